@@ -1,0 +1,32 @@
+#include "cli_command.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace vexo::cli {
+
+bool parseCommandLine(QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    parser.addOption(help);
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText().toStdString());
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().replace(QStringLiteral("[options]"),
+                                               arguments.value(0) + QStringLiteral(" [options]"))
+                         .toStdString();
+        return false;
+    }
+    return true;
+}
+
+void printLine(std::string_view utf8)
+{
+    std::cout.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));
+    std::cout.put('\n');
+}
+
+void printLine(const QString &text) { printLine(text.toStdString()); }
+
+} // namespace vexo::cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+namespace vexo::cli {
+
+// What every command gets from the global options.
+struct CliContext {
+    QString documentsDir; // where the store lives ("{documentsDir}/pcontent")
+};
+
+// A wrong command line: printed with the command's usage, exit code 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CliCommand {
+    QString name;
+    QString summary;
+    // Returns the exit code; throws UsageError (exit 2) or any std::exception (exit 1).
+    std::function<int(const CliContext &, const QStringList &arguments)> run;
+};
+
+// Every command of vexocert, in the order --help lists them.
+const QList<CliCommand> &cliCommands();
+
+// Parses a command's own arguments (arguments[0] is the command name). Prints the help and
+// returns false for --help; throws UsageError for anything the parser refuses.
+bool parseCommandLine(QCommandLineParser &parser, const QStringList &arguments);
+
+// Text to stdout, one line, flushed in order with other output.
+void printLine(const QString &text);
+void printLine(std::string_view utf8);
+
+} // namespace vexo::cli

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cli_command.h"
+
+// One function per command; each lives in its own *_command.cpp.
+namespace vexo::cli {
+
+int runHashCommand(const CliContext &context, const QStringList &arguments);
+int runDateCommand(const CliContext &context, const QStringList &arguments);
+
+} // namespace vexo::cli

@@ -1,0 +1,7 @@
+#include "commands.h"
+
+namespace vexo::cli {
+
+int runDateCommand(const CliContext &, const QStringList &) { throw UsageError("not built yet"); }
+
+} // namespace vexo::cli

@@ -1,0 +1,85 @@
+#include "cli_command.h"
+
+#include "utils/errors.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+#include <iostream>
+
+using namespace vexo::cli;
+
+namespace {
+
+void printUsage(std::ostream &out)
+{
+    out << "Usage: vexocert [--documents DIR] [--quiet] COMMAND [options] [arguments]\n\n"
+           "Creates, keeps, verifies and exchanges certificates of the local store.\n\n"
+           "Global options:\n"
+           "  --documents DIR  Use DIR instead of the documents directory (store in DIR/pcontent)\n"
+           "  --quiet          Do not print the trace lines on stderr\n"
+           "  -h, --help       Show this help\n\n"
+           "Commands:\n";
+    for (const CliCommand &command : cliCommands())
+        out << "  " << command.name.leftJustified(14).toStdString() << command.summary.toStdString() << '\n';
+    out << "\nRun 'vexocert COMMAND --help' for the options of a command.\n";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("VexoCertifier"));
+    qSetMessagePattern(QStringLiteral("%{message}"));
+    std::ios::sync_with_stdio(false);
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    CliContext context;
+    context.documentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+
+    while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1Char('-'))) {
+        const QString option = arguments.takeFirst();
+        if (option == QLatin1String("--documents") && !arguments.isEmpty()) {
+            context.documentsDir = arguments.takeFirst();
+        } else if (option.startsWith(QLatin1String("--documents="))) {
+            context.documentsDir = option.section(QLatin1Char('='), 1);
+        } else if (option == QLatin1String("--quiet") || option == QLatin1String("-q")) {
+            QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
+        } else if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            printUsage(std::cout);
+            return 0;
+        } else {
+            std::cerr << "error: unknown option " << option.toStdString() << "\n\n";
+            printUsage(std::cerr);
+            return 2;
+        }
+    }
+    if (arguments.isEmpty()) {
+        printUsage(std::cerr);
+        return 2;
+    }
+
+    for (const CliCommand &command : cliCommands()) {
+        if (command.name != arguments.first())
+            continue;
+        try {
+            const int code = command.run(context, arguments);
+            std::cout.flush();
+            return code;
+        } catch (const UsageError &error) {
+            std::cout.flush();
+            std::cerr << "error: " << error.what() << "\nRun 'vexocert " << command.name.toStdString()
+                      << " --help' for its usage.\n";
+            return 2;
+        } catch (const std::exception &error) {
+            std::cout.flush();
+            std::cerr << "error: " << vexo::errorMessage(error).toStdString() << '\n';
+            return 1;
+        }
+    }
+    std::cerr << "error: unknown command " << arguments.first().toStdString() << "\n\n";
+    printUsage(std::cerr);
+    return 2;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "models/portable_content.h"
+#include "standards/content_standard.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace vexo {
+
+// A cached content and its stored files ("files/{id}/{partId}"), paired with parts by position.
+struct StoredContent {
+    PortableContent content;
+    QStringList files;
+};
+
+// A content read from an archive and the temporary copies of its files, one per part.
+struct ImportedContent {
+    PortableContent content;
+    QStringList temporaryFiles;
+};
+
+// The local content store under "{documents}/pcontent". Synchronous: the content provider runs
+// it on its worker thread, one operation at a time. The cache may be read from any thread.
+class ContentService {
+public:
+    // documentsDir stands for the platform's documents directory; nothing is read until initialize().
+    explicit ContentService(QString documentsDir);
+    ~ContentService();
+    ContentService(const ContentService &) = delete;
+    ContentService &operator=(const ContentService &) = delete;
+
+    // --- loading and cache ---
+    void initialize(); // runs _loadContents; never throws
+    QList<PortableContent> getAllContents() const;
+    std::optional<StoredContent> getContent(const QString &id) const;
+    static QString computeHash(QByteArrayView bytes);
+    const ContentStandard *getStandard() const; // the "Z5-CERT-HASH" entry
+    const ContentStandard *standard(const QString &standardName) const; // registry lookup or null
+
+    // --- creating, saving, updating, deleting ---
+    PortableContent createContent(const QString &name, const QString &description, const QStringList &files,
+                                  const QString &standardName, const Json &standardData);
+    PortableContent _createContent(const QString &name, const QString &description, const QStringList &files,
+                                   const QString &standardName, const Json &standardData);
+    void _saveContent(const PortableContent &content, const QStringList &files);
+    void updateContent(const PortableContent &content);
+    void deleteContent(const QString &id);
+
+    // --- verification ---
+    bool verifyContent(const PortableContent &content, const QStringList &files);
+    bool _verifyContentFiles(const PortableContent &content);
+    void _printDirectoryStructure(const QString &folder, const QString &indent = {});
+
+    // --- archives (.pcontent) ---
+    void exportContent(const PortableContent &content, const QString &file);
+    ImportedContent importContent(const QString &file);
+    ImportedContent _importContent(const QString &file);
+
+    QString _getStorageDir() const;
+    const QString &documentsDir() const { return m_documentsDir; }
+
+private:
+    void _loadContents();
+
+    QString m_documentsDir;
+    std::map<QString, std::unique_ptr<ContentStandard>> m_standards;
+
+    // Insertion-ordered cache; replacing an id keeps its position.
+    mutable std::mutex m_cacheMutex;
+    QList<StoredContent> m_contents;
+    QHash<QString, qsizetype> m_indexById;
+};
+
+} // namespace vexo

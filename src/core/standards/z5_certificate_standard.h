@@ -1,0 +1,22 @@
+#pragma once
+
+#include "standards/content_standard.h"
+
+#include <string>
+
+namespace vexo {
+
+// "Z5-CERT-HASH": SHA-256 of the canonical JSON of the nine hash fields.
+class Z5CertificateStandard final : public ContentStandard {
+public:
+    static inline const QString standardName = QStringLiteral("Z5-CERT-HASH");
+
+    QString name() const override { return standardName; }
+    Json validateData(const Json &data) const override;
+    QString computeHash(const Json &data) const override;
+
+    // The exact bytes that computeHash hashes (UTF-8, compact, canonical field order).
+    static std::string canonicalJson(const Json &validatedData);
+};
+
+} // namespace vexo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+// A moment with microsecond resolution, either in local time (no zone designator) or in UTC.
+// QDateTime alone stops at milliseconds; the stored timestamps carry microseconds.
+class DateTime {
+public:
+    DateTime() = default;
+
+    // The local clock, microsecond resolution.
+    static DateTime currentLocal();
+
+    // ISO-8601: a date YYYY-MM-DD or YYYYMMDD, optionally "T" or a space and a time
+    // (hours, minutes, seconds, decimal fraction; later elements optional), optionally
+    // "Z" or a numeric offset. With a zone designator or offset the value is in UTC,
+    // otherwise local. A day or month beyond its range carries over. Gives none otherwise.
+    static std::optional<DateTime> fromIso8601(std::string_view text);
+
+    // yyyy-MM-ddTHH:mm:ss.mmm, then three more digits only when the microseconds are not
+    // zero, then "Z" only in UTC.
+    std::string toIso8601() const;
+
+    QDate date() const;
+    bool isUtc() const;
+    qint64 toMicrosSinceEpoch() const;
+
+    friend bool operator==(const DateTime &a, const DateTime &b)
+    {
+        return a.m_utc == b.m_utc && a.toMicrosSinceEpoch() == b.toMicrosSinceEpoch();
+    }
+    friend std::strong_ordering operator<=>(const DateTime &a, const DateTime &b)
+    {
+        return a.toMicrosSinceEpoch() <=> b.toMicrosSinceEpoch();
+    }
+
+private:
+    DateTime(QDateTime moment, int extraMicros);
+
+    QDateTime m_moment;   // millisecond part, LocalTime or UTC
+    int m_extraMicros = 0; // 0..999 microseconds below the millisecond
+    bool m_utc = false;
+};
+
+} // namespace vexo
