@@ -30,8 +30,8 @@ public:
     std::string toIso8601() const;
 
     QDate date() const;
-    bool isUtc() const;
-    qint64 toMicrosSinceEpoch() const;
+    bool isUtc() const { return m_utc; }
+    qint64 toMicrosSinceEpoch() const { return m_epochMicros; }
 
     friend bool operator==(const DateTime &a, const DateTime &b)
     {
@@ -48,6 +48,7 @@ private:
     QDateTime m_moment;   // millisecond part, LocalTime or UTC
     int m_extraMicros = 0; // 0..999 microseconds below the millisecond
     bool m_utc = false;
+    qint64 m_epochMicros = 0; // cached: sorting by time must not convert zones each time
 };
 
 } // namespace vexo

@@ -1,0 +1,126 @@
+#include "models/portable_content.h"
+#include "utils/errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace vexo;
+
+namespace {
+
+Json metadata()
+{
+    return Json::parse(R"({"id":"0b6c1f7e-2a51-4d8e-9d0a-4f1c2b3a4d5e","name":"Jane Doe - 2024-06-15",)"
+                       R"("description":"Physics","standardName":"Z5-CERT-HASH","standardVersion":"1.0.0",)"
+                       R"("standardData":{"type":"degree","tags":["a","b"],"n":1},)"
+                       R"("contentHash":"ab12","parts":[{"id":"p1","name":"x.pdf","hash":"h","mimeType":)"
+                       R"("application/octet-stream","size":1024}],"createdAt":"2024-06-15T14:03:22.123456",)"
+                       R"("updatedAt":"2024-06-15T14:03:22.123","owner":"o","creator":"c","rps":7})");
+}
+
+std::string writeBack(Json json) { return PortableContent::fromJson(json).toJsonText(); }
+
+} // namespace
+
+TEST(PortableContentJson, RoundTripIsByteExactAndKeepsMemberOrder)
+{
+    const Json original = metadata();
+    EXPECT_EQ(writeBack(original), toCompactJson(original));
+}
+
+TEST(PortableContentJson, ToleratesMissingProfileAndNormalisesNumbers)
+{
+    Json json = metadata();
+    json.erase("owner");
+    json.erase("creator");
+    json["rps"] = 3.9;
+    json["parts"][0]["size"] = 1024.0;
+    json["tags"] = Json::array({"ignored"});
+    const PortableContent content = PortableContent::fromJson(json);
+    EXPECT_EQ(content.owner(), "");
+    EXPECT_EQ(content.creator(), "");
+    EXPECT_EQ(content.rps(), 3);
+    EXPECT_EQ(content.parts().at(0).size(), 1024);
+    EXPECT_TRUE(content.tags().isEmpty());
+    EXPECT_EQ(content.standardData()["tags"], Json::array({"a", "b"}));
+
+    const Json written = content.toJson();
+    EXPECT_EQ(written["owner"], "");
+    EXPECT_EQ(written["rps"], 3);
+    EXPECT_FALSE(written.contains("tags"));
+    std::vector<std::string> keys;
+    for (const auto &item : written.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "description", "standardName", "standardVersion",
+                                              "standardData", "contentHash", "parts", "createdAt", "updatedAt",
+                                              "owner", "creator", "rps"}));
+
+    json["rps"] = nullptr;
+    EXPECT_EQ(PortableContent::fromJson(json).rps(), 0);
+}
+
+TEST(PortableContentJson, RejectsBrokenMembersWithTheirTypes)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Json &)> spoil;
+        const char *message;
+    };
+    const std::vector<Case> cases{
+        {"missing contentHash", [](Json &j) { j.erase("contentHash"); },
+         "Invalid member \"contentHash\": expected string but found null"},
+        {"rps as text", [](Json &j) { j["rps"] = "5"; }, "Invalid member \"rps\": expected number but found string"},
+        {"id as number", [](Json &j) { j["id"] = 5; }, "Invalid member \"id\": expected string but found number"},
+        {"owner as bool", [](Json &j) { j["owner"] = true; },
+         "Invalid member \"owner\": expected string but found boolean"},
+        {"standardData as array", [](Json &j) { j["standardData"] = Json::array(); },
+         "Invalid member \"standardData\": expected object but found array"},
+        {"part not an object", [](Json &j) { j["parts"] = Json::array({1}); },
+         "Invalid member \"parts[]\": expected object but found number"},
+        {"part size as text", [](Json &j) { j["parts"][0]["size"] = "1"; },
+         "Invalid member \"size\": expected number but found string"},
+        {"bad date-time", [](Json &j) { j["createdAt"] = "15.06.2024"; },
+         "Invalid date-time format for \"createdAt\": \"15.06.2024\""},
+    };
+    for (const Case &c : cases) {
+        Json json = metadata();
+        c.spoil(json);
+        try {
+            PortableContent::fromJson(json);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const VexoError &error) {
+            EXPECT_EQ(error.message().toStdString(), c.message) << c.name;
+        }
+    }
+}
+
+TEST(DateTimeText, ReadsAndWritesIso8601)
+{
+    const std::vector<std::pair<const char *, const char *>> cases{
+        {"2024-06-15T10:30:00Z", "2024-06-15T10:30:00.000Z"},
+        {"2024-06-15", "2024-06-15T00:00:00.000"},
+        {"20240615", "2024-06-15T00:00:00.000"},
+        {"2024-06-15 14:03:22.123456", "2024-06-15T14:03:22.123456"},
+        {"2024-06-15T14:03:22.1234567", "2024-06-15T14:03:22.123456"},
+        {"2024-06-15T14:03:22.120", "2024-06-15T14:03:22.120"},
+        {"2024-06-15T14:03", "2024-06-15T14:03:00.000"},
+        {"2024-06-15T12:00:00+02:00", "2024-06-15T10:00:00.000Z"},
+        {"2024-06-15T23:30:00-0100", "2024-06-16T00:30:00.000Z"},
+        {"2024-02-30", "2024-03-01T00:00:00.000"},
+    };
+    for (const auto &[input, expected] : cases) {
+        const auto moment = DateTime::fromIso8601(input);
+        ASSERT_TRUE(moment) << input;
+        EXPECT_EQ(moment->toIso8601(), expected) << input;
+    }
+    for (const char *bad : {"", "2024-6-15", "15.06.2024", "2024-06-15X", "2024-06-15T1", "someday"})
+        EXPECT_FALSE(DateTime::fromIso8601(bad)) << bad;
+}
+
+TEST(DateTimeText, LocalClockKeepsMicrosecondsThroughText)
+{
+    const DateTime now = DateTime::currentLocal();
+    EXPECT_FALSE(now.isUtc());
+    const auto back = DateTime::fromIso8601(now.toIso8601());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, now);
+}
