@@ -1,0 +1,83 @@
+#include "services/certificate_csv_export.h"
+
+#include "utils/csv_codec.h"
+#include "utils/errors.h"
+#include "utils/text.h"
+
+#include <QSet>
+
+namespace vexo {
+
+namespace {
+
+// A missing or null value exports as an empty cell.
+std::string cell(const Json &data, const char *key)
+{
+    const auto it = data.find(key);
+    return it == data.end() || it->is_null() ? std::string() : textForm(*it);
+}
+
+CsvRow exportRow(const PortableContent &content)
+{
+    const Json &data = content.standardData();
+    const auto description = data.find("description");
+    return {
+        cell(data, "type"),
+        cell(data, "recipient"),
+        cell(data, "issuer"),
+        description == data.end() || description->is_null() ? content.description().toStdString()
+                                                             : textForm(*description),
+        cell(data, "date"),
+        cell(data, "duration"),
+        cell(data, "event"),
+        cell(data, "location"),
+        cell(data, "certificate_id"),
+        CertificateCsvExport::_formatTagsForCSV(data.value("tags", Json())),
+    };
+}
+
+} // namespace
+
+QByteArray CertificateCsvExport::exportSelectedCertificatesToCSV(const QList<PortableContent> &collection,
+                                                                 const QStringList &selectedIds)
+{
+    if (selectedIds.isEmpty())
+        throw VexoError(QStringLiteral("No certificates selected for export"));
+    const QSet<QString> selected(selectedIds.begin(), selectedIds.end());
+
+    std::vector<CsvRow> rows{
+        {"type", "recipient", "issuer", "description", "date", "duration", "event", "location", "certificate_id", "tags"},
+    };
+    for (const PortableContent &content : collection) {
+        if (selected.contains(content.id()))
+            rows.push_back(exportRow(content));
+    }
+    if (rows.size() == 1)
+        throw VexoError(QStringLiteral("No certificates found for export"));
+
+    return QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(CsvCodec::write(rows));
+}
+
+std::string CertificateCsvExport::_formatTagsForCSV(const Json &tags)
+{
+    if (tags.is_string())
+        return tags.get<std::string>();
+    if (!tags.is_array())
+        return {};
+    std::string joined;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (i > 0)
+            joined += ',';
+        joined += textForm(tags[i]);
+    }
+    return joined;
+}
+
+QString CertificateCsvExport::exportFileName(const DateTime &moment)
+{
+    QString timestamp = QString::fromStdString(moment.toIso8601());
+    timestamp.replace(QLatin1Char(':'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
+    return QStringLiteral("certificates_export_%1.csv").arg(timestamp);
+}
+
+} // namespace vexo

@@ -1,0 +1,157 @@
+#include "services/csv_service.h"
+
+#include "services/atomic_file.h"
+#include "utils/csv_codec.h"
+#include "utils/date_utils.h"
+#include "utils/errors.h"
+#include "utils/logging.h"
+#include "utils/text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace vexo {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> requiredFields{"type", "recipient", "issuer", "description", "date"};
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+Json splitTags(std::string_view text)
+{
+    Json tags = Json::array();
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        std::string tag = trimWhitespace(text.substr(start, comma - start));
+        if (!tag.empty())
+            tags.push_back(std::move(tag));
+        if (comma == std::string_view::npos)
+            return tags;
+        start = comma + 1;
+    }
+}
+
+bool hasValue(const Json &map, std::string_view field)
+{
+    const auto it = map.find(field);
+    return it != map.end() && !it->is_null() && !(it->is_string() && it->get_ref<const std::string &>().empty());
+}
+
+// Builds the certificate data map of one data row. Returns the reason the row is left out,
+// or an empty text when it is accepted; every reason is also logged.
+QString readRow(const CsvRow &values, const std::vector<std::string> &headers, qsizetype row, Json &map)
+{
+    if (values.size() != headers.size()) {
+        qCWarning(lcCsv).noquote() << QStringLiteral("Warning: Row %1 has %2 values but %3 headers. Skipping.")
+                                          .arg(row)
+                                          .arg(values.size())
+                                          .arg(headers.size());
+        return QStringLiteral("%1 values but %2 headers").arg(values.size()).arg(headers.size());
+    }
+    QString reason;
+    for (std::size_t column = 0; column < headers.size(); ++column) {
+        std::string value = trimWhitespace(values[column]);
+        if (value.empty())
+            continue;
+        const std::string &key = headers[column];
+        if (key == "date") {
+            if (auto date = CertificateDateUtils::parseAndStandardizeDate(value)) {
+                map[key] = std::move(*date);
+            } else {
+                const QString cell = fromUtf8(values[column]);
+                qCWarning(lcCsv).noquote()
+                    << QStringLiteral("Warning: Row %1 has invalid date format: \"%2\". Skipping.").arg(row).arg(cell);
+                reason = QStringLiteral("Invalid date format: \"%1\"").arg(cell);
+                map[key] = nullptr;
+            }
+        } else if (key == "tags") {
+            Json tags = splitTags(value);
+            if (!tags.empty())
+                map[key] = std::move(tags);
+        } else {
+            map[key] = std::move(value);
+        }
+    }
+    for (const std::string_view field : requiredFields) {
+        if (hasValue(map, field))
+            continue;
+        const QString name = fromUtf8(field);
+        qCWarning(lcCsv).noquote()
+            << QStringLiteral("Warning: Row %1 is missing required field: %2. Skipping.").arg(row).arg(name);
+        return reason.isEmpty() ? QStringLiteral("Missing required field: %1").arg(name) : reason;
+    }
+    return {};
+}
+
+} // namespace
+
+QString CSVService::defaultTemplatePath() { return QDir::temp().filePath(QStringLiteral("certificate_template.csv")); }
+
+QString CSVService::createCertificateTemplate(const QString &path) const
+{
+    const std::vector<CsvRow> rows{
+        {"type", "recipient", "issuer", "description", "date", "tags", "duration", "event", "location", "certificate_id"},
+        {"degree", "John Doe", "University of ABC", "Bachelor of Science in Computer Science", "2025-06-30",
+         "academic,computer science,2025", "4 years", "Graduation Ceremony", "Main Campus", "CS-2025-001"},
+    };
+    const std::string text = CsvCodec::write(rows);
+    writeFileAtomically(path, QByteArrayView(text.data(), qsizetype(text.size())));
+    return path;
+}
+
+CertificateCsvContent CSVService::parseCertificateCSV(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return parseCertificateText(file.readAll());
+}
+
+CertificateCsvContent CSVService::parseCertificateText(const QByteArray &utf8) const
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    (void)decoder.decode(utf8);
+    if (decoder.hasError())
+        throw VexoError(QStringLiteral("CSV file is not valid UTF-8 text"));
+
+    std::string_view text(utf8.constData(), std::size_t(utf8.size()));
+    // A byte-order mark before a quoted first header would otherwise keep the quote from opening.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+
+    const std::vector<CsvRow> rows = CsvCodec::parse(text);
+    if (rows.empty())
+        throw VexoError(QStringLiteral("CSV file is empty"));
+
+    std::vector<std::string> headers;
+    headers.reserve(rows.front().size());
+    for (const std::string &header : rows.front())
+        headers.push_back(trimWhitespace(header));
+    for (const std::string_view field : requiredFields) {
+        if (std::find(headers.begin(), headers.end(), field) == headers.end())
+            throw VexoError(QStringLiteral("CSV is missing required field: %1").arg(fromUtf8(field)));
+    }
+
+    CertificateCsvContent content;
+    for (std::size_t index = 1; index < rows.size(); ++index) {
+        const auto row = qsizetype(index);
+        Json map = Json::object();
+        const QString reason = readRow(rows[index], headers, row, map);
+        if (!reason.isEmpty()) {
+            content.skippedRows.append({row, reason});
+            continue;
+        }
+        content.certificates.append(std::move(map));
+        content.rowNumbers.append(row);
+    }
+    return content;
+}
+
+} // namespace vexo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "utils/json.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace vexo {
+
+// A data row the reader left out, numbered as in the file (the header is row 0).
+struct CsvRowWarning {
+    qsizetype row = 0;
+    QString reason; // e.g. "Missing required field: issuer"
+};
+
+// What a certificate CSV file holds: one certificate data map per accepted data row.
+struct CertificateCsvContent {
+    QList<Json> certificates;
+    QList<qsizetype> rowNumbers; // the file row of each certificate, in step with certificates
+    QList<CsvRowWarning> skippedRows;
+};
+
+// The certificate CSV layouts: the template to fill in and the reader of a filled-in file.
+// Stateless.
+class CSVService {
+public:
+    // certificate_template.csv in the temporary directory.
+    static QString defaultTemplatePath();
+
+    // Writes the two-row template (no byte-order mark), replacing the file; returns its path.
+    QString createCertificateTemplate(const QString &path = defaultTemplatePath()) const;
+
+    // Reads a file as UTF-8. Throws VexoError for an unreadable or non-UTF-8 file, an empty
+    // one or a missing required header; rows that break the rules are skipped, logged and
+    // listed in skippedRows.
+    CertificateCsvContent parseCertificateCSV(const QString &file) const;
+    CertificateCsvContent parseCertificateText(const QByteArray &utf8) const;
+};
+
+} // namespace vexo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexo {
+
+using CsvRow = std::vector<std::string>;
+
+// Comma-separated values after RFC 4180, on UTF-8 text (the delimiters are ASCII, so the
+// bytes of other characters pass through untouched).
+class CsvCodec {
+public:
+    // Splits text into rows of values. A row ends at CR LF or at a bare LF outside quotes,
+    // since most tools on Linux and macOS end lines with LF alone; a lone CR is text. An
+    // empty line is a row with one empty value; a line end at the very end adds no row.
+    // Values keep their text exactly (no trimming, no number conversion). A quote opens a
+    // quoted value only as the first character of a value; "" inside stands for one quote.
+    // Throws VexoError when a quoted value is never closed, rather than swallowing every
+    // row after it.
+    static std::vector<CsvRow> parse(std::string_view text);
+
+    // Joins rows with CR LF (none after the last row) and values with ",". A value is
+    // quoted only when it holds a comma, a quote, a CR or an LF; quotes inside are doubled.
+    static std::string write(const std::vector<CsvRow> &rows);
+};
+
+} // namespace vexo
