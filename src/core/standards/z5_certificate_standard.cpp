@@ -1,1 +1,144 @@
-// filled in with the certificate core
+#include "standards/z5_certificate_standard.h"
+
+#include "utils/date_utils.h"
+#include "utils/errors.h"
+#include "utils/logging.h"
+#include "utils/sha256.h"
+#include "utils/text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace vexo {
+
+namespace {
+
+// The order of the error message.
+constexpr std::array<std::string_view, 6> certificateTypes{"degree",        "attendance", "appreciation",
+                                                           "participation", "completion", "honor"};
+
+constexpr std::array<std::string_view, 4> otherRequiredFields{"recipient", "issuer", "description", "date"};
+
+// The hash fields in canonical order.
+constexpr std::array<std::string_view, 9> hashFields{"type",     "recipient", "issuer",
+                                                     "description", "date", "duration",
+                                                     "event",    "location",  "certificate_id"};
+
+QString traceJson(const Json &data) { return QString::fromStdString(toCompactJson(data)); }
+
+bool isPresent(const Json &data, std::string_view key)
+{
+    const auto found = data.find(key);
+    return found != data.end() && !trimWhitespace(textForm(*found)).empty();
+}
+
+[[noreturn]] void failMissing(std::string_view key)
+{
+    throw VexoError(QStringLiteral("Missing or empty required field: %1").arg(QLatin1StringView(key)));
+}
+
+std::string lowerCase(const std::string &text)
+{
+    return QString::fromStdString(text).toLower().toStdString();
+}
+
+Json normalisedTags(const Json &tags)
+{
+    Json list = Json::array();
+    const auto keep = [&list](std::string_view piece) {
+        std::string tag = trimWhitespace(piece);
+        if (!tag.empty())
+            list.push_back(std::move(tag));
+    };
+    if (tags.is_array()) {
+        for (const Json &element : tags)
+            keep(textForm(element));
+    } else {
+        const auto &text = tags.get_ref<const std::string &>();
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = text.find(',', start);
+            keep(std::string_view(text).substr(start, comma - start));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    return list;
+}
+
+bool isNullOrEmptyText(const Json &value)
+{
+    return value.is_null() || (value.is_string() && value.get_ref<const std::string &>().empty());
+}
+
+} // namespace
+
+Json Z5CertificateStandard::validateData(const Json &data) const
+{
+    qCInfo(lcStandard).noquote() << QStringLiteral("\nValidating Z5-CERT-HASH data...");
+    qCInfo(lcStandard).noquote() << QStringLiteral("Data: %1").arg(traceJson(data));
+
+    if (!isPresent(data, "type"))
+        failMissing("type");
+    const std::string type = trimWhitespace(lowerCase(textForm(data["type"])));
+    if (std::find(certificateTypes.begin(), certificateTypes.end(), type) == certificateTypes.end()) {
+        QStringList allowed;
+        for (const std::string_view name : certificateTypes)
+            allowed << QString::fromLatin1(name);
+        throw VexoError(QStringLiteral("Invalid certificate type: %1. Allowed types: %2")
+                            .arg(QString::fromStdString(type), allowed.join(QStringLiteral(", "))));
+    }
+
+    for (const std::string_view key : otherRequiredFields) {
+        if (!isPresent(data, key))
+            failMissing(key);
+    }
+    const std::string dateText = textForm(data["date"]);
+    std::optional<std::string> date = CertificateDateUtils::parseAndStandardizeDate(dateText);
+    if (!date) {
+        throw VexoError(QStringLiteral("Could not parse date: \"%1\". Please use a valid date format.")
+                            .arg(QString::fromStdString(dateText)));
+    }
+
+    // One pass: replace type and date, trim texts, turn tags into a list, and drop what is
+    // null or empty text afterwards (an empty tag list stays). Key order is kept.
+    Json result = Json::object();
+    for (const auto &[key, original] : data.items()) {
+        Json value = key == "type" ? Json(type) : key == "date" ? Json(*date) : original;
+        if (value.is_string())
+            value = trimWhitespace(value.get_ref<const std::string &>());
+        if (key == "tags" && (value.is_array() || value.is_string()))
+            value = normalisedTags(value);
+        if (!isNullOrEmptyText(value))
+            result[key] = std::move(value);
+    }
+
+    qCInfo(lcStandard).noquote() << QStringLiteral("Data validation successful");
+    return result;
+}
+
+std::string Z5CertificateStandard::canonicalJson(const Json &validatedData)
+{
+    Json canonical = Json::object();
+    for (const std::string_view key : hashFields) {
+        const auto found = validatedData.find(key);
+        if (found != validatedData.end() && !isNullOrEmptyText(*found))
+            canonical[std::string(key)] = *found;
+    }
+    return toCompactJson(canonical);
+}
+
+QString Z5CertificateStandard::computeHash(const Json &data) const
+{
+    qCInfo(lcStandard).noquote() << QStringLiteral("\nComputing hash with data: %1").arg(traceJson(data));
+    const std::string canonical = canonicalJson(data);
+    qCInfo(lcStandard).noquote() << QStringLiteral("Canonical JSON: %1").arg(QString::fromStdString(canonical));
+    const QString hash = Sha256::hex(QByteArrayView(canonical.data(), static_cast<qsizetype>(canonical.size())));
+    qCInfo(lcStandard).noquote() << QStringLiteral("Computed certificate hash: %1").arg(hash);
+    return hash;
+}
+
+} // namespace vexo
