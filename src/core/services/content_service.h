@@ -70,6 +70,12 @@ public:
 
 private:
     void _loadContents();
+    void _loadContent(const QString &root, const QString &metadataPath);
+
+    // Cache writes; both take the cache lock.
+    void _cacheContent(StoredContent entry);
+    void _uncacheContent(const QString &id);
+    qsizetype _cachedCount() const;
 
     QString m_documentsDir;
     std::map<QString, std::unique_ptr<ContentStandard>> m_standards;

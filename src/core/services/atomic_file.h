@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vexo {
+
+// Writes bytes to path through a temporary file in the same folder, synced and then renamed
+// over path, so a crash leaves either the old file or the new one, never a torn one.
+void writeFileAtomically(const QString &path, QByteArrayView bytes);
+
+struct StreamedCopy {
+    qint64 size = 0;
+    QString hash; // SHA-256 of the bytes copied
+};
+
+// Streams source into a temporary file beside each target, hashing the bytes on the way, and
+// renames them over the targets only when keep(result) says so; otherwise the targets stay as
+// they were. A target may be the source itself. Throws VexoError when a file cannot be read or
+// written.
+StreamedCopy copyFileAtomically(const QString &source, const QStringList &targets,
+                                const std::function<bool(const StreamedCopy &)> &keep);
+
+// Makes the entries of a folder (new files, renames) durable; a no-op where unsupported.
+void syncFolder(const QString &folder);
+
+// Creates folder with its missing parents; throws VexoError when it cannot.
+void makeFolder(const QString &folder);
+
+} // namespace vexo

@@ -1,0 +1,185 @@
+// Creating, saving, updating and deleting contents. Every file lands through a temporary file
+// and a rename, and a content's metadata is written only once its copies are proven, so a crash
+// or a failed save never leaves a torn or orphaned record.
+#include "services/content_service.h"
+
+#include "services/atomic_file.h"
+#include "services/store_log.h"
+#include "services/store_paths.h"
+#include "utils/errors.h"
+#include "utils/sha256.h"
+#include "utils/uuid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vexo {
+
+namespace {
+
+QString traceJson(const Json &data) { return QString::fromStdString(toCompactJson(data)); }
+
+// The extension of the source's file name, dot included ("scan.final.PDF" gives ".PDF");
+// nothing for a name without one or a hidden file such as ".profile".
+QString extensionOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.mid(dot) : QString();
+}
+
+ContentPart makePart(const QString &source)
+{
+    const QString hash = Sha256::hexOfFile(source);
+    return ContentPart(newUuid(), newUuid() + extensionOf(source), hash, QStringLiteral("application/octet-stream"),
+                       QFileInfo(source).size());
+}
+
+[[noreturn]] void failSave(const QString &logLine, const QString &message)
+{
+    storeLog(logLine);
+    throw VexoError(message);
+}
+
+// Copies source to the stored file and its backup and proves both by reading them back. A copy
+// whose bytes do not match the part never replaces what was there.
+void copyPart(const ContentPart &part, const QString &source, const QString &target, const QString &backup)
+{
+    storeLog(QStringLiteral("Copying file: %1 -> %2").arg(source, target));
+    const StreamedCopy copy = copyFileAtomically(source, {target, backup}, [&part](const StreamedCopy &c) {
+        return c.size > 0 && c.hash == part.hash();
+    });
+    if (copy.size == 0) {
+        failSave(QStringLiteral("ERROR: Source file is empty: %1").arg(source),
+                 QStringLiteral("Source file is empty: %1").arg(source));
+    }
+    const QString hashFailed = QStringLiteral("Hash verification failed after copy");
+    if (copy.hash != part.hash())
+        failSave(QStringLiteral("ERROR: ") + hashFailed, hashFailed);
+
+    const qint64 targetSize = QFileInfo(target).size();
+    const qint64 backupSize = QFileInfo(backup).size();
+    storeLog(QStringLiteral("File copied, size: %1 bytes, backup size: %2 bytes").arg(targetSize).arg(backupSize));
+    if (targetSize == 0 || backupSize == 0) {
+        const QString message = QStringLiteral("Target or backup file is empty after copy");
+        failSave(QStringLiteral("ERROR: ") + message, message);
+    }
+    if (Sha256::hexOfFile(target) != part.hash() || Sha256::hexOfFile(backup) != part.hash())
+        failSave(QStringLiteral("ERROR: ") + hashFailed, hashFailed);
+}
+
+} // namespace
+
+PortableContent ContentService::createContent(const QString &name, const QString &description,
+                                              const QStringList &files, const QString &standardName,
+                                              const Json &standardData)
+{
+    const PortableContent content = _createContent(name, description, files, standardName, standardData);
+    _saveContent(content, files);
+    return content;
+}
+
+PortableContent ContentService::_createContent(const QString &name, const QString &description,
+                                               const QStringList &files, const QString &standardName,
+                                               const Json &standardData)
+{
+    storeLog(QStringLiteral("\nCreating content..."));
+    storeLog(QStringLiteral("Initial standardData: %1").arg(traceJson(standardData)));
+
+    QList<ContentPart> parts;
+    for (const QString &source : files)
+        parts.append(makePart(source));
+
+    const ContentStandard *contentStandard = standard(standardName);
+    if (!contentStandard)
+        throw VexoError(QStringLiteral("Unknown standard: %1").arg(standardName));
+
+    const Json copy = standardData;
+    storeLog(QStringLiteral("Pre-validation standardData: %1").arg(traceJson(copy)));
+    Json validated = contentStandard->validateData(copy);
+    storeLog(QStringLiteral("Post-validation standardData: %1").arg(traceJson(validated)));
+    QString contentHash = contentStandard->computeHash(validated);
+    storeLog(QStringLiteral("Created content hash: %1").arg(contentHash));
+
+    PortableContent::Fields fields;
+    fields.id = newUuid();
+    fields.name = name;
+    fields.description = description;
+    fields.standardName = standardName;
+    fields.standardVersion = QStringLiteral("1.0.0");
+    fields.standardData = std::move(validated);
+    fields.contentHash = std::move(contentHash);
+    fields.parts = std::move(parts);
+    fields.createdAt = DateTime::currentLocal();
+    fields.updatedAt = DateTime::currentLocal();
+    return PortableContent(std::move(fields));
+}
+
+void ContentService::_saveContent(const PortableContent &content, const QStringList &files)
+{
+    storeLog(QStringLiteral("\nSaving content: %1 (%2)").arg(content.name(), content.id()));
+    storePaths::requireCanonicalIds(content);
+    const QList<ContentPart> &parts = content.parts();
+    if (files.size() != parts.size())
+        throw VexoError(QStringLiteral("%1 files given for %2 parts").arg(files.size()).arg(parts.size()));
+    const QString root = _getStorageDir();
+
+    const QString filesFolder = storePaths::filesFolder(root, content.id());
+    storeLog(QStringLiteral("Saving files to: %1").arg(filesFolder));
+    makeFolder(filesFolder);
+    const QString backupFolder = storePaths::backupFolder(root, content.id());
+    storeLog(QStringLiteral("Creating backup directory: %1").arg(backupFolder));
+    makeFolder(backupFolder);
+
+    QStringList storedFiles;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString target = storePaths::partFile(filesFolder, parts[i].id());
+        copyPart(parts[i], files[i], target, storePaths::partFile(backupFolder, parts[i].id()));
+        storedFiles.append(target);
+    }
+    if (!parts.isEmpty()) {
+        // The copies' names must be on disk before a record can point at them.
+        for (const QString &folder : {filesFolder, backupFolder, QFileInfo(filesFolder).path(),
+                                      QFileInfo(backupFolder).path()})
+            syncFolder(folder);
+    }
+
+    const QString metadataPath = storePaths::metadataFile(root, content.id());
+    storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
+    makeFolder(storePaths::contentsFolder(root));
+    const std::string metadata = content.toJsonText();
+    writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())));
+
+    storeLog(QStringLiteral("Updating in-memory cache"));
+    _cacheContent({content, std::move(storedFiles)});
+    storeLog(QStringLiteral("Content saved successfully"));
+}
+
+void ContentService::updateContent(const PortableContent &content)
+{
+    const std::optional<StoredContent> cached = getContent(content.id());
+    if (!cached)
+        return;
+    _saveContent(content, cached->files);
+}
+
+void ContentService::deleteContent(const QString &id)
+{
+    if (!getContent(id))
+        return;
+    const QString root = _getStorageDir();
+    const QString metadataPath = storePaths::metadataFile(root, id);
+    if (QFileInfo::exists(metadataPath)) {
+        QFile metadata(metadataPath);
+        if (!metadata.remove())
+            throw VexoError(QStringLiteral("Cannot delete %1: %2").arg(metadataPath, metadata.errorString()));
+        syncFolder(storePaths::contentsFolder(root));
+    }
+    const QString filesFolder = storePaths::filesFolder(root, id);
+    if (QFileInfo::exists(filesFolder) && !QDir(filesFolder).removeRecursively())
+        throw VexoError(QStringLiteral("Cannot delete %1").arg(filesFolder));
+    _uncacheContent(id);
+}
+
+} // namespace vexo

@@ -1,0 +1,145 @@
+// Verification of one stored content on request, and the file check that runs before export.
+#include "services/content_service.h"
+
+#include "services/store_log.h"
+#include "services/store_paths.h"
+#include "utils/errors.h"
+#include "utils/sha256.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vexo {
+
+namespace {
+
+QString traceJson(const Json &data) { return QString::fromStdString(toCompactJson(data)); }
+
+QString yesNo(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+} // namespace
+
+bool ContentService::verifyContent(const PortableContent &content, const QStringList &files)
+{
+    storeLog(QStringLiteral("Starting content verification..."));
+    storeLog(QStringLiteral("Content ID: %1").arg(content.id()));
+    storeLog(QStringLiteral("Standard: %1").arg(content.standardName()));
+    storeLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
+    storeLog(QStringLiteral("Number of files: %1").arg(files.size()));
+    storeLog(QStringLiteral("Content data: %1").arg(traceJson(content.standardData())));
+    try {
+        const ContentStandard *contentStandard = standard(content.standardName());
+        if (!contentStandard) {
+            const QString message = QStringLiteral("Unknown standard: %1").arg(content.standardName());
+            storeLog(QStringLiteral("Verification failed: ") + message);
+            throw VexoError(message);
+        }
+        storeLog(QStringLiteral("Using standard: %1 v%2").arg(content.standardName(), content.standardVersion()));
+
+        // Files are hashed where they are stored: a part's name comes from outside and is no
+        // safe file name, and a copy would prove nothing more.
+        if (files.size() != content.parts().size())
+            throw VexoError(QStringLiteral("%1 files for %2 parts").arg(files.size()).arg(content.parts().size()));
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (Sha256::hexOfFile(files[i]) != content.parts()[i].hash()) {
+                storeLog(QStringLiteral("ERROR: Hash mismatch"));
+                return false;
+            }
+        }
+
+        storeLog(QStringLiteral("Validating standard data..."));
+        Json validated;
+        try {
+            validated = contentStandard->validateData(content.standardData());
+        } catch (const std::exception &error) {
+            storeLog(QStringLiteral("Standard data validation failed: %1").arg(errorText(error)));
+            return false;
+        }
+        storeLog(QStringLiteral("Standard data validation successful"));
+        storeLog(QStringLiteral("Validated data: %1").arg(traceJson(validated)));
+        storeLog(QStringLiteral("Verifying content hash..."));
+        const QString computed = contentStandard->computeHash(validated);
+        storeLog(QStringLiteral("Computed content hash: %1").arg(computed));
+        storeLog(QStringLiteral("Expected content hash: %1").arg(content.contentHash()));
+        const bool verified = computed == content.contentHash();
+        storeLog(verified ? QStringLiteral("Content verification successful")
+                          : QStringLiteral("Content hash verification failed"));
+        return verified;
+    } catch (const std::exception &error) {
+        storeLog(QStringLiteral("Verification error: %1").arg(errorText(error)));
+        return false;
+    }
+}
+
+bool ContentService::_verifyContentFiles(const PortableContent &content)
+{
+    storeLog(QStringLiteral("\n=== Verifying Content Files ==="));
+    storeLog(QStringLiteral("Content ID: %1").arg(content.id()));
+    storeLog(QStringLiteral("Content Name: %1").arg(content.name()));
+    storeLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
+
+    storePaths::requireCanonicalIds(content);
+    const QString root = _getStorageDir();
+    const QString folder = storePaths::filesFolder(root, content.id());
+    const bool folderExists = QFileInfo::exists(folder);
+    storeLog(QStringLiteral("\nStorage paths:"));
+    storeLog(QStringLiteral("Storage directory: %1").arg(root));
+    storeLog(QStringLiteral("Content directory: %1").arg(folder));
+    storeLog(QStringLiteral("Content directory exists: %1").arg(yesNo(folderExists)));
+    if (!folderExists) {
+        storeLog(QStringLiteral("ERROR: Content directory not found"));
+        return false;
+    }
+    storeLog(QStringLiteral("\nContent directory structure:"));
+    _printDirectoryStructure(folder);
+
+    storeLog(QStringLiteral("\nVerifying each content part:"));
+    for (const ContentPart &part : content.parts()) {
+        const QString path = storePaths::partFile(folder, part.id());
+        const QFileInfo info(path);
+        storeLog(QStringLiteral("\nChecking part: %1").arg(part.name()));
+        storeLog(QStringLiteral("Part ID: %1").arg(part.id()));
+        storeLog(QStringLiteral("Expected hash: %1").arg(part.hash()));
+        storeLog(QStringLiteral("File path: %1").arg(path));
+        storeLog(QStringLiteral("File exists: %1").arg(yesNo(info.exists())));
+        if (!info.exists()) {
+            storeLog(QStringLiteral("ERROR: File not found"));
+            return false;
+        }
+        storeLog(QStringLiteral("File size: %1 bytes").arg(info.size()));
+        if (info.size() == 0) {
+            storeLog(QStringLiteral("ERROR: File is empty"));
+            return false;
+        }
+        const QString hash = Sha256::hexOfFile(path);
+        storeLog(QStringLiteral("Computed hash: %1").arg(hash));
+        if (hash != part.hash()) {
+            storeLog(QStringLiteral("ERROR: Hash mismatch"));
+            return false;
+        }
+        storeLog(QStringLiteral("Part verification: SUCCESS"));
+    }
+    storeLog(QStringLiteral("\n=== Content Verification Complete ==="));
+    return true;
+}
+
+void ContentService::_printDirectoryStructure(const QString &folder, const QString &indent)
+{
+    const QDir dir(folder);
+    if (!dir.exists() || !dir.isReadable())
+        throw VexoError(QStringLiteral("Cannot list %1").arg(folder));
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            storeLog(QStringLiteral("%1+ %2 (Directory)").arg(indent, entry.fileName()));
+            _printDirectoryStructure(entry.filePath(), indent + QStringLiteral("  "));
+        } else if (entry.isFile()) {
+            const QString hash = Sha256::hexOfFile(entry.filePath());
+            storeLog(QStringLiteral("%1- %2 (File, %3 bytes)").arg(indent, entry.fileName(), QString::number(entry.size())));
+            storeLog(QStringLiteral("%1  Hash: %2").arg(indent, hash));
+        }
+    }
+}
+
+} // namespace vexo
