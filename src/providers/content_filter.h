@@ -1,0 +1,80 @@
+#pragma once
+
+#include "models/portable_content.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vexo {
+
+// The tags of a content, read from its certificate data: a stored list gives the text form of
+// every element, a comma-separated text its trimmed non-empty pieces, anything else nothing.
+QStringList getContentTags(const Json &standardData);
+inline QStringList getContentTags(const PortableContent &content) { return getContentTags(content.standardData()); }
+
+// What the content list filters by.
+struct ContentFilterState {
+    QString searchQuery;
+    std::optional<QString> selectedStandard;
+    bool showRegisteredOnly = false;
+    QStringList selectedTags;
+    bool useAndLogic = false;
+    bool includeContentInTagFilter = true; // "Unified": search and tags combine as a union
+
+    // Whether any filter step runs (the logic and "Unified" flags alone filter nothing).
+    bool hasActiveFilters() const
+    {
+        return !searchQuery.isEmpty() || selectedStandard || showRegisteredOnly || !selectedTags.isEmpty();
+    }
+};
+
+// The collection of contents with what filtering needs prepared once per content (lower-cased
+// search text, tags, newest-first order) instead of at every keystroke. Positions are those of
+// contents(); every result is exactly what filtering the plain list would give.
+class ContentCollection {
+public:
+    const QList<PortableContent> &contents() const { return m_contents; }
+    qsizetype size() const { return m_contents.size(); }
+    const PortableContent &at(qsizetype position) const { return m_contents.at(position); }
+    const QStringList &tagsAt(qsizetype position) const { return m_entries[position].tags; }
+    // The first position holding that id, or -1.
+    qsizetype indexOf(const QString &id) const;
+
+    void reset(QList<PortableContent> contents);
+    void append(PortableContent content);
+    void replace(qsizetype position, PortableContent content);
+
+    // The positions of the contents that pass the filter, newest first. With no filter step
+    // active the collection itself is put into that order first (the order a CSV export of a
+    // selection follows), and the result is every position in turn.
+    QList<qsizetype> filter(const ContentFilterState &state);
+
+    // Distinct tags and standard names of the whole collection, sorted by UTF-16 code units.
+    QStringList availableTags() const;
+    QStringList availableStandards() const;
+
+private:
+    struct Entry {
+        QString searchText; // lower-cased name, hash, standard name and description, '\0' between
+        std::array<qsizetype, 4> fieldLengths{};
+        QStringList tags;
+        qint64 createdAtMicros = 0;
+    };
+    static Entry makeEntry(const PortableContent &content);
+    static bool matchesText(const Entry &entry, const class QStringMatcher &matcher, bool queryHasSeparator);
+    void ensureOrder();
+    void sortCollectionNewestFirst();
+
+    QList<PortableContent> m_contents;
+    std::vector<Entry> m_entries; // parallel to m_contents
+    std::vector<qsizetype> m_newestFirst; // positions, newest first; stable among equal instants
+    bool m_orderValid = true;
+    bool m_inOrder = true; // m_newestFirst is 0, 1, 2, ...
+};
+
+} // namespace vexo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "utils/json.h"
+
+#include "electrum_service.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+namespace vexo {
+
+class SettingsProvider;
+
+// Profile lookups for the window: one at a time, configured from the node settings before each,
+// every profile fetched kept by certificate hash, and the text of the last failure.
+class ElectrumProvider : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY changed)
+    // "" when the last lookup did not fail
+    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+
+public:
+    explicit ElectrumProvider(QObject *parent = nullptr);
+    ~ElectrumProvider() override;
+
+    // The source of the node settings; without one (or without loaded settings) the client
+    // keeps what it was given before.
+    void setSettingsProvider(SettingsProvider *settingsProvider) { m_settingsProvider = settingsProvider; }
+
+    // Looks the profile up and keeps it; never fails. While a lookup runs, returns at once.
+    // Every call ends with profileFetched(contentHash).
+    Q_INVOKABLE QFuture<void> fetchProfile(const QString &contentHash);
+
+    std::optional<Json> profile(const QString &contentHash) const;
+    // The profile as a script object in the profile's own member order, or null.
+    Q_INVOKABLE QJSValue getProfile(const QString &contentHash) const;
+
+    bool isLoading() const { return m_isLoading; }
+    bool isConnected() const { return m_electrumService.isConnected(); }
+    const std::optional<QString> &error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+
+    ElectrumService &electrumService() { return m_electrumService; }
+
+signals:
+    void changed();
+    void profileFetched(const QString &contentHash);
+
+private:
+    void _initializeWithSettings();
+
+    ElectrumService m_electrumService;
+    QPointer<SettingsProvider> m_settingsProvider;
+    bool m_isLoading = false;
+    std::optional<QString> m_error;
+    QHash<QString, Json> m_profiles;
+};
+
+} // namespace vexo

@@ -1,0 +1,45 @@
+#include "preference_store.h"
+
+#include "utils/errors.h"
+
+namespace vexo {
+
+PreferenceStore::PreferenceStore()
+    : PreferenceStore([] {
+          return std::make_unique<QSettings>(QStringLiteral("VexoCertifier"), QStringLiteral("VexoCertifier"));
+      })
+{
+}
+
+PreferenceStore::PreferenceStore(const QString &iniFile)
+    : PreferenceStore([iniFile] { return std::make_unique<QSettings>(iniFile, QSettings::IniFormat); })
+{
+}
+
+PreferenceStore::PreferenceStore(std::function<std::unique_ptr<QSettings>()> open)
+    : m_open(std::move(open)), m_settings(m_open())
+{
+}
+
+std::optional<QString> PreferenceStore::value(const QString &key) const
+{
+    const QVariant stored = m_settings->value(key);
+    if (!stored.isValid())
+        return std::nullopt;
+    return stored.toString();
+}
+
+void PreferenceStore::setValue(const QString &key, const QString &value)
+{
+    m_settings->setValue(key, value);
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError)
+        return;
+    // QSettings keeps its first error for good and keeps the unsaved value in memory; start
+    // again from what is on disk so the next write is judged on its own.
+    const QString file = m_settings->fileName();
+    m_settings = m_open();
+    throw VexoError(QStringLiteral("Could not write the preferences to %1").arg(file));
+}
+
+} // namespace vexo

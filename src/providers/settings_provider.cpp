@@ -1,0 +1,162 @@
+#include "settings_provider.h"
+
+#include "credential_store.h"
+#include "preference_store.h"
+#include "settings_logging.h"
+#include "utils/errors.h"
+
+namespace vexo {
+
+namespace {
+
+const QString nodeSettingsKey = QStringLiteral("node_settings");
+const QString languageKey = QStringLiteral("app_language");
+
+QString entryText(const NodeSettings &settings) { return QString::fromStdString(toCompactJson(settings.toJson())); }
+
+QVariantMap toVariantMap(const NodeSettings &settings)
+{
+    return {{QStringLiteral("host"), settings.host()},
+            {QStringLiteral("port"), settings.port()},
+            {QStringLiteral("username"), settings.username()},
+            {QStringLiteral("password"), settings.password()}};
+}
+
+void logLoadError(const std::exception &error)
+{
+    qCWarning(lcSettings).noquote() << QStringLiteral("Error loading settings: %1").arg(errorText(error));
+}
+
+} // namespace
+
+SettingsProvider::SettingsProvider(PreferenceStore &prefs, CredentialStore &credentials, QObject *parent)
+    : QObject(parent), m_prefs(prefs), m_credentials(credentials)
+{
+    m_loaded = _loadSettings();
+}
+
+QFuture<void> SettingsProvider::_loadSettings()
+{
+    emit changed();
+    QFuture<void> passwordRead = QtFuture::makeReadyFuture();
+    try {
+        const std::optional<QString> stored = m_prefs.value(nodeSettingsKey);
+        if (!stored) {
+            m_nodeSettings = NodeSettings::defaults();
+            return _finishLoadingAfter(saveNodeSettings(*m_nodeSettings), [] {});
+        }
+        const Json json = Json::parse(stored->toStdString());
+        const NodeSettings record = NodeSettings::fromJson(json);
+        if (json.contains("password")) {
+            // An entry of an earlier version: the password moves to the credential store and
+            // leaves the entry only once it is safe there.
+            return _finishLoadingAfter(m_credentials.writePassword(record.password()), [this, record] {
+                m_prefs.setValue(nodeSettingsKey, entryText(record));
+                _setNodeSettings(record);
+            });
+        }
+        _setNodeSettings(record);
+        const quint64 revision = m_nodeSettingsRevision;
+        passwordRead = m_credentials.readPassword().then(this, [this, revision](QFuture<QString> read) {
+            try {
+                const QString password = read.result();
+                if (revision == m_nodeSettingsRevision && !password.isEmpty()) {
+                    m_nodeSettings = m_nodeSettings->withPassword(password);
+                    emit changed();
+                }
+            } catch (const std::exception &error) {
+                qCWarning(lcSettings).noquote()
+                    << QStringLiteral("Warning: Could not read the node password: %1").arg(errorText(error));
+            }
+        });
+        _loadLanguage();
+    } catch (const std::exception &error) {
+        logLoadError(error);
+    }
+    emit changed();
+    return passwordRead;
+}
+
+QFuture<void> SettingsProvider::_finishLoadingAfter(QFuture<void> pending, std::function<void()> onSuccess)
+{
+    return pending.then(this, [this, onSuccess = std::move(onSuccess)](QFuture<void> done) {
+        try {
+            done.waitForFinished();
+            onSuccess();
+            _loadLanguage();
+        } catch (const std::exception &error) {
+            logLoadError(error);
+        }
+        emit changed();
+    });
+}
+
+void SettingsProvider::_loadLanguage()
+{
+    // Any code is taken as stored; the window resolves one it does not speak.
+    if (const std::optional<QString> code = m_prefs.value(languageKey))
+        m_locale = *code;
+}
+
+void SettingsProvider::_setNodeSettings(const NodeSettings &settings)
+{
+    m_nodeSettings = settings;
+    ++m_nodeSettingsRevision;
+}
+
+QFuture<void> SettingsProvider::saveNodeSettings(const NodeSettings &settings)
+{
+    emit changed();
+    return m_credentials.writePassword(settings.password()).then(this, [this, settings](QFuture<void> written) {
+        try {
+            written.waitForFinished();
+            m_prefs.setValue(nodeSettingsKey, entryText(settings));
+        } catch (const std::exception &error) {
+            qCWarning(lcSettings).noquote() << QStringLiteral("Error saving settings: %1").arg(errorText(error));
+            emit changed();
+            throw;
+        }
+        _setNodeSettings(settings);
+        emit changed();
+    });
+}
+
+void SettingsProvider::setLanguage(const QString &code)
+{
+    static const QStringList supported{QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("tr")};
+    QString language = code;
+    if (!supported.contains(code)) {
+        qCWarning(lcSettings).noquote() << QStringLiteral("Warning: Language %1 not supported, using English").arg(code);
+        language = QStringLiteral("en");
+    }
+    try {
+        m_prefs.setValue(languageKey, language);
+    } catch (const std::exception &error) {
+        qCWarning(lcSettings).noquote() << QStringLiteral("Error saving language setting: %1").arg(errorText(error));
+        return;
+    }
+    m_locale = language;
+    emit changed();
+}
+
+void SettingsProvider::requestSaveNodeSettings(const QString &host, int port, const QString &username,
+                                               const QString &password)
+{
+    saveNodeSettings(NodeSettings(host, port, username, password)).then(this, [this](QFuture<void> saved) {
+        try {
+            saved.waitForFinished();
+            emit nodeSettingsSaveFinished(QString());
+        } catch (const std::exception &error) {
+            emit nodeSettingsSaveFinished(errorText(error));
+        }
+    });
+}
+
+QVariantMap SettingsProvider::nodeSettingsMap() const
+{
+    return m_nodeSettings ? toVariantMap(*m_nodeSettings) : QVariantMap();
+}
+
+QVariantMap SettingsProvider::defaultNodeSettingsMap() { return toVariantMap(NodeSettings::defaults()); }
+
+} // namespace vexo

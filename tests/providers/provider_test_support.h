@@ -1,0 +1,114 @@
+#pragma once
+
+// Shared by the provider tests: a Qt event loop for gtest, a temporary store filled directly
+// on disk, and waiting for the provider's store thread without sleeping.
+
+#include "content_provider.h"
+#include "models/portable_content.h"
+#include "utils/uuid.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace vexo::testing {
+
+// Queued results of the store thread arrive through the event loop of this application.
+class QtApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "provider-tests";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            m_app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
+inline const auto *const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+// Processes events until condition holds; false after the timeout.
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 20000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+struct ContentSpec {
+    QString name;
+    QString createdAt = QStringLiteral("2024-01-01T00:00:00.000");
+    Json standardData = Json::object();
+    QString contentHash = QStringLiteral("00");
+    QString description;
+    QString standardName = QStringLiteral("Z5-CERT-HASH");
+    qint64 rps = 0;
+};
+
+inline PortableContent makeContent(const ContentSpec &spec)
+{
+    PortableContent::Fields fields;
+    fields.id = newUuid();
+    fields.name = spec.name;
+    fields.description = spec.description;
+    fields.standardName = spec.standardName;
+    fields.standardVersion = QStringLiteral("1.0.0");
+    fields.standardData = spec.standardData;
+    fields.contentHash = spec.contentHash;
+    fields.createdAt = *DateTime::fromIso8601(spec.createdAt.toStdString());
+    fields.updatedAt = fields.createdAt;
+    fields.rps = spec.rps;
+    return PortableContent(std::move(fields));
+}
+
+// A documents folder whose store is written straight to disk, as a previous run would leave it.
+class TemporaryStore {
+public:
+    TemporaryStore() { QDir().mkpath(contentsFolder()); }
+
+    QString documentsDir() const { return m_dir.path(); }
+    QString contentsFolder() const { return m_dir.path() + QStringLiteral("/pcontent/contents"); }
+    QString metadataPath(const QString &id) const { return contentsFolder() + QLatin1Char('/') + id + QStringLiteral(".json"); }
+
+    // A content without parts: its metadata file is all the store needs.
+    PortableContent add(const ContentSpec &spec)
+    {
+        const PortableContent content = makeContent(spec);
+        QFile file(metadataPath(content.id()));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(content.toJsonText()));
+        return content;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The provider with its start-up load finished.
+inline std::unique_ptr<ContentProvider> loadedProvider(const TemporaryStore &store)
+{
+    auto provider = std::make_unique<ContentProvider>(store.documentsDir());
+    EXPECT_TRUE(waitFor([&] { return !provider->isLoading(); }));
+    return provider;
+}
+
+inline QStringList names(const QList<PortableContent> &contents)
+{
+    QStringList result;
+    for (const PortableContent &content : contents)
+        result.append(content.name());
+    return result;
+}
+
+} // namespace vexo::testing

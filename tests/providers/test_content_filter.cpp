@@ -1,0 +1,158 @@
+#include "content_filter.h"
+#include "provider_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace vexo;
+using vexo::testing::ContentSpec;
+using vexo::testing::makeContent;
+using vexo::testing::names;
+
+namespace {
+
+QList<PortableContent> pick(const ContentCollection &collection, const QList<qsizetype> &positions)
+{
+    QList<PortableContent> result;
+    for (const qsizetype position : positions)
+        result.append(collection.at(position));
+    return result;
+}
+
+QStringList filtered(ContentCollection &collection, const ContentFilterState &state)
+{
+    return names(pick(collection, collection.filter(state)));
+}
+
+QString at(int minute) { return QStringLiteral("2024-05-01T10:%1:00.000").arg(minute, 2, 10, QLatin1Char('0')); }
+
+// Oldest first in the collection; the view shows them newest first.
+ContentCollection sampleCollection()
+{
+    ContentCollection collection;
+    collection.reset({
+        makeContent({QStringLiteral("Alice Physics"), at(1), Json{{"tags", "science, 2024"}}, QStringLiteral("aa11")}),
+        makeContent({QStringLiteral("Bob History"), at(2), Json{{"tags", Json::array({"history", "2024"})}},
+                     QStringLiteral("bb22"), QStringLiteral("An ARCHIVE course")}),
+        makeContent({QStringLiteral("Carol Art"), at(3), Json{{"tags", "Art"}}, QStringLiteral("cc33"), {},
+                     QStringLiteral("Other"), 5}),
+        makeContent({QStringLiteral("Dan Maths"), at(4), Json::object(), QStringLiteral("dd44ff"), {},
+                     QStringLiteral("Z5-CERT-HASH"), 1}),
+    });
+    return collection;
+}
+
+} // namespace
+
+TEST(ContentTags, StoredFormsGiveTheTagList)
+{
+    const struct {
+        const char *label;
+        Json data;
+        QStringList tags;
+    } cases[] = {
+        {"no tags key", Json{{"type", "degree"}}, {}},
+        {"comma text, blanks and an empty piece", Json{{"tags", " x ,, y "}}, {"x", "y"}},
+        {"list of a number and a text", Json{{"tags", Json::array({7, " z "})}}, {"7", " z "}},
+        {"number", Json{{"tags", 3}}, {}},
+        {"null", Json{{"tags", nullptr}}, {}},
+        {"map", Json{{"tags", Json{{"a", 1}}}}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(getContentTags(c.data), c.tags) << c.label;
+}
+
+TEST(ContentFilter, SearchTagsLogicUnifiedStandardAndRegistered)
+{
+    ContentCollection collection = sampleCollection();
+    const auto state = [](QString query, QStringList tags, bool andLogic = false, bool unified = true) {
+        ContentFilterState s;
+        s.searchQuery = std::move(query);
+        s.selectedTags = std::move(tags);
+        s.useAndLogic = andLogic;
+        s.includeContentInTagFilter = unified;
+        return s;
+    };
+    const struct {
+        const char *label;
+        ContentFilterState state;
+        QStringList expected;
+    } cases[] = {
+        {"upper-case query finds lower-case name", state("PHYSICS", {}), {"Alice Physics"}},
+        {"part of the certificate hash", state("D44F", {}), {"Dan Maths"}},
+        {"standard name", state("other", {}), {"Carol Art"}},
+        {"description", state("archive", {}), {"Bob History"}},
+        {"query matching nothing", state("zzz", {}), {}},
+        {"OR: either tag", state({}, {"science", "history"}), {"Bob History", "Alice Physics"}},
+        {"AND: both tags", state({}, {"history", "2024"}), {"Bob History"}},
+        {"AND: no content has both", state({}, {"science", "history"}, true), {}},
+        {"tags are case-sensitive", state({}, {"art"}), {}},
+        {"Unified on: tag OR text", state("zzz", {"Art"}), {"Carol Art"}},
+        {"Unified off: tag AND text", state("zzz", {"Art"}, false, false), {}},
+        {"Unified off: both hold", state("carol", {"Art"}, false, false), {"Carol Art"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(filtered(collection, c.state), c.expected) << c.label;
+
+    ContentFilterState standard;
+    standard.selectedStandard = QStringLiteral("Z5-CERT-HASH");
+    EXPECT_EQ(filtered(collection, standard), (QStringList{"Dan Maths", "Bob History", "Alice Physics"}));
+    ContentFilterState registered;
+    registered.showRegisteredOnly = true;
+    EXPECT_EQ(filtered(collection, registered), (QStringList{"Dan Maths", "Carol Art"}));
+}
+
+TEST(ContentFilter, QueryNeverMatchesAcrossTwoFields)
+{
+    ContentCollection collection;
+    collection.reset({makeContent({QStringLiteral("ab"), at(1), Json::object(), QStringLiteral("cd")})});
+    ContentFilterState state;
+    state.searchQuery = QStringLiteral("b") + QChar(u'\0') + QStringLiteral("c");
+    EXPECT_TRUE(collection.filter(state).isEmpty());
+    state.searchQuery = QStringLiteral("cd");
+    EXPECT_EQ(collection.filter(state).size(), 1);
+}
+
+TEST(ContentFilter, UnfilteredViewPutsTheCollectionItselfNewestFirst)
+{
+    ContentCollection collection = sampleCollection();
+    ContentFilterState search;
+    search.searchQuery = QStringLiteral("a");
+    collection.filter(search);
+    EXPECT_EQ(names(collection.contents()).first(), "Alice Physics") << "a filtered read leaves the order alone";
+
+    EXPECT_EQ(filtered(collection, {}), (QStringList{"Dan Maths", "Carol Art", "Bob History", "Alice Physics"}));
+    EXPECT_EQ(names(collection.contents()), (QStringList{"Dan Maths", "Carol Art", "Bob History", "Alice Physics"}));
+}
+
+TEST(ContentFilter, AppendedAndReplacedContentsKeepTheOrderOfAFullSort)
+{
+    ContentCollection collection = sampleCollection();
+    collection.filter({});
+    collection.append(makeContent({QStringLiteral("Old"), QStringLiteral("2023-01-01T00:00:00.000")}));
+    collection.append(makeContent({QStringLiteral("Tie"), at(3)}));
+    collection.append(makeContent({QStringLiteral("New"), QStringLiteral("2025-01-01T00:00:00.000")}));
+    const QStringList incremental = filtered(collection, {});
+
+    ContentCollection rebuilt;
+    rebuilt.reset(collection.contents());
+    EXPECT_EQ(incremental, filtered(rebuilt, {}));
+    EXPECT_EQ(incremental.first(), "New");
+    EXPECT_EQ(incremental.last(), "Old");
+
+    const qsizetype oldest = collection.indexOf(collection.contents().last().id());
+    PortableContent::Fields fields = collection.at(oldest).fields();
+    fields.createdAt = *DateTime::fromIso8601("2026-01-01T00:00:00");
+    collection.replace(oldest, PortableContent(fields));
+    EXPECT_EQ(filtered(collection, {}).first(), "Old");
+}
+
+TEST(ContentFilter, AvailableTagsAndStandardsSortByCodeUnits)
+{
+    ContentCollection collection;
+    collection.reset({
+        makeContent({QStringLiteral("one"), at(1), Json{{"tags", "b,a"}}}),
+        makeContent({QStringLiteral("two"), at(2), Json{{"tags", Json::array({"a", "C"})}}, {}, {}, QStringLiteral("Other")}),
+    });
+    EXPECT_EQ(collection.availableTags(), (QStringList{"C", "a", "b"}));
+    EXPECT_EQ(collection.availableStandards(), (QStringList{"Other", "Z5-CERT-HASH"}));
+}
