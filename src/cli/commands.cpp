@@ -8,6 +8,11 @@ const QList<CliCommand> &cliCommands()
     static const QList<CliCommand> commands{
         {QStringLiteral("hash"), QStringLiteral("Validate certificate data and print its certificate hash"), runHashCommand},
         {QStringLiteral("date"), QStringLiteral("Standardise a written date to yyyy-MM-dd"), runDateCommand},
+        {QStringLiteral("create"), QStringLiteral("Create a certificate in the store from certificate data and files"), runCreateCommand},
+        {QStringLiteral("list"), QStringLiteral("Load and verify the store, then list its certificates"), runListCommand},
+        {QStringLiteral("show"), QStringLiteral("Print a stored certificate's metadata JSON"), runShowCommand},
+        {QStringLiteral("verify"), QStringLiteral("Verify a stored certificate's files, data and hash"), runVerifyCommand},
+        {QStringLiteral("delete"), QStringLiteral("Delete a stored certificate (its backups stay)"), runDeleteCommand},
     };
     return commands;
 }

@@ -7,5 +7,10 @@ namespace vexo::cli {
 
 int runHashCommand(const CliContext &context, const QStringList &arguments);
 int runDateCommand(const CliContext &context, const QStringList &arguments);
+int runCreateCommand(const CliContext &context, const QStringList &arguments);
+int runListCommand(const CliContext &context, const QStringList &arguments);
+int runShowCommand(const CliContext &context, const QStringList &arguments);
+int runVerifyCommand(const CliContext &context, const QStringList &arguments);
+int runDeleteCommand(const CliContext &context, const QStringList &arguments);
 
 } // namespace vexo::cli

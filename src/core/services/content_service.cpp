@@ -82,7 +82,8 @@ QString ContentService::_getStorageDir() const
 {
     if (m_documentsDir.isEmpty())
         throw VexoError(QStringLiteral("No documents directory is available"));
-    const QString root = m_documentsDir + QStringLiteral("/pcontent");
+    // Absolute, so the cached file paths stay right whatever the working directory becomes.
+    const QString root = QDir(m_documentsDir).absolutePath() + QStringLiteral("/pcontent");
     makeFolder(root);
     return root;
 }

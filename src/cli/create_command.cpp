@@ -1,0 +1,76 @@
+#include "commands.h"
+
+#include "services/content_service.h"
+#include "standards/z5_certificate_standard.h"
+#include "utils/errors.h"
+#include "utils/text.h"
+
+#include <QFile>
+
+namespace vexo::cli {
+
+namespace {
+
+Json readDataFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    const QByteArray text = file.readAll();
+    const Json data = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+    if (!data.is_object())
+        throw VexoError(QStringLiteral("%1 does not hold a JSON object of certificate data").arg(path));
+    return data;
+}
+
+QString textOf(const Json &data, const char *key)
+{
+    const auto found = data.find(key);
+    return found == data.end() ? QString() : QString::fromStdString(textForm(*found));
+}
+
+} // namespace
+
+int runCreateCommand(const CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Creates a certificate in the store from certificate data and attached files, and prints\n"
+        "{\"id\":ID,\"contentHash\":HASH}. The name defaults to \"{recipient} - {date}\", the\n"
+        "description to the data's description."));
+    const QCommandLineOption dataOption(QStringLiteral("data"),
+                                        QStringLiteral("The certificate data: a file holding one JSON object."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("The content's name."),
+                                        QStringLiteral("TEXT"));
+    const QCommandLineOption descriptionOption(QStringLiteral("description"),
+                                               QStringLiteral("The content's description."), QStringLiteral("TEXT"));
+    const QCommandLineOption fileOption(QStringLiteral("file"), QStringLiteral("A file to attach; may be repeated."),
+                                        QStringLiteral("PATH"));
+    parser.addOptions({dataOption, nameOption, descriptionOption, fileOption});
+    if (!parseCommandLine(parser, arguments))
+        return 0;
+    if (!parser.isSet(dataOption))
+        throw UsageError("--data FILE is required");
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError("create takes no arguments; attach files with --file PATH");
+
+    const Json data = readDataFile(parser.value(dataOption));
+    ContentService store(context.documentsDir);
+    const Json validated = store.getStandard()->validateData(data);
+    const QString name = parser.isSet(nameOption)
+        ? parser.value(nameOption)
+        : textOf(validated, "recipient") + QStringLiteral(" - ") + textOf(validated, "date");
+    const QString description =
+        parser.isSet(descriptionOption) ? parser.value(descriptionOption) : textOf(validated, "description");
+
+    const PortableContent content = store.createContent(name, description, parser.values(fileOption),
+                                                        Z5CertificateStandard::standardName, data);
+    Json reply = Json::object();
+    reply["id"] = content.id().toStdString();
+    reply["contentHash"] = content.contentHash().toStdString();
+    printLine(toCompactJson(reply));
+    return 0;
+}
+
+} // namespace vexo::cli

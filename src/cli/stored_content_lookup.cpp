@@ -1,0 +1,27 @@
+#include "stored_content_lookup.h"
+
+#include "cli_command.h"
+#include "utils/errors.h"
+
+namespace vexo::cli {
+
+QString contentIdArgument(const QCommandLineParser &parser)
+{
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 1)
+        throw UsageError("expected one content ID");
+    return arguments.first();
+}
+
+StoredContent loadStoredContent(ContentService &store, const QString &id)
+{
+    store.initialize();
+    std::optional<StoredContent> stored = store.getContent(id);
+    if (!stored) {
+        throw VexoError(QStringLiteral("No content with id %1 in the store %2 (see 'vexocert list')")
+                            .arg(id, store.documentsDir() + QStringLiteral("/pcontent")));
+    }
+    return std::move(*stored);
+}
+
+} // namespace vexo::cli
