@@ -1,0 +1,3 @@
+#include "electrum_logging.h"
+
+Q_LOGGING_CATEGORY(lcElectrum, "vexo.electrum")

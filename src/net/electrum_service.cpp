@@ -1,0 +1,295 @@
+#include "electrum_service.h"
+
+#include "electrum_logging.h"
+#include "utils/errors.h"
+#include "utils/text.h"
+
+#include <QPromise>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+
+namespace vexo {
+
+namespace {
+
+QString durationText(std::chrono::milliseconds limit)
+{
+    if (limit.count() % 1000 == 0)
+        return QStringLiteral("%1 s").arg(limit.count() / 1000);
+    return QStringLiteral("%1 ms").arg(limit.count());
+}
+
+QString sizeText(qsizetype bytes)
+{
+    constexpr qsizetype mebibyte = 1024 * 1024;
+    if (bytes % mebibyte == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+} // namespace
+
+QString ElectrumService::Failure::text() const
+{
+    return isException ? QStringLiteral("Exception: ") + message : message;
+}
+
+ElectrumService::ElectrumService(QObject *parent) : QObject(parent) {}
+
+ElectrumService::~ElectrumService() { dispose(); }
+
+void ElectrumService::initialize(const QString &host, int port, const QString &username, const QString &password)
+{
+    m_host = host;
+    m_port = port;
+    m_username = username;
+    m_password = password;
+    if (m_isConnected)
+        _handleDisconnect();
+}
+
+void ElectrumService::dispose()
+{
+    _handleDisconnect();
+    m_host.reset();
+    m_port.reset();
+    m_username.reset();
+    m_password.reset();
+}
+
+QString ElectrumService::_cleanHost(const QString &host)
+{
+    static const QLatin1String prefixes[] = {QLatin1String("tcp://"), QLatin1String("ws://"),
+                                             QLatin1String("wss://"), QLatin1String("http://"),
+                                             QLatin1String("https://")};
+    QString clean = host;
+    for (const QLatin1String prefix : prefixes) {
+        if (clean.startsWith(prefix)) {
+            clean.remove(0, prefix.size());
+            break;
+        }
+    }
+    const qsizetype slash = clean.indexOf(QLatin1Char('/'));
+    return slash < 0 ? clean : clean.left(slash);
+}
+
+QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
+{
+    auto promise = std::make_shared<QPromise<Json>>();
+    promise->start();
+    QFuture<Json> future = promise->future();
+    auto fail = [promise](const QString &message) {
+        promise->setException(std::make_exception_ptr(VexoError(message)));
+        promise->finish();
+    };
+    auto requestProfile = [this, promise, fail, contentHash] {
+        _send(QStringLiteral("blockchain.scripthash.get_profile"), Json::array({contentHash.toStdString()}),
+              [this, promise, fail](const Reply &reply) {
+                  _handleDisconnect();
+                  if (reply.failure)
+                      return fail(QStringLiteral("Failed to verify profile: ") + reply.failure->text());
+                  if (!reply.result.is_object())
+                      return fail(QStringLiteral("Failed to verify profile: The profile is not a JSON object"));
+                  promise->addResult(reply.result);
+                  promise->finish();
+              });
+    };
+
+    if (m_isConnected) {
+        requestProfile();
+    } else if (!m_host || !m_port) {
+        fail(QStringLiteral("Electrum server credentials not initialized"));
+    } else {
+        _connect(*m_host, *m_port, [requestProfile, fail](const std::optional<Failure> &failure) {
+            if (failure)
+                fail(QStringLiteral("Failed to connect to Electrum server: ") + failure->text());
+            else
+                requestProfile();
+        });
+    }
+    return future;
+}
+
+void ElectrumService::_connect(const QString &host, int port, ConnectHandler done)
+{
+    if (m_isConnected) {
+        done(std::nullopt);
+        return;
+    }
+    m_connectWaiters.push_back(std::move(done));
+    if (m_socket)
+        return; // a connection is being opened already; its outcome answers every waiter
+
+    const QString cleanHost = _cleanHost(host);
+    qCInfo(lcElectrum).noquote() << QStringLiteral("Connecting to Electrum server at %1:%2").arg(cleanHost).arg(port);
+    if (port < 0 || port > 65535) {
+        _finishConnect(Failure{QStringLiteral("Port %1 is out of range").arg(port)});
+        return;
+    }
+
+    m_socket = new QTcpSocket(this);
+    const quint64 serial = ++m_connectionSerial;
+    connect(m_socket, &QTcpSocket::connected, this, &ElectrumService::_onSocketConnected);
+    connect(m_socket, &QTcpSocket::errorOccurred, this,
+            [this] { _finishConnect(Failure{m_socket->errorString()}); });
+    QTimer::singleShot(m_connectTimeout, this, [this, serial] {
+        if (serial == m_connectionSerial && m_socket && !m_isConnected)
+            _finishConnect(Failure{QStringLiteral("Connection timed out after %1").arg(durationText(m_connectTimeout))});
+    });
+    m_socket->connectToHost(cleanHost, static_cast<quint16>(port));
+}
+
+void ElectrumService::_onSocketConnected()
+{
+    disconnect(m_socket, nullptr, this, nullptr); // the connect-phase handlers
+    m_isConnected = true;
+    m_receiveBuffer.clear();
+    connect(m_socket, &QTcpSocket::readyRead, this, &ElectrumService::_onData);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            return; // reported once, by the disconnected handler
+        qCWarning(lcElectrum).noquote() << QStringLiteral("Socket error: %1").arg(m_socket->errorString());
+        _handleDisconnect();
+    });
+    connect(m_socket, &QTcpSocket::disconnected, this, [this] {
+        qCInfo(lcElectrum).noquote() << QStringLiteral("Socket connection closed");
+        _handleDisconnect();
+    });
+    emit isConnectedChanged();
+
+    _send(QStringLiteral("server.version"), Json::array({"ElectrumClient", "1.4"}),
+          [this](const Reply &reply) { _finishConnect(reply.failure); });
+}
+
+void ElectrumService::_finishConnect(const std::optional<Failure> &cause)
+{
+    std::vector<ConnectHandler> waiters = std::exchange(m_connectWaiters, {});
+    std::optional<Failure> failure;
+    if (cause) {
+        qCWarning(lcElectrum).noquote() << QStringLiteral("Failed to establish socket connection: %1").arg(cause->text());
+        _handleDisconnect();
+        failure = Failure{QStringLiteral("Failed to connect to Electrum server: ") + cause->text(), true};
+    }
+    for (const ConnectHandler &waiter : waiters)
+        waiter(failure);
+}
+
+void ElectrumService::_send(const QString &method, const Json &params, ReplyHandler handler)
+{
+    if (!m_isConnected || !m_socket) {
+        handler(Reply{{}, Failure{QStringLiteral("Not connected to Electrum server"), true}});
+        return;
+    }
+    const qint64 id = m_requestId++;
+    m_pendingRequests.emplace(id, std::move(handler));
+
+    const std::string line = toCompactJson(Json{{"id", id}, {"method", method.toStdString()}, {"params", params}});
+    qCInfo(lcElectrum).noquote() << QStringLiteral("Sending request: %1").arg(QString::fromStdString(line));
+    const QByteArray bytes = QByteArray::fromStdString(line) + '\n';
+    if (m_socket->write(bytes) != bytes.size()) {
+        const QString cause = m_socket->errorString();
+        auto node = m_pendingRequests.extract(id);
+        node.mapped()(Reply{{}, Failure{QStringLiteral("Failed to send request: ") + cause, true}});
+        return;
+    }
+    // Ids never repeat, so a timer that outlives its request finds nothing to fail.
+    QTimer::singleShot(m_replyTimeout, this, [this, id] { _onReplyTimeout(id); });
+}
+
+void ElectrumService::_onData()
+{
+    QTcpSocket *socket = m_socket;
+    m_receiveBuffer += socket->readAll();
+
+    // Lines are cut on the byte 0x0A, which never occurs inside a multi-byte UTF-8 character, so
+    // a character split between chunks is decoded whole with its line.
+    std::vector<std::pair<ReplyHandler, Reply>> completed;
+    bool tooLong = false;
+    qsizetype start = 0;
+    for (qsizetype end; (end = m_receiveBuffer.indexOf('\n', start)) >= 0; start = end + 1) {
+        if (end - start > m_maxReplyLineBytes) {
+            tooLong = true;
+            break;
+        }
+        _processLine(QByteArrayView(m_receiveBuffer).sliced(start, end - start), completed);
+    }
+    m_receiveBuffer.remove(0, start);
+    tooLong = tooLong || m_receiveBuffer.size() > m_maxReplyLineBytes;
+
+    // Handlers run once the whole chunk is read: they may close this connection.
+    for (auto &[handler, reply] : completed)
+        handler(reply);
+    if (tooLong && m_socket == socket) {
+        const QString reason = QStringLiteral("Reply line longer than %1").arg(sizeText(m_maxReplyLineBytes));
+        qCWarning(lcElectrum).noquote() << QStringLiteral("Error processing message: %1").arg(reason);
+        _handleDisconnect(Failure{reason});
+    }
+}
+
+void ElectrumService::_processLine(QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed)
+{
+    try {
+        const Json message = Json::parse(line.begin(), line.end());
+        if (!message.is_object())
+            throw VexoError(QStringLiteral("The message is not a JSON object"));
+        const auto id = message.find("id");
+        if (id == message.end() || id->is_null())
+            return;
+        if (!id->is_number_integer())
+            throw VexoError(QStringLiteral("The message id is not an integer"));
+        const auto pending = m_pendingRequests.find(id->get<qint64>());
+        if (pending == m_pendingRequests.end())
+            return;
+
+        Reply reply;
+        const auto error = message.find("error");
+        if (error != message.end() && !error->is_null())
+            reply.failure = Failure{QString::fromStdString(textForm(*error))};
+        else if (const auto result = message.find("result"); result != message.end())
+            reply.result = *result;
+        completed.emplace_back(std::move(pending->second), std::move(reply));
+        m_pendingRequests.erase(pending);
+    } catch (const std::exception &error) {
+        qCWarning(lcElectrum).noquote() << QStringLiteral("Error processing message: %1").arg(errorMessage(error));
+        qCWarning(lcElectrum).noquote() << QStringLiteral("Message was: %1").arg(QString::fromUtf8(line));
+    }
+}
+
+void ElectrumService::_onReplyTimeout(qint64 id)
+{
+    auto node = m_pendingRequests.extract(id);
+    if (node.empty())
+        return;
+    const QString reason = QStringLiteral("No reply from the server within %1").arg(durationText(m_replyTimeout));
+    qCWarning(lcElectrum).noquote() << QStringLiteral("Socket error: %1").arg(reason);
+    node.mapped()(Reply{{}, Failure{reason}}); // every request's handler closes the connection on failure
+}
+
+void ElectrumService::_handleDisconnect() { _handleDisconnect(Failure{QStringLiteral("Connection closed")}); }
+
+void ElectrumService::_handleDisconnect(const Failure &reason)
+{
+    const bool wasConnected = m_isConnected;
+    m_isConnected = false;
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+        m_socket->deleteLater(); // may be inside one of its own signals
+        m_socket = nullptr;
+    }
+    m_receiveBuffer.clear();
+    const std::map<qint64, ReplyHandler> pending = std::exchange(m_pendingRequests, {});
+    if (wasConnected)
+        emit isConnectedChanged();
+
+    for (const auto &[id, handler] : pending)
+        handler(Reply{{}, reason});
+    // Closed while the TCP connection was still being opened: nothing was sent yet.
+    if (!m_connectWaiters.empty() && !m_socket)
+        _finishConnect(reason);
+}
+
+} // namespace vexo
