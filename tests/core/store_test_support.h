@@ -1,0 +1,129 @@
+#pragma once
+
+// A temporary documents directory with a store in it, and a capture of the store's console.
+
+#include "services/content_service.h"
+#include "standards/z5_certificate_standard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vexo::test {
+
+// Collects the lines of the vexo.store category while it lives; other categories pass through.
+class StoreConsole {
+public:
+    StoreConsole()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&capture);
+    }
+    ~StoreConsole() { qInstallMessageHandler(s_previous); }
+    StoreConsole(const StoreConsole &) = delete;
+    StoreConsole &operator=(const StoreConsole &) = delete;
+
+    const QStringList &lines() const { return s_lines; }
+    bool has(const QString &line) const { return s_lines.contains(line); }
+    bool hasStartingWith(const QString &prefix) const
+    {
+        return std::any_of(s_lines.begin(), s_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
+    }
+    qsizetype count(const QString &line) const { return s_lines.count(line); }
+    void clear() { s_lines.clear(); }
+
+private:
+    static void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (qstrcmp(context.category, "vexo.store") == 0)
+            s_lines.append(message);
+        else if (s_previous && qstrncmp(context.category, "vexo.", 5) != 0)
+            s_previous(type, context, message);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+inline Json certificateData(const std::string &recipient = "Jane Doe")
+{
+    Json data = Json::object();
+    data["type"] = "degree";
+    data["recipient"] = recipient;
+    data["issuer"] = "Example University";
+    data["description"] = "Bachelor of Science in Physics";
+    data["date"] = "06/15/2024";
+    data["tags"] = "physics, 2024";
+    return data;
+}
+
+// A documents directory of its own per test; the store lives in its "pcontent" folder.
+class TempStore {
+public:
+    TempStore() { EXPECT_TRUE(m_dir.isValid()); }
+
+    QString documents() const { return m_dir.path() + QStringLiteral("/Documents"); }
+    QString root() const { return documents() + QStringLiteral("/pcontent"); }
+    QString metadataFile(const QString &id) const { return root() + QStringLiteral("/contents/") + id + ".json"; }
+    QString storedFile(const PortableContent &c, int part) const
+    {
+        return root() + QStringLiteral("/files/") + c.id() + '/' + c.parts()[part].id();
+    }
+    QString backupFile(const PortableContent &c, int part) const
+    {
+        return root() + QStringLiteral("/backup/") + c.id() + '/' + c.parts()[part].id();
+    }
+    // A source file outside the store.
+    QString source(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = m_dir.path() + QStringLiteral("/sources/") + name;
+        writeBytes(path, bytes);
+        return path;
+    }
+
+    // Creates a content through a store of its own, as an earlier run of the application would.
+    PortableContent create(const std::string &recipient, const QList<QByteArray> &files = {}) const
+    {
+        ContentService store(documents());
+        QStringList sources;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            sources << source(QStringLiteral("%1-%2.pdf").arg(QString::fromStdString(recipient)).arg(i), files[i]);
+        return store.createContent(QString::fromStdString(recipient), QStringLiteral("A certificate"), sources,
+                                   Z5CertificateStandard::standardName, certificateData(recipient));
+    }
+
+    // The ids a fresh store caches at start-up.
+    QStringList loadedIds() const
+    {
+        ContentService store(documents());
+        store.initialize();
+        QStringList ids;
+        for (const PortableContent &content : store.getAllContents())
+            ids << content.id();
+        return ids;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace vexo::test

@@ -1,0 +1,253 @@
+#include "store_test_support.h"
+
+#include "utils/sha256.h"
+
+#include <functional>
+
+using namespace vexo;
+using namespace vexo::test;
+
+namespace {
+
+const QByteArray firstBytes = QByteArray(3000, 'a');
+const QByteArray secondBytes = QByteArray("second file\n").repeated(100);
+
+TEST(ContentStoreLoad, FirstStartCreatesTheStoreAndLoadsNothing)
+{
+    TempStore store;
+    StoreConsole console;
+    ContentService service(store.documents());
+    service.initialize();
+
+    EXPECT_TRUE(service.getAllContents().isEmpty());
+    EXPECT_TRUE(QFileInfo(store.root() + "/contents").isDir());
+    EXPECT_EQ(console.lines(), QStringList({"Loading contents from disk...",
+                                            "Content directory: " + store.root() + "/contents",
+                                            "Content directory does not exist, creating..."}));
+}
+
+TEST(ContentStoreLoad, IntactContentLoadsWithEveryLineOfItsCheck)
+{
+    TempStore store;
+    const PortableContent content = store.create("Jane Doe", {firstBytes});
+    const QString metadata = store.metadataFile(content.id());
+    const QString folder = store.root() + "/files/" + content.id();
+    const QString stored = store.storedFile(content, 0);
+    const QString hash = Sha256::hex(firstBytes);
+
+    StoreConsole console;
+    ContentService service(store.documents());
+    service.initialize();
+
+    EXPECT_EQ(console.lines(), QStringList({"Loading contents from disk...",
+                                            "Content directory: " + store.root() + "/contents",
+                                            "\nLoading content from " + metadata,
+                                            "Loaded content: Jane Doe (" + content.id() + ")",
+                                            "Loading files from: " + folder,
+                                            "Checking file: " + stored,
+                                            "File exists, size: 3000 bytes",
+                                            "Computed hash: " + hash,
+                                            "Expected hash: " + hash,
+                                            "File verified successfully",
+                                            "Successfully loaded content with 1 files",
+                                            "\nFinished loading contents",
+                                            "Total contents loaded: 1"}));
+    const std::optional<StoredContent> loaded = service.getContent(content.id());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->content.toJsonText(), content.toJsonText());
+    EXPECT_EQ(loaded->files, QStringList{stored});
+}
+
+TEST(ContentStoreLoad, StrayFilesAndFoldersInContentsAreIgnored)
+{
+    TempStore store;
+    const PortableContent content = store.create("Jane Doe");
+    writeBytes(store.root() + "/contents/notes.txt", "not metadata");
+    writeBytes(store.root() + "/contents/UPPER.JSON", "{");
+    writeBytes(store.root() + "/contents/" + content.id() + ".json.tmp", "{");
+    QDir().mkpath(store.root() + "/contents/folder.json");
+
+    StoreConsole console;
+    EXPECT_EQ(store.loadedIds(), QStringList{content.id()});
+    EXPECT_FALSE(console.hasStartingWith("Error loading content"));
+}
+
+TEST(ContentStoreLoad, UnreadableMetadataSkipsThatContentOnly)
+{
+    const QString id = "0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a";
+    const QString partFields = R"("name":"x.pdf","hash":"00","mimeType":"application/octet-stream","size":1)";
+    const auto metadata = [&](const QString &contentId, const QString &parts) {
+        return QStringLiteral(R"({"id":"%1","name":"Bad","description":"","standardName":"Z5-CERT-HASH",)"
+                              R"("standardVersion":"1.0.0","standardData":{},"contentHash":"00","parts":[%2],)"
+                              R"("createdAt":"2024-06-15T10:00:00.000","updatedAt":"2024-06-15T10:00:00.000"})")
+            .arg(contentId, parts)
+            .toUtf8();
+    };
+    const struct {
+        const char *label;
+        QByteArray text;
+    } cases[] = {
+        {"truncated JSON", "{\"id\":\"" + id.toUtf8()},
+        {"not an object", "[1,2]"},
+        {"empty file", ""},
+        {"member of the wrong type", metadata(id, {}).replace("\"name\":\"Bad\"", "\"name\":7")},
+        {"id that climbs out of the store", metadata("../../outside", {})},
+        {"upper-case id", metadata(id.toUpper(), {})},
+        {"part id that is a path", metadata(id, "{\"id\":\"../../../x\"," + partFields + "}")},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        TempStore store;
+        const PortableContent good = store.create("Jane Doe");
+        const QString badPath = store.root() + "/contents/bad.json";
+        writeBytes(badPath, testCase.text);
+
+        StoreConsole console;
+        EXPECT_EQ(store.loadedIds(), QStringList{good.id()});
+        EXPECT_TRUE(console.hasStartingWith("Error loading content from " + badPath + ": Exception: "))
+            << console.lines().join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(store.documents() + "/outside"));
+        EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/x"));
+    }
+}
+
+// Damage done to a stored content of two parts between two starts.
+struct Damage {
+    const char *label;
+    std::function<void(const TempStore &, const PortableContent &)> apply;
+    bool loads;       // cached by the load that finds the damage
+    QString warning;  // a line that the load logs about it ({file} is the second stored file)
+};
+
+TEST(ContentStoreLoad, DamagedFilesAreRepairedFromIntactBackupsInTheSameLoad)
+{
+    const auto file = [](const TempStore &s, const PortableContent &c) { return s.storedFile(c, 1); };
+    const Damage damages[] = {
+        {"altered file", [&](auto &s, auto &c) { writeBytes(file(s, c), "tampered"); }, true,
+         "Warning: Hash mismatch for file: {file}"},
+        {"emptied file", [&](auto &s, auto &c) { writeBytes(file(s, c), ""); }, true, "Warning: File is empty: {file}"},
+        {"deleted file", [&](auto &s, auto &c) { QFile::remove(file(s, c)); }, true,
+         "Warning: File does not exist: {file}"},
+        {"files folder gone", [](auto &s, auto &c) { QDir(s.root() + "/files/" + c.id()).removeRecursively(); }, true,
+         "Warning: Files directory does not exist: {folder}"},
+        {"emptied file, no backup",
+         [&](auto &s, auto &c) {
+             writeBytes(file(s, c), "");
+             QDir(s.root() + "/backup/" + c.id()).removeRecursively();
+         },
+         false, "Warning: File is empty: {file}"},
+        {"altered file, backup altered too",
+         [&](auto &s, auto &c) {
+             writeBytes(file(s, c), "tampered");
+             writeBytes(s.backupFile(c, 1), "backup tampered");
+         },
+         false, "Warning: Hash mismatch for file: {file}"},
+        {"altered file, backup emptied",
+         [&](auto &s, auto &c) {
+             writeBytes(file(s, c), "tampered");
+             writeBytes(s.backupFile(c, 1), "");
+         },
+         false, "Warning: Hash mismatch for file: {file}"},
+    };
+    for (const Damage &damage : damages) {
+        SCOPED_TRACE(damage.label);
+        TempStore store;
+        const PortableContent content = store.create("Jane Doe", {firstBytes, secondBytes});
+        damage.apply(store, content);
+        const QString warning = QString(damage.warning)
+                                    .replace("{file}", store.storedFile(content, 1))
+                                    .replace("{folder}", store.root() + "/files/" + content.id());
+
+        StoreConsole console;
+        const QStringList firstLoad = store.loadedIds();
+        EXPECT_TRUE(console.has(warning)) << console.lines().join('\n').toStdString();
+        EXPECT_EQ(firstLoad.size(), damage.loads ? 1 : 0);
+        if (damage.loads) {
+            EXPECT_TRUE(console.has("Recovered file from backup: " + content.parts()[1].name()));
+            EXPECT_EQ(readBytes(store.storedFile(content, 0)), firstBytes);
+            EXPECT_EQ(readBytes(store.storedFile(content, 1)), secondBytes);
+        } else {
+            EXPECT_FALSE(console.has("Recovered file from backup: " + content.parts()[1].name()));
+            EXPECT_NE(readBytes(store.storedFile(content, 1)), secondBytes);
+        }
+        // The next start agrees, and a repaired store no longer warns.
+        console.clear();
+        EXPECT_EQ(store.loadedIds(), firstLoad);
+        EXPECT_EQ(console.hasStartingWith("Warning"), !damage.loads);
+    }
+}
+
+TEST(ContentStoreLoad, PartlyVerifiedContentCountsItsFiles)
+{
+    TempStore store;
+    const PortableContent content = store.create("Jane Doe", {firstBytes, secondBytes});
+    writeBytes(store.storedFile(content, 1), "tampered");
+    QDir(store.root() + "/backup/" + content.id()).removeRecursively();
+
+    StoreConsole console;
+    EXPECT_TRUE(store.loadedIds().isEmpty());
+    EXPECT_TRUE(console.has("Warning: Not all files were verified (1/2)"));
+    EXPECT_FALSE(console.has("Found backup directory, attempting recovery..."));
+}
+
+TEST(ContentStoreLoad, ContentWithoutPartsNeedsNoFilesFolder)
+{
+    TempStore store;
+    const PortableContent content = store.create("Jane Doe");
+    QDir(store.root() + "/files/" + content.id()).removeRecursively();
+
+    ContentService service(store.documents());
+    service.initialize();
+    const std::optional<StoredContent> loaded = service.getContent(content.id());
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->files.isEmpty());
+}
+
+TEST(ContentStoreLoad, LaterListedDuplicateIdReplacesTheEarlier)
+{
+    TempStore store;
+    const PortableContent content = store.create("Jane Doe");
+    Json renamed = content.toJson();
+    renamed["name"] = "Renamed copy";
+    writeBytes(store.root() + "/contents/zzz-copy.json", QByteArray::fromStdString(toCompactJson(renamed)));
+
+    ContentService service(store.documents());
+    service.initialize();
+    const QList<PortableContent> all = service.getAllContents();
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all.first().name(), "Renamed copy");
+}
+
+TEST(ContentStoreLoad, ReloadAddsAndReplacesButNeverDrops)
+{
+    TempStore store;
+    const PortableContent first = store.create("Jane Doe", {firstBytes});
+    ContentService service(store.documents());
+    service.initialize();
+
+    QFile::remove(store.storedFile(first, 0));
+    QDir(store.root() + "/backup/" + first.id()).removeRecursively();
+    const PortableContent second = store.create("John Roe");
+    service.initialize();
+
+    QStringList ids;
+    for (const PortableContent &content : service.getAllContents())
+        ids << content.id();
+    EXPECT_EQ(ids, QStringList({first.id(), second.id()}));
+}
+
+TEST(ContentStoreLoad, UnavailableDocumentsDirectoryEndsTheLoadWithOneLine)
+{
+    TempStore store;
+    writeBytes(store.documents(), "a file where the documents folder should be");
+    for (const QString &documents : {store.documents(), QString()}) {
+        StoreConsole console;
+        ContentService service(documents);
+        service.initialize();
+        EXPECT_TRUE(service.getAllContents().isEmpty());
+        ASSERT_EQ(console.lines().size(), 2) << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(console.lines().last().startsWith("Error loading contents: Exception: "));
+    }
+}
+
+} // namespace
