@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace vexo {
+
+// What a QR code wraps its value in; the numbers are the dialogs' mode indices.
+enum class QrPayloadMode { Hash = 0, Register = 1, Verify = 2 };
+
+// The text a wallet scans: the value itself, "UR:SEND-RPS/{value}" or "UR:VERIFY-PROFILE/{value}".
+// The value is taken exactly as given (no trimming, no change of case).
+QString qrPayload(QrPayloadMode mode, const QString &value);
+
+} // namespace vexo
