@@ -12,6 +12,9 @@ const QList<CliCommand> &cliCommands()
         {QStringLiteral("list"), QStringLiteral("Load and verify the store, then list its certificates"), runListCommand},
         {QStringLiteral("show"), QStringLiteral("Print a stored certificate's metadata JSON"), runShowCommand},
         {QStringLiteral("verify"), QStringLiteral("Verify a stored certificate's files, data and hash"), runVerifyCommand},
+        {QStringLiteral("export"), QStringLiteral("Write a stored certificate as a .pcontent archive"), runExportCommand},
+        {QStringLiteral("import"), QStringLiteral("Import a .pcontent archive, proving its files and hash"), runImportCommand},
+        {QStringLiteral("verify-archive"), QStringLiteral("Check a .pcontent archive without importing it"), runVerifyArchiveCommand},
         {QStringLiteral("delete"), QStringLiteral("Delete a stored certificate (its backups stay)"), runDeleteCommand},
     };
     return commands;

@@ -12,5 +12,8 @@ int runListCommand(const CliContext &context, const QStringList &arguments);
 int runShowCommand(const CliContext &context, const QStringList &arguments);
 int runVerifyCommand(const CliContext &context, const QStringList &arguments);
 int runDeleteCommand(const CliContext &context, const QStringList &arguments);
+int runExportCommand(const CliContext &context, const QStringList &arguments);
+int runImportCommand(const CliContext &context, const QStringList &arguments);
+int runVerifyArchiveCommand(const CliContext &context, const QStringList &arguments);
 
 } // namespace vexo::cli

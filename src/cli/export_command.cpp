@@ -1,0 +1,33 @@
+#include "commands.h"
+#include "stored_content_lookup.h"
+
+#include "services/export_paths.h"
+
+namespace vexo::cli {
+
+int runExportCommand(const CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes a stored content as a .pcontent archive and prints the path written. By default the\n"
+        "archive goes into the export folder (\"Documents/VexoCertifier\" under USERPROFILE when set,\n"
+        "otherwise \"VexoCertifier\" under the documents directory), named after the content."));
+    parser.addPositionalArgument(QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
+    const QCommandLineOption outOption(QStringLiteral("out"),
+                                       QStringLiteral("Write the archive to FILE instead (replaced if it exists)."),
+                                       QStringLiteral("FILE"));
+    parser.addOption(outOption);
+    if (!parseCommandLine(parser, arguments))
+        return 0;
+    const QString id = contentIdArgument(parser);
+
+    ContentService store(context.documentsDir);
+    const PortableContent content = loadStoredContent(store, id).content;
+    const QString file =
+        parser.isSet(outOption) ? parser.value(outOption) : _createExportFile(content, context.documentsDir);
+    store.exportContent(content, file);
+    printLine(file);
+    return 0;
+}
+
+} // namespace vexo::cli

@@ -1,0 +1,65 @@
+#include "services/export_paths.h"
+
+#include "models/portable_content.h"
+#include "utils/errors.h"
+#include "utils/logging.h"
+
+#include <QDir>
+
+namespace vexo {
+
+namespace {
+
+const QString kExportFolderName = QStringLiteral("VexoCertifier");
+
+QString createFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        throw VexoError(QStringLiteral("Cannot create folder %1").arg(folder));
+    return QDir::toNativeSeparators(folder);
+}
+
+bool allowedInFileName(QChar c)
+{
+    // Path separators, the characters Windows refuses in names, and control characters.
+    static const QString refused = QStringLiteral("/\\<>:\"|?*");
+    return c.unicode() >= 0x20 && c.unicode() != 0x7F && !refused.contains(c);
+}
+
+} // namespace
+
+QString getExportDirectory(const QString &documentsDir)
+{
+    const QString profile = qEnvironmentVariable("USERPROFILE");
+    if (!profile.isEmpty()) {
+        // Joined with "/" (the native "\" on Windows), so a profile path set elsewhere gives real folders.
+        try {
+            return createFolder(QDir(profile).filePath(QStringLiteral("Documents/") + kExportFolderName));
+        } catch (const VexoError &error) {
+            qCInfo(lcArchive).noquote() << QStringLiteral("Failed to access Documents directory: %1").arg(errorText(error));
+        }
+    }
+    try {
+        return createFolder(documentsDir + QLatin1Char('/') + kExportFolderName);
+    } catch (const VexoError &error) {
+        qCInfo(lcArchive).noquote() << QStringLiteral("Error creating export directory: %1").arg(errorText(error));
+        throw;
+    }
+}
+
+QString exportFileName(const QString &contentName)
+{
+    QString name = contentName;
+    for (QChar &c : name) {
+        if (c == QLatin1Char(' ') || !allowedInFileName(c))
+            c = QLatin1Char('_');
+    }
+    return name + QStringLiteral(".pcontent");
+}
+
+QString _createExportFile(const PortableContent &content, const QString &documentsDir)
+{
+    return QDir::toNativeSeparators(QDir(getExportDirectory(documentsDir)).filePath(exportFileName(content.name())));
+}
+
+} // namespace vexo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace vexo {
+
+class PortableContent;
+
+// The folder exports go to, created when missing: "Documents/VexoCertifier" under the Windows
+// user profile when "USERPROFILE" is set, otherwise "VexoCertifier" under documentsDir (the
+// platform's documents directory). Throws VexoError when no folder can be created.
+QString getExportDirectory(const QString &documentsDir);
+
+// The archive's file name made from a content name: spaces become "_", and so does every path
+// separator or character a file name may not hold, so the file stays inside the export folder.
+QString exportFileName(const QString &contentName);
+
+// The default destination of a content's archive: exportFileName() inside getExportDirectory().
+QString _createExportFile(const PortableContent &content, const QString &documentsDir);
+
+} // namespace vexo
