@@ -16,6 +16,7 @@ const QList<CliCommand> &cliCommands()
         {QStringLiteral("import"), QStringLiteral("Import a .pcontent archive, proving its files and hash"), runImportCommand},
         {QStringLiteral("verify-archive"), QStringLiteral("Check a .pcontent archive without importing it"), runVerifyArchiveCommand},
         {QStringLiteral("delete"), QStringLiteral("Delete a stored certificate (its backups stay)"), runDeleteCommand},
+        {QStringLiteral("qr"), QStringLiteral("Render a certificate hash or an address as a QR code PNG"), runQrCommand},
     };
     return commands;
 }

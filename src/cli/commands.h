@@ -15,5 +15,6 @@ int runDeleteCommand(const CliContext &context, const QStringList &arguments);
 int runExportCommand(const CliContext &context, const QStringList &arguments);
 int runImportCommand(const CliContext &context, const QStringList &arguments);
 int runVerifyArchiveCommand(const CliContext &context, const QStringList &arguments);
+int runQrCommand(const CliContext &context, const QStringList &arguments);
 
 } // namespace vexo::cli
