@@ -1,0 +1,282 @@
+#include "store_test_support.h"
+
+#include "utils/errors.h"
+#include "utils/sha256.h"
+#include "utils/uuid.h"
+
+#include <QRegularExpression>
+
+#include <atomic>
+#include <thread>
+
+using namespace vexo;
+using namespace vexo::test;
+
+namespace {
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const std::exception &error) {
+        return errorMessage(error);
+    }
+    return QStringLiteral("(no error)");
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+TEST(ContentStoreSave, ContentWithoutFilesIsStoredCachedAndReadBack)
+{
+    TempStore store;
+    ContentService service(store.documents());
+    service.initialize();
+    const PortableContent content = service.createContent("Jane's diploma", "Physics", {},
+                                                          Z5CertificateStandard::standardName, certificateData());
+
+    EXPECT_TRUE(isCanonicalUuid(content.id()));
+    EXPECT_EQ(content.standardVersion(), "1.0.0");
+    EXPECT_EQ(content.standardData()["date"], "2024-06-15");
+    EXPECT_EQ(content.standardData()["tags"], Json::parse(R"(["physics","2024"])"));
+    EXPECT_EQ(content.contentHash(), service.getStandard()->computeHash(content.standardData()));
+    EXPECT_TRUE(content.parts().isEmpty());
+    EXPECT_LE(content.createdAt(), content.updatedAt());
+
+    EXPECT_EQ(readBytes(store.metadataFile(content.id())).toStdString(), content.toJsonText());
+    for (const QString folder : {"/files/", "/backup/"}) {
+        EXPECT_TRUE(QFileInfo(store.root() + folder + content.id()).isDir());
+        EXPECT_TRUE(entries(store.root() + folder + content.id()).isEmpty());
+    }
+    ASSERT_TRUE(service.getContent(content.id()));
+
+    ContentService restarted(store.documents());
+    restarted.initialize();
+    ASSERT_EQ(restarted.getAllContents().size(), 1);
+    EXPECT_EQ(restarted.getAllContents().first().toJsonText(), content.toJsonText());
+}
+
+TEST(ContentStoreSave, FilesAreCopiedToStoreAndBackupUnderPartIds)
+{
+    TempStore store;
+    const struct {
+        QString sourceName;
+        QString extension;
+    } sources[] = {{"scan.final.PDF", ".PDF"}, {"README", ""}, {".profile", ""}, {"photo.jpeg", ".jpeg"}};
+    QStringList paths;
+    QList<QByteArray> bytes;
+    for (const auto &source : sources) {
+        bytes << (source.sourceName.toUtf8() + " ").repeated(500);
+        paths << store.source(source.sourceName, bytes.last());
+    }
+    ContentService service(store.documents());
+    StoreConsole console;
+    const PortableContent content =
+        service.createContent("Jane", "", paths, Z5CertificateStandard::standardName, certificateData());
+
+    ASSERT_EQ(content.parts().size(), 4);
+    const std::optional<StoredContent> cached = service.getContent(content.id());
+    ASSERT_TRUE(cached);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(sources[i].sourceName.toStdString());
+        const ContentPart &part = content.parts()[i];
+        EXPECT_TRUE(isCanonicalUuid(part.id()));
+        EXPECT_TRUE(isCanonicalUuid(part.name().left(36)));
+        EXPECT_NE(part.name().left(36), part.id());
+        EXPECT_EQ(part.name().mid(36), sources[i].extension);
+        EXPECT_EQ(part.hash(), Sha256::hex(bytes[i]));
+        EXPECT_EQ(part.size(), bytes[i].size());
+        EXPECT_EQ(part.mimeType(), "application/octet-stream");
+        EXPECT_EQ(readBytes(store.storedFile(content, i)), bytes[i]);
+        EXPECT_EQ(readBytes(store.backupFile(content, i)), bytes[i]);
+        EXPECT_EQ(cached->files[i], store.storedFile(content, i));
+        EXPECT_TRUE(console.has(QStringLiteral("File copied, size: %1 bytes, backup size: %1 bytes").arg(bytes[i].size())));
+    }
+    // Nothing but the copies is left beside them.
+    EXPECT_EQ(entries(store.root() + "/files/" + content.id()).size(), 4);
+    EXPECT_EQ(entries(store.root() + "/contents").size(), 1);
+}
+
+TEST(ContentStoreSave, FailedCreationLeavesNoRecord)
+{
+    TempStore store;
+    const QString emptySource = store.source("empty.pdf", {});
+    const struct {
+        const char *label;
+        QString standardName;
+        Json data;
+        QStringList files;
+        QString error;
+        QString line;
+    } cases[] = {
+        {"unknown standard", "Other", certificateData(), {}, "Unknown standard: Other", {}},
+        {"invalid data", Z5CertificateStandard::standardName,
+         [] {
+             Json data = certificateData();
+             data.erase("issuer");
+             return data;
+         }(),
+         {}, "Missing or empty required field: issuer", {}},
+        {"missing source", Z5CertificateStandard::standardName, certificateData(), {store.documents() + "/nope.pdf"},
+         "Cannot read " + store.documents() + "/nope.pdf", {}},
+        {"empty source", Z5CertificateStandard::standardName, certificateData(), {emptySource},
+         "Source file is empty: " + emptySource, "ERROR: Source file is empty: " + emptySource},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        ContentService service(store.documents());
+        service.initialize();
+        StoreConsole console;
+        const QString error = errorOf([&] {
+            service.createContent("Jane", "", testCase.files, testCase.standardName, testCase.data);
+        });
+        EXPECT_TRUE(error.startsWith(testCase.error)) << error.toStdString();
+        if (!testCase.line.isEmpty())
+            EXPECT_TRUE(console.has(testCase.line));
+        EXPECT_TRUE(service.getAllContents().isEmpty());
+        EXPECT_TRUE(entries(store.root() + "/contents").isEmpty());
+    }
+}
+
+TEST(ContentStoreSave, IdenticalDataGivesNewIdsAndTheSameHash)
+{
+    TempStore store;
+    const PortableContent first = store.create("Jane Doe");
+    const PortableContent second = store.create("Jane Doe");
+    EXPECT_NE(first.id(), second.id());
+    EXPECT_EQ(first.contentHash(), second.contentHash());
+}
+
+TEST(ContentStoreSave, UpdateRewritesTheRecordInPlace)
+{
+    TempStore store;
+    const PortableContent first = store.create("Jane Doe", {"first file"});
+    const PortableContent second = store.create("John Roe");
+    ContentService service(store.documents());
+    service.initialize();
+
+    const auto idsInOrder = [&service] {
+        QStringList ids;
+        for (const PortableContent &content : service.getAllContents())
+            ids << content.id();
+        return ids;
+    };
+    const QStringList order = idsInOrder();
+    PortableContent::Fields fields = first.fields();
+    fields.name = "Renamed";
+    fields.standardData["tags"] = "one, two";
+    fields.rps = 5;
+    service.updateContent(PortableContent(fields));
+
+    EXPECT_EQ(idsInOrder(), order);
+    const PortableContent updated = service.getContent(first.id())->content;
+    EXPECT_EQ(updated.name(), "Renamed");
+    EXPECT_EQ(updated.rps(), 5);
+    EXPECT_EQ(service.getContent(second.id())->content.name(), "John Roe");
+    EXPECT_EQ(readBytes(store.metadataFile(first.id())).toStdString(), updated.toJsonText());
+    EXPECT_EQ(readBytes(store.storedFile(first, 0)), "first file");
+    EXPECT_EQ(readBytes(store.backupFile(first, 0)), "first file");
+
+    // A record that was never cached is not written.
+    fields.id = newUuid();
+    service.updateContent(PortableContent(fields));
+    EXPECT_FALSE(QFileInfo::exists(store.metadataFile(fields.id)));
+    EXPECT_EQ(service.getAllContents().size(), 2);
+}
+
+TEST(ContentStoreSave, UpdateNeverSpreadsADamagedFileOverItsBackup)
+{
+    TempStore store;
+    const PortableContent content = store.create("Jane Doe", {"original bytes"});
+    ContentService service(store.documents());
+    service.initialize();
+    writeBytes(store.storedFile(content, 0), "damaged since the load");
+
+    PortableContent::Fields fields = content.fields();
+    fields.name = "Renamed";
+    EXPECT_EQ(errorOf([&] { service.updateContent(PortableContent(fields)); }), "Hash verification failed after copy");
+    EXPECT_EQ(readBytes(store.backupFile(content, 0)), "original bytes");
+    EXPECT_EQ(readBytes(store.metadataFile(content.id())).toStdString(), content.toJsonText());
+    EXPECT_EQ(service.getContent(content.id())->content.name(), "Jane Doe");
+    // The next start repairs the file from the backup that was kept.
+    EXPECT_EQ(store.loadedIds(), QStringList{content.id()});
+}
+
+TEST(ContentStoreSave, DeleteRemovesMetadataAndFilesButKeepsTheBackup)
+{
+    TempStore store;
+    const PortableContent content = store.create("Jane Doe", {"bytes"});
+    const PortableContent other = store.create("John Roe", {"other bytes"});
+    ContentService service(store.documents());
+    service.initialize();
+
+    service.deleteContent(content.id());
+    EXPECT_FALSE(QFileInfo::exists(store.metadataFile(content.id())));
+    EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/" + content.id()));
+    EXPECT_EQ(readBytes(store.backupFile(content, 0)), "bytes");
+    EXPECT_FALSE(service.getContent(content.id()));
+    ASSERT_TRUE(service.getContent(other.id()));
+    EXPECT_EQ(service.getAllContents().size(), 1);
+
+    service.deleteContent(content.id()); // no longer cached: nothing happens
+    ContentService unloaded(store.documents());
+    unloaded.deleteContent(other.id()); // never loaded: nothing happens either
+    EXPECT_TRUE(QFileInfo::exists(store.metadataFile(other.id())));
+    EXPECT_EQ(store.loadedIds(), QStringList{other.id()});
+}
+
+TEST(ContentStoreSave, SaveRefusesIdsThatAreNoSafeFileNames)
+{
+    TempStore store;
+    const PortableContent valid = store.create("Jane Doe", {"bytes"});
+    ContentService service(store.documents());
+
+    PortableContent::Fields climbing = valid.fields();
+    climbing.id = "../../escaped";
+    EXPECT_EQ(errorOf([&] { service._saveContent(PortableContent(climbing), {store.storedFile(valid, 0)}); }),
+              "Content id is not a canonical UUID: ../../escaped");
+
+    PortableContent::Fields badPart = valid.fields();
+    badPart.id = newUuid();
+    badPart.parts = {ContentPart("../part", "x", valid.parts()[0].hash(), "application/octet-stream", 5)};
+    EXPECT_EQ(errorOf([&] { service._saveContent(PortableContent(badPart), {store.storedFile(valid, 0)}); }),
+              "Part id is not a canonical UUID: ../part");
+
+    PortableContent::Fields twoFiles = valid.fields();
+    twoFiles.id = newUuid();
+    EXPECT_EQ(errorOf([&] { service._saveContent(PortableContent(twoFiles), {}); }), "0 files given for 1 parts");
+
+    EXPECT_FALSE(QFileInfo::exists(store.documents() + "/escaped"));
+    EXPECT_EQ(entries(store.root() + "/contents").size(), 1);
+}
+
+// The window reads the cache on its own thread while the store's worker writes it.
+TEST(ContentStoreSave, CacheCanBeReadWhileContentsAreSaved)
+{
+    TempStore store;
+    ContentService service(store.documents());
+    service.initialize();
+    std::atomic<bool> done = false;
+    std::atomic<int> reads = 0;
+    std::thread reader([&] {
+        qsizetype seen = 0;
+        while (!done) {
+            const QList<PortableContent> all = service.getAllContents();
+            EXPECT_GE(all.size(), seen);
+            seen = all.size();
+            if (!all.isEmpty())
+                EXPECT_TRUE(service.getContent(all.last().id()));
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 40; ++i)
+        service.createContent(QString::number(i), "", {}, Z5CertificateStandard::standardName, certificateData());
+    done = true;
+    reader.join();
+    EXPECT_EQ(service.getAllContents().size(), 40);
+    EXPECT_GT(reads, 0);
+}
+
+} // namespace
