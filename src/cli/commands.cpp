@@ -16,6 +16,9 @@ const QList<CliCommand> &cliCommands()
         {QStringLiteral("import"), QStringLiteral("Import a .pcontent archive, proving its files and hash"), runImportCommand},
         {QStringLiteral("verify-archive"), QStringLiteral("Check a .pcontent archive without importing it"), runVerifyArchiveCommand},
         {QStringLiteral("delete"), QStringLiteral("Delete a stored certificate (its backups stay)"), runDeleteCommand},
+        {QStringLiteral("template"), QStringLiteral("Write the certificate CSV template to fill in"), runTemplateCommand},
+        {QStringLiteral("batch"), QStringLiteral("Create certificates from a CSV file, skipping duplicates"), runBatchCommand},
+        {QStringLiteral("export-csv"), QStringLiteral("Export certificates to a CSV file"), runExportCsvCommand},
         {QStringLiteral("qr"), QStringLiteral("Render a certificate hash or an address as a QR code PNG"), runQrCommand},
     };
     return commands;

@@ -12,9 +12,12 @@ int runListCommand(const CliContext &context, const QStringList &arguments);
 int runShowCommand(const CliContext &context, const QStringList &arguments);
 int runVerifyCommand(const CliContext &context, const QStringList &arguments);
 int runDeleteCommand(const CliContext &context, const QStringList &arguments);
+int runTemplateCommand(const CliContext &context, const QStringList &arguments);
+int runBatchCommand(const CliContext &context, const QStringList &arguments);
+int runExportCsvCommand(const CliContext &context, const QStringList &arguments);
+int runQrCommand(const CliContext &context, const QStringList &arguments);
 int runExportCommand(const CliContext &context, const QStringList &arguments);
 int runImportCommand(const CliContext &context, const QStringList &arguments);
 int runVerifyArchiveCommand(const CliContext &context, const QStringList &arguments);
-int runQrCommand(const CliContext &context, const QStringList &arguments);
 
 } // namespace vexo::cli

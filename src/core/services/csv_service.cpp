@@ -116,8 +116,9 @@ CertificateCsvContent CSVService::parseCertificateCSV(const QString &path) const
 
 CertificateCsvContent CSVService::parseCertificateText(const QByteArray &utf8) const
 {
+    // Decoding only checks the encoding; the cells are cut from the UTF-8 bytes themselves.
     QStringDecoder decoder(QStringDecoder::Utf8);
-    (void)decoder.decode(utf8);
+    [[maybe_unused]] const QString decoded = decoder.decode(utf8);
     if (decoder.hasError())
         throw VexoError(QStringLiteral("CSV file is not valid UTF-8 text"));
 

@@ -1,0 +1,87 @@
+#include "commands.h"
+
+#include "services/batch_certificate_creator.h"
+#include "services/content_service.h"
+#include "services/csv_service.h"
+#include "utils/errors.h"
+
+#include <algorithm>
+
+namespace vexo::cli {
+
+namespace {
+
+CertificateCsvContent readCertificates(const QString &path)
+{
+    try {
+        if (!path.toLower().endsWith(QLatin1String(".csv")))
+            throw VexoError(QStringLiteral("Selected file is not a CSV file"));
+        return CSVService().parseCertificateCSV(path);
+    } catch (const std::exception &error) {
+        throw VexoError(QStringLiteral("Failed to process CSV file: %1").arg(errorText(error)));
+    }
+}
+
+QStringList commonTags(const QStringList &values)
+{
+    QStringList tags;
+    for (const QString &value : values) {
+        for (const QString &piece : value.split(QLatin1Char(','))) {
+            if (const QString tag = piece.trimmed(); !tag.isEmpty())
+                tags.append(tag);
+        }
+    }
+    return tags;
+}
+
+// The rows the reader left out and the duplicates, in file order.
+void printSkippedRows(const CertificateCsvContent &csv, const BatchCreationResult &result)
+{
+    QList<CsvRowWarning> skipped = csv.skippedRows;
+    for (const qsizetype index : result.duplicates)
+        skipped.append({csv.rowNumbers.at(index), QStringLiteral("Duplicate of an existing certificate")});
+    std::stable_sort(skipped.begin(), skipped.end(),
+                     [](const CsvRowWarning &a, const CsvRowWarning &b) { return a.row < b.row; });
+    for (const CsvRowWarning &row : skipped)
+        printLine(QStringLiteral("Row %1: %2").arg(row.row).arg(row.reason));
+}
+
+} // namespace
+
+int runBatchCommand(const CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Creates one certificate per data row of a CSV file (see 'vexocert template'), skipping rows\n"
+        "whose certificate hash is already in the store. Prints 'Row N: REASON' for every row left\n"
+        "out, then how many certificates were created. A row that cannot be created stops the run;\n"
+        "the certificates created before it are kept."));
+    const QCommandLineOption tagsOption(QStringLiteral("tags"),
+                                        QStringLiteral("Comma-separated tags to add to every certificate."),
+                                        QStringLiteral("a,b"));
+    parser.addOption(tagsOption);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The filled-in CSV file."),
+                                 QStringLiteral("FILE.csv"));
+    if (!parseCommandLine(parser, arguments))
+        return 0;
+    if (parser.positionalArguments().size() != 1)
+        throw UsageError("expected one FILE.csv");
+
+    const CertificateCsvContent csv = readCertificates(parser.positionalArguments().first());
+    if (csv.certificates.isEmpty()) {
+        printSkippedRows(csv, {});
+        throw VexoError(QStringLiteral("No valid certificate data found in the CSV file"));
+    }
+
+    ContentService store(context.documentsDir);
+    store.initialize();
+    const BatchCreationResult result =
+        BatchCertificateCreator(store).processCertificates(csv.certificates, commonTags(parser.values(tagsOption)));
+    printSkippedRows(csv, result);
+    if (result.failed())
+        throw VexoError(result.error);
+    printLine(result.message());
+    return 0;
+}
+
+} // namespace vexo::cli

@@ -1,0 +1,52 @@
+#include "commands.h"
+
+#include "services/atomic_file.h"
+#include "services/certificate_csv_export.h"
+#include "services/content_service.h"
+#include "services/export_paths.h"
+#include "utils/errors.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace vexo::cli {
+
+int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the certificates with the given ids to a CSV file (UTF-8 with a byte-order mark,\n"
+        "newest first, as the window exports them) and prints its path."));
+    const QCommandLineOption outOption(
+        {QStringLiteral("o"), QStringLiteral("out")},
+        QStringLiteral("Write to FILE instead of certificates_export_{timestamp}.csv in the export folder."),
+        QStringLiteral("FILE"));
+    parser.addOption(outOption);
+    parser.addPositionalArgument(QStringLiteral("ids"), QStringLiteral("Ids of the certificates to export."),
+                                 QStringLiteral("ID..."));
+    if (!parseCommandLine(parser, arguments))
+        return 0;
+
+    ContentService store(context.documentsDir);
+    store.initialize();
+    try {
+        // The window's list shows, and so exports, the collection newest first.
+        QList<PortableContent> collection = store.getAllContents();
+        std::stable_sort(collection.begin(), collection.end(),
+                         [](const PortableContent &a, const PortableContent &b) { return a.createdAt() > b.createdAt(); });
+        const QByteArray text =
+            CertificateCsvExport::exportSelectedCertificatesToCSV(collection, parser.positionalArguments());
+        const QString path = parser.isSet(outOption)
+            ? parser.value(outOption)
+            : getExportDirectory(context.documentsDir) + QLatin1Char('/')
+                + CertificateCsvExport::exportFileName(DateTime::currentLocal());
+        writeFileAtomically(path, text);
+        printLine(QFileInfo(path).absoluteFilePath());
+    } catch (const std::exception &error) {
+        throw VexoError(QStringLiteral("Export to CSV: %1").arg(errorText(error)));
+    }
+    return 0;
+}
+
+} // namespace vexo::cli

@@ -1,0 +1,170 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun vexocert(const QStringList &arguments, const QString &tempDir = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("USERPROFILE"));
+    if (!tempDir.isEmpty())
+        environment.insert(QStringLiteral("TMPDIR"), tempDir);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VEXOCERT_BINARY), QStringList{QStringLiteral("--quiet")} + arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList storedIds(const QString &documents)
+{
+    QStringList ids;
+    for (const QString &name : QDir(documents + QStringLiteral("/pcontent/contents"))
+                                   .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        ids.append(name.chopped(5));
+    return ids;
+}
+
+// The lines of an export after its header, sorted (their order follows creation times).
+QStringList sortedLines(const QByteArray &exported)
+{
+    QStringList lines = QString::fromUtf8(exported).split(QStringLiteral("\r\n"));
+    lines.removeFirst();
+    lines.sort();
+    return lines;
+}
+
+const QString calcFixture = QStringLiteral(VEXO_TEST_DATA_DIR "/../core/fixtures/csv/libreoffice_calc.csv");
+
+} // namespace
+
+TEST(CliCsv, TemplateGoesToTheTemporaryDirectoryOrToOut)
+{
+    QTemporaryDir temp;
+    const CliRun byDefault = vexocert({QStringLiteral("template")}, temp.path());
+    EXPECT_EQ(byDefault.exitCode, 0) << byDefault.err.toStdString();
+    const QString path = temp.filePath(QStringLiteral("certificate_template.csv"));
+    EXPECT_EQ(byDefault.out, (path + QLatin1Char('\n')).toUtf8());
+    EXPECT_TRUE(readFile(path).startsWith("type,recipient,issuer,description,date,tags,"));
+
+    const QString out = temp.filePath(QStringLiteral("mine.csv"));
+    EXPECT_EQ(vexocert({QStringLiteral("template"), QStringLiteral("--out"), out}).out, (out + QLatin1Char('\n')).toUtf8());
+    EXPECT_EQ(readFile(out), readFile(path));
+
+    const CliRun failed = vexocert({QStringLiteral("template"), QStringLiteral("--out"), temp.filePath("no/such/t.csv")});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.startsWith("error: Failed to create template: Exception: Cannot write ")) << failed.err.toStdString();
+}
+
+TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
+{
+    QTemporaryDir documents;
+    const QStringList batch{QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), calcFixture,
+                            QStringLiteral("--tags"), QStringLiteral("imported, 2024")};
+    const CliRun first = vexocert(batch);
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, "Row 4: Missing required field: issuer\nSuccessfully created 3 certificate(s)\n");
+
+    const CliRun second = vexocert(batch);
+    EXPECT_EQ(second.out, "Row 1: Duplicate of an existing certificate\n"
+                          "Row 2: Duplicate of an existing certificate\n"
+                          "Row 3: Duplicate of an existing certificate\n"
+                          "Row 4: Missing required field: issuer\n"
+                          "Successfully created 0 certificate(s), skipped 3 duplicate(s)\n");
+
+    const CliRun exported = vexocert(QStringList{QStringLiteral("--documents"), documents.path(), QStringLiteral("export-csv")}
+                                  + storedIds(documents.path()));
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    const QString exportPath = QString::fromUtf8(exported.out.trimmed());
+    EXPECT_EQ(QFileInfo(exportPath).path(), documents.filePath(QStringLiteral("VexoCertifier")));
+    EXPECT_TRUE(QFileInfo(exportPath).fileName().startsWith(QLatin1String("certificates_export_")));
+    const QByteArray text = readFile(exportPath);
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFtype,recipient,issuer,description,date,duration,event,location,"
+                                "certificate_id,tags\r\n"));
+    EXPECT_TRUE(text.contains("\"mühendislik,2024,imported\""));
+    EXPECT_TRUE(text.contains(",007,"));
+
+    // The export, batched into another store and exported again, gives the same rows.
+    QTemporaryDir other;
+    const QString copy = other.filePath(QStringLiteral("export.csv"));
+    QFile::copy(exportPath, copy);
+    const CliRun again = vexocert({QStringLiteral("--documents"), other.path(), QStringLiteral("batch"), copy});
+    EXPECT_EQ(again.out, "Successfully created 3 certificate(s)\n");
+    const QString reexportPath = other.filePath(QStringLiteral("again.csv"));
+    vexocert(QStringList{QStringLiteral("--documents"), other.path(), QStringLiteral("export-csv"), QStringLiteral("--out"),
+                         reexportPath}
+             + storedIds(other.path()));
+    EXPECT_EQ(sortedLines(readFile(reexportPath)), sortedLines(text));
+}
+
+TEST(CliCsv, FailingRowStopsTheBatchKeepingEarlierCertificates)
+{
+    QTemporaryDir documents;
+    const QString csv = documents.filePath(QStringLiteral("rows.CSV"));
+    writeFile(csv, "type,recipient,issuer,description,date\n"
+                   "degree,Ann,U,Course,2024-06-15\n"
+                   "diploma,Bob,U,Course,2024-06-15\n"
+                   "honor,Cy,U,Course,2024-06-15\n");
+    const CliRun run = vexocert({QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), csv});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "error: Failed to create certificates: Exception: Invalid certificate type: diploma. "
+                       "Allowed types: degree, attendance, appreciation, participation, completion, honor\n");
+    EXPECT_EQ(storedIds(documents.path()).size(), 1);
+}
+
+TEST(CliCsv, ReportsWhatItCannotUse)
+{
+    QTemporaryDir documents;
+    const QString headerOnly = documents.filePath(QStringLiteral("empty.csv"));
+    writeFile(headerOnly, "type,recipient,issuer,description,date\r\ndegree,Ann\r\n");
+    const QString text = documents.filePath(QStringLiteral("rows.txt"));
+    writeFile(text, "type,recipient,issuer,description,date\r\n");
+    const QString docs = documents.path();
+
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QByteArray out;
+        QByteArray err;
+    } cases[] = {
+        {{"batch", headerOnly}, 1, "Row 1: 2 values but 5 headers\n",
+         "error: No valid certificate data found in the CSV file\n"},
+        {{"batch", text}, 1, "", "error: Failed to process CSV file: Exception: Selected file is not a CSV file\n"},
+        {{"batch", docs + "/missing.csv"}, 1, "", "error: Failed to process CSV file: Exception: Cannot read "},
+        {{"export-csv", "0b5bcaa4-3c8e-4a3e-9d0b-6f1f2d1c9a11"}, 1, "",
+         "error: Export to CSV: Exception: No certificates found for export\n"},
+        {{"export-csv"}, 1, "", "error: Export to CSV: Exception: No certificates selected for export\n"},
+        {{"batch"}, 2, "", "error: expected one FILE.csv"},
+    };
+    for (const Case &c : cases) {
+        const CliRun run = vexocert(QStringList{QStringLiteral("--documents"), docs} + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
+    }
+}

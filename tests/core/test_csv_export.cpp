@@ -1,0 +1,106 @@
+#include "services/certificate_csv_export.h"
+#include "services/csv_service.h"
+#include "utils/errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace vexo;
+
+namespace {
+
+PortableContent content(const QString &id, const char *standardData, const QString &description = {})
+{
+    PortableContent::Fields fields;
+    fields.id = id;
+    fields.name = id;
+    fields.description = description;
+    fields.standardName = QStringLiteral("Z5-CERT-HASH");
+    fields.standardData = Json::parse(standardData);
+    return PortableContent(std::move(fields));
+}
+
+QString exportError(const QList<PortableContent> &collection, const QStringList &ids)
+{
+    try {
+        CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
+    } catch (const VexoError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+const QByteArray exportHeader =
+    "\xEF\xBB\xBFtype,recipient,issuer,description,date,duration,event,location,certificate_id,tags";
+
+} // namespace
+
+TEST(CsvExport, WritesBomHeaderAndOneRowPerSelectedCertificateInCollectionOrder)
+{
+    const QList<PortableContent> collection{
+        content("a", R"({"type":"degree","recipient":"Ann","issuer":"U","description":"Said \"hi\"",
+                        "date":"2024-06-15","tags":["x","y"],"certificate_id":7})"),
+        content("b", R"({"type":"honor","recipient":"Bob","date":"2024-01-02","tags":"kept, as is"})",
+                "from the record"),
+        content("c", R"({"type":"honor","recipient":"Cy","tags":null,"event":null})"),
+        content("d", R"({"type":"honor","recipient":"Dee"})"),
+    };
+    const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, {"c", "gone", "b", "a"});
+    EXPECT_EQ(text, exportHeader + "\r\n"
+                                   "degree,Ann,U,\"Said \"\"hi\"\"\",2024-06-15,,,,7,\"x,y\"\r\n"
+                                   "honor,Bob,,from the record,2024-01-02,,,,,\"kept, as is\"\r\n"
+                                   "honor,Cy,,,,,,,,");
+}
+
+TEST(CsvExport, FailsWhenNothingIsSelectedOrFound)
+{
+    const QList<PortableContent> collection{content("a", R"({"type":"degree"})")};
+    EXPECT_EQ(exportError(collection, {}), "No certificates selected for export");
+    EXPECT_EQ(exportError(collection, {"deleted"}), "No certificates found for export");
+}
+
+TEST(CsvExport, FormatsTags)
+{
+    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json::parse(R"(["a b",5,"c"])")), "a b,5,c");
+    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json::parse(R"(" a , b ")")), " a , b ");
+    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json::array()), "");
+    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json()), "");
+    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json::parse(R"({"a":1})")), "");
+}
+
+TEST(CsvExport, NamesTheFileAfterTheMomentDownToTheMicrosecond)
+{
+    EXPECT_EQ(CertificateCsvExport::exportFileName(*DateTime::fromIso8601("2025-06-30T14:05:09.123456")),
+              "certificates_export_2025-06-30T14-05-09-123456.csv");
+    EXPECT_EQ(CertificateCsvExport::exportFileName(*DateTime::fromIso8601("2025-06-30T14:05:09.120")),
+              "certificates_export_2025-06-30T14-05-09-120.csv");
+}
+
+TEST(CsvExport, ReadsBackAsTheSameCertificates)
+{
+    const QList<Json> certificates{
+        Json::parse(R"({"type":"degree","recipient":"Ayşe Yılmaz","issuer":"İTÜ, Maslak",
+                       "description":"Çok satırlı\r\naçıklama, \"alıntı\"","date":"2024-06-15",
+                       "duration":" 4 yıl","event":"Mezuniyet","location":"İstanbul","certificate_id":"007",
+                       "tags":["mühendislik","2024"]})"),
+        Json::parse(R"({"type":"attendance","recipient":"محمد العلي","issuer":"جامعة القاهرة",
+                       "description":"ورشة عمل\nالذكاء الاصطناعي","date":"2024-01-02","certificate_id":"1.50"})"),
+    };
+    QList<PortableContent> collection;
+    QStringList ids;
+    for (const Json &data : certificates) {
+        ids.append(QString::number(collection.size()));
+        collection.append(content(ids.last(), data.dump().c_str()));
+    }
+
+    const CertificateCsvContent csv =
+        CSVService().parseCertificateText(CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids));
+    ASSERT_EQ(csv.certificates.size(), 2);
+    Json expected = certificates[0];
+    expected["duration"] = "4 yıl"; // cells are read trimmed
+    for (qsizetype i = 0; i < 2; ++i) {
+        const Json &want = i == 0 ? expected : certificates[1];
+        for (const auto &[key, value] : want.items())
+            EXPECT_EQ(csv.certificates[i].value(key, Json()), value) << key;
+        EXPECT_EQ(csv.certificates[i].size(), want.size());
+    }
+}

@@ -1,0 +1,215 @@
+#include "services/csv_service.h"
+#include "utils/errors.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace vexo;
+
+namespace {
+
+CertificateCsvContent parse(const QByteArray &text) { return CSVService().parseCertificateText(text); }
+
+const QByteArray header = "type,recipient,issuer,description,date";
+
+QByteArray readFixture(const char *name)
+{
+    QFile file(QStringLiteral(VEXO_TEST_DATA_DIR "/fixtures/csv/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << name;
+    return file.readAll();
+}
+
+QStringList *csvConsole = nullptr;
+
+void captureCsvConsole(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (csvConsole && context.category && std::string_view(context.category) == "vexo.csv")
+        csvConsole->append(message);
+}
+
+QString parseError(const QByteArray &text)
+{
+    try {
+        parse(text);
+    } catch (const VexoError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+} // namespace
+
+TEST(CsvTemplate, IsTwoRowsWithoutBomAndReadsBackAsOneFullCertificate)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("certificate_template.csv"));
+    QFile::remove(path);
+    ASSERT_EQ(CSVService().createCertificateTemplate(path), path);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              "type,recipient,issuer,description,date,tags,duration,event,location,certificate_id\r\n"
+              "degree,John Doe,University of ABC,Bachelor of Science in Computer Science,2025-06-30,"
+              "\"academic,computer science,2025\",4 years,Graduation Ceremony,Main Campus,CS-2025-001");
+
+    const CertificateCsvContent csv = CSVService().parseCertificateCSV(path);
+    ASSERT_EQ(csv.certificates.size(), 1);
+    EXPECT_EQ(csv.certificates[0], Json::parse(R"({"type":"degree","recipient":"John Doe","issuer":"University of ABC",
+        "description":"Bachelor of Science in Computer Science","date":"2025-06-30",
+        "tags":["academic","computer science","2025"],"duration":"4 years","event":"Graduation Ceremony",
+        "location":"Main Campus","certificate_id":"CS-2025-001"})"));
+    EXPECT_EQ(csv.rowNumbers, QList<qsizetype>{1});
+    EXPECT_TRUE(csv.skippedRows.isEmpty());
+}
+
+TEST(CsvTemplate, DefaultsToTheTemporaryDirectory)
+{
+    EXPECT_EQ(CSVService::defaultTemplatePath(), QDir::tempPath() + QStringLiteral("/certificate_template.csv"));
+}
+
+TEST(CsvTemplate, UnwritablePathFails)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW(CSVService().createCertificateTemplate(dir.filePath(QStringLiteral("missing/dir/t.csv"))), VexoError);
+}
+
+// Saved by LibreOffice Calc: LF line ends, quoted text cells, bare number and date cells.
+TEST(CsvReader, ReadsAFileSavedByLibreOfficeCalc)
+{
+    const CertificateCsvContent csv = parse(readFixture("libreoffice_calc.csv"));
+    ASSERT_EQ(csv.certificates.size(), 3);
+    EXPECT_EQ(csv.certificates[0], Json::parse(R"({"type":"degree","recipient":"Ayşe Yılmaz",
+        "issuer":"İstanbul Teknik Üniversitesi","description":"Bilgisayar Mühendisliği Lisans, Onur Derecesi",
+        "date":"2024-06-15","tags":["mühendislik","2024"],"duration":"4 yıl","event":"Mezuniyet Töreni",
+        "location":"Maslak, İstanbul","certificate_id":"007"})"));
+    EXPECT_EQ(csv.certificates[1], Json::parse(R"({"type":"attendance","recipient":"محمد العلي",
+        "issuer":"جامعة القاهرة","description":"ورشة عمل\nالذكاء الاصطناعي","date":"2024-06-15",
+        "tags":["ذكاء اصطناعي"],"certificate_id":"1.50"})"));
+    EXPECT_EQ(csv.certificates[2], Json::parse(R"({"type":"HONOR","recipient":"Jane \"JD\" Doe",
+        "issuer":"Example University","description":"Dean's list","date":"2024-06-15","certificate_id":"1e3"})"));
+    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype>{1, 2, 3}));
+    ASSERT_EQ(csv.skippedRows.size(), 1);
+    EXPECT_EQ(csv.skippedRows[0].row, 4);
+    EXPECT_EQ(csv.skippedRows[0].reason, "Missing required field: issuer");
+}
+
+// Written by Python's csv module: CR LF, a byte-order mark, columns in another order, an extra
+// column and line breaks inside quotes.
+TEST(CsvReader, ReadsAFileWrittenByPythonsCsvModule)
+{
+    const CertificateCsvContent csv = parse(readFixture("python_crlf_bom.csv"));
+    ASSERT_EQ(csv.certificates.size(), 3);
+    EXPECT_EQ(csv.certificates[0], Json::parse(R"({"certificate_id":"+0042","type":"participation",
+        "recipient":"Zeynep Çelik","issuer":"Ankara Üniversitesi",
+        "description":"Workshop on \"CSV, quoting\r\nand line breaks\"","date":"2024-06-15",
+        "tags":["şeker","çiçek"],"notes":"extra column"})"));
+    EXPECT_EQ(csv.certificates[1], Json::parse(R"({"certificate_id":"0x1F","type":"appreciation",
+        "recipient":"فاطمة الزهراء","issuer":"مؤسسة الخير","description":"شكر وتقدير","date":"2024-06-15"})"));
+    EXPECT_EQ(csv.certificates[2], Json::parse(R"({"certificate_id":"1e3","type":"completion",
+        "recipient":"Ali Öztürk","issuer":"ODTÜ","description":"Python, C++ and Qt","date":"2024-06-15",
+        "tags":["ödev"]})"));
+    EXPECT_TRUE(csv.skippedRows.isEmpty());
+}
+
+TEST(CsvReader, KeepsEveryCellAsWrittenTrimmed)
+{
+    const CertificateCsvContent csv = parse(header + ",certificate_id,duration,event\r\n"
+                                                     "degree,A,B,C,2024-06-15, 007 ,1.50,-0\r\n"
+                                                     "degree,A,B,C,2024-06-15,\"007\",1e3,0x10");
+    ASSERT_EQ(csv.certificates.size(), 2);
+    EXPECT_EQ(csv.certificates[0]["certificate_id"], "007");
+    EXPECT_EQ(csv.certificates[0]["duration"], "1.50");
+    EXPECT_EQ(csv.certificates[0]["event"], "-0");
+    EXPECT_EQ(csv.certificates[1]["certificate_id"], "007");
+    EXPECT_EQ(csv.certificates[1]["duration"], "1e3");
+    EXPECT_EQ(csv.certificates[1]["event"], "0x10");
+}
+
+TEST(CsvReader, ReadsLfOnlyFilesRowByRow)
+{
+    const CertificateCsvContent csv = parse(header + "\ndegree,A,B,C,2024-06-15\nhonor,D,E,F,2024-06-16\n");
+    ASSERT_EQ(csv.certificates.size(), 2);
+    EXPECT_EQ(csv.certificates[1]["recipient"], "D");
+}
+
+TEST(CsvReader, SkipsBrokenRowsWithTheirNumbersAndReasonsAndKeepsTheRest)
+{
+    QStringList console;
+    csvConsole = &console;
+    const QtMessageHandler previous = qInstallMessageHandler(captureCsvConsole);
+    const CertificateCsvContent csv = parse(header + ",tags\r\n"
+                                                     "degree,A,B,C,2024-06-15,x\r\n"
+                                                     "degree,A,B,C\r\n"
+                                                     "degree,A,B,C,someday ,\r\n"
+                                                     "degree,A,  ,C,2024-06-15,\r\n"
+                                                     "\r\n"
+                                                     "degree,G,B,C,2024-06-15,\" , \"");
+    qInstallMessageHandler(previous);
+    csvConsole = nullptr;
+    ASSERT_EQ(csv.certificates.size(), 2);
+    EXPECT_EQ(csv.certificates[1], Json::parse(R"({"type":"degree","recipient":"G","issuer":"B",
+        "description":"C","date":"2024-06-15"})"));
+    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype>{1, 6}));
+
+    QStringList skipped;
+    for (const CsvRowWarning &row : csv.skippedRows)
+        skipped.append(QStringLiteral("%1: %2").arg(row.row).arg(row.reason));
+    EXPECT_EQ(skipped, (QStringList{"2: 4 values but 6 headers", "3: Invalid date format: \"someday \"",
+                                    "4: Missing required field: issuer", "5: 1 values but 6 headers"}));
+    EXPECT_EQ(console,
+              (QStringList{"Warning: Row 2 has 4 values but 6 headers. Skipping.",
+                           "Warning: Row 3 has invalid date format: \"someday \". Skipping.",
+                           "Warning: Row 3 is missing required field: date. Skipping.",
+                           "Warning: Row 4 is missing required field: issuer. Skipping.",
+                           "Warning: Row 5 has 1 values but 6 headers. Skipping."}));
+}
+
+TEST(CsvReader, MatchesHeadersTrimmedAndCaseSensitively)
+{
+    const CertificateCsvContent csv = parse(" type ,recipient,issuer,description,date,issuer\r\n"
+                                            "degree,A,first,C,2024-06-15,second\r\n"
+                                            "degree,A,first,C,2024-06-15, ");
+    ASSERT_EQ(csv.certificates.size(), 2);
+    EXPECT_EQ(csv.certificates[0]["issuer"], "second"); // a later column of the same name wins...
+    EXPECT_EQ(csv.certificates[1]["issuer"], "first");  // ...unless its cell is blank
+}
+
+TEST(CsvReader, HeaderOnlyGivesNoCertificatesAndNoError)
+{
+    EXPECT_TRUE(parse(header).certificates.isEmpty());
+    EXPECT_TRUE(parse("\xEF\xBB\xBF" + header + "\r\n").certificates.isEmpty());
+}
+
+TEST(CsvReader, RejectsFilesItCannotUse)
+{
+    EXPECT_EQ(parseError(""), "CSV file is empty");
+    EXPECT_EQ(parseError("\xEF\xBB\xBF"), "CSV file is empty");
+    EXPECT_EQ(parseError("Type,recipient,issuer,description,date"), "CSV is missing required field: type");
+    EXPECT_EQ(parseError("type,recipient,description\r\n"), "CSV is missing required field: issuer");
+    EXPECT_EQ(parseError("type,recipient,issuer,description,date\r\ndegree,\xC3\x28,B,C,2024-06-15"),
+              "CSV file is not valid UTF-8 text");
+    EXPECT_EQ(parseError(header + "\r\ndegree,\"A,B,C,2024-06-15\r\n"),
+              "CSV has an unclosed quoted value starting on line 2");
+}
+
+TEST(CsvReader, ReadsQuotedHeadersAfterAByteOrderMark)
+{
+    const CertificateCsvContent csv =
+        parse("\xEF\xBB\xBF\"type\",\"recipient\",\"issuer\",\"description\",\"date\"\ndegree,A,B,C,2024-06-15");
+    EXPECT_EQ(csv.certificates.size(), 1);
+}
+
+TEST(CsvReader, UnreadableFileFails)
+{
+    try {
+        CSVService().parseCertificateCSV(QStringLiteral("/nonexistent/file.csv"));
+        FAIL() << "no error";
+    } catch (const VexoError &error) {
+        EXPECT_THAT(error.message().toStdString(), ::testing::StartsWith("Cannot read /nonexistent/file.csv"));
+    }
+}
