@@ -1,29 +1,77 @@
+#include "app_localizations.h"
+#include "app_state.h"
+#include "electrum_provider.h"
+#include "keychain_credential_store.h"
+#include "preference_store.h"
+#include "screenshot.h"
+#include "settings_provider.h"
+#include "theme_provider.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VexoCertifierPlugin)
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("VexoCertifier"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VexoCertifier"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VEXO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEXO_APP_ID));
     qSetMessagePattern(QStringLiteral("%{message}"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption documentsOption(
         QStringLiteral("documents"), QStringLiteral("Keep the store in DIR/pcontent instead of the documents directory."),
         QStringLiteral("DIR"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    parser.addOption(documentsOption);
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Save a picture of the window to FILE once the certificates have loaded, then quit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption showOption(
+        QStringLiteral("show"), QStringLiteral("With --screenshot: open the dialog NAME first (create, filter)."),
+        QStringLiteral("NAME"));
+    parser.addOptions({documentsOption, screenshotOption, showOption});
     parser.process(app);
+
+    // The state objects, in the order the screens depend on them.
+    vexo::PreferenceStore preferences;
+    vexo::KeychainCredentialStore credentials;
+    vexo::SettingsProvider settings(preferences, credentials);
+    vexo::ThemeProvider theme(preferences);
+    vexo::ElectrumProvider electrum;
+    electrum.setSettingsProvider(&settings);
+
+    vexo::AppLocalizations localizations;
+    const auto applyLanguage = [&] {
+        localizations.setLanguage(settings.locale());
+        QGuiApplication::setLayoutDirection(localizations.rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    };
+    applyLanguage();
+
+    vexo::AppState state(&settings, &theme, &electrum, &localizations, parser.value(documentsOption));
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
+    QObject::connect(&settings, &vexo::SettingsProvider::changed, &engine, [&] {
+        const QString before = localizations.languageCode();
+        applyLanguage();
+        if (localizations.languageCode() != before)
+            engine.retranslate();
+    });
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));
+
+    if (parser.isSet(screenshotOption))
+        vexo::takeScreenshotWhenLoaded(engine, state, parser.value(screenshotOption), parser.value(showOption));
     return app.exec();
 }

@@ -4,17 +4,40 @@ import QtQuick.Controls.Material
 
 ApplicationWindow {
     id: window
+
     width: 1100
     height: 760
+    minimumWidth: 720
+    minimumHeight: 480
     visible: true
     title: "VexoCertifier"
 
-    header: ToolBar {
-        Material.elevation: 0
-        Label {
-            anchors.centerIn: parent
-            text: qsTr("Z5 Certificate Manager")
-            font.pixelSize: 20
-        }
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.colors.primary
+    Material.accent: Theme.colors.primary
+    Material.background: Theme.colors.surface
+    Material.foreground: Theme.colors.onSurface
+    font.capitalization: Font.MixedCase
+
+    // Arabic runs the whole window, popups included, from right to left.
+    LayoutMirroring.enabled: AppLocalizations.rightToLeft
+    LayoutMirroring.childrenInherit: true
+    locale: Qt.locale(AppLocalizations.languageCode)
+
+    StackView {
+        id: stack
+        objectName: "pageStack"
+        anchors.fill: parent
+        initialItem: HomeScreen {}
+    }
+
+    SnackBar {
+        id: snackBar
+    }
+
+    Component.onCompleted: {
+        Shell.stack = stack
+        Shell.overlay = Overlay.overlay
+        Shell.messageHost = snackBar
     }
 }

@@ -1,0 +1,48 @@
+#include "app_state.h"
+
+#include "content_provider.h"
+
+#include <QJSEngine>
+
+namespace vexo {
+
+namespace {
+QPointer<AppState> g_current;
+} // namespace
+
+AppState::AppState(SettingsProvider *settings, ThemeProvider *theme, ElectrumProvider *electrum,
+                   AppLocalizations *localizations, QString documentsDir, QObject *parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_theme(theme),
+      m_electrum(electrum),
+      m_localizations(localizations),
+      m_documentsDir(std::move(documentsDir))
+{
+    g_current = this;
+}
+
+AppState::~AppState()
+{
+    delete m_content;
+}
+
+AppState *AppState::current()
+{
+    return g_current.data();
+}
+
+ContentProvider *AppState::content()
+{
+    if (!m_content)
+        m_content = new ContentProvider(m_documentsDir);
+    return m_content;
+}
+
+void AppState::keepCppOwnership(QObject *object)
+{
+    if (object)
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+}
+
+} // namespace vexo

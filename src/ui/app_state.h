@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace vexo {
+
+class AppLocalizations;
+class ContentProvider;
+class ElectrumProvider;
+class SettingsProvider;
+class ThemeProvider;
+
+// The state objects every screen reaches, made by the application's start-up in order and
+// handed to QML as singletons. The content provider is made only when a screen first asks for it,
+// so the store is not touched before the home screen is built.
+class AppState : public QObject {
+    Q_OBJECT
+
+public:
+    AppState(SettingsProvider *settings, ThemeProvider *theme, ElectrumProvider *electrum,
+             AppLocalizations *localizations, QString documentsDir, QObject *parent = nullptr);
+    ~AppState() override;
+
+    // The instance QML's singletons are taken from; the latest one constructed.
+    static AppState *current();
+
+    SettingsProvider *settings() const { return m_settings; }
+    ThemeProvider *theme() const { return m_theme; }
+    ElectrumProvider *electrum() const { return m_electrum; }
+    AppLocalizations *localizations() const { return m_localizations; }
+    ContentProvider *content();
+    bool hasContentProvider() const { return m_content != nullptr; }
+
+    // Hands `object` to QML without giving the engine ownership of it.
+    template <typename T>
+    static T *exposed(T *object);
+
+private:
+    static void keepCppOwnership(QObject *object);
+
+    SettingsProvider *m_settings;
+    ThemeProvider *m_theme;
+    ElectrumProvider *m_electrum;
+    AppLocalizations *m_localizations;
+    QString m_documentsDir;
+    ContentProvider *m_content = nullptr;
+};
+
+template <typename T>
+T *AppState::exposed(T *object)
+{
+    keepCppOwnership(object);
+    return object;
+}
+
+} // namespace vexo

@@ -1,0 +1,13 @@
+#include "certificate_dates.h"
+
+#include "utils/date_utils.h"
+
+namespace vexo {
+
+QString CertificateDates::standardize(const QString &text) const
+{
+    const std::optional<std::string> date = CertificateDateUtils::parseAndStandardizeDate(text.toStdString());
+    return date ? QString::fromStdString(*date) : QString();
+}
+
+} // namespace vexo

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A question with the cancelling button first and the destructive one second (red).
+AppDialog {
+    id: dialog
+
+    property string text
+    property string cancelText: qsTr("CANCEL")
+    property string confirmText: qsTr("DELETE")
+    signal confirmed()
+
+    width: Math.min(440, (parent ? parent.width : 440) - 48)
+
+    contentItem: Label {
+        text: dialog.text
+        wrapMode: Text.WordWrap
+    }
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        AppButton {
+            objectName: "cancelButton"
+            text: dialog.cancelText
+            kind: "text"
+            onClicked: dialog.close()
+        }
+        AppButton {
+            objectName: "confirmButton"
+            text: dialog.confirmText
+            kind: "text"
+            destructive: true
+            onClicked: {
+                dialog.confirmed()
+                dialog.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Title, one or more lines of text and a single "Close" button.
+AppDialog {
+    id: dialog
+
+    property alias text: body.text
+    property string detail
+    property string closeText: qsTr("Close")
+
+    width: Math.min(480, (parent ? parent.width : 480) - 48)
+
+    contentItem: ColumnLayout {
+        spacing: 12
+        Label {
+            id: body
+            objectName: "messageText"
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: true
+        }
+        Label {
+            visible: dialog.detail.length > 0
+            text: dialog.detail
+            wrapMode: Text.WordWrap
+            color: Theme.colors.onSurfaceVariant
+            Layout.fillWidth: true
+        }
+    }
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        AppButton {
+            objectName: "closeButton"
+            text: dialog.closeText
+            kind: "text"
+            onClicked: dialog.close()
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The on-chain profile of a certificate: every entry with a value, key in upper case above it.
+AppDialog {
+    id: dialog
+
+    property var profile: null
+    readonly property var entries: {
+        if (!profile)
+            return []
+        return Object.keys(profile)
+            .filter(key => profile[key] !== null && profile[key] !== undefined)
+            .map(key => ({ key: key, value: typeof profile[key] === "object"
+                                          ? JSON.stringify(profile[key]) : String(profile[key]) }))
+    }
+
+    title: qsTr("Certificate Profile")
+    width: Math.min(520, (parent ? parent.width : 520) - 48)
+    height: Math.min(implicitHeight, (parent ? parent.height : 700) - 48)
+
+    contentItem: ScrollView {
+        id: scroller
+        clip: true
+        contentWidth: availableWidth
+        implicitHeight: column.implicitHeight
+
+        ColumnLayout {
+            id: column
+            width: scroller.availableWidth
+            spacing: 4
+            Label {
+                visible: !dialog.profile
+                text: qsTr("No profile information found")
+                objectName: "noProfileText"
+            }
+            Repeater {
+                model: dialog.entries
+                ColumnLayout {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        text: modelData.key.toUpperCase()
+                        font.pixelSize: Theme.smallSize
+                        font.bold: true
+                        color: Theme.colors.onSurfaceVariant
+                    }
+                    Label {
+                        text: modelData.value
+                        wrapMode: Text.WrapAnywhere
+                        Layout.fillWidth: true
+                    }
+                    MenuSeparator { Layout.fillWidth: true }
+                }
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        AppButton {
+            objectName: "closeButton"
+            text: qsTr("Close")
+            kind: "text"
+            onClicked: dialog.close()
+        }
+    }
+}

@@ -1,0 +1,239 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The form for one certificate. It creates nothing: "Create" hands the entered texts over as
+// `result` (and the `submitted` signal); "Cancel" or a tap outside closes it without a result.
+AppDialog {
+    id: dialog
+
+    readonly property string selectedStandard: "Z5-CERT-HASH"
+    readonly property var certificateTypes: ["degree", "attendance", "appreciation", "participation", "completion", "honor"]
+    property string selectedType: "degree"
+    property var certificateTags: []
+    property var result: null
+    signal submitted(var result)
+
+    function capitalized(word) {
+        return word.charAt(0).toUpperCase() + word.slice(1)
+    }
+
+    function requireText(field, message) {
+        field.errorText = field.text.length === 0 ? message : ""
+        return field.errorText.length === 0
+    }
+
+    // Validates every field, shows each refusal under its field; true when nothing was refused.
+    function validate() {
+        let valid = requireText(nameField, qsTr("Please enter a name"))
+        typeError.text = certificateTypes.indexOf(selectedType) < 0 ? qsTr("Please select a certificate type") : ""
+        valid = typeError.text.length === 0 && valid
+        valid = requireText(recipientField, qsTr("Please enter recipient name")) && valid
+        valid = requireText(issuerField, qsTr("Please enter issuer name")) && valid
+        valid = requireText(certificateDescriptionField, qsTr("Please enter a description")) && valid
+
+        let standardizedDate = ""
+        if (dateField.text.length === 0) {
+            dateField.errorText = qsTr("Please enter a date")
+        } else {
+            standardizedDate = CertificateDates.standardize(dateField.text)
+            dateField.errorText = standardizedDate.length === 0 ? qsTr("Please enter a valid date") : ""
+        }
+        valid = dateField.errorText.length === 0 && valid
+        return { valid: valid, standardizedDate: standardizedDate }
+    }
+
+    function buildResult() {
+        const map = {
+            standard: selectedStandard,
+            name: nameField.text,
+            description: certificateDescriptionField.text,
+            type: selectedType.toLowerCase(),
+            recipient: recipientField.text,
+            issuer: issuerField.text,
+            date: dateField.text
+        }
+        const optional = [["duration", durationField], ["event", eventField],
+                          ["location", locationField], ["certificate_id", certificateIdField]]
+        for (const [key, field] of optional) {
+            if (field.text.length > 0)
+                map[key] = field.text
+        }
+        if (certificateTags.length > 0)
+            map.tags = certificateTags.join(",")
+        // The content's own description has no place in the certificate; it travels outside the hash.
+        if (contentDescriptionField.text.length > 0)
+            map.content_description = contentDescriptionField.text
+        return map
+    }
+
+    function submit() {
+        const check = validate()
+        const typed = buildResult()
+        // The standardised date replaces the typed one only after the whole pass.
+        if (check.standardizedDate.length > 0 && check.standardizedDate !== dateField.text)
+            dateField.text = check.standardizedDate
+        if (!check.valid)
+            return
+        result = typed
+        submitted(typed)
+        accept()
+    }
+
+    title: qsTr("Create New Content")
+    width: Math.min(560, (parent ? parent.width : 560) - 48)
+    height: Math.min(implicitHeight, (parent ? parent.height : 800) - 48)
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        AppButton {
+            objectName: "cancelButton"
+            text: qsTr("Cancel")
+            kind: "text"
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        AppButton {
+            objectName: "createButton"
+            text: qsTr("Create")
+            kind: "filled"
+            onClicked: dialog.submit()
+        }
+    }
+
+    contentItem: ScrollView {
+        id: scroller
+        clip: true
+        contentWidth: availableWidth
+        implicitHeight: form.implicitHeight
+
+        ColumnLayout {
+            id: form
+            width: scroller.availableWidth
+            spacing: 12
+
+            ColumnLayout {
+                spacing: 2
+                Label {
+                    text: qsTr("Content Standard:")
+                    color: Theme.colors.onSurfaceVariant
+                }
+                Label {
+                    text: dialog.selectedStandard
+                    font.bold: true
+                }
+            }
+            FormField {
+                id: nameField
+                objectName: "nameField"
+                Layout.fillWidth: true
+                labelText: qsTr("Name")
+                placeholderText: qsTr("Enter content name")
+            }
+            FormField {
+                id: contentDescriptionField
+                objectName: "contentDescriptionField"
+                Layout.fillWidth: true
+                lines: 2
+                labelText: qsTr("Description")
+                placeholderText: qsTr("Enter content description")
+            }
+            ColumnLayout {
+                spacing: 4
+                Layout.fillWidth: true
+                Label {
+                    text: qsTr("Certificate Type")
+                    font.pixelSize: Theme.labelSize
+                    color: Theme.colors.onSurfaceVariant
+                }
+                ComboBox {
+                    id: typeBox
+                    objectName: "typeBox"
+                    Layout.fillWidth: true
+                    model: dialog.certificateTypes.map(type => ({ value: type, text: dialog.capitalized(type) }))
+                    textRole: "text"
+                    valueRole: "value"
+                    displayText: currentIndex < 0 ? qsTr("Select certificate type") : currentText
+                    Component.onCompleted: currentIndex = indexOfValue(dialog.selectedType)
+                    onActivated: dialog.selectedType = currentValue
+                    Accessible.name: qsTr("Certificate Type")
+                }
+                Label {
+                    id: typeError
+                    visible: text.length > 0
+                    color: Theme.colors.error
+                    font.pixelSize: Theme.smallSize
+                }
+            }
+            FormField {
+                id: recipientField
+                objectName: "recipientField"
+                Layout.fillWidth: true
+                labelText: qsTr("Recipient Name *")
+                placeholderText: qsTr("Enter recipient full name")
+            }
+            FormField {
+                id: issuerField
+                objectName: "issuerField"
+                Layout.fillWidth: true
+                labelText: qsTr("Issuer *")
+                placeholderText: qsTr("Enter issuing institution or organization")
+            }
+            FormField {
+                id: certificateDescriptionField
+                objectName: "certificateDescriptionField"
+                Layout.fillWidth: true
+                lines: 3
+                labelText: qsTr("Description *")
+                placeholderText: qsTr("Enter certificate description or purpose")
+            }
+            FormField {
+                id: dateField
+                objectName: "dateField"
+                Layout.fillWidth: true
+                labelText: qsTr("Issue Date *")
+                placeholderText: qsTr("e.g., 2025-07-01, 07/01/2025, Jul 1, 2025")
+            }
+            Label {
+                text: qsTr("Optional Fields")
+                font.bold: true
+                Layout.topMargin: 8
+            }
+            TagsField {
+                objectName: "tagsField"
+                Layout.fillWidth: true
+                labelText: qsTr("Certificate Tags")
+                hintText: qsTr("Enter tags separated by commas (e.g., academic, online, 2025)")
+                initialTags: dialog.certificateTags
+                onTagsEdited: (tags) => dialog.certificateTags = tags
+            }
+            FormField {
+                id: durationField
+                objectName: "durationField"
+                Layout.fillWidth: true
+                labelText: qsTr("Duration")
+                placeholderText: qsTr("Enter duration (e.g., 3 days)")
+            }
+            FormField {
+                id: eventField
+                objectName: "eventField"
+                Layout.fillWidth: true
+                labelText: qsTr("Event")
+                placeholderText: qsTr("Enter event name")
+            }
+            FormField {
+                id: locationField
+                objectName: "locationField"
+                Layout.fillWidth: true
+                labelText: qsTr("Location")
+                placeholderText: qsTr("Enter location")
+            }
+            FormField {
+                id: certificateIdField
+                objectName: "certificateIdField"
+                Layout.fillWidth: true
+                labelText: qsTr("Certificate ID")
+                placeholderText: qsTr("Enter unique certificate identifier")
+            }
+        }
+    }
+}

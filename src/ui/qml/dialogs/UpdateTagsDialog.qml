@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Replaces the tags of the selected certificates as soon as the first edit changes the tag list.
+AppDialog {
+    id: dialog
+
+    property var commonTags: []
+    property bool applied: false
+
+    title: qsTr("Update Tags")
+    width: Math.min(480, (parent ? parent.width : 480) - 48)
+
+    contentItem: TagsField {
+        objectName: "tagsField"
+        initialTags: dialog.commonTags
+        onTagsEdited: (tags) => {
+            if (dialog.applied)
+                return
+            dialog.applied = true
+            ContentProvider.updateTagsForSelectedContents(tags)
+            dialog.close()
+        }
+    }
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        AppButton {
+            objectName: "cancelButton"
+            text: qsTr("CANCEL")
+            kind: "text"
+            onClicked: dialog.close()
+        }
+    }
+}

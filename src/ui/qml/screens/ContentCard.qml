@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// One certificate of the list page.
+AppCard {
+    id: card
+
+    required property string contentId
+    required property string name
+    required property string description
+    required property string contentHash
+    required property var tags
+    required property bool registered
+    required property bool selected
+
+    property bool multiSelect: false
+    property var activeTags: []
+
+    signal opened()
+    signal selectionToggled()
+    signal longPressed()
+    signal tagClicked(string tag)
+    signal shareClicked()
+    signal profileClicked()
+    signal deleteClicked()
+
+    readonly property bool longDescription:
+        description.split("\n").length > 2 || description.length > 100
+
+    color: selected ? Theme.colors.primaryContainer : Theme.colors.surfaceContainerLow
+    borderColor: selected ? Theme.colors.primary : "transparent"
+    Material.elevation: selected ? 4 : Theme.cardElevation
+    padding: 12
+    Accessible.role: Accessible.ListItem
+    Accessible.name: name
+
+    TapHandler {
+        onTapped: card.multiSelect ? card.selectionToggled() : card.opened()
+        onLongPressed: card.longPressed()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        CheckBox {
+            objectName: "selectBox"
+            visible: card.multiSelect
+            checked: card.selected
+            onToggled: card.selectionToggled()
+            Layout.alignment: Qt.AlignTop
+            Accessible.name: card.name
+        }
+        Rectangle {
+            visible: !card.multiSelect
+            width: 40
+            height: 40
+            radius: 20
+            color: Theme.colors.primaryContainer
+            Layout.alignment: Qt.AlignTop
+            Icon {
+                anchors.centerIn: parent
+                glyph: Icons.description
+                color: Theme.colors.onPrimaryContainer
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                Icon {
+                    visible: card.registered
+                    objectName: "verifiedMark"
+                    glyph: Icons.verified
+                    size: 20
+                    color: Theme.verified
+                }
+                Label {
+                    text: card.name
+                    font.bold: true
+                    font.pixelSize: Theme.bodySize + 2
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                }
+            }
+            Label {
+                text: card.description
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                color: Theme.colors.onSurfaceVariant
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "readMore"
+                visible: card.longDescription
+                text: qsTr("Read more...")
+                color: Theme.colors.primary
+                font.pixelSize: Theme.labelSize
+                TapHandler { onTapped: card.opened() }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+            Flow {
+                visible: card.tags.length > 0
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                spacing: 6
+                Repeater {
+                    model: card.tags
+                    AppChip {
+                        required property string modelData
+                        text: modelData
+                        small: true
+                        selected: card.activeTags.indexOf(modelData) >= 0
+                        onClicked: card.tagClicked(modelData)
+                    }
+                }
+            }
+        }
+
+        Row {
+            visible: !card.multiSelect
+            Layout.alignment: Qt.AlignTop
+            IconButton {
+                objectName: "shareButton"
+                glyph: Icons.qrCode
+                tooltip: qsTr("Share")
+                onClicked: card.shareClicked()
+            }
+            IconButton {
+                objectName: "profileButton"
+                glyph: Icons.personSearch
+                tooltip: qsTr("View")
+                onClicked: card.profileClicked()
+            }
+            IconButton {
+                objectName: "deleteButton"
+                glyph: Icons.delete_
+                tooltip: qsTr("DELETE")
+                color: Theme.colors.error
+                onClicked: card.deleteClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,325 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The home screen's body: the current page of certificates, paging, multi-selection and the
+// per-certificate QR, profile and delete actions.
+Item {
+    id: screen
+
+    readonly property int fromItem: ContentProvider.contents.count > 0
+                                    ? ContentProvider.currentPage * ContentProvider.pageSize + 1 : 0
+    readonly property int toItem: ContentProvider.currentPage * ContentProvider.pageSize + ContentProvider.contents.count
+    readonly property string headerText: qsTr("Showing") + " " + fromItem + "-" + toItem + " "
+                                         + qsTr("of") + " " + ContentProvider.totalItemCount
+    readonly property string pagingText: (ContentProvider.currentPage + 1) + "/" + ContentProvider.totalPages
+    readonly property bool canGoBack: ContentProvider.currentPage >= 1
+    readonly property bool canGoForward: ContentProvider.hasMore
+
+    property string profileHash: ""
+    property var profileProgress: null
+    property var exportProgress: null
+
+    function openDetails(contentId) {
+        ContentProvider.selectContent(contentId)
+        Shell.push(detailsPage, { contentId: contentId })
+    }
+
+    function longPress(contentId) {
+        if (ContentProvider.isMultiSelectMode)
+            return
+        ContentProvider.toggleMultiSelectMode()
+        ContentProvider.toggleContentSelection(contentId)
+    }
+
+    // Toggles every card of the page, in page order: selected ones become unselected.
+    function selectAll() {
+        const ids = []
+        for (let row = 0; row < ContentProvider.contents.count; ++row)
+            ids.push(ContentProvider.contents.data(ContentProvider.contents.index(row, 0), ContentListModel.ContentIdRole))
+        for (const id of ids)
+            ContentProvider.toggleContentSelection(id)
+    }
+
+    function exportSelection() {
+        if (ContentProvider.selectedContentIds.length === 0) {
+            Shell.showError(qsTr("No certificates found"))
+            return
+        }
+        exportProgress = Shell.openDialog(progressDialog, { text: qsTr("Export to CSV") })
+        ContentProvider.exportSelectedCertificatesToCSVFile()
+    }
+
+    function updateTags() {
+        Shell.openDialog(updateTagsDialog, { commonTags: ContentProvider.commonTagsOfSelectedContents() })
+    }
+
+    function deleteSelection() {
+        const count = ContentProvider.selectedContentIds.length
+        if (count === 0)
+            return
+        const dialog = Shell.openDialog(confirmDialog, {
+            title: qsTr("Delete Certificates"),
+            text: qsTr("Are you sure you want to delete %1 selected certificate(s)?").arg(count),
+            cancelText: qsTr("Cancel"),
+            confirmText: qsTr("Delete")
+        })
+        dialog.confirmed.connect(() => ContentProvider.deleteMultipleContents())
+    }
+
+    function deleteOne(contentId) {
+        const dialog = Shell.openDialog(confirmDialog, { title: qsTr("DELETE"), text: qsTr("Delete selected") })
+        dialog.confirmed.connect(() => ContentProvider.deleteContent(contentId))
+    }
+
+    function fetchProfile(contentHash) {
+        if (profileProgress)
+            return
+        profileHash = contentHash
+        profileProgress = Shell.openDialog(progressDialog, {
+            title: qsTr("Verifying Certificate"),
+            text: qsTr("Fetching certificate profile...")
+        })
+        ElectrumProvider.fetchProfile(contentHash)
+    }
+
+    function closeProfileProgress() {
+        if (profileProgress) {
+            profileProgress.close()
+            profileProgress = null
+        }
+    }
+
+    function finishProfile() {
+        closeProfileProgress()
+        const profile = ElectrumProvider.getProfile(profileHash)
+        try {
+            if (profile)
+                ContentProvider.updateCertificateFromProfile(profileHash, profile)
+        } catch (error) {
+            Shell.openDialog(messageDialog, { title: qsTr("Error"),
+                                              text: qsTr("Error fetching profile") + ": " + error })
+            return
+        }
+        Shell.openDialog(profileDialog, { profile: profile ? profile : null })
+    }
+
+    Connections {
+        target: ElectrumProvider
+        function onProfileFetched(contentHash) {
+            if (screen.profileProgress && contentHash === screen.profileHash)
+                screen.finishProfile()
+        }
+    }
+
+    Connections {
+        target: ContentProvider
+        function onCsvExportFinished(ok, fileName, error) {
+            if (screen.exportProgress) {
+                screen.exportProgress.close()
+                screen.exportProgress = null
+            }
+            if (ok)
+                Shell.openDialog(messageDialog, {
+                    title: qsTr("Export Successful"),
+                    text: qsTr("Certificates exported to: %1").arg(fileName),
+                    detail: qsTr("The file is saved in your Documents folder."),
+                    closeText: qsTr("Close")
+                })
+            else
+                Shell.showError(qsTr("Export to CSV") + ": " + error)
+        }
+        function onDeleteMultipleContentsFinished(deleted, failed, message) {
+            if (failed > 0)
+                Shell.showError(message)
+            else
+                Shell.showSuccess(message)
+        }
+    }
+
+    Component { id: detailsPage; ContentDetailsScreen {} }
+    Component { id: progressDialog; ProgressDialog {} }
+    Component { id: confirmDialog; ConfirmDialog {} }
+    Component { id: messageDialog; MessageDialog {} }
+    Component { id: updateTagsDialog; UpdateTagsDialog {} }
+    Component { id: profileDialog; ProfileDialog {} }
+    Component { id: qrDialog; QRDialog {} }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SelectionBar {
+            objectName: "selectionBar"
+            visible: ContentProvider.isMultiSelectMode
+            count: ContentProvider.selectedContentIds.length
+            Layout.fillWidth: true
+            onCancelClicked: ContentProvider.toggleMultiSelectMode()
+            onSelectAllClicked: screen.selectAll()
+            onExportClicked: screen.exportSelection()
+            onUpdateTagsClicked: screen.updateTags()
+            onDeleteClicked: screen.deleteSelection()
+        }
+
+        RowLayout {
+            visible: ContentProvider.selectedTags.length > 0
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 8
+            Label {
+                text: qsTr("Active Tags:")
+                font.bold: true
+                Layout.fillWidth: true
+            }
+            AppButton {
+                objectName: "clearTagFilters"
+                text: qsTr("Clear Filters")
+                kind: "text"
+                onClicked: ContentProvider.setSelectedTags([])
+            }
+        }
+
+        ColumnLayout {
+            objectName: "noResults"
+            visible: ContentProvider.contents.count === 0 && ContentProvider.selectedTags.length > 0
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 48
+            spacing: 8
+            Label {
+                text: qsTr("No certificates found")
+                font.pixelSize: Theme.headlineSize + 2
+                font.bold: true
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Label {
+                text: qsTr("Try removing some tag filters")
+                color: Theme.colors.onSurfaceVariant
+                Layout.alignment: Qt.AlignHCenter
+            }
+            AppButton {
+                text: qsTr("Clear Filters")
+                kind: "tonal"
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: ContentProvider.setSelectedTags([])
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 8
+            Label {
+                objectName: "listHeader"
+                text: screen.headerText
+                color: Theme.colors.onSurfaceVariant
+                Layout.fillWidth: true
+            }
+            ComboBox {
+                id: pageSizeBox
+                objectName: "pageSizeBox"
+                model: [10, 20, 50, 100]
+                displayText: ContentProvider.pageSize + " " + qsTr("per page")
+                delegate: MenuItem {
+                    required property int modelData
+                    text: modelData + " " + qsTr("per page")
+                    width: pageSizeBox.width
+                    highlighted: pageSizeBox.highlightedIndex === index
+                    required property int index
+                }
+                currentIndex: model.indexOf(ContentProvider.pageSize)
+                onActivated: (index) => ContentProvider.setPageSize(model[index])
+                implicitContentWidthPolicy: ComboBox.WidestTextWhenCompleted
+                Accessible.name: qsTr("per page")
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: list
+                objectName: "contentList"
+                anchors.fill: parent
+                clip: true
+                spacing: 8
+                topMargin: 8
+                bottomMargin: 24
+                leftMargin: 16
+                rightMargin: 16
+                model: ContentProvider.contents
+                ScrollBar.vertical: ScrollBar {}
+                delegate: ContentCard {
+                    width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                    multiSelect: ContentProvider.isMultiSelectMode
+                    activeTags: ContentProvider.selectedTags
+                    onOpened: screen.openDetails(contentId)
+                    onSelectionToggled: ContentProvider.toggleContentSelection(contentId)
+                    onLongPressed: screen.longPress(contentId)
+                    onTagClicked: (tag) => ContentProvider.toggleTagFilter(tag)
+                    onShareClicked: Shell.openDialog(qrDialog, { contentHash: contentHash, contentName: name })
+                    onProfileClicked: screen.fetchProfile(contentHash)
+                    onDeleteClicked: screen.deleteOne(contentId)
+                }
+            }
+
+            ColumnLayout {
+                objectName: "loadingIndicator"
+                anchors.centerIn: parent
+                visible: ContentProvider.isLoading && ContentProvider.contentCount === 0
+                spacing: 12
+                BusyIndicator {
+                    running: parent.visible
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Label {
+                    text: qsTr("Loading certificates...")
+                    color: Theme.colors.onSurfaceVariant
+                    Layout.alignment: Qt.AlignHCenter
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 8
+            spacing: 4
+            IconButton {
+                objectName: "firstPageButton"
+                glyph: LayoutMirroring.enabled ? Icons.lastPage : Icons.firstPage
+                tooltip: qsTr("First page")
+                enabled: screen.canGoBack
+                onClicked: ContentProvider.goToPage(0)
+            }
+            IconButton {
+                objectName: "previousPageButton"
+                glyph: LayoutMirroring.enabled ? Icons.chevronRight : Icons.chevronLeft
+                tooltip: qsTr("Previous page")
+                enabled: screen.canGoBack
+                onClicked: ContentProvider.loadPreviousPage()
+            }
+            Label {
+                objectName: "pagingText"
+                text: screen.pagingText
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+            }
+            IconButton {
+                objectName: "nextPageButton"
+                glyph: LayoutMirroring.enabled ? Icons.chevronLeft : Icons.chevronRight
+                tooltip: qsTr("Next page")
+                enabled: screen.canGoForward
+                onClicked: ContentProvider.loadNextPage()
+            }
+            IconButton {
+                objectName: "lastPageButton"
+                glyph: LayoutMirroring.enabled ? Icons.firstPage : Icons.lastPage
+                tooltip: qsTr("Last page")
+                enabled: screen.canGoForward
+                onClicked: ContentProvider.goToPage(ContentProvider.totalPages - 1)
+            }
+        }
+    }
+}

@@ -1,0 +1,203 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Layouts
+
+// First screen: logo, search, filter and the actions; the certificate list below.
+Page {
+    id: screen
+    objectName: "homeScreen"
+
+    property bool importing: false
+
+    function createCertificate() {
+        const dialog = Shell.openDialog(createDialog)
+        dialog.submitted.connect((result) => ContentProvider.createContentFromDialogResult(result))
+    }
+
+    // Used by the window's --screenshot option to picture a dialog.
+    function openDialogByName(name) {
+        if (name === "create")
+            createCertificate()
+        else if (name === "filter")
+            Shell.openDialog(filterDialog)
+    }
+
+    background: Rectangle { color: Theme.colors.surface }
+
+    Connections {
+        target: ContentProvider
+        function onCreateContentFinished(ok, contentId, error) {
+            if (!ok)
+                Shell.showError(error)
+        }
+        function onImportContentFinished(ok, contentId, error) {
+            screen.importing = false
+            if (ok)
+                Shell.showSuccess(qsTr("Certificate imported successfully"))
+            else
+                Shell.showError(ContentProvider.lastError, 5000)
+        }
+    }
+
+    FileDialog {
+        id: importDialog
+        title: qsTr("Import Certificate")
+        nameFilters: [qsTr("Certificate archives (*.pcontent *.PCONTENT)"), qsTr("All files (*)")]
+        onAccepted: {
+            screen.importing = true
+            ContentProvider.importContent(selectedFile.toString())
+        }
+    }
+
+    Component { id: createDialog; StandardContentFormDialog {} }
+    Component { id: filterDialog; FilterDialog {} }
+    Component { id: batchPage; CertificateBatchScreen {} }
+    Component { id: helpPage; HelpScreen {} }
+    Component { id: settingsPage; SettingsScreen {} }
+
+    header: ToolBar {
+        Material.elevation: 0
+        Material.background: Theme.colors.surface
+        implicitHeight: 64
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 8
+            spacing: 8
+
+            AppLogo {
+                size: 24
+            }
+            TextField {
+                id: searchField
+                objectName: "searchField"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 160
+                Layout.maximumWidth: 560
+                placeholderText: qsTr("Search certificates...")
+                leftPadding: LayoutMirroring.enabled ? (clearButton.visible ? 40 : 12) : 40
+                rightPadding: LayoutMirroring.enabled ? 40 : (clearButton.visible ? 40 : 12)
+                Accessible.name: qsTr("Search certificates...")
+                onTextChanged: ContentProvider.setSearchQuery(text)
+                background: Rectangle {
+                    implicitHeight: 44
+                    radius: 22
+                    color: Theme.colors.surfaceContainerHigh
+                    border.width: searchField.activeFocus ? 2 : 0
+                    border.color: Theme.colors.primary
+                }
+                Icon {
+                    glyph: Icons.search
+                    size: 20
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                IconButton {
+                    id: clearButton
+                    objectName: "clearSearchButton"
+                    visible: searchField.text.length > 0
+                    glyph: Icons.clear
+                    iconSize: 20
+                    tooltip: qsTr("Clear")
+                    anchors.right: parent.right
+                    anchors.rightMargin: 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    onClicked: {
+                        searchField.clear()
+                        ContentProvider.clearSearch()
+                    }
+                }
+            }
+            IconButton {
+                objectName: "filterButton"
+                glyph: Icons.filter
+                tooltip: qsTr("Filter Content")
+                badge: ContentProvider.hasActiveFilters
+                onClicked: Shell.openDialog(filterDialog)
+            }
+            Item { Layout.fillWidth: true; Layout.maximumWidth: 24 }
+            IconButton {
+                objectName: "createButton"
+                glyph: Icons.addCircle
+                tooltip: qsTr("Create Certificate")
+                color: Theme.colors.primary
+                onClicked: screen.createCertificate()
+            }
+            IconButton {
+                objectName: "importButton"
+                glyph: Icons.upload
+                tooltip: qsTr("Import Certificate")
+                enabled: !screen.importing
+                onClicked: importDialog.open()
+            }
+            IconButton {
+                objectName: "batchButton"
+                glyph: Icons.batch
+                tooltip: qsTr("Batch Import")
+                onClicked: Shell.push(batchPage)
+            }
+            IconButton {
+                objectName: "refreshButton"
+                glyph: Icons.refresh
+                tooltip: qsTr("Refresh")
+                onClicked: ContentProvider.refresh()
+            }
+            IconButton {
+                objectName: "helpButton"
+                glyph: Icons.help
+                tooltip: qsTr("Help")
+                onClicked: Shell.push(helpPage)
+            }
+            IconButton {
+                objectName: "settingsButton"
+                glyph: Icons.settings
+                tooltip: qsTr("Settings")
+                onClicked: Shell.push(settingsPage)
+            }
+        }
+
+        ProgressBar {
+            objectName: "busyBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            indeterminate: true
+            visible: ContentProvider.isLoading
+        }
+    }
+
+    ContentListScreen {
+        anchors.fill: parent
+    }
+
+    // An import keeps a dialog-free progress note at the bottom while the archive is read.
+    Rectangle {
+        visible: screen.importing
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        width: importRow.implicitWidth + 32
+        height: 48
+        radius: 24
+        color: Theme.colors.inverseSurface
+        RowLayout {
+            id: importRow
+            anchors.centerIn: parent
+            spacing: 12
+            BusyIndicator {
+                running: screen.importing
+                Layout.preferredWidth: 28
+                Layout.preferredHeight: 28
+                Material.accent: Theme.colors.inversePrimary
+            }
+            Label {
+                text: qsTr("Importing certificate...")
+                color: Theme.colors.inverseOnSurface
+            }
+        }
+    }
+}

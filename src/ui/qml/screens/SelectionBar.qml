@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// Second title bar while several certificates are being selected.
+ToolBar {
+    id: bar
+
+    property int count: 0
+    signal cancelClicked()
+    signal selectAllClicked()
+    signal exportClicked()
+    signal updateTagsClicked()
+    signal deleteClicked()
+
+    Material.elevation: 0
+    Material.background: Theme.colors.secondaryContainer
+    implicitHeight: 56
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        IconButton {
+            objectName: "cancelSelection"
+            glyph: Icons.close
+            tooltip: qsTr("CANCEL")
+            color: Theme.colors.onSecondaryContainer
+            onClicked: bar.cancelClicked()
+        }
+        Label {
+            objectName: "selectionTitle"
+            text: qsTr("Selected") + " (" + bar.count + ")"
+            font.pixelSize: Theme.headlineSize
+            color: Theme.colors.onSecondaryContainer
+            Layout.fillWidth: true
+        }
+        IconButton {
+            objectName: "selectAllButton"
+            glyph: Icons.selectAll
+            tooltip: qsTr("Select all")
+            color: Theme.colors.onSecondaryContainer
+            onClicked: bar.selectAllClicked()
+        }
+        IconButton {
+            objectName: "exportCsvButton"
+            glyph: Icons.download
+            tooltip: qsTr("Export to CSV")
+            color: Theme.colors.onSecondaryContainer
+            onClicked: bar.exportClicked()
+        }
+        IconButton {
+            objectName: "updateTagsButton"
+            glyph: Icons.label
+            tooltip: qsTr("Update tags")
+            color: Theme.colors.onSecondaryContainer
+            onClicked: bar.updateTagsClicked()
+        }
+        IconButton {
+            objectName: "deleteSelectedButton"
+            glyph: Icons.delete_
+            tooltip: qsTr("Delete selected")
+            color: Theme.colors.error
+            onClicked: bar.deleteClicked()
+        }
+    }
+}

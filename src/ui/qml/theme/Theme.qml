@@ -1,0 +1,83 @@
+pragma Singleton
+import QtQuick
+
+// The active colour scheme and the few measures every screen shares.
+QtObject {
+    id: theme
+
+    // Qt 6.4 has no colour-scheme hint yet; the platform palette's window colour tells a dark desktop.
+    readonly property SystemPalette systemPalette: SystemPalette { colorGroup: SystemPalette.Active }
+    readonly property bool systemDark: systemPalette.window.hslLightness < 0.5
+    readonly property bool dark: ThemeProvider.themeMode === "dark"
+                                 || (ThemeProvider.themeMode !== "light" && systemDark)
+    readonly property QtObject scheme: dark ? SchemeColors.dark : SchemeColors.light
+    readonly property int changeDuration: 200
+
+    readonly property int cardRadius: 12
+    readonly property int cardElevation: 2
+    readonly property int titleSize: 22
+    readonly property int headlineSize: 18
+    readonly property int bodySize: 14
+    readonly property int labelSize: 13
+    readonly property int smallSize: 12
+
+    readonly property color success: dark ? "#81c995" : "#1e8e3e"
+    readonly property color onSuccess: dark ? "#0b3d1a" : "#ffffff"
+    readonly property color verified: dark ? "#90caf9" : "#1976d2"
+
+    // Colours fade into each other when the theme changes instead of snapping.
+    readonly property QtObject colors: QtObject {
+        property color primary: theme.scheme.primary
+        Behavior on primary { ColorAnimation { duration: theme.changeDuration } }
+        property color onPrimary: theme.scheme.onPrimary
+        Behavior on onPrimary { ColorAnimation { duration: theme.changeDuration } }
+        property color primaryContainer: theme.scheme.primaryContainer
+        Behavior on primaryContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color onPrimaryContainer: theme.scheme.onPrimaryContainer
+        Behavior on onPrimaryContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color inversePrimary: theme.scheme.inversePrimary
+        Behavior on inversePrimary { ColorAnimation { duration: theme.changeDuration } }
+        property color secondary: theme.scheme.secondary
+        Behavior on secondary { ColorAnimation { duration: theme.changeDuration } }
+        property color secondaryContainer: theme.scheme.secondaryContainer
+        Behavior on secondaryContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color onSecondaryContainer: theme.scheme.onSecondaryContainer
+        Behavior on onSecondaryContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color tertiary: theme.scheme.tertiary
+        Behavior on tertiary { ColorAnimation { duration: theme.changeDuration } }
+        property color error: theme.scheme.error
+        Behavior on error { ColorAnimation { duration: theme.changeDuration } }
+        property color onError: theme.scheme.onError
+        Behavior on onError { ColorAnimation { duration: theme.changeDuration } }
+        property color errorContainer: theme.scheme.errorContainer
+        Behavior on errorContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color onErrorContainer: theme.scheme.onErrorContainer
+        Behavior on onErrorContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color surface: theme.scheme.surface
+        Behavior on surface { ColorAnimation { duration: theme.changeDuration } }
+        property color onSurface: theme.scheme.onSurface
+        Behavior on onSurface { ColorAnimation { duration: theme.changeDuration } }
+        property color surfaceVariant: theme.scheme.surfaceVariant
+        Behavior on surfaceVariant { ColorAnimation { duration: theme.changeDuration } }
+        property color onSurfaceVariant: theme.scheme.onSurfaceVariant
+        Behavior on onSurfaceVariant { ColorAnimation { duration: theme.changeDuration } }
+        property color surfaceContainerLowest: theme.scheme.surfaceContainerLowest
+        Behavior on surfaceContainerLowest { ColorAnimation { duration: theme.changeDuration } }
+        property color surfaceContainerLow: theme.scheme.surfaceContainerLow
+        Behavior on surfaceContainerLow { ColorAnimation { duration: theme.changeDuration } }
+        property color surfaceContainer: theme.scheme.surfaceContainer
+        Behavior on surfaceContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color surfaceContainerHigh: theme.scheme.surfaceContainerHigh
+        Behavior on surfaceContainerHigh { ColorAnimation { duration: theme.changeDuration } }
+        property color surfaceContainerHighest: theme.scheme.surfaceContainerHighest
+        Behavior on surfaceContainerHighest { ColorAnimation { duration: theme.changeDuration } }
+        property color inverseSurface: theme.scheme.inverseSurface
+        Behavior on inverseSurface { ColorAnimation { duration: theme.changeDuration } }
+        property color inverseOnSurface: theme.scheme.inverseOnSurface
+        Behavior on inverseOnSurface { ColorAnimation { duration: theme.changeDuration } }
+        property color outline: theme.scheme.outline
+        Behavior on outline { ColorAnimation { duration: theme.changeDuration } }
+        property color outlineVariant: theme.scheme.outlineVariant
+        Behavior on outlineVariant { ColorAnimation { duration: theme.changeDuration } }
+    }
+}

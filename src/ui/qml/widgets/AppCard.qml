@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+
+// Material 3 elevated card: corner radius 12, elevation 2.
+Pane {
+    id: card
+
+    property color color: Theme.colors.surfaceContainerLow
+    property color borderColor: "transparent"
+
+    padding: 16
+    Material.elevation: Theme.cardElevation
+
+    background: Rectangle {
+        radius: Theme.cardRadius
+        color: card.color
+        border.width: card.borderColor.a > 0 ? 2 : 0
+        border.color: card.borderColor
+        layer.enabled: card.Material.elevation > 0
+        layer.effect: ElevationEffect {
+            elevation: card.Material.elevation
+        }
+    }
+}

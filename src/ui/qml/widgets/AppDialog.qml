@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// Modal dialog centred in the window, Material 3 shape, laid out right to left in Arabic.
+Dialog {
+    id: dialog
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(implicitWidth, (parent ? parent.width : 560) - 48)
+    padding: 24
+    topPadding: 16
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    font.capitalization: Font.MixedCase
+    Material.background: Theme.colors.surfaceContainerHigh
+    LayoutMirroring.enabled: AppLocalizations.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    background: Rectangle {
+        radius: 28
+        color: Theme.colors.surfaceContainerHigh
+    }
+}

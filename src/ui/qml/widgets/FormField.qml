@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A labelled text input with its hint, an optional helper line and the refusal text under it.
+ColumnLayout {
+    id: field
+
+    property string labelText
+    property string placeholderText
+    property string helperText
+    property string errorText
+    property int lines: 1
+    property alias text: input.text
+    readonly property Item input: input
+    signal textEdited()
+
+    spacing: 4
+
+    Label {
+        text: field.labelText
+        visible: text.length > 0
+        font.pixelSize: Theme.labelSize
+        color: field.errorText.length > 0 ? Theme.colors.error : Theme.colors.onSurfaceVariant
+        Layout.fillWidth: true
+    }
+    TextArea {
+        id: input
+        Layout.fillWidth: true
+        Layout.preferredHeight: field.lines > 1 ? Math.max(implicitHeight, field.lines * 20 + 24) : implicitHeight
+        placeholderText: field.placeholderText
+        wrapMode: field.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
+        Accessible.name: field.labelText
+        onTextChanged: if (activeFocus) field.textEdited()
+        // A single-line field keeps Return for the dialog and refuses line breaks.
+        Keys.onReturnPressed: (event) => { event.accepted = field.lines === 1 }
+        Keys.onEnterPressed: (event) => { event.accepted = field.lines === 1 }
+    }
+    Label {
+        text: field.errorText.length > 0 ? field.errorText : field.helperText
+        visible: text.length > 0
+        font.pixelSize: Theme.smallSize
+        color: field.errorText.length > 0 ? Theme.colors.error : Theme.colors.onSurfaceVariant
+        wrapMode: Text.WordWrap
+        Layout.fillWidth: true
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+ToolButton {
+    id: control
+
+    property string glyph
+    property string tooltip
+    property color color: Theme.colors.onSurfaceVariant
+    property bool badge: false
+    property real iconSize: 24
+
+    implicitWidth: 40
+    implicitHeight: 40
+    padding: 8
+    Accessible.name: tooltip
+    ToolTip.visible: hovered && tooltip.length > 0
+    ToolTip.delay: 500
+    ToolTip.text: tooltip
+
+    contentItem: Icon {
+        glyph: control.glyph
+        size: control.iconSize
+        color: control.color
+        opacity: control.enabled ? 1.0 : 0.38
+
+        Rectangle {
+            visible: control.badge
+            width: 8
+            height: 8
+            radius: 4
+            color: Theme.colors.error
+            anchors.top: parent.top
+            anchors.right: parent.right
+        }
+    }
+}

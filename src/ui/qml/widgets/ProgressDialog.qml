@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Busy indication for an operation under way; only the operation closes it.
+AppDialog {
+    id: dialog
+
+    property string text
+
+    closePolicy: Popup.NoAutoClose
+
+    contentItem: RowLayout {
+        spacing: 20
+        BusyIndicator {
+            running: dialog.visible
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+        }
+        Label {
+            text: dialog.text
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: true
+        }
+    }
+}
