@@ -1,7 +1,113 @@
 #include "commands.h"
 
+#include "standards/z5_certificate_standard.h"
+#include "utils/errors.h"
+#include "utils/json.h"
+
+#include <QFile>
+
+#include <iostream>
+#include <string>
+
 namespace vexo::cli {
 
-int runHashCommand(const CliContext &, const QStringList &) { throw UsageError("not built yet"); }
+namespace {
+
+// Copying and writing JSON recurse; a bound on nesting keeps a hostile line from exhausting
+// the stack. Certificate data needs two levels (the tag list).
+constexpr int maxNesting = 64;
+
+Json parseCertificateData(std::string_view text)
+{
+    const auto boundNesting = [](int depth, Json::parse_event_t, Json &) {
+        if (depth > maxNesting)
+            throw VexoError(QStringLiteral("Certificate data is nested more than %1 levels deep").arg(maxNesting));
+        return true;
+    };
+    Json data;
+    try {
+        data = Json::parse(text, boundNesting);
+    } catch (const Json::parse_error &error) {
+        // Drop the library's "[json.exception.parse_error.101] " tag; keep where and why.
+        std::string_view reason = error.what();
+        if (const std::size_t tagEnd = reason.find("] "); tagEnd != std::string_view::npos)
+            reason.remove_prefix(tagEnd + 2);
+        throw VexoError(QStringLiteral("Malformed JSON: %1").arg(QString::fromUtf8(reason.data(), reason.size())));
+    }
+    if (!data.is_object()) {
+        throw VexoError(QStringLiteral("Certificate data must be a JSON object, not %1")
+                            .arg(QString::fromLatin1(data.type_name())));
+    }
+    return data;
+}
+
+std::string readInput(const QString &path)
+{
+    if (path == QLatin1String("-")) {
+        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return file.readAll().toStdString();
+}
+
+// One line of output for one line of input; nothing a line holds stops the run.
+void hashJsonLines(const Z5CertificateStandard &standard)
+{
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        Json reply = Json::object();
+        try {
+            const Json data = standard.validateData(parseCertificateData(line));
+            reply["hash"] = standard.computeHash(data).toStdString();
+            reply["canonical"] = Z5CertificateStandard::canonicalJson(data);
+        } catch (const std::exception &error) {
+            reply = Json::object();
+            reply["error"] = errorMessage(error).toStdString();
+        }
+        printLine(toCompactJson(reply));
+    }
+}
+
+} // namespace
+
+int runHashCommand(const CliContext &, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Validates certificate data (one JSON object) and prints its certificate hash.\n"
+        "With --jsonl, reads one JSON object per stdin line and prints one JSON object per line:\n"
+        "{\"hash\":H,\"canonical\":C} or {\"error\":MESSAGE}."));
+    const QCommandLineOption canonicalOption(QStringLiteral("canonical"),
+                                             QStringLiteral("Print the canonical JSON instead of the hash."));
+    const QCommandLineOption jsonlOption(QStringLiteral("jsonl"),
+                                         QStringLiteral("Hash every line of stdin, one JSON object each."));
+    parser.addOption(canonicalOption);
+    parser.addOption(jsonlOption);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("The JSON file of certificate data; - or nothing for stdin."),
+                                 QStringLiteral("[FILE|-]"));
+    if (!parseCommandLine(parser, arguments))
+        return 0;
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        throw UsageError("expected at most one FILE");
+    const Z5CertificateStandard standard;
+    if (parser.isSet(jsonlOption)) {
+        if (!files.isEmpty() || parser.isSet(canonicalOption))
+            throw UsageError("--jsonl reads stdin and prints hash and canonical JSON; it takes no FILE or --canonical");
+        hashJsonLines(standard);
+        return 0;
+    }
+
+    const Json data = standard.validateData(parseCertificateData(readInput(files.value(0, QStringLiteral("-")))));
+    if (parser.isSet(canonicalOption))
+        printLine(Z5CertificateStandard::canonicalJson(data));
+    else
+        printLine(standard.computeHash(data));
+    return 0;
+}
 
 } // namespace vexo::cli

@@ -99,8 +99,9 @@ Json Z5CertificateStandard::validateData(const Json &data) const
     const std::string dateText = textForm(data["date"]);
     std::optional<std::string> date = CertificateDateUtils::parseAndStandardizeDate(dateText);
     if (!date) {
-        throw VexoError(QStringLiteral("Could not parse date: \"%1\". Please use a valid date format.")
-                            .arg(QString::fromStdString(dateText)));
+        // Converted as a whole: on its own, a text that starts with U+FEFF would lose it.
+        throw VexoError(QString::fromStdString("Could not parse date: \"" + dateText
+                                               + "\". Please use a valid date format."));
     }
 
     // One pass: replace type and date, trim texts, turn tags into a list, and drop what is

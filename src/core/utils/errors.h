@@ -12,6 +12,10 @@ class VexoError : public std::runtime_error {
 public:
     explicit VexoError(const QString &message);
     QString message() const;
+
+private:
+    // what() is a C string and stops at the first NUL; a message may quote text that holds one.
+    QString m_message;
 };
 
 // The text shown wherever an error is displayed: "Exception: " followed by its message.
