@@ -2,7 +2,7 @@
 
 #include "qr_payload.h"
 #include "qr_symbol.h"
-#include "services/content_service.h"
+#include "stored_content_lookup.h"
 #include "utils/errors.h"
 #include "utils/uuid.h"
 
@@ -36,11 +36,7 @@ QString resolveValue(const CliContext &context, const QString &value)
     if (!isCanonicalUuid(value))
         return value;
     ContentService store(context.documentsDir);
-    store.initialize();
-    const std::optional<StoredContent> stored = store.getContent(value);
-    if (!stored)
-        throw VexoError(QStringLiteral("Content not found: %1").arg(value));
-    return stored->content.contentHash();
+    return loadStoredContent(store, value).content.contentHash();
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST(CliQr, TakesTheCertificateHashOfAStoredContent)
     const QrRun missing = vexocert({QStringLiteral("--documents"), documents.path(), QStringLiteral("qr"),
                                   QStringLiteral("0b6c1f7e-2a51-4d8e-9d0a-4f1c2b3a4d5e"), QStringLiteral("--out"), out});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "error: Content not found: 0b6c1f7e-2a51-4d8e-9d0a-4f1c2b3a4d5e\n");
+    EXPECT_TRUE(missing.err.startsWith("error: No content with id 0b6c1f7e-2a51-4d8e-9d0a-4f1c2b3a4d5e"));
 }
 
 TEST(CliQr, RefusesABadCommandLine)

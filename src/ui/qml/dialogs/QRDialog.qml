@@ -1,6 +1,46 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
-Dialog {
-    modal: true
+// A certificate hash as a QR code: the hash itself, or wrapped for registering or verifying it.
+AppDialog {
+    id: dialog
+    objectName: "qrDialog"
+
+    property string contentHash
+    property string contentName
+    // Run by the "Verify" button, which is shown only when an action is given.
+    property var verifyAction: null
+    property alias selectedMode: panel.mode
+    readonly property alias payload: panel.payload
+
+    onOpened: panel.mode = 0
+
+    contentItem: QrCodePanel {
+        id: panel
+        title: dialog.contentName
+        value: dialog.contentHash
+        windowWidth: dialog.parent ? dialog.parent.width : 600
+        subtitles: ["", qsTr("Register Certificate"), qsTr("Verify Certificate")]
+        modeLabels: [qsTr("Hash"), qsTr("Register"), qsTr("Verify")]
+        accessibleName: qsTr("Certificate Hash")
+    }
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        AppButton {
+            objectName: "verifyButton"
+            visible: typeof dialog.verifyAction === "function"
+            text: qsTr("Verify")
+            glyph: Icons.verified
+            kind: "text"
+            onClicked: dialog.verifyAction()
+        }
+        AppButton {
+            objectName: "closeButton"
+            text: qsTr("Close")
+            kind: "text"
+            onClicked: dialog.close()
+        }
+    }
 }

@@ -1,5 +1,408 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
-Page {
+// One certificate in full, with what can be done to it: verify, export, delete, edit its tags
+// and show its hash or its owner's and creator's addresses as QR codes.
+AppPage {
+    id: screen
+
+    property string contentId
+    // The record as it was when the page opened; only the tag line follows later edits.
+    property var content: ({})
+    property var currentTags: []
+    property bool isUpdatingTags: false
+    property var pendingTags: []
+    property string canonicalJson
+
+    // Operations this page started, so that answers to other pages' calls are left alone.
+    property bool verifying: false
+    property bool exporting: false
+
+    readonly property bool isCertificate: content.standardName === "Z5-CERT-HASH"
+    readonly property var certificateData: content.standardData || ({})
+
+    function textOf(value) {
+        if (value === undefined || value === null)
+            return ""
+        return typeof value === "object" ? JSON.stringify(value) : String(value)
+    }
+
+    function has(key) {
+        return certificateData[key] !== undefined
+    }
+
+    function capitalized(text) {
+        return text.length > 0 ? text.charAt(0).toUpperCase() + text.substring(1) : text
+    }
+
+    function showAddressQR(address, label) {
+        Shell.openDialog(addressQrDialog, { address: address, label: label })
+    }
+
+    function showCertificateQR() {
+        let dialog = null
+        dialog = Shell.openDialog(qrDialog, {
+            contentHash: content.contentHash,
+            contentName: content.name,
+            verifyAction: function() {
+                dialog.close()
+                Shell.showSuccess(qsTr("Certificate hash verified"))
+            }
+        })
+    }
+
+    function verify() {
+        ContentProvider.selectContent(contentId)
+        verifying = true
+        busyMessage.show(qsTr("Verifying content..."))
+        ContentProvider.verifyContent()
+    }
+
+    function exportContent() {
+        exporting = true
+        ContentProvider.exportContent(contentId)
+    }
+
+    function confirmDelete() {
+        const dialog = Shell.openDialog(confirmDialog, {
+            title: qsTr("Delete Content"),
+            text: qsTr("Are you sure you want to delete this certificate? This action cannot be undone.")
+        })
+        dialog.confirmed.connect(function() {
+            // The page goes at once; the deletion finishes in the provider.
+            ContentProvider.deleteContent(screen.contentId)
+            Shell.pop()
+        })
+    }
+
+    function showTagsEditDialog() {
+        const dialog = Shell.openDialog(editTagsDialog, { tags: currentTags.slice() })
+        dialog.saved.connect(function(tags) {
+            screen.isUpdatingTags = true
+            screen.pendingTags = tags
+            ContentProvider.updateContentTags(screen.contentId, tags)
+        })
+    }
+
+    title: content.name || ""
+
+    Component.onCompleted: {
+        content = ContentProvider.contentMap(contentId)
+        currentTags = ContentProvider.getContentTags(content)
+        canonicalJson = CertificateInspector.canonicalJson(contentId)
+    }
+
+    Connections {
+        target: ContentProvider
+        function onVerifyContentFinished(verified) {
+            if (!screen.verifying)
+                return
+            screen.verifying = false
+            busyMessage.hide()
+            if (verified)
+                Shell.showSuccess(qsTr("Content verification successful! All files are valid."))
+            else
+                Shell.showError(qsTr("Content verification failed. Files may be corrupted or missing."))
+        }
+        function onExportContentFinished(id, ok, filePath, error) {
+            if (!screen.exporting || id !== screen.contentId)
+                return
+            screen.exporting = false
+            if (ok)
+                Shell.showSuccess(qsTr("Content exported successfully"))
+            else
+                Shell.showError(AppLocalizations.failedToExportContent(error))
+        }
+        function onUpdateContentTagsFinished(id, ok, error) {
+            if (!screen.isUpdatingTags || id !== screen.contentId)
+                return
+            screen.isUpdatingTags = false
+            if (ok) {
+                screen.currentTags = screen.pendingTags.slice()
+                Shell.showSuccess(qsTr("Tags updated successfully"))
+            } else {
+                Shell.showError(AppLocalizations.failedToUpdateTags(error))
+            }
+        }
+    }
+
+    Component { id: qrDialog; QRDialog {} }
+    Component { id: addressQrDialog; AddressQRDialog {} }
+    Component { id: confirmDialog; ConfirmDialog {} }
+    Component { id: editTagsDialog; EditTagsDialog {} }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroll.availableWidth
+            spacing: 12
+
+            Item { Layout.preferredHeight: 4 }
+
+            AppCard {
+                objectName: "certificateCard"
+                visible: screen.isCertificate
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 8
+
+                    CardHeading { text: qsTr("Certificate Details") }
+                    InfoRow { label: qsTr("Type"); value: screen.capitalized(screen.textOf(screen.certificateData.type)) }
+                    InfoRow { label: qsTr("Recipient"); value: screen.textOf(screen.certificateData.recipient) }
+                    InfoRow { label: qsTr("Issuer"); value: screen.textOf(screen.certificateData.issuer) }
+                    InfoRow { label: qsTr("Description"); value: screen.textOf(screen.certificateData.description) }
+                    InfoRow { label: qsTr("Date"); value: screen.textOf(screen.certificateData.date) }
+                    InfoRow {
+                        visible: screen.has("duration")
+                        label: qsTr("Duration")
+                        value: screen.textOf(screen.certificateData.duration)
+                    }
+                    InfoRow {
+                        visible: screen.has("event")
+                        label: qsTr("Event")
+                        value: screen.textOf(screen.certificateData.event)
+                    }
+                    InfoRow {
+                        visible: screen.has("location")
+                        label: qsTr("Location")
+                        value: screen.textOf(screen.certificateData.location)
+                    }
+                    InfoRow {
+                        visible: screen.has("certificate_id")
+                        label: qsTr("Certificate ID")
+                        value: screen.textOf(screen.certificateData.certificate_id)
+                    }
+
+                    RowLayout {
+                        objectName: "tagLine"
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Layout.topMargin: 8
+
+                        Label {
+                            text: qsTr("Tags")
+                            font.bold: true
+                            font.pixelSize: Theme.bodySize
+                            Layout.preferredWidth: 100
+                            Layout.maximumWidth: 100
+                            Layout.alignment: Qt.AlignVCenter
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                            implicitHeight: screen.isUpdatingTags ? tagsBusy.implicitHeight : tagFlow.implicitHeight
+
+                            BusyIndicator {
+                                id: tagsBusy
+                                objectName: "tagsBusy"
+                                anchors.centerIn: parent
+                                implicitWidth: 32
+                                implicitHeight: 32
+                                visible: screen.isUpdatingTags
+                                running: visible
+                            }
+                            Flow {
+                                id: tagFlow
+                                objectName: "currentTags"
+                                width: parent.width
+                                spacing: 6
+                                visible: !screen.isUpdatingTags
+
+                                Repeater {
+                                    model: screen.currentTags
+                                    TagChip {
+                                        required property string modelData
+                                        text: modelData
+                                    }
+                                }
+                                TagChip {
+                                    objectName: "noTagsChip"
+                                    visible: screen.currentTags.length === 0
+                                    text: qsTr("No tags")
+                                    muted: true
+                                }
+                            }
+                        }
+                        IconButton {
+                            objectName: "editTagsButton"
+                            glyph: Icons.edit
+                            iconSize: 18
+                            implicitWidth: 32
+                            implicitHeight: 32
+                            padding: 4
+                            tooltip: qsTr("Edit tags")
+                            onClicked: screen.showTagsEditDialog()
+                        }
+                    }
+                }
+            }
+
+            AppCard {
+                objectName: "informationCard"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 8
+
+                    CardHeading { text: qsTr("Content Information") }
+                    InfoRow { label: qsTr("ID"); value: screen.content.id || "" }
+                    InfoRow { label: qsTr("Standard Name"); value: screen.content.standardName || "" }
+                    InfoRow { label: qsTr("Standard Version"); value: screen.content.standardVersion || "" }
+                    InfoRow {
+                        objectName: "filesRow"
+                        visible: (screen.content.parts || []).length > 0
+                        label: qsTr("Files")
+                        Repeater {
+                            model: screen.content.parts || []
+                            Label {
+                                required property var modelData
+                                text: modelData.name
+                                font.pixelSize: Theme.smallSize
+                                wrapMode: Text.Wrap
+                                Layout.fillWidth: true
+                            }
+                        }
+                    }
+                    InfoRow { label: qsTr("Content Hash"); value: screen.content.contentHash || "" }
+                    InfoRow {
+                        objectName: "canonicalJsonRow"
+                        visible: screen.canonicalJson.length > 0
+                        label: qsTr("Hashed data")
+
+                        RowLayout {
+                            spacing: 4
+                            Layout.fillWidth: true
+                            TextArea {
+                                objectName: "canonicalJson"
+                                text: screen.canonicalJson
+                                readOnly: true
+                                selectByMouse: true
+                                wrapMode: TextEdit.WrapAnywhere
+                                font.family: "monospace"
+                                font.pixelSize: Theme.smallSize
+                                padding: 0
+                                topPadding: 2
+                                bottomPadding: 2
+                                background: null
+                                // JSON reads left to right in every language.
+                                LayoutMirroring.enabled: false
+                                horizontalAlignment: TextEdit.AlignLeft
+                                Layout.fillWidth: true
+                            }
+                            IconButton {
+                                objectName: "copyCanonicalJsonButton"
+                                glyph: Icons.copy
+                                iconSize: 18
+                                implicitWidth: 28
+                                implicitHeight: 28
+                                padding: 4
+                                tooltip: qsTr("Copy to clipboard")
+                                Layout.alignment: Qt.AlignTop
+                                onClicked: {
+                                    SystemClipboard.setText(screen.canonicalJson)
+                                    Shell.showSuccess(qsTr("Copied to clipboard"))
+                                }
+                            }
+                        }
+                    }
+                    InfoRow { label: qsTr("Name"); value: screen.content.name || "" }
+                    InfoRow { label: qsTr("Description"); value: screen.content.description || "" }
+                    InfoRow { label: qsTr("Created"); value: screen.content.createdAt || "" }
+                    InfoRow {
+                        objectName: "creatorRow"
+                        label: qsTr("Creator")
+                        value: screen.content.creator ? screen.content.creator : qsTr("Not Set")
+                        showQr: !!screen.content.creator
+                        onQrClicked: screen.showAddressQR(screen.content.creator, qsTr("Creator"))
+                    }
+                    InfoRow {
+                        objectName: "ownerRow"
+                        label: qsTr("Owner")
+                        value: screen.content.owner ? screen.content.owner : qsTr("Not Set")
+                        showQr: !!screen.content.owner
+                        onQrClicked: screen.showAddressQR(screen.content.owner, qsTr("Owner"))
+                    }
+                    InfoRow { label: qsTr("Reputation Score"); value: String(screen.content.rps || 0) }
+                    InfoRow {
+                        objectName: "ownTagsRow"
+                        visible: (screen.content.tags || []).length > 0
+                        label: qsTr("Tags")
+                        Flow {
+                            spacing: 6
+                            Layout.fillWidth: true
+                            Repeater {
+                                model: screen.content.tags || []
+                                TagChip {
+                                    required property string modelData
+                                    text: modelData
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            AppCard {
+                objectName: "actionsCard"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+
+                    CardHeading { text: qsTr("Actions") }
+                    ActionEntry {
+                        objectName: "verifyEntry"
+                        glyph: Icons.verified
+                        text: qsTr("Verify Content")
+                        onClicked: screen.verify()
+                    }
+                    ActionEntry {
+                        objectName: "exportEntry"
+                        glyph: Icons.save
+                        text: qsTr("Export Content")
+                        onClicked: screen.exportContent()
+                    }
+                    ActionEntry {
+                        objectName: "deleteEntry"
+                        glyph: Icons.deleteOutline
+                        text: qsTr("Delete Content")
+                        tint: Theme.colors.error
+                        onClicked: screen.confirmDelete()
+                    }
+                }
+            }
+
+            // Room for the floating button under the last entry.
+            Item { Layout.preferredHeight: 72 }
+        }
+    }
+
+    FloatingActionButton {
+        objectName: "showQrButton"
+        glyph: Icons.qrCodeScanner
+        // The same words in every language but Arabic.
+        text: qsTr("Show QR Code")
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        onClicked: screen.showCertificateQR()
+    }
+
+    BusyMessage {
+        id: busyMessage
+        objectName: "busyMessage"
+    }
 }

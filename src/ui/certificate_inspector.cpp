@@ -1,0 +1,25 @@
+#include "certificate_inspector.h"
+
+#include "app_state.h"
+#include "content_provider.h"
+#include "standards/z5_certificate_standard.h"
+
+namespace vexo {
+
+QString CertificateInspector::canonicalJson(const QString &contentId) const
+{
+    AppState *state = AppState::current();
+    if (!state)
+        return {};
+    const std::optional<PortableContent> content = state->content()->getContentById(contentId);
+    if (!content || content->standardName() != Z5CertificateStandard::standardName)
+        return {};
+    try {
+        const Json validated = Z5CertificateStandard().validateData(content->standardData());
+        return QString::fromStdString(Z5CertificateStandard::canonicalJson(validated));
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+} // namespace vexo

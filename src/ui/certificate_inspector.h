@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace vexo {
+
+// Shows what a certificate hash was computed from, so anyone can see why a hash is what it is.
+class CertificateInspector : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The exact text the certificate hash is the SHA-256 of: the canonical JSON of the content's
+    // certificate data after validation. Empty when the content is unknown, follows another
+    // standard, or its data does not validate.
+    Q_INVOKABLE QString canonicalJson(const QString &contentId) const;
+};
+
+} // namespace vexo

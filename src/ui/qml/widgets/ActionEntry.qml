@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A list entry with a leading icon, in the card's colour or in `tint`.
+ItemDelegate {
+    id: entry
+
+    property string glyph
+    property color tint: Theme.colors.onSurface
+
+    Layout.fillWidth: true
+    leftPadding: 8
+    rightPadding: 8
+    Accessible.name: text
+
+    contentItem: RowLayout {
+        spacing: 16
+        Icon {
+            glyph: entry.glyph
+            color: entry.tint
+        }
+        Label {
+            text: entry.text
+            color: entry.tint
+            font.pixelSize: Theme.bodySize + 2
+            Layout.fillWidth: true
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The title of a details card and the divider under it.
+ColumnLayout {
+    property alias text: heading.text
+
+    spacing: 4
+    Layout.fillWidth: true
+    Layout.bottomMargin: 4
+
+    Label {
+        id: heading
+        font.pixelSize: Theme.titleSize
+        Layout.fillWidth: true
+    }
+    MenuSeparator {
+        padding: 0
+        Layout.fillWidth: true
+    }
+}

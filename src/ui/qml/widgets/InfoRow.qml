@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One labelled line of a details card: the bold label in a 100-unit column so that every value
+// starts at the same place, the value (a wrapping text, or the items given as children), and an
+// optional small QR button.
+RowLayout {
+    id: row
+
+    property string label
+    property string value
+    property bool showQr: false
+    default property alias valueItems: custom.data
+    signal qrClicked()
+
+    spacing: 8
+
+    Label {
+        text: row.label
+        font.bold: true
+        font.pixelSize: Theme.bodySize
+        wrapMode: Text.WordWrap
+        Layout.preferredWidth: 100
+        Layout.maximumWidth: 100
+        Layout.alignment: Qt.AlignTop
+    }
+    Label {
+        objectName: "infoValue"
+        visible: custom.children.length === 0
+        text: row.value
+        font.pixelSize: Theme.bodySize
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+    }
+    ColumnLayout {
+        id: custom
+        visible: children.length > 0
+        spacing: 2
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+    }
+    IconButton {
+        objectName: "qrButton"
+        visible: row.showQr
+        glyph: Icons.qrCode
+        iconSize: 18
+        implicitWidth: 28
+        implicitHeight: 28
+        padding: 4
+        // The same words in every language.
+        tooltip: "Show QR Code"
+        Layout.alignment: Qt.AlignTop
+        onClicked: row.qrClicked()
+    }
+}
