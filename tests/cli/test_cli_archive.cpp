@@ -1,0 +1,167 @@
+#include "core/archive_tools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using vexo::test::runPython;
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun vexocert(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("USERPROFILE"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VEXOCERT_BINARY), QStringList{QStringLiteral("--quiet")} + arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QJsonObject jsonOf(const QByteArray &line) { return QJsonDocument::fromJson(line).object(); }
+
+// Rewrites one member of an archive's metadata.json, or the bytes of every files/ entry.
+const char *kTamperScript = R"PY(
+import json, sys, zipfile
+source, target, what = sys.argv[1:4]
+with zipfile.ZipFile(source) as z, zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFLATED) as out:
+    for info in z.infolist():
+        data = z.read(info)
+        if info.filename == 'metadata.json' and what == 'hash':
+            meta = json.loads(data)
+            meta['contentHash'] = '0' * 64
+            data = json.dumps(meta).encode()
+        if info.filename.startswith('files/') and what == 'part':
+            data = b'tampered ' + data
+        out.writestr(info.filename, data)
+)PY";
+
+class CliArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString data = work.filePath(QStringLiteral("data.json"));
+        QFile file(data);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"type":"degree","recipient":"Jane Doe","issuer":"Example University",)"
+                   R"("description":"BSc Physics","date":"2024-06-15"})");
+        file.close();
+        const QString scan = work.filePath(QStringLiteral("scan.pdf"));
+        QFile part(scan);
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+        part.write(QByteArray("%PDF scanned certificate ").repeated(1000));
+        part.close();
+
+        const CliRun created = vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("create"),
+                                      QStringLiteral("--data"), data, QStringLiteral("--file"), scan});
+        ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+        id = jsonOf(created.out)[QStringLiteral("id")].toString();
+        hash = jsonOf(created.out)[QStringLiteral("contentHash")].toString();
+    }
+
+    QString origin() const { return work.filePath(QStringLiteral("origin")); }
+    QString other() const { return work.filePath(QStringLiteral("other")); }
+
+    QString exported()
+    {
+        const QString file = work.filePath(QStringLiteral("jane.pcontent"));
+        const CliRun run = vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("export"), id,
+                                  QStringLiteral("--out"), file});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, file.toUtf8() + '\n');
+        return file;
+    }
+
+    QString tampered(const QString &what)
+    {
+        const QString file = work.filePath(what + QStringLiteral(".pcontent"));
+        runPython(QString::fromUtf8(kTamperScript), {exported(), file, what});
+        return file;
+    }
+
+    QTemporaryDir work;
+    QString id;
+    QString hash;
+};
+
+TEST_F(CliArchiveTest, ExportWithoutOutGoesToTheExportFolderUnderTheNameRule)
+{
+    const CliRun run = vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("export"), id});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString expected = origin() + QStringLiteral("/VexoCertifier/Jane_Doe_-_2024-06-15.pcontent");
+    EXPECT_EQ(run.out, expected.toUtf8() + '\n');
+    EXPECT_TRUE(QFileInfo(expected).isFile());
+}
+
+TEST_F(CliArchiveTest, ImportIntoAnotherStorePrintsIdAndHash)
+{
+    const CliRun run = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("import"), exported()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("{\"id\":\"%1\",\"contentHash\":\"%2\"}\n").arg(id, hash).toUtf8());
+    const CliRun verify = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify"), id});
+    EXPECT_EQ(verify.exitCode, 0) << verify.err.toStdString();
+}
+
+TEST_F(CliArchiveTest, VerifyArchiveReportsWithoutTouchingTheStore)
+{
+    const CliRun good = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"), exported()});
+    EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
+    EXPECT_EQ(good.out, QStringLiteral("{\"id\":\"%1\",\"contentHash\":\"%2\",\"recordedHash\":\"%2\",\"matches\":true,\"parts\":1}\n")
+                            .arg(id, hash)
+                            .toUtf8());
+
+    const CliRun wrongHash = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"), tampered(QStringLiteral("hash"))});
+    EXPECT_EQ(wrongHash.exitCode, 1);
+    const QJsonObject report = jsonOf(wrongHash.out);
+    EXPECT_EQ(report[QStringLiteral("contentHash")].toString(), hash);
+    EXPECT_EQ(report[QStringLiteral("recordedHash")].toString(), QString(64, QLatin1Char('0')));
+    EXPECT_FALSE(report[QStringLiteral("matches")].toBool(true));
+
+    const CliRun wrongPart = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"), tampered(QStringLiteral("part"))});
+    EXPECT_EQ(wrongPart.exitCode, 1);
+    EXPECT_TRUE(wrongPart.out.isEmpty());
+    EXPECT_THAT(wrongPart.err.toStdString(), ::testing::StartsWith("error: Hash mismatch for file "));
+
+    EXPECT_FALSE(QFileInfo::exists(other() + QStringLiteral("/pcontent")));
+}
+
+TEST_F(CliArchiveTest, FailuresAndUsageErrors)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char *error;
+    };
+    const QString absent = work.filePath(QStringLiteral("absent.pcontent"));
+    const Case cases[] = {
+        {{QStringLiteral("import")}, 2, "error: expected one archive FILE"},
+        {{QStringLiteral("verify-archive"), absent, absent}, 2, "error: expected one archive FILE"},
+        {{QStringLiteral("export")}, 2, "error: expected one content ID"},
+        {{QStringLiteral("export"), QStringLiteral("00000000-0000-4000-8000-000000000000")}, 1, "error: No content with id"},
+        {{QStringLiteral("import"), absent}, 1, "error: Cannot read"},
+        {{QStringLiteral("import"), tampered(QStringLiteral("part"))}, 1, "error: Hash mismatch for file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = vexocert(QStringList{QStringLiteral("--documents"), other()} + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_THAT(run.err.toStdString(), ::testing::StartsWith(c.error));
+    }
+    EXPECT_TRUE(QDir(other() + QStringLiteral("/pcontent/contents")).isEmpty());
+}
+
+} // namespace
