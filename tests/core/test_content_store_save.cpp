@@ -4,8 +4,6 @@
 #include "utils/sha256.h"
 #include "utils/uuid.h"
 
-#include <QRegularExpression>
-
 #include <atomic>
 #include <thread>
 
