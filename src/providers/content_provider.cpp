@@ -199,11 +199,11 @@ QFuture<void> ContentProvider::initialize()
     providerLog(QStringLiteral("\nInitializing ContentProvider..."));
     _setLoading(true);
     return m_worker
-        ->run([](ContentService &store) {
+        ->run(this, [](ContentService &store) {
             store.initialize();
             return store.getAllContents();
-        })
-        .then(this, [this](QFuture<QList<PortableContent>> loaded) {
+        },
+        [this](QFuture<QList<PortableContent>> loaded) {
             try {
                 setContents(loaded.result());
                 providerLog(QStringLiteral("Loaded %1 contents").arg(m_contents.size()));
@@ -236,8 +236,8 @@ void ContentProvider::createContentFromDialogResult(const QVariantMap &result)
         const QString name = requireText(result, QStringLiteral("name"));
         const QString description = requireText(result, QStringLiteral("description"));
         m_worker
-            ->run([=](ContentService &store) { return store.createContent(name, description, {}, standardName, data); })
-            .then(this, [this](QFuture<PortableContent> created) {
+            ->run(this, [=](ContentService &store) { return store.createContent(name, description, {}, standardName, data); },
+            [this](QFuture<PortableContent> created) {
                 QString id;
                 QString error;
                 try {
@@ -266,10 +266,10 @@ QFuture<PortableContent> ContentProvider::createContentDirect(const QString &nam
     _setLoading(true);
     providerLog(QStringLiteral("Creating content directly with data: %1").arg(traceJson(standardData)));
     return m_worker
-        ->run([=](ContentService &store) {
+        ->run(this, [=](ContentService &store) {
             return store.createContent(name, description, files, Z5CertificateStandard::standardName, standardData);
-        })
-        .then(this, [this](QFuture<PortableContent> created) {
+        },
+        [this](QFuture<PortableContent> created) {
             try {
                 PortableContent content = created.result();
                 appendContent(content);
@@ -297,11 +297,11 @@ void ContentProvider::deleteContent(const QString &id)
 {
     _setLoading(true);
     m_worker
-        ->run([id](ContentService &store) {
+        ->run(this, [id](ContentService &store) {
             store.deleteContent(id);
             return store.getAllContents();
-        })
-        .then(this, [this, id](QFuture<QList<PortableContent>> remaining) {
+        },
+        [this, id](QFuture<QList<PortableContent>> remaining) {
             try {
                 QList<PortableContent> contents = remaining.result();
                 clearSelectedContentIf(id);
@@ -374,8 +374,8 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
     if (m_selectedContent && m_selectedContent->id() == id)
         m_selectedContent = updated;
 
-    m_worker->run([updated](ContentService &store) { store.updateContent(updated); })
-        .then(this, [this, finish](QFuture<void> written) {
+    m_worker->run(this, [updated](ContentService &store) { store.updateContent(updated); },
+        [this, finish](QFuture<void> written) {
             try {
                 written.waitForFinished();
                 notifyListeners();
@@ -388,8 +388,8 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
 
 QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
 {
-    return m_worker->run([content](ContentService &store) { store.updateContent(content); })
-        .then(this, [this, content](QFuture<void> written) {
+    return m_worker->run(this, [content](ContentService &store) { store.updateContent(content); },
+        [this, content](QFuture<void> written) {
             try {
                 written.waitForFinished();
                 const qsizetype position = m_contents.indexOf(content.id());
@@ -439,13 +439,13 @@ QFuture<BatchCreationResult> ContentProvider::createCertificatesInBatch(const QL
             this, [this, processed, total] { emit batchProgress(processed, total); }, Qt::QueuedConnection);
     };
     return m_worker
-        ->run([rows, commonTags, progress](ContentService &store) {
+        ->run(this, [rows, commonTags, progress](ContentService &store) {
             BatchCreation creation;
             creation.result = BatchCertificateCreator(store).processCertificates(rows, commonTags, progress);
             creation.contents = store.getAllContents();
             return creation;
-        })
-        .then(this, [this](QFuture<BatchCreation> done) {
+        },
+        [this](QFuture<BatchCreation> done) {
             try {
                 BatchCreation creation = done.result();
                 setContents(std::move(creation.contents));
@@ -700,7 +700,7 @@ void ContentProvider::deleteMultipleContents()
         return;
     _setLoading(true);
     m_worker
-        ->run([ids = m_selectedContentIds](ContentService &store) {
+        ->run(this, [ids = m_selectedContentIds](ContentService &store) {
             BatchDeletion deletion;
             for (const QString &id : ids) {
                 try {
@@ -713,8 +713,8 @@ void ContentProvider::deleteMultipleContents()
             }
             deletion.contents = store.getAllContents();
             return deletion;
-        })
-        .then(this, [this](QFuture<BatchDeletion> done) {
+        },
+        [this](QFuture<BatchDeletion> done) {
             int deleted = 0;
             int failed = 0;
             QString message;
@@ -759,7 +759,7 @@ void ContentProvider::updateTagsForSelectedContents(const QStringList &tags)
         updated.append(PortableContent(std::move(fields)));
     }
     m_worker
-        ->run([updated](ContentService &store) {
+        ->run(this, [updated](ContentService &store) {
             // One failed write leaves that content as it was and does not stop the others.
             for (const PortableContent &content : updated) {
                 try {
@@ -768,8 +768,8 @@ void ContentProvider::updateTagsForSelectedContents(const QStringList &tags)
                     providerLog(QStringLiteral("Error updating tags of content %1: %2").arg(content.id(), errorText(error)));
                 }
             }
-        })
-        .then(this, [this] { refresh(); });
+        },
+        [this] { refresh(); });
 }
 
 QFuture<QByteArray> ContentProvider::exportSelectedCertificatesToCSV()
@@ -782,14 +782,14 @@ QFuture<QByteArray> ContentProvider::exportSelectedCertificatesToCSV()
 void ContentProvider::exportSelectedCertificatesToCSVFile()
 {
     m_worker
-        ->run([collection = m_contents.contents(), ids = m_selectedContentIds](ContentService &store) {
+        ->run(this, [collection = m_contents.contents(), ids = m_selectedContentIds](ContentService &store) {
             const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
             const QString folder = vexo::getExportDirectory(store.documentsDir());
             const QString fileName = CertificateCsvExport::exportFileName(DateTime::currentLocal());
             writeFileAtomically(folder + QLatin1Char('/') + fileName, text);
             return fileName;
-        })
-        .then(this, [this](QFuture<QString> written) {
+        },
+        [this](QFuture<QString> written) {
             try {
                 emit csvExportFinished(true, written.result(), {});
             } catch (const std::exception &error) {
@@ -825,13 +825,13 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
         return;
     }
     m_worker
-        ->run([path](ContentService &store) {
+        ->run(this, [path](ContentService &store) {
             ImportOutcome outcome;
             outcome.imported = store.importContent(path);
             outcome.contents = store.getAllContents();
             return outcome;
-        })
-        .then(this, [this, finish](QFuture<ImportOutcome> done) {
+        },
+        [this, finish](QFuture<ImportOutcome> done) {
             try {
                 ImportOutcome outcome = done.result();
                 const QString id = outcome.imported.content.id();
@@ -855,12 +855,12 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
         return;
     }
     m_worker
-        ->run([content = *content, target = localPath(targetFile)](ContentService &store) {
+        ->run(this, [content = *content, target = localPath(targetFile)](ContentService &store) {
             const QString file = target.isEmpty() ? _createExportFile(content, store.documentsDir()) : target;
             store.exportContent(content, file);
             return file;
-        })
-        .then(this, [this, id](QFuture<QString> written) {
+        },
+        [this, id](QFuture<QString> written) {
             try {
                 emit exportContentFinished(id, true, written.result(), {});
             } catch (const std::exception &error) {
@@ -883,8 +883,8 @@ void ContentProvider::verifyContent()
     const QStringList files = *m_selectedFiles;
     providerLog(QStringLiteral("Verifying content: %1 (%2)").arg(content.name(), content.id()));
     providerLog(QStringLiteral("Number of files: %1").arg(files.size()));
-    m_worker->run([content, files](ContentService &store) { return store.verifyContent(content, files); })
-        .then(this, [this](QFuture<bool> done) {
+    m_worker->run(this, [content, files](ContentService &store) { return store.verifyContent(content, files); },
+        [this](QFuture<bool> done) {
             bool verified = false;
             try {
                 verified = done.result();

@@ -33,7 +33,28 @@ public:
         using Result = std::invoke_result_t<Job &, ContentService &>;
         auto promise = std::make_shared<QPromise<Result>>();
         QFuture<Result> future = promise->future();
-        post([promise, job = std::move(job), store = &m_store]() mutable {
+        post(task(promise, std::move(job)));
+        return future;
+    }
+
+    // Runs job(store) on the store thread, then then(future) on context's thread. The
+    // continuation is attached before the job can start, so it is always queued: it never runs
+    // inside the call, however fast the job is.
+    template <typename Job, typename Then>
+    auto run(QObject *context, Job job, Then then)
+    {
+        using Result = std::invoke_result_t<Job &, ContentService &>;
+        auto promise = std::make_shared<QPromise<Result>>();
+        auto continued = promise->future().then(context, std::move(then));
+        post(task(promise, std::move(job)));
+        return continued;
+    }
+
+private:
+    template <typename Result, typename Job>
+    std::function<void()> task(std::shared_ptr<QPromise<Result>> promise, Job job)
+    {
+        return [promise, job = std::move(job), store = &m_store]() mutable {
             promise->start();
             try {
                 if constexpr (std::is_void_v<Result>)
@@ -44,11 +65,8 @@ public:
                 promise->setException(std::current_exception());
             }
             promise->finish();
-        });
-        return future;
+        };
     }
-
-private:
     void post(std::function<void()> task);
 
     ContentService &m_store;

@@ -19,6 +19,15 @@
 #include <functional>
 #include <memory>
 
+#include <ostream>
+
+// Readable failure messages for Qt texts (found by argument-dependent lookup).
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList &list, std::ostream *os)
+{
+    *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}
+
 namespace vexo::testing {
 
 // Queued results of the store thread arrive through the event loop of this application.

@@ -83,7 +83,7 @@ TEST(ContentFilter, SearchTagsLogicUnifiedStandardAndRegistered)
         {"description", state("archive", {}), {"Bob History"}},
         {"query matching nothing", state("zzz", {}), {}},
         {"OR: either tag", state({}, {"science", "history"}), {"Bob History", "Alice Physics"}},
-        {"AND: both tags", state({}, {"history", "2024"}), {"Bob History"}},
+        {"AND: both tags", state({}, {"history", "2024"}, true), {"Bob History"}},
         {"AND: no content has both", state({}, {"science", "history"}, true), {}},
         {"tags are case-sensitive", state({}, {"art"}), {}},
         {"Unified on: tag OR text", state("zzz", {"Art"}), {"Carol Art"}},

@@ -1,0 +1,223 @@
+// The content list under load: one keystroke in the search field over 10,000 and 100,000
+// contents (set the query, then read the page, the total and the page count, as a list rebuild
+// does), against the plain recompute-at-every-read filter as reference; and the start-up with
+// 50,000 stored contents, where construction must return long before the load has finished.
+
+#include "content_provider.h"
+#include "models/portable_content.h"
+#include "utils/sha256.h"
+#include "utils/uuid.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace vexo;
+
+namespace {
+
+const QStringList tagPool{"academic", "online", "2024", "2025", "science", "history", "art",  "Music",
+                          "sports",   "honor",  "staff", "guest", "remote",  "campus",  "workshop"};
+
+// A store as a long-used installation leaves it: metadata files of certificates without files.
+class GeneratedStore {
+public:
+    explicit GeneratedStore(int count)
+    {
+        QDir().mkpath(m_dir.path() + "/pcontent/contents");
+        QRandomGenerator random(count);
+        for (int i = 0; i < count; ++i) {
+            const QString recipient = QStringLiteral("Recipient %1").arg(i);
+            Json tags = Json::array();
+            for (int t = 0; t < 3; ++t)
+                tags.push_back(tagPool.at(random.bounded(tagPool.size())).toStdString());
+            PortableContent::Fields fields;
+            fields.id = newUuid();
+            fields.name = recipient + QStringLiteral(" - 2024-06-15");
+            fields.description = QStringLiteral("Completion of course %1 with distinction").arg(i % 500);
+            fields.standardName = QStringLiteral("Z5-CERT-HASH");
+            fields.standardVersion = QStringLiteral("1.0.0");
+            fields.standardData = Json{{"type", "completion"},
+                                       {"recipient", recipient.toStdString()},
+                                       {"issuer", "Institute of Examples"},
+                                       {"description", fields.description.toStdString()},
+                                       {"date", "2024-06-15"},
+                                       {"tags", tags}};
+            const QByteArray seed = QByteArray::number(i);
+            fields.contentHash = Sha256::hex(seed);
+            const qint64 seconds = 1'577'836'800 + random.bounded(150'000'000);
+            fields.createdAt = *DateTime::fromIso8601(
+                QDateTime::fromSecsSinceEpoch(seconds).toString(Qt::ISODateWithMs).toStdString());
+            fields.updatedAt = fields.createdAt;
+            fields.rps = i % 7 == 0 ? 1 : 0;
+            QFile file(m_dir.path() + "/pcontent/contents/" + fields.id + ".json");
+            file.open(QIODevice::WriteOnly);
+            file.write(QByteArray::fromStdString(PortableContent(std::move(fields)).toJsonText()));
+        }
+    }
+    QString documentsDir() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+std::unique_ptr<ContentProvider> loaded(const QString &documentsDir)
+{
+    auto provider = std::make_unique<ContentProvider>(documentsDir);
+    while (provider->isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return provider;
+}
+
+// One loaded provider per collection size, made once.
+ContentProvider &providerWith(int count)
+{
+    static std::map<int, std::pair<std::unique_ptr<GeneratedStore>, std::unique_ptr<ContentProvider>>> cache;
+    auto &entry = cache[count];
+    if (!entry.second) {
+        entry.first = std::make_unique<GeneratedStore>(count);
+        entry.second = loaded(entry.first->documentsDir());
+    }
+    return *entry.second;
+}
+
+// Two queries typed in turn: a name being typed, or text that no field holds (every field scanned).
+const QString typedQueries[2][2] = {{"recipient 12", "recipient 123"}, {"zqx", "zqxj"}};
+
+void BM_Keystroke(benchmark::State &state)
+{
+    ContentProvider &provider = providerWith(static_cast<int>(state.range(0)));
+    const auto &queries = typedQueries[state.range(1)];
+    int turn = 0;
+    for (auto _ : state) {
+        provider.setSearchQuery(queries[turn++ % 2]); // the list model rebuilds on the notification
+        benchmark::DoNotOptimize(provider.contents());
+        benchmark::DoNotOptimize(provider.totalItemCount());
+        benchmark::DoNotOptimize(provider.totalPages());
+    }
+    state.counters["shown"] = static_cast<double>(provider.totalItemCount());
+}
+BENCHMARK(BM_Keystroke)
+    ->ArgsProduct({{10'000, 100'000}, {0, 1}})
+    ->ArgNames({"contents", "nomatch"})
+    ->Unit(benchmark::kMillisecond);
+
+// Reference: the view recomputed at every read, lower-casing each field on the way, for each of
+// the three reads a rebuild makes.
+void BM_KeystrokeRecomputedAtEachRead(benchmark::State &state)
+{
+    ContentProvider &provider = providerWith(static_cast<int>(state.range(0)));
+    const QList<PortableContent> collection = provider.getAllContents();
+    const auto &queries = typedQueries[state.range(1)];
+    int turn = 0;
+    const auto filtered = [&collection](const QString &query) {
+        const QString lower = query.toLower();
+        QList<PortableContent> kept;
+        for (const PortableContent &content : collection) {
+            if (content.name().toLower().contains(lower) || content.contentHash().toLower().contains(lower)
+                || content.standardName().toLower().contains(lower) || content.description().toLower().contains(lower))
+                kept.append(content);
+        }
+        std::stable_sort(kept.begin(), kept.end(), [](const PortableContent &a, const PortableContent &b) {
+            return a.createdAt() > b.createdAt();
+        });
+        return kept;
+    };
+    for (auto _ : state) {
+        const QString &query = queries[turn++ % 2];
+        benchmark::DoNotOptimize(filtered(query).mid(0, 20));
+        benchmark::DoNotOptimize(filtered(query).size());
+        benchmark::DoNotOptimize(filtered(query).size() / 20);
+    }
+}
+BENCHMARK(BM_KeystrokeRecomputedAtEachRead)
+    ->ArgsProduct({{100'000}, {0, 1}})
+    ->ArgNames({"contents", "nomatch"})
+    ->Unit(benchmark::kMillisecond);
+
+// Construction against the whole start-up load, 50,000 stored contents.
+void BM_StartUp(benchmark::State &state)
+{
+    static GeneratedStore store(static_cast<int>(state.range(0)));
+    double constructionMs = 0;
+    double loadMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto provider = std::make_unique<ContentProvider>(store.documentsDir());
+        const auto constructed = std::chrono::steady_clock::now();
+        while (provider->isLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const auto done = std::chrono::steady_clock::now();
+        if (provider->contentCount() != state.range(0))
+            state.SkipWithError("not every content loaded");
+        constructionMs = std::chrono::duration<double, std::milli>(constructed - start).count();
+        loadMs = std::chrono::duration<double, std::milli>(done - start).count();
+    }
+    state.counters["construct_ms"] = constructionMs;
+    state.counters["load_ms"] = loadMs;
+    state.counters["load_per_construct"] = loadMs / constructionMs;
+}
+BENCHMARK(BM_StartUp)->Arg(50'000)->ArgName("stored")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Prints what each run measured, then the ratios the targets are stated in.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            m_ms[run.benchmark_name()] = run.GetAdjustedRealTime(); // in the benchmark's unit, ms
+    }
+
+    void printRatios() const
+    {
+        for (const char *mode : {"0", "1"}) {
+            const double small = time("BM_Keystroke/contents:10000/nomatch:", mode);
+            const double large = time("BM_Keystroke/contents:100000/nomatch:", mode);
+            const double reference = time("BM_KeystrokeRecomputedAtEachRead/contents:100000/nomatch:", mode);
+            if (small <= 0 || large <= 0)
+                continue;
+            std::printf("keystroke nomatch=%s: 100k %.2f ms = %.2f x the 16 ms frame; 100k/10k = %.1f (linear: 10)",
+                        mode, large, large / 16.0, large / small);
+            if (reference > 0)
+                std::printf("; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / large);
+            std::printf("\n");
+        }
+    }
+
+private:
+    double time(const std::string &prefix, const char *mode) const
+    {
+        const auto found = m_ms.find(prefix + mode);
+        return found == m_ms.end() ? 0 : found->second;
+    }
+    std::map<std::string, double> m_ms;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The store traces every content it loads; hundreds of thousands of lines would swamp the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
