@@ -32,7 +32,10 @@ QString traceJson(const Json &data) { return QString::fromStdString(toCompactJso
 bool isPresent(const Json &data, std::string_view key)
 {
     const auto found = data.find(key);
-    return found != data.end() && !trimWhitespace(textForm(*found)).empty();
+    if (found == data.end())
+        return false;
+    // Only a text can be blank: every other value's text form is a non-empty JSON word.
+    return !found->is_string() || !trimmedView(found->get_ref<const std::string &>()).empty();
 }
 
 [[noreturn]] void failMissing(std::string_view key)
@@ -40,8 +43,14 @@ bool isPresent(const Json &data, std::string_view key)
     throw VexoError(QStringLiteral("Missing or empty required field: %1").arg(QLatin1StringView(key)));
 }
 
-std::string lowerCase(const std::string &text)
+std::string lowerCase(std::string text)
 {
+    // A certificate type is nearly always ASCII; spare it the round trip through QString.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        for (char &c : text)
+            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        return text;
+    }
     return QString::fromStdString(text).toLower().toStdString();
 }
 
@@ -107,14 +116,18 @@ Json Z5CertificateStandard::validateData(const Json &data) const
     // One pass: replace type and date, trim texts, turn tags into a list, and drop what is
     // null or empty text afterwards (an empty tag list stays). Key order is kept.
     Json result = Json::object();
+    auto &members = result.get_ref<Json::object_t &>();
+    members.reserve(data.size());
     for (const auto &[key, original] : data.items()) {
-        Json value = key == "type" ? Json(type) : key == "date" ? Json(*date) : original;
-        if (value.is_string())
-            value = trimWhitespace(value.get_ref<const std::string &>());
+        Json value = key == "type"      ? Json(type)
+                   : key == "date"      ? Json(std::move(*date))
+                   : original.is_string() ? Json(trimmedView(original.get_ref<const std::string &>()))
+                                        : original;
         if (key == "tags" && (value.is_array() || value.is_string()))
             value = normalisedTags(value);
+        // The keys of data are unique already, so no lookup is needed on insertion.
         if (!isNullOrEmptyText(value))
-            result[key] = std::move(value);
+            members.emplace_back(key, std::move(value));
     }
 
     qCInfo(lcStandard).noquote() << QStringLiteral("Data validation successful");
@@ -124,10 +137,12 @@ Json Z5CertificateStandard::validateData(const Json &data) const
 std::string Z5CertificateStandard::canonicalJson(const Json &validatedData)
 {
     Json canonical = Json::object();
+    auto &members = canonical.get_ref<Json::object_t &>();
+    members.reserve(hashFields.size());
     for (const std::string_view key : hashFields) {
         const auto found = validatedData.find(key);
         if (found != validatedData.end() && !isNullOrEmptyText(*found))
-            canonical[std::string(key)] = *found;
+            members.emplace_back(key, *found);
     }
     return toCompactJson(canonical);
 }

@@ -51,6 +51,8 @@ Utf8Unit decodeAt(std::string_view text, std::size_t pos)
 
 bool isTrimmedWhitespace(char32_t codePoint)
 {
+    if (codePoint < 0x80)
+        return codePoint == 0x20 || (codePoint >= 0x09 && codePoint <= 0x0D);
     switch (codePoint) {
     case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D:
     case 0x0020: case 0x0085: case 0x00A0: case 0x1680:
@@ -61,23 +63,32 @@ bool isTrimmedWhitespace(char32_t codePoint)
     }
 }
 
-std::string trimWhitespace(std::string_view utf8)
+std::string_view trimmedView(std::string_view utf8)
 {
+    // Only the ends are read, so long texts cost nothing beyond their white space.
     std::size_t begin = 0;
-    std::size_t end = 0; // just past the last unit that is not white space
-    bool seenText = false;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const Utf8Unit unit = decodeAt(utf8, pos);
-        if (!isTrimmedWhitespace(unit.codePoint)) {
-            if (!seenText)
-                begin = pos;
-            seenText = true;
-            end = pos + unit.length;
-        }
-        pos += unit.length;
+    while (begin < utf8.size()) {
+        const Utf8Unit unit = decodeAt(utf8, begin);
+        if (!isTrimmedWhitespace(unit.codePoint))
+            break;
+        begin += unit.length;
     }
-    return seenText ? std::string(utf8.substr(begin, end - begin)) : std::string();
+    std::size_t end = utf8.size();
+    while (end > begin) {
+        // Step back to the lead byte of the last sequence; a stray continuation byte, or a
+        // sequence that does not end exactly here, is a unit of its own and never white space.
+        std::size_t lead = end - 1;
+        while (lead > begin && end - lead < 4 && (static_cast<unsigned char>(utf8[lead]) & 0xC0) == 0x80)
+            --lead;
+        const Utf8Unit unit = decodeAt(utf8, lead);
+        if (lead + unit.length != end || !isTrimmedWhitespace(unit.codePoint))
+            break;
+        end = lead;
+    }
+    return utf8.substr(begin, end - begin);
 }
+
+std::string trimWhitespace(std::string_view utf8) { return std::string(trimmedView(utf8)); }
 
 std::string textForm(const Json &value)
 {

@@ -13,6 +13,8 @@ bool isTrimmedWhitespace(char32_t codePoint);
 
 // Removes that white space from both ends of a UTF-8 text.
 std::string trimWhitespace(std::string_view utf8);
+// The same, as a view into utf8 (no copy).
+std::string_view trimmedView(std::string_view utf8);
 
 // The usual text rendering of a JSON value: a string is itself, a number its digits,
 // null the four letters null, true and false as those words.
