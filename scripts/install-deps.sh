@@ -15,6 +15,8 @@ packages=(
   qml6-module-qtcore qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
   # libraries of the core
   libssl-dev libzip-dev nlohmann-json3-dev libqrcodegencpp-dev qtkeychain-qt6-dev
+  # QtKeychain loads libsecret at run time to reach the Secret Service
+  libsecret-1-0
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth zip unzip bzip2 python3 zbar-tools dbus dbus-x11 gnome-keyring

@@ -19,5 +19,7 @@ int runQrCommand(const CliContext &context, const QStringList &arguments);
 int runExportCommand(const CliContext &context, const QStringList &arguments);
 int runImportCommand(const CliContext &context, const QStringList &arguments);
 int runVerifyArchiveCommand(const CliContext &context, const QStringList &arguments);
+int runProfileCommand(const CliContext &context, const QStringList &arguments);
+int runSettingsCommand(const CliContext &context, const QStringList &arguments);
 
 } // namespace vexo::cli

@@ -36,8 +36,10 @@ void PreferenceStore::setValue(const QString &key, const QString &value)
     if (m_settings->status() == QSettings::NoError)
         return;
     // QSettings keeps its first error for good and keeps the unsaved value in memory; start
-    // again from what is on disk so the next write is judged on its own.
+    // again from what is on disk so the next write is judged on its own. The old object must be
+    // gone first: objects open on one file share its unsaved changes.
     const QString file = m_settings->fileName();
+    m_settings.reset();
     m_settings = m_open();
     throw VexoError(QStringLiteral("Could not write the preferences to %1").arg(file));
 }

@@ -1,0 +1,86 @@
+#include "await_future.h"
+#include "commands.h"
+#include "port_argument.h"
+
+#include "electrum_provider.h"
+#include "keychain_credential_store.h"
+#include "preference_store.h"
+#include "profile_record.h"
+#include "services/content_service.h"
+#include "settings_provider.h"
+#include "utils/errors.h"
+
+#include <iostream>
+
+namespace vexo::cli {
+
+namespace {
+
+// Writes the profile into every stored certificate with that hash, as the content list does.
+int recordProfile(const CliContext &context, const QString &contentHash, const Json &profile)
+{
+    ContentService store(context.documentsDir);
+    store.initialize();
+    int recorded = 0;
+    for (const PortableContent &content : store.getAllContents()) {
+        if (content.contentHash() != contentHash)
+            continue;
+        store.updateContent(withProfile(content, profile, DateTime::currentLocal()));
+        ++recorded;
+    }
+    return recorded;
+}
+
+} // namespace
+
+int runProfileCommand(const CliContext &context, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Looks up the on-chain profile of a certificate hash on the ElectrumX node of the settings\n"
+        "(or the one given) and prints it as JSON."));
+    parser.addPositionalArgument(QStringLiteral("hash"), QStringLiteral("The certificate hash."), QStringLiteral("HASH"));
+    const QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Node address instead of the stored one."),
+                                        QStringLiteral("H"));
+    const QCommandLineOption portOptionSpec(QStringLiteral("port"), QStringLiteral("Node port instead of the stored one."),
+                                            QStringLiteral("P"));
+    const QCommandLineOption recordOption(
+        QStringLiteral("record"),
+        QStringLiteral("Write owner, creator and reputation points into the stored certificates with this hash."));
+    parser.addOptions({hostOption, portOptionSpec, recordOption});
+    if (!parseCommandLine(parser, arguments))
+        return 0;
+    if (parser.positionalArguments().size() != 1)
+        throw UsageError("profile takes one certificate hash");
+    const QString contentHash = parser.positionalArguments().first();
+    const std::optional<int> port = parser.isSet(portOptionSpec) ? std::optional(portArgument(parser.value(portOptionSpec)))
+                                                                 : std::nullopt;
+
+    PreferenceStore prefs;
+    KeychainCredentialStore credentials;
+    SettingsProvider settings(prefs, credentials);
+    ElectrumProvider electrum;
+    if (parser.isSet(hostOption) || port) {
+        const NodeSettings stored = settings.nodeSettings().value_or(NodeSettings::defaults());
+        electrum.electrumService().initialize(parser.isSet(hostOption) ? parser.value(hostOption) : stored.host(),
+                                              port.value_or(stored.port()), stored.username(), stored.password());
+    } else {
+        electrum.setSettingsProvider(&settings);
+    }
+
+    awaitFuture(electrum.fetchProfile(contentHash));
+    if (electrum.error())
+        throw VexoError(*electrum.error());
+    const Json profile = *electrum.profile(contentHash);
+    printLine(toCompactJson(profile));
+
+    if (parser.isSet(recordOption)) {
+        const int recorded = recordProfile(context, contentHash, profile);
+        if (recorded == 0)
+            throw VexoError(QStringLiteral("No stored certificate has the certificate hash %1").arg(contentHash));
+        std::cerr << "Recorded the profile in " << recorded << " stored certificate(s)\n";
+    }
+    return 0;
+}
+
+} // namespace vexo::cli

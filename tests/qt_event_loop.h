@@ -1,0 +1,85 @@
+#pragma once
+
+// For gtest binaries that drive Qt objects: one QCoreApplication for the whole run, waits that
+// keep the event loop turning, and a capture of the console trace lines.
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QLoggingCategory>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace vexo::testing {
+
+class QtEventLoopEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "vexo-tests";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            m_app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
+inline const auto *const qtEventLoopEnvironment = ::testing::AddGlobalTestEnvironment(new QtEventLoopEnvironment);
+
+// Turns the event loop until the condition holds; false after the time limit.
+inline bool processEventsUntil(const std::function<bool()> &condition, int timeoutMs = 20000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+template <typename T>
+bool waitForFuture(const QFuture<T> &future, int timeoutMs = 20000)
+{
+    return processEventsUntil([&future] { return future.isFinished(); }, timeoutMs);
+}
+
+// The trace lines of the vexo.* categories written while an instance lives, one entry per line.
+class LogCapture {
+public:
+    LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::handle)) { current() = this; }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    const QStringList &lines() const { return m_lines; }
+    bool contains(const QString &line) const { return m_lines.contains(line); }
+    qsizetype countStartingWith(const QString &prefix) const
+    {
+        return std::count_if(m_lines.begin(), m_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
+    }
+
+private:
+    static LogCapture *&current()
+    {
+        static LogCapture *capture = nullptr;
+        return capture;
+    }
+    static void handle(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        if (current() && context.category && QByteArray(context.category).startsWith("vexo."))
+            current()->m_lines.append(message);
+    }
+
+    QtMessageHandler m_previous;
+    QStringList m_lines;
+};
+
+} // namespace vexo::testing
