@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Export and import of a content with one large file, against Info-ZIP on the same file in the
 # same run: `vexocert export` against `zip -1`, `vexocert import` against `unzip -t` of the
-# exported archive. Prints the median wall time of each over RUNS runs, the ratio to its
-# reference, and the peak resident memory (GNU time).
+# exported archive (and `vexocert verify-archive`, the same decoding without the store's
+# copies, against `unzip -t` too). Prints the median wall time of each over RUNS runs, the
+# ratio to its reference, and the peak resident memory (GNU time).
 #
 #   bench/bench_archive.sh [VEXOCERT] [SIZE_MIB] [RUNS]
 set -euo pipefail
@@ -46,6 +47,7 @@ measure() {
 measure export "rm -f '$work/out.pcontent'" "$vexocert" --quiet --documents "$work/origin" export "$id" --out "$work/out.pcontent"
 measure zip "rm -f '$work/ref.zip'" zip -1 -q -j "$work/ref.zip" "$work/scan.pdf"
 measure import "rm -rf '$work/target'" "$vexocert" --quiet --documents "$work/target" import "$work/out.pcontent"
+measure verify ":" "$vexocert" --quiet verify-archive "$work/out.pcontent"
 measure unzip ":" unzip -tq "$work/out.pcontent"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -54,7 +56,7 @@ peak_mib() { cut -d' ' -f2 "$work/$1" | sort -n | tail -1 | awk '{ printf "%.0f"
 
 echo "file: ${size_mib} MiB, archive: $(($(stat -c %s "$work/out.pcontent") / 1048576)) MiB (zip -1: $(($(stat -c %s "$work/ref.zip") / 1048576)) MiB), median of $runs runs"
 printf '%-8s %9s %11s %7s %14s\n' operation seconds reference ratio "peak memory"
-for pair in export:zip import:unzip; do
+for pair in export:zip import:unzip verify:unzip; do
   ours=${pair%%:*} ref=${pair##*:}
   s=$(seconds "$ours") r=$(seconds "$ref")
   printf '%-8s %9s %11s %6.2fx %10s MiB   (%s: %s MiB)\n' "$ours" "$s" "$r" "$(echo "$s $r" | awk '{ print ($2 > 0 ? $1 / $2 : 0) }')" \
