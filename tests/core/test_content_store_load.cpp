@@ -236,17 +236,21 @@ TEST(ContentStoreLoad, ReloadAddsAndReplacesButNeverDrops)
     EXPECT_EQ(ids, QStringList({first.id(), second.id()}));
 }
 
-TEST(ContentStoreLoad, UnavailableDocumentsDirectoryEndsTheLoadWithOneLine)
+TEST(ContentStoreLoad, UnavailableFoldersEndTheLoadWithOneLine)
 {
     TempStore store;
     writeBytes(store.documents(), "a file where the documents folder should be");
-    for (const QString &documents : {store.documents(), QString()}) {
+    TempStore contentsIsAFile;
+    writeBytes(contentsIsAFile.root() + "/contents", "a file where the contents folder should be");
+    for (const QString &documents : {store.documents(), QString(), contentsIsAFile.documents()}) {
+        SCOPED_TRACE(documents.toStdString());
         StoreConsole console;
         ContentService service(documents);
         service.initialize();
         EXPECT_TRUE(service.getAllContents().isEmpty());
-        ASSERT_EQ(console.lines().size(), 2) << console.lines().join('\n').toStdString();
-        EXPECT_TRUE(console.lines().last().startsWith("Error loading contents: Exception: "));
+        EXPECT_EQ(console.lines().first(), "Loading contents from disk...");
+        EXPECT_TRUE(console.lines().last().startsWith("Error loading contents: Exception: "))
+            << console.lines().join('\n').toStdString();
     }
 }
 

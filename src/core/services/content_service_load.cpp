@@ -20,7 +20,7 @@ namespace {
 QStringList metadataFiles(const QString &contentsFolder)
 {
     QDir folder(contentsFolder);
-    if (!folder.isReadable())
+    if (!folder.exists() || !folder.isReadable())
         throw VexoError(QStringLiteral("Cannot list %1").arg(contentsFolder));
     QStringList paths;
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
