@@ -136,15 +136,22 @@ Json Z5CertificateStandard::validateData(const Json &data) const
 
 std::string Z5CertificateStandard::canonicalJson(const Json &validatedData)
 {
-    Json canonical = Json::object();
-    auto &members = canonical.get_ref<Json::object_t &>();
-    members.reserve(hashFields.size());
+    // Written member by member straight from the data, so hashing copies no value. The keys
+    // are plain ASCII names that need no escaping; each value is written by the JSON writer.
+    std::string json = "{";
     for (const std::string_view key : hashFields) {
         const auto found = validatedData.find(key);
-        if (found != validatedData.end() && !isNullOrEmptyText(*found))
-            members.emplace_back(key, *found);
+        if (found == validatedData.end() || isNullOrEmptyText(*found))
+            continue;
+        if (json.size() > 1)
+            json += ',';
+        json += '"';
+        json += key;
+        json += "\":";
+        json += toCompactJson(*found);
     }
-    return toCompactJson(canonical);
+    json += '}';
+    return json;
 }
 
 QString Z5CertificateStandard::computeHash(const Json &data) const
