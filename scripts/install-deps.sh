@@ -22,6 +22,10 @@ packages=(
   xvfb xauth zip unzip bzip2 python3 zbar-tools dbus dbus-x11 gnome-keyring
   # fonts for English, Turkish and Arabic
   fonts-dejavu-core fonts-noto-core
+  # icons of the window
+  fonts-material-design-icons-iconfont
+  # the Debian package (cpack -G DEB)
+  dpkg-dev file
 )
 
 missing=()

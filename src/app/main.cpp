@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
         QStringLiteral("Save a picture of the window to FILE once the certificates have loaded, then quit."),
         QStringLiteral("FILE"));
     const QCommandLineOption showOption(
-        QStringLiteral("show"), QStringLiteral("With --screenshot: open the dialog NAME first (create, filter)."),
+        QStringLiteral("show"), QStringLiteral("With --screenshot: open the dialog or page NAME first (create, filter, help, settings, batch, details, qr)."),
         QStringLiteral("NAME"));
     parser.addOptions({documentsOption, screenshotOption, showOption});
     parser.process(app);

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 // A question with the cancelling button first and the destructive one second (red).
 AppDialog {
     id: dialog
+    objectName: "confirmDialog"
 
     property string text
     property string cancelText: qsTr("CANCEL")

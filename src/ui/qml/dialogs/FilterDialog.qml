@@ -7,6 +7,7 @@ import QtQuick.Layouts
 // taken when the dialog opens.
 AppDialog {
     id: dialog
+    objectName: "filterDialog"
 
     property var tagChoices: []
     property var pendingTags: []

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 // Title, one or more lines of text and a single "Close" button.
 AppDialog {
     id: dialog
+    objectName: "messageDialog"
 
     property alias text: body.text
     property string detail

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 // The on-chain profile of a certificate: every entry with a value, key in upper case above it.
 AppDialog {
     id: dialog
+    objectName: "profileDialog"
 
     property var profile: null
     readonly property var entries: {

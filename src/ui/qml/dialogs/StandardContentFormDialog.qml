@@ -6,6 +6,7 @@ import QtQuick.Layouts
 // `result` (and the `submitted` signal); "Cancel" or a tap outside closes it without a result.
 AppDialog {
     id: dialog
+    objectName: "standardContentFormDialog"
 
     readonly property string selectedStandard: "Z5-CERT-HASH"
     readonly property var certificateTypes: ["degree", "attendance", "appreciation", "participation", "completion", "honor"]

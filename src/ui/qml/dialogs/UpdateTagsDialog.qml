@@ -5,6 +5,7 @@ import QtQuick.Layouts
 // Replaces the tags of the selected certificates as soon as the first edit changes the tag list.
 AppDialog {
     id: dialog
+    objectName: "updateTagsDialog"
 
     property var commonTags: []
     property bool applied: false

@@ -22,6 +22,25 @@ Page {
             createCertificate()
         else if (name === "filter")
             Shell.openDialog(filterDialog)
+        else if (name === "help")
+            Shell.push(helpPage)
+        else if (name === "settings")
+            Shell.push(settingsPage)
+        else if (name === "batch")
+            Shell.push(batchPage)
+        else if (name === "details" || name === "qr")
+            openFirstDetails(name === "qr")
+    }
+
+    // The first certificate of the list, for pictures of its page and of its QR dialog.
+    function openFirstDetails(withQr) {
+        const model = ContentProvider.contents
+        if (model.count === 0)
+            return
+        const id = model.data(model.index(0, 0), ContentListModel.ContentIdRole)
+        const page = Shell.push(Qt.resolvedUrl("ContentDetailsScreen.qml"), { contentId: id })
+        if (withQr)
+            page.showCertificateQR()
     }
 
     background: Rectangle { color: Theme.colors.surface }

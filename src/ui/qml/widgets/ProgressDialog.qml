@@ -5,6 +5,7 @@ import QtQuick.Layouts
 // Busy indication for an operation under way; only the operation closes it.
 AppDialog {
     id: dialog
+    objectName: "progressDialog"
 
     property string text
 

@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import VexoCertifier
+
+TestCase {
+    id: testCase
+    name: "ContentListScreen"
+    when: windowShown
+    width: 900
+    height: 1400
+
+    property var messages: []
+    QtObject {
+        id: messageSink
+        function show(text, isError, duration) { testCase.messages.push(text) }
+    }
+    ContentFixture { id: fixture }
+
+    Component {
+        id: screenComponent
+        ContentListScreen { anchors.fill: parent }
+    }
+
+    function initTestCase() {
+        Shell.overlay = testCase.Overlay.overlay
+        Shell.messageHost = messageSink
+        tryCompare(ContentProvider, "isLoading", false, 5000)
+    }
+
+    function init() {
+        if (ContentProvider.isMultiSelectMode)
+            ContentProvider.toggleMultiSelectMode()
+        ContentProvider.setSelectedTags([])
+        ContentProvider.setPageSize(20)
+        ContentProvider.goToPage(0)
+    }
+
+    function fill(count, tagLists) {
+        const lists = tagLists || []
+        while (lists.length < count)
+            lists.push([])
+        fixture.create(lists)
+        tryCompare(ContentProvider, "contentCount", count, 20000)
+        tryCompare(ContentProvider, "isLoading", false, 5000)
+    }
+
+    function cards(screen) {
+        const list = findChild(screen, "contentList")
+        const found = []
+        for (let i = 0; i < list.contentItem.children.length; ++i) {
+            const item = list.contentItem.children[i]
+            if (item.contentId !== undefined)
+                found.push(item)
+        }
+        return found.sort((a, b) => a.y - b.y)
+    }
+
+    function pagingState(screen) {
+        return [findChild(screen, "firstPageButton").enabled, findChild(screen, "previousPageButton").enabled,
+                findChild(screen, "nextPageButton").enabled, findChild(screen, "lastPageButton").enabled]
+    }
+
+    // Test functions run in name order; the store starts empty and only grows.
+    function test_a_emptyCollection() {
+        compare(ContentProvider.contentCount, 0)
+        const screen = createTemporaryObject(screenComponent, testCase)
+        compare(findChild(screen, "listHeader").text, "Showing 0-0 of 0")
+        compare(findChild(screen, "pagingText").text, "1/0")
+        compare(pagingState(screen), [false, false, false, false])
+    }
+
+    function test_b_headerAndPagingFor45Items() {
+        fill(45)
+        const screen = createTemporaryObject(screenComponent, testCase)
+        compare(findChild(screen, "listHeader").text, "Showing 1-20 of 45")
+        compare(pagingState(screen), [false, false, true, true])
+
+        mouseClick(findChild(screen, "nextPageButton"))
+        compare(findChild(screen, "listHeader").text, "Showing 21-40 of 45")
+        compare(findChild(screen, "pagingText").text, "2/3")
+        compare(pagingState(screen), [true, true, true, true])
+
+        mouseClick(findChild(screen, "lastPageButton"))
+        compare(findChild(screen, "listHeader").text, "Showing 41-45 of 45")
+        compare(findChild(screen, "pagingText").text, "3/3")
+        compare(pagingState(screen), [true, true, false, false])
+
+        // A bigger page leaves the page index beyond the result: nothing shown until going back.
+        ContentProvider.setPageSize(100)
+        compare(findChild(screen, "listHeader").text, "Showing 0-0 of 45")
+        mouseClick(findChild(screen, "firstPageButton"))
+        compare(findChild(screen, "listHeader").text, "Showing 1-45 of 45")
+    }
+
+    function test_c_longPressSelectAllAndCancel() {
+        ContentProvider.setPageSize(10)
+        const screen = createTemporaryObject(screenComponent, testCase)
+        waitForRendering(screen)
+        let shown = cards(screen)
+        verify(shown.length >= 5)
+        verify(findChild(shown[0], "shareButton").visible)
+
+        mousePress(shown[0])
+        wait(Qt.styleHints.mousePressAndHoldInterval + 300)
+        mouseRelease(shown[0])
+        verify(ContentProvider.isMultiSelectMode)
+        compare(ContentProvider.selectedContentIds, [shown[0].contentId])
+        verify(findChild(screen, "selectionBar").visible)
+        compare(findChild(screen, "selectionTitle").text, "Selected (1)")
+        verify(!findChild(shown[0], "shareButton").visible)
+        verify(findChild(shown[0], "selectBox").visible)
+
+        mouseClick(shown[1])
+        compare(ContentProvider.selectedContentIds.length, 2)
+
+        // "Select all" toggles each card of the page: the two selected ones drop out.
+        mouseClick(findChild(screen, "selectAllButton"))
+        const pageIds = cards(screen).map(card => card.contentId)
+        compare(ContentProvider.selectedContentIds.slice().sort(), pageIds.slice(2).sort())
+
+        mouseClick(findChild(screen, "cancelSelection"))
+        verify(!ContentProvider.isMultiSelectMode)
+        compare(ContentProvider.selectedContentIds.length, 0)
+    }
+
+    function test_d_tagsDialogOffersCommonTags() {
+        fill(48, [[], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], ["a", "b"], ["b", "c"], ["c"]])
+        const screen = createTemporaryObject(screenComponent, testCase)
+        waitForRendering(screen)
+        // Newest first: the three tagged certificates lead the first page.
+        const shown = cards(screen)
+        compare(shown[2].tags, ["a", "b"])
+        compare(shown[1].tags, ["b", "c"])
+
+        ContentProvider.toggleContentSelection(shown[2].contentId)
+        ContentProvider.toggleContentSelection(shown[1].contentId)
+        mouseClick(findChild(screen, "updateTagsButton"))
+        let dialog = findChild(Overlay.overlay, "tagsField")
+        verify(dialog)
+        compare(findChild(dialog, "tagsInput").text, "b")
+        findChild(Overlay.overlay, "updateTagsDialog").close()
+        tryVerify(() => !findChild(Overlay.overlay, "updateTagsDialog"))
+
+        ContentProvider.toggleContentSelection(shown[0].contentId)
+        mouseClick(findChild(screen, "updateTagsButton"))
+        dialog = findChild(Overlay.overlay, "tagsField")
+        compare(findChild(dialog, "tagsInput").text, "")
+        findChild(Overlay.overlay, "updateTagsDialog").close()
+        tryVerify(() => !findChild(Overlay.overlay, "updateTagsDialog"))
+    }
+
+    function test_e_tagChipTogglesFilterAndEmptyResultOffersClear() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        ContentProvider.setSelectedTags(["no-such-tag"])
+        verify(findChild(screen, "noResults").visible)
+        mouseClick(findChild(screen, "clearTagFilters"))
+        compare(ContentProvider.selectedTags, [])
+        verify(!findChild(screen, "noResults").visible)
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import VexoCertifier
+
+TestCase {
+    id: testCase
+    name: "FilterDialog"
+    when: windowShown
+    width: 900
+    height: 1000
+
+    ContentFixture { id: fixture }
+    Component { id: dialogComponent; FilterDialog {} }
+    Component { id: homeComponent; HomeScreen { anchors.fill: parent } }
+
+    function initTestCase() {
+        Shell.overlay = testCase.Overlay.overlay
+        tryCompare(ContentProvider, "isLoading", false, 5000)
+        fixture.create([["x"], ["y"], ["z", "x"]])
+        tryCompare(ContentProvider, "contentCount", 3, 10000)
+        tryCompare(ContentProvider, "isLoading", false, 5000)
+    }
+
+    function init() {
+        ContentProvider.clearFilters()
+    }
+
+    function openDialog() {
+        const dialog = createTemporaryObject(dialogComponent, testCase)
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        return dialog
+    }
+
+    function chip(dialog, name) {
+        const found = findChild(dialog.contentItem, name)
+        verify(found, name)
+        return found
+    }
+
+    function test_closeDropsTickedTagsApplySetsThem() {
+        let dialog = openDialog()
+        compare(dialog.tagChoices, ["x", "y", "z"])
+        mouseClick(chip(dialog, "tagChoice_x"))
+        mouseClick(chip(dialog, "tagChoice_z"))
+        compare(dialog.pendingTags, ["x", "z"])
+        mouseClick(findChild(dialog.footer, "closeButton"))
+        tryCompare(dialog, "visible", false)
+        compare(ContentProvider.selectedTags, [])
+
+        dialog = openDialog()
+        mouseClick(chip(dialog, "tagChoice_x"))
+        mouseClick(chip(dialog, "tagChoice_z"))
+        mouseClick(chip(dialog, "tagChoice_z"))
+        mouseClick(chip(dialog, "tagChoice_y"))
+        mouseClick(findChild(dialog.footer, "applyButton"))
+        tryCompare(dialog, "visible", false)
+        compare(ContentProvider.selectedTags, ["x", "y"])
+    }
+
+    function test_deletingActiveTagActsAtOnce() {
+        ContentProvider.setSelectedTags(["x", "y"])
+        const dialog = openDialog()
+        chip(dialog, "activeTag_x").deleteClicked()
+        compare(ContentProvider.selectedTags, ["y"])
+        compare(dialog.pendingTags, ["y"])
+        mouseClick(findChild(dialog.footer, "closeButton"))
+        compare(ContentProvider.selectedTags, ["y"])
+    }
+
+    function test_logicChipsSwitchesAndClearFilters() {
+        const dialog = openDialog()
+        verify(!ContentProvider.useAndLogic)
+        mouseClick(chip(dialog, "orChip")) // the selected chip switches too
+        verify(ContentProvider.useAndLogic)
+        mouseClick(chip(dialog, "andChip"))
+        verify(!ContentProvider.useAndLogic)
+
+        mouseClick(chip(dialog, "registeredSwitch"))
+        verify(ContentProvider.showRegisteredOnly)
+        mouseClick(findChild(dialog.footer, "clearFiltersButton"))
+        tryCompare(dialog, "visible", false)
+        verify(!ContentProvider.showRegisteredOnly)
+    }
+
+    function test_homeSearchAndFilterBadge() {
+        const home = createTemporaryObject(homeComponent, testCase)
+        const badgeButton = findChild(home, "filterButton")
+        verify(!badgeButton.badge)
+        ContentProvider.toggleTagFilterLogic()
+        ContentProvider.toggleIncludeContentInTagFilter()
+        verify(!badgeButton.badge)
+        ContentProvider.setShowRegisteredOnly(true)
+        verify(badgeButton.badge)
+        ContentProvider.setShowRegisteredOnly(false)
+        ContentProvider.toggleTagFilterLogic()
+        ContentProvider.toggleIncludeContentInTagFilter()
+
+        const search = findChild(home, "searchField")
+        const clear = findChild(home, "clearSearchButton")
+        verify(!clear.visible)
+        search.forceActiveFocus()
+        keyClick("2")
+        compare(ContentProvider.searchQuery, "2")
+        verify(clear.visible)
+        compare(ContentProvider.totalItemCount, 1)
+        mouseClick(clear)
+        compare(search.text, "")
+        compare(ContentProvider.searchQuery, "")
+        verify(!clear.visible)
+    }
+}

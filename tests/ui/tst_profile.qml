@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import VexoCertifier
+
+TestCase {
+    id: testCase
+    name: "ProfileFlow"
+    when: windowShown
+    width: 900
+    height: 1000
+
+    ContentFixture { id: fixture }
+    Component { id: screenComponent; ContentListScreen { anchors.fill: parent } }
+
+    function initTestCase() {
+        Shell.overlay = testCase.Overlay.overlay
+        tryCompare(ContentProvider, "isLoading", false, 5000)
+        fixture.create([[], []])
+        tryCompare(ContentProvider, "contentCount", 2, 10000)
+        tryCompare(ContentProvider, "isLoading", false, 5000)
+        SettingsProvider.requestSaveNodeSettings("127.0.0.1", profileServer.port, "", "")
+        tryCompare(SettingsProvider.nodeSettings, "port", profileServer.port, 5000)
+    }
+
+    function cardAt(screen, row) {
+        const list = findChild(screen, "contentList")
+        list.positionViewAtBeginning()
+        waitForRendering(list)
+        const cards = []
+        for (let i = 0; i < list.contentItem.children.length; ++i) {
+            if (list.contentItem.children[i].contentId !== undefined)
+                cards.push(list.contentItem.children[i])
+        }
+        return cards.sort((a, b) => a.y - b.y)[row]
+    }
+
+    function showProfile(screen, row) {
+        const card = cardAt(screen, row)
+        mouseClick(findChild(card, "profileButton"))
+        tryVerify(() => findChild(Overlay.overlay, "profileDialog") !== null, 5000)
+        verify(!findChild(Overlay.overlay, "progressDialog") || !findChild(Overlay.overlay, "progressDialog").visible)
+        return findChild(Overlay.overlay, "profileDialog")
+    }
+
+    function closeProfile(dialog) {
+        dialog.close()
+        tryVerify(() => findChild(Overlay.overlay, "profileDialog") === null)
+    }
+
+    function test_profileIsRecordedOnTheCertificate() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const card = cardAt(screen, 0)
+        const id = card.contentId
+        const hash = card.contentHash
+        verify(!findChild(card, "verifiedMark").visible)
+
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: "12", note: "kept" })
+        let dialog = showProfile(screen, 0)
+        compare(profileServer.requestedHashes, [hash])
+        compare(dialog.entries.map(e => e.key), ["owner", "creator", "rps", "note"])
+        tryVerify(() => ContentProvider.contentMap(id).rps === 12, 5000)
+        compare(ContentProvider.contentMap(id).owner, "owner-address")
+        compare(ContentProvider.contentMap(id).creator, "creator-address")
+        tryVerify(() => findChild(cardAt(screen, 0), "verifiedMark").visible, 5000)
+        closeProfile(dialog)
+
+        // Without "rps" the reputation points stay as they were.
+        profileServer.setProfile({ owner: "new-owner" })
+        dialog = showProfile(screen, 0)
+        tryVerify(() => ContentProvider.contentMap(id).owner === "new-owner", 5000)
+        compare(ContentProvider.contentMap(id).rps, 12)
+        compare(ContentProvider.contentMap(id).creator, "creator-address")
+        closeProfile(dialog)
+    }
+
+    function test_noProfileShowsNotice() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        profileServer.setProfile(null) // not an object: the lookup fails, nothing is cached
+        const dialog = showProfile(screen, 1)
+        verify(findChild(dialog.contentItem, "noProfileText").visible)
+        compare(dialog.entries, [])
+        closeProfile(dialog)
+    }
+}

@@ -1,0 +1,164 @@
+// Qt Quick Test harness: every tst_*.qml file of this folder runs against the real QML module,
+// with fresh state objects over a temporary documents folder for each test file.
+
+#include "app_localizations.h"
+#include "app_state.h"
+#include "credential_store.h"
+#include "electrum_provider.h"
+#include "preference_store.h"
+#include "screen_test_tools.h"
+#include "settings_provider.h"
+#include "theme_provider.h"
+#include "utils/errors.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPromise>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VexoCertifierPlugin)
+
+namespace {
+
+class MemoryCredentialStore : public vexo::CredentialStore {
+public:
+    QFuture<QString> readPassword() override { return QtFuture::makeReadyFuture(m_password); }
+    QFuture<void> writePassword(const QString &password) override
+    {
+        if (failWrites) {
+            QPromise<void> failed;
+            failed.start();
+            failed.setException(std::make_exception_ptr(vexo::VexoError(QStringLiteral("Credential store locked"))));
+            failed.finish();
+            return failed.future();
+        }
+        m_password = password;
+        return QtFuture::makeReadyFuture();
+    }
+
+    bool failWrites = false;
+
+private:
+    QString m_password;
+};
+
+// A one-method ElectrumX server on the loopback interface: answers "server.version" and gives
+// the configured profile for "blockchain.scripthash.get_profile"; remembers the hashes asked for.
+class ProfileServer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(QStringList requestedHashes READ requestedHashes NOTIFY requested)
+
+public:
+    explicit ProfileServer(QObject *parent = nullptr) : QObject(parent)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &ProfileServer::accept);
+        m_server.listen(QHostAddress::LocalHost, 0);
+    }
+
+    int port() const { return m_server.serverPort(); }
+    QStringList requestedHashes() const { return m_requested; }
+    Q_INVOKABLE void setProfile(const QVariant &profile) { m_profile = QJsonValue::fromVariant(profile); }
+
+signals:
+    void requested();
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                while (socket->canReadLine())
+                    answer(socket, socket->readLine());
+            });
+        }
+    }
+
+    void answer(QTcpSocket *socket, const QByteArray &line)
+    {
+        const QJsonObject request = QJsonDocument::fromJson(line).object();
+        QJsonObject reply{{QStringLiteral("id"), request.value(QStringLiteral("id"))}};
+        if (request.value(QStringLiteral("method")).toString() == QLatin1String("server.version")) {
+            reply.insert(QStringLiteral("result"), QJsonArray{QStringLiteral("TestServer"), QStringLiteral("1.4")});
+        } else {
+            m_requested << request.value(QStringLiteral("params")).toArray().first().toString();
+            emit requested();
+            reply.insert(QStringLiteral("result"), m_profile);
+        }
+        socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+    }
+
+    QTcpServer m_server;
+    QJsonValue m_profile;
+    QStringList m_requested;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral(":/"));
+        // The previous test file's engine is gone by now: its state objects may go too.
+        m_state.reset();
+        m_localizations.reset();
+        m_electrum.reset();
+        m_theme.reset();
+        m_settings.reset();
+        m_preferences.reset();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_preferences = std::make_unique<vexo::PreferenceStore>(m_dir->filePath(QStringLiteral("preferences.ini")));
+        m_settings = std::make_unique<vexo::SettingsProvider>(*m_preferences, m_credentials);
+        m_theme = std::make_unique<vexo::ThemeProvider>(*m_preferences);
+        m_electrum = std::make_unique<vexo::ElectrumProvider>();
+        m_electrum->setSettingsProvider(m_settings.get());
+        m_localizations = std::make_unique<vexo::AppLocalizations>();
+        m_state = std::make_unique<vexo::AppState>(m_settings.get(), m_theme.get(), m_electrum.get(),
+                                                   m_localizations.get(), m_dir->path());
+        m_server = std::make_unique<ProfileServer>();
+        engine->rootContext()->setContextProperty(QStringLiteral("profileServer"), m_server.get());
+        // As the window does: a language chosen in the settings applies at once.
+        QObject::connect(m_settings.get(), &vexo::SettingsProvider::changed, engine, [this, engine] {
+            const QString before = m_localizations->languageCode();
+            m_localizations->setLanguage(m_settings->locale());
+            if (m_localizations->languageCode() != before)
+                engine->retranslate();
+        });
+        m_credentials.failWrites = false;
+        m_tools = std::make_unique<ScreenTestTools>(m_credentials.failWrites);
+        engine->rootContext()->setContextProperty(QStringLiteral("screenTools"), m_tools.get());
+    }
+
+private:
+    MemoryCredentialStore m_credentials;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<vexo::PreferenceStore> m_preferences;
+    std::unique_ptr<vexo::SettingsProvider> m_settings;
+    std::unique_ptr<vexo::ThemeProvider> m_theme;
+    std::unique_ptr<vexo::ElectrumProvider> m_electrum;
+    std::unique_ptr<vexo::AppLocalizations> m_localizations;
+    std::unique_ptr<vexo::AppState> m_state;
+    std::unique_ptr<ProfileServer> m_server;
+    std::unique_ptr<ScreenTestTools> m_tools;
+};
+
+} // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_ui, Setup)
+
+#include "tst_ui.moc"
