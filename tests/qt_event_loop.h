@@ -23,7 +23,7 @@ public:
     {
         static int argc = 1;
         static char name[] = "vexo-tests";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         if (!QCoreApplication::instance())
             m_app = std::make_unique<QCoreApplication>(argc, argv);
     }
@@ -33,7 +33,8 @@ private:
     std::unique_ptr<QCoreApplication> m_app;
 };
 
-inline const auto *const qtEventLoopEnvironment = ::testing::AddGlobalTestEnvironment(new QtEventLoopEnvironment);
+inline const auto *const qtEventLoopEnvironment
+    = ::testing::AddGlobalTestEnvironment(new QtEventLoopEnvironment);
 
 // Turns the event loop until the condition holds; false after the time limit.
 inline bool processEventsUntil(const std::function<bool()> &condition, int timeoutMs = 20000)
@@ -41,8 +42,7 @@ inline bool processEventsUntil(const std::function<bool()> &condition, int timeo
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
-template <typename T>
-bool waitForFuture(const QFuture<T> &future, int timeoutMs = 20000)
+template <typename T> bool waitForFuture(const QFuture<T> &future, int timeoutMs = 20000)
 {
     return processEventsUntil([&future] { return future.isFinished(); }, timeoutMs);
 }
@@ -50,7 +50,11 @@ bool waitForFuture(const QFuture<T> &future, int timeoutMs = 20000)
 // The trace lines of the vexo.* categories written while an instance lives, one entry per line.
 class LogCapture {
 public:
-    LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::handle)) { current() = this; }
+    LogCapture()
+        : m_previous(qInstallMessageHandler(&LogCapture::handle))
+    {
+        current() = this;
+    }
     ~LogCapture()
     {
         qInstallMessageHandler(m_previous);
@@ -63,7 +67,8 @@ public:
     bool contains(const QString &line) const { return m_lines.contains(line); }
     qsizetype countStartingWith(const QString &prefix) const
     {
-        return std::count_if(m_lines.begin(), m_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
+        return std::count_if(
+            m_lines.begin(), m_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
     }
 
 private:

@@ -8,8 +8,7 @@ namespace vexo::cli {
 
 // Turns the event loop (sockets, credential store) until the future has finished, then rethrows
 // its failure if it has one.
-template <typename T>
-void awaitFuture(const QFuture<T> &future)
+template <typename T> void awaitFuture(const QFuture<T> &future)
 {
     if (!future.isFinished()) {
         QEventLoop loop;

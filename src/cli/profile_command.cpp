@@ -39,22 +39,24 @@ int runProfileCommand(const CliContext &context, const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Looks up the on-chain profile of a certificate hash on the ElectrumX node of the settings\n"
         "(or the one given) and prints it as JSON."));
-    parser.addPositionalArgument(QStringLiteral("hash"), QStringLiteral("The certificate hash."), QStringLiteral("HASH"));
-    const QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Node address instead of the stored one."),
-                                        QStringLiteral("H"));
-    const QCommandLineOption portOptionSpec(QStringLiteral("port"), QStringLiteral("Node port instead of the stored one."),
-                                            QStringLiteral("P"));
-    const QCommandLineOption recordOption(
-        QStringLiteral("record"),
-        QStringLiteral("Write owner, creator and reputation points into the stored certificates with this hash."));
-    parser.addOptions({hostOption, portOptionSpec, recordOption});
+    parser.addPositionalArgument(
+        QStringLiteral("hash"), QStringLiteral("The certificate hash."), QStringLiteral("HASH"));
+    const QCommandLineOption hostOption(QStringLiteral("host"),
+        QStringLiteral("Node address instead of the stored one."), QStringLiteral("H"));
+    const QCommandLineOption portOptionSpec(
+        QStringLiteral("port"), QStringLiteral("Node port instead of the stored one."), QStringLiteral("P"));
+    const QCommandLineOption recordOption(QStringLiteral("record"),
+        QStringLiteral(
+            "Write owner, creator and reputation points into the stored certificates with this hash."));
+    parser.addOptions({ hostOption, portOptionSpec, recordOption });
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (parser.positionalArguments().size() != 1)
         throw UsageError("profile takes one certificate hash");
     const QString contentHash = parser.positionalArguments().first();
-    const std::optional<int> port = parser.isSet(portOptionSpec) ? std::optional(portArgument(parser.value(portOptionSpec)))
-                                                                 : std::nullopt;
+    const std::optional<int> port = parser.isSet(portOptionSpec)
+        ? std::optional(portArgument(parser.value(portOptionSpec)))
+        : std::nullopt;
 
     PreferenceStore prefs;
     KeychainCredentialStore credentials;
@@ -62,8 +64,9 @@ int runProfileCommand(const CliContext &context, const QStringList &arguments)
     ElectrumProvider electrum;
     if (parser.isSet(hostOption) || port) {
         const NodeSettings stored = settings.nodeSettings().value_or(NodeSettings::defaults());
-        electrum.electrumService().initialize(parser.isSet(hostOption) ? parser.value(hostOption) : stored.host(),
-                                              port.value_or(stored.port()), stored.username(), stored.password());
+        electrum.electrumService().initialize(
+            parser.isSet(hostOption) ? parser.value(hostOption) : stored.host(), port.value_or(stored.port()),
+            stored.username(), stored.password());
     } else {
         electrum.setSettingsProvider(&settings);
     }
@@ -77,7 +80,8 @@ int runProfileCommand(const CliContext &context, const QStringList &arguments)
     if (parser.isSet(recordOption)) {
         const int recorded = recordProfile(context, contentHash, profile);
         if (recorded == 0)
-            throw VexoError(QStringLiteral("No stored certificate has the certificate hash %1").arg(contentHash));
+            throw VexoError(
+                QStringLiteral("No stored certificate has the certificate hash %1").arg(contentHash));
         std::cerr << "Recorded the profile in " << recorded << " stored certificate(s)\n";
     }
     return 0;

@@ -34,21 +34,25 @@ int runSettingsCommand(const CliContext &, const QStringList &arguments)
         "Prints the ElectrumX node settings (never the password), the language and the theme mode,\n"
         "after changing those given. The password is read from standard input and kept in the\n"
         "system's credential store."));
-    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Node address."), QStringLiteral("H"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Node port (1-65535)."), QStringLiteral("P"));
-    const QCommandLineOption username(QStringLiteral("username"), QStringLiteral("Node user name."), QStringLiteral("U"));
+    const QCommandLineOption host(
+        QStringLiteral("host"), QStringLiteral("Node address."), QStringLiteral("H"));
+    const QCommandLineOption port(
+        QStringLiteral("port"), QStringLiteral("Node port (1-65535)."), QStringLiteral("P"));
+    const QCommandLineOption username(
+        QStringLiteral("username"), QStringLiteral("Node user name."), QStringLiteral("U"));
     const QCommandLineOption password(QStringLiteral("password-stdin"),
-                                      QStringLiteral("Read the node password from the first line of standard input."));
-    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Interface language: en, ar or tr."),
-                                      QStringLiteral("CODE"));
-    const QCommandLineOption theme(QStringLiteral("theme"), QStringLiteral("Theme mode: system, light or dark."),
-                                   QStringLiteral("MODE"));
-    parser.addOptions({host, port, username, password, language, theme});
+        QStringLiteral("Read the node password from the first line of standard input."));
+    const QCommandLineOption language(QStringLiteral("language"),
+        QStringLiteral("Interface language: en, ar or tr."), QStringLiteral("CODE"));
+    const QCommandLineOption theme(QStringLiteral("theme"),
+        QStringLiteral("Theme mode: system, light or dark."), QStringLiteral("MODE"));
+    parser.addOptions({ host, port, username, password, language, theme });
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (!parser.positionalArguments().isEmpty())
         throw UsageError("settings takes no arguments");
-    const std::optional<int> newPort = parser.isSet(port) ? std::optional(portArgument(parser.value(port))) : std::nullopt;
+    const std::optional<int> newPort
+        = parser.isSet(port) ? std::optional(portArgument(parser.value(port))) : std::nullopt;
     std::optional<ThemeMode> newTheme;
     if (parser.isSet(theme) && !(newTheme = ThemeProvider::themeModeFromName(parser.value(theme))))
         throw UsageError("--theme takes system, light or dark");
@@ -61,15 +65,16 @@ int runSettingsCommand(const CliContext &, const QStringList &arguments)
 
     if (parser.isSet(host) || newPort || parser.isSet(username) || parser.isSet(password)) {
         const NodeSettings current = settings.nodeSettings().value_or(NodeSettings::defaults());
-        awaitFuture(settings.saveNodeSettings(
-            NodeSettings(parser.isSet(host) ? parser.value(host) : current.host(), newPort.value_or(current.port()),
-                         parser.isSet(username) ? parser.value(username) : current.username(),
-                         parser.isSet(password) ? passwordFromStdin() : current.password())));
+        awaitFuture(settings.saveNodeSettings(NodeSettings(
+            parser.isSet(host) ? parser.value(host) : current.host(), newPort.value_or(current.port()),
+            parser.isSet(username) ? parser.value(username) : current.username(),
+            parser.isSet(password) ? passwordFromStdin() : current.password())));
     }
     if (parser.isSet(language)) {
         // The provider reports a failing write only on the console; it announces a saved language.
         bool saved = false;
-        const QMetaObject::Connection watch = QObject::connect(&settings, &SettingsProvider::changed, [&saved] { saved = true; });
+        const QMetaObject::Connection watch
+            = QObject::connect(&settings, &SettingsProvider::changed, [&saved] { saved = true; });
         settings.setLanguage(parser.value(language));
         QObject::disconnect(watch);
         if (!saved)
@@ -79,7 +84,8 @@ int runSettingsCommand(const CliContext &, const QStringList &arguments)
         themeProvider.setThemeMode(*newTheme);
 
     if (!settings.nodeSettings())
-        std::cerr << "The stored node settings cannot be read; the defaults apply until settings are saved.\n";
+        std::cerr
+            << "The stored node settings cannot be read; the defaults apply until settings are saved.\n";
     const NodeSettings shown = settings.nodeSettings().value_or(NodeSettings::defaults());
     printLine(QStringLiteral("host: ") + shown.host());
     printLine(QStringLiteral("port: %1").arg(shown.port()));

@@ -37,11 +37,18 @@ QString ElectrumService::Failure::text() const
     return isException ? QStringLiteral("Exception: ") + message : message;
 }
 
-ElectrumService::ElectrumService(QObject *parent) : QObject(parent) {}
+ElectrumService::ElectrumService(QObject *parent)
+    : QObject(parent)
+{
+}
 
-ElectrumService::~ElectrumService() { dispose(); }
+ElectrumService::~ElectrumService()
+{
+    dispose();
+}
 
-void ElectrumService::initialize(const QString &host, int port, const QString &username, const QString &password)
+void ElectrumService::initialize(
+    const QString &host, int port, const QString &username, const QString &password)
 {
     m_host = host;
     m_port = port;
@@ -62,9 +69,8 @@ void ElectrumService::dispose()
 
 QString ElectrumService::_cleanHost(const QString &host)
 {
-    static const QLatin1String prefixes[] = {QLatin1String("tcp://"), QLatin1String("ws://"),
-                                             QLatin1String("wss://"), QLatin1String("http://"),
-                                             QLatin1String("https://")};
+    static const QLatin1String prefixes[] = { QLatin1String("tcp://"), QLatin1String("ws://"),
+        QLatin1String("wss://"), QLatin1String("http://"), QLatin1String("https://") };
     QString clean = host;
     for (const QLatin1String prefix : prefixes) {
         if (clean.startsWith(prefix)) {
@@ -86,16 +92,16 @@ QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
         promise->finish();
     };
     auto requestProfile = [this, promise, fail, contentHash] {
-        _send(QStringLiteral("blockchain.scripthash.get_profile"), Json::array({contentHash.toStdString()}),
-              [this, promise, fail](const Reply &reply) {
-                  _handleDisconnect();
-                  if (reply.failure)
-                      return fail(QStringLiteral("Failed to verify profile: ") + reply.failure->text());
-                  if (!reply.result.is_object())
-                      return fail(QStringLiteral("Failed to verify profile: The profile is not a JSON object"));
-                  promise->addResult(reply.result);
-                  promise->finish();
-              });
+        _send(QStringLiteral("blockchain.scripthash.get_profile"), Json::array({ contentHash.toStdString() }),
+            [this, promise, fail](const Reply &reply) {
+                _handleDisconnect();
+                if (reply.failure)
+                    return fail(QStringLiteral("Failed to verify profile: ") + reply.failure->text());
+                if (!reply.result.is_object())
+                    return fail(QStringLiteral("Failed to verify profile: The profile is not a JSON object"));
+                promise->addResult(reply.result);
+                promise->finish();
+            });
     };
 
     if (m_isConnected) {
@@ -124,9 +130,10 @@ void ElectrumService::_connect(const QString &host, int port, ConnectHandler don
         return; // a connection is being opened already; its outcome answers every waiter
 
     const QString cleanHost = _cleanHost(host);
-    qCInfo(lcElectrum).noquote() << QStringLiteral("Connecting to Electrum server at %1:%2").arg(cleanHost).arg(port);
+    qCInfo(lcElectrum).noquote()
+        << QStringLiteral("Connecting to Electrum server at %1:%2").arg(cleanHost).arg(port);
     if (port < 0 || port > 65535) {
-        _finishConnect(Failure{QStringLiteral("Port %1 is out of range").arg(port)});
+        _finishConnect(Failure { QStringLiteral("Port %1 is out of range").arg(port) });
         return;
     }
 
@@ -134,10 +141,11 @@ void ElectrumService::_connect(const QString &host, int port, ConnectHandler don
     const quint64 serial = ++m_connectionSerial;
     connect(m_socket, &QTcpSocket::connected, this, &ElectrumService::_onSocketConnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this,
-            [this] { _finishConnect(Failure{m_socket->errorString()}); });
+        [this] { _finishConnect(Failure { m_socket->errorString() }); });
     QTimer::singleShot(m_connectTimeout, this, [this, serial] {
         if (serial == m_connectionSerial && m_socket && !m_isConnected)
-            _finishConnect(Failure{QStringLiteral("Connection timed out after %1").arg(durationText(m_connectTimeout))});
+            _finishConnect(Failure {
+                QStringLiteral("Connection timed out after %1").arg(durationText(m_connectTimeout)) });
     });
     m_socket->connectToHost(cleanHost, static_cast<quint16>(port));
 }
@@ -160,8 +168,8 @@ void ElectrumService::_onSocketConnected()
     });
     emit isConnectedChanged();
 
-    _send(QStringLiteral("server.version"), Json::array({"ElectrumClient", "1.4"}),
-          [this](const Reply &reply) { _finishConnect(reply.failure); });
+    _send(QStringLiteral("server.version"), Json::array({ "ElectrumClient", "1.4" }),
+        [this](const Reply &reply) { _finishConnect(reply.failure); });
 }
 
 void ElectrumService::_finishConnect(const std::optional<Failure> &cause)
@@ -169,9 +177,10 @@ void ElectrumService::_finishConnect(const std::optional<Failure> &cause)
     std::vector<ConnectHandler> waiters = std::exchange(m_connectWaiters, {});
     std::optional<Failure> failure;
     if (cause) {
-        qCWarning(lcElectrum).noquote() << QStringLiteral("Failed to establish socket connection: %1").arg(cause->text());
+        qCWarning(lcElectrum).noquote()
+            << QStringLiteral("Failed to establish socket connection: %1").arg(cause->text());
         _handleDisconnect();
-        failure = Failure{QStringLiteral("Failed to connect to Electrum server: ") + cause->text(), true};
+        failure = Failure { QStringLiteral("Failed to connect to Electrum server: ") + cause->text(), true };
     }
     for (const ConnectHandler &waiter : waiters)
         waiter(failure);
@@ -180,19 +189,20 @@ void ElectrumService::_finishConnect(const std::optional<Failure> &cause)
 void ElectrumService::_send(const QString &method, const Json &params, ReplyHandler handler)
 {
     if (!m_isConnected || !m_socket) {
-        handler(Reply{{}, Failure{QStringLiteral("Not connected to Electrum server"), true}});
+        handler(Reply { {}, Failure { QStringLiteral("Not connected to Electrum server"), true } });
         return;
     }
     const qint64 id = m_requestId++;
     m_pendingRequests.emplace(id, std::move(handler));
 
-    const std::string line = toCompactJson(Json{{"id", id}, {"method", method.toStdString()}, {"params", params}});
+    const std::string line
+        = toCompactJson(Json { { "id", id }, { "method", method.toStdString() }, { "params", params } });
     qCInfo(lcElectrum).noquote() << QStringLiteral("Sending request: %1").arg(QString::fromStdString(line));
     const QByteArray bytes = QByteArray::fromStdString(line) + '\n';
     if (m_socket->write(bytes) != bytes.size()) {
         const QString cause = m_socket->errorString();
         auto node = m_pendingRequests.extract(id);
-        node.mapped()(Reply{{}, Failure{QStringLiteral("Failed to send request: ") + cause, true}});
+        node.mapped()(Reply { {}, Failure { QStringLiteral("Failed to send request: ") + cause, true } });
         return;
     }
     // Ids never repeat, so a timer that outlives its request finds nothing to fail.
@@ -225,11 +235,12 @@ void ElectrumService::_onData()
     if (tooLong && m_socket == socket) {
         const QString reason = QStringLiteral("Reply line longer than %1").arg(sizeText(m_maxReplyLineBytes));
         qCWarning(lcElectrum).noquote() << QStringLiteral("Error processing message: %1").arg(reason);
-        _handleDisconnect(Failure{reason});
+        _handleDisconnect(Failure { reason });
     }
 }
 
-void ElectrumService::_processLine(QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed)
+void ElectrumService::_processLine(
+    QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed)
 {
     try {
         const Json message = Json::parse(line.begin(), line.end());
@@ -247,13 +258,14 @@ void ElectrumService::_processLine(QByteArrayView line, std::vector<std::pair<Re
         Reply reply;
         const auto error = message.find("error");
         if (error != message.end() && !error->is_null())
-            reply.failure = Failure{QString::fromStdString(textForm(*error))};
+            reply.failure = Failure { QString::fromStdString(textForm(*error)) };
         else if (const auto result = message.find("result"); result != message.end())
             reply.result = *result;
         completed.emplace_back(std::move(pending->second), std::move(reply));
         m_pendingRequests.erase(pending);
     } catch (const std::exception &error) {
-        qCWarning(lcElectrum).noquote() << QStringLiteral("Error processing message: %1").arg(errorMessage(error));
+        qCWarning(lcElectrum).noquote()
+            << QStringLiteral("Error processing message: %1").arg(errorMessage(error));
         qCWarning(lcElectrum).noquote() << QStringLiteral("Message was: %1").arg(QString::fromUtf8(line));
     }
 }
@@ -263,12 +275,17 @@ void ElectrumService::_onReplyTimeout(qint64 id)
     auto node = m_pendingRequests.extract(id);
     if (node.empty())
         return;
-    const QString reason = QStringLiteral("No reply from the server within %1").arg(durationText(m_replyTimeout));
+    const QString reason
+        = QStringLiteral("No reply from the server within %1").arg(durationText(m_replyTimeout));
     qCWarning(lcElectrum).noquote() << QStringLiteral("Socket error: %1").arg(reason);
-    node.mapped()(Reply{{}, Failure{reason}}); // every request's handler closes the connection on failure
+    node.mapped()(
+        Reply { {}, Failure { reason } }); // every request's handler closes the connection on failure
 }
 
-void ElectrumService::_handleDisconnect() { _handleDisconnect(Failure{QStringLiteral("Connection closed")}); }
+void ElectrumService::_handleDisconnect()
+{
+    _handleDisconnect(Failure { QStringLiteral("Connection closed") });
+}
 
 void ElectrumService::_handleDisconnect(const Failure &reason)
 {
@@ -286,7 +303,7 @@ void ElectrumService::_handleDisconnect(const Failure &reason)
         emit isConnectedChanged();
 
     for (const auto &[id, handler] : pending)
-        handler(Reply{{}, reason});
+        handler(Reply { {}, reason });
     // Closed while the TCP connection was still being opened: nothing was sent yet.
     if (!m_connectWaiters.empty() && !m_socket)
         _finishConnect(reason);

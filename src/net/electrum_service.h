@@ -87,8 +87,8 @@ private:
     std::optional<QString> m_username;
     std::optional<QString> m_password;
 
-    std::chrono::milliseconds m_connectTimeout{10'000};
-    std::chrono::milliseconds m_replyTimeout{30'000};
+    std::chrono::milliseconds m_connectTimeout { 10'000 };
+    std::chrono::milliseconds m_replyTimeout { 30'000 };
     qsizetype m_maxReplyLineBytes = 16 * 1024 * 1024;
 };
 

@@ -40,7 +40,8 @@ QJSValue toScriptValue(QJSEngine &engine, const Json &value)
 
 } // namespace
 
-ElectrumProvider::ElectrumProvider(QObject *parent) : QObject(parent)
+ElectrumProvider::ElectrumProvider(QObject *parent)
+    : QObject(parent)
 {
     // The connection opens and closes inside a lookup; the window shows it while it lasts.
     connect(&m_electrumService, &ElectrumService::isConnectedChanged, this, &ElectrumProvider::changed);
@@ -55,7 +56,8 @@ ElectrumProvider::~ElectrumProvider()
 QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
 {
     if (m_isLoading) {
-        QMetaObject::invokeMethod(this, [this, contentHash] { emit profileFetched(contentHash); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, contentHash] { emit profileFetched(contentHash); }, Qt::QueuedConnection);
         return QtFuture::makeReadyFuture();
     }
     m_isLoading = true;
@@ -82,7 +84,8 @@ void ElectrumProvider::_initializeWithSettings()
     if (!m_settingsProvider)
         return;
     if (const std::optional<NodeSettings> &settings = m_settingsProvider->nodeSettings())
-        m_electrumService.initialize(settings->host(), settings->port(), settings->username(), settings->password());
+        m_electrumService.initialize(
+            settings->host(), settings->port(), settings->username(), settings->password());
 }
 
 std::optional<Json> ElectrumProvider::profile(const QString &contentHash) const

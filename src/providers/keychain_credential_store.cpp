@@ -14,8 +14,7 @@ namespace vexo {
 namespace {
 
 // Runs a keychain job and hands its outcome to finish() on this thread. The job deletes itself.
-template <typename Job, typename Finish>
-void runJob(Job *job, const QString &key, Finish finish)
+template <typename Job, typename Finish> void runJob(Job *job, const QString &key, Finish finish)
 {
     job->setAutoDelete(true);
     job->setInsecureFallback(false); // a password never lands in a plain file
@@ -34,7 +33,8 @@ std::exception_ptr storeError(const QString &what, const QKeychain::Job &job)
 } // namespace
 
 KeychainCredentialStore::KeychainCredentialStore(QString service, QString key)
-    : m_service(std::move(service)), m_key(std::move(key))
+    : m_service(std::move(service))
+    , m_key(std::move(key))
 {
 }
 
@@ -42,15 +42,16 @@ QFuture<QString> KeychainCredentialStore::readPassword()
 {
     auto promise = std::make_shared<QPromise<QString>>();
     promise->start();
-    runJob(new QKeychain::ReadPasswordJob(m_service), m_key, [promise](const QKeychain::ReadPasswordJob &job) {
-        if (job.error() == QKeychain::NoError)
-            promise->addResult(job.textData());
-        else if (job.error() == QKeychain::EntryNotFound)
-            promise->addResult(QString());
-        else
-            promise->setException(storeError(QStringLiteral("The node password cannot be read"), job));
-        promise->finish();
-    });
+    runJob(
+        new QKeychain::ReadPasswordJob(m_service), m_key, [promise](const QKeychain::ReadPasswordJob &job) {
+            if (job.error() == QKeychain::NoError)
+                promise->addResult(job.textData());
+            else if (job.error() == QKeychain::EntryNotFound)
+                promise->addResult(QString());
+            else
+                promise->setException(storeError(QStringLiteral("The node password cannot be read"), job));
+            promise->finish();
+        });
     return promise->future();
 }
 
@@ -62,9 +63,9 @@ QFuture<void> KeychainCredentialStore::writePassword(const QString &password)
         // Settings without a password must save on a system without a credential store too.
         runJob(new QKeychain::DeletePasswordJob(m_service), m_key, [promise](const QKeychain::Job &job) {
             if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-                qCWarning(lcSettings).noquote()
-                    << QStringLiteral("Warning: Could not remove the node password from the credential store: %1")
-                           .arg(job.errorString());
+                qCWarning(lcSettings).noquote() << QStringLiteral(
+                    "Warning: Could not remove the node password from the credential store: %1")
+                                                       .arg(job.errorString());
             promise->finish();
         });
     } else {

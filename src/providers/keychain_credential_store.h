@@ -8,8 +8,8 @@ namespace vexo {
 // native keychain elsewhere), never in a file: where no store is available, a password cannot be saved.
 class KeychainCredentialStore : public CredentialStore {
 public:
-    explicit KeychainCredentialStore(QString service = QStringLiteral("VexoCertifier"),
-                                     QString key = QStringLiteral("node_password"));
+    explicit KeychainCredentialStore(
+        QString service = QStringLiteral("VexoCertifier"), QString key = QStringLiteral("node_password"));
 
     QFuture<QString> readPassword() override;
     QFuture<void> writePassword(const QString &password) override;

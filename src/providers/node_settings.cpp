@@ -33,7 +33,10 @@ int portMember(const Json &map)
 } // namespace
 
 NodeSettings::NodeSettings(QString host, int port, QString username, QString password)
-    : m_host(std::move(host)), m_port(port), m_username(std::move(username)), m_password(std::move(password))
+    : m_host(std::move(host))
+    , m_port(port)
+    , m_username(std::move(username))
+    , m_password(std::move(password))
 {
 }
 
@@ -44,7 +47,8 @@ NodeSettings NodeSettings::defaults()
 
 Json NodeSettings::toJson() const
 {
-    return Json{{"host", m_host.toStdString()}, {"port", m_port}, {"username", m_username.toStdString()}};
+    return Json { { "host", m_host.toStdString() }, { "port", m_port },
+        { "username", m_username.toStdString() } };
 }
 
 NodeSettings NodeSettings::fromJson(const Json &map)

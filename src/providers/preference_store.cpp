@@ -6,8 +6,8 @@ namespace vexo {
 
 PreferenceStore::PreferenceStore()
     : PreferenceStore([] {
-          return std::make_unique<QSettings>(QStringLiteral("VexoCertifier"), QStringLiteral("VexoCertifier"));
-      })
+        return std::make_unique<QSettings>(QStringLiteral("VexoCertifier"), QStringLiteral("VexoCertifier"));
+    })
 {
 }
 
@@ -17,7 +17,8 @@ PreferenceStore::PreferenceStore(const QString &iniFile)
 }
 
 PreferenceStore::PreferenceStore(std::function<std::unique_ptr<QSettings>()> open)
-    : m_open(std::move(open)), m_settings(m_open())
+    : m_open(std::move(open))
+    , m_settings(m_open())
 {
 }
 

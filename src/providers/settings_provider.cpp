@@ -12,14 +12,16 @@ namespace {
 const QString nodeSettingsKey = QStringLiteral("node_settings");
 const QString languageKey = QStringLiteral("app_language");
 
-QString entryText(const NodeSettings &settings) { return QString::fromStdString(toCompactJson(settings.toJson())); }
+QString entryText(const NodeSettings &settings)
+{
+    return QString::fromStdString(toCompactJson(settings.toJson()));
+}
 
 QVariantMap toVariantMap(const NodeSettings &settings)
 {
-    return {{QStringLiteral("host"), settings.host()},
-            {QStringLiteral("port"), settings.port()},
-            {QStringLiteral("username"), settings.username()},
-            {QStringLiteral("password"), settings.password()}};
+    return { { QStringLiteral("host"), settings.host() }, { QStringLiteral("port"), settings.port() },
+        { QStringLiteral("username"), settings.username() },
+        { QStringLiteral("password"), settings.password() } };
 }
 
 void logLoadError(const std::exception &error)
@@ -30,7 +32,9 @@ void logLoadError(const std::exception &error)
 } // namespace
 
 SettingsProvider::SettingsProvider(PreferenceStore &prefs, CredentialStore &credentials, QObject *parent)
-    : QObject(parent), m_prefs(prefs), m_credentials(credentials)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_credentials(credentials)
 {
     m_loaded = _loadSettings();
 }
@@ -107,40 +111,44 @@ void SettingsProvider::_setNodeSettings(const NodeSettings &settings)
 QFuture<void> SettingsProvider::saveNodeSettings(const NodeSettings &settings)
 {
     emit changed();
-    return m_credentials.writePassword(settings.password()).then(this, [this, settings](QFuture<void> written) {
-        try {
-            written.waitForFinished();
-            m_prefs.setValue(nodeSettingsKey, entryText(settings));
-        } catch (const std::exception &error) {
-            qCWarning(lcSettings).noquote() << QStringLiteral("Error saving settings: %1").arg(errorText(error));
+    return m_credentials.writePassword(settings.password())
+        .then(this, [this, settings](QFuture<void> written) {
+            try {
+                written.waitForFinished();
+                m_prefs.setValue(nodeSettingsKey, entryText(settings));
+            } catch (const std::exception &error) {
+                qCWarning(lcSettings).noquote()
+                    << QStringLiteral("Error saving settings: %1").arg(errorText(error));
+                emit changed();
+                throw;
+            }
+            _setNodeSettings(settings);
             emit changed();
-            throw;
-        }
-        _setNodeSettings(settings);
-        emit changed();
-    });
+        });
 }
 
 void SettingsProvider::setLanguage(const QString &code)
 {
-    static const QStringList supported{QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("tr")};
+    static const QStringList supported { QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("tr") };
     QString language = code;
     if (!supported.contains(code)) {
-        qCWarning(lcSettings).noquote() << QStringLiteral("Warning: Language %1 not supported, using English").arg(code);
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("Warning: Language %1 not supported, using English").arg(code);
         language = QStringLiteral("en");
     }
     try {
         m_prefs.setValue(languageKey, language);
     } catch (const std::exception &error) {
-        qCWarning(lcSettings).noquote() << QStringLiteral("Error saving language setting: %1").arg(errorText(error));
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("Error saving language setting: %1").arg(errorText(error));
         return;
     }
     m_locale = language;
     emit changed();
 }
 
-void SettingsProvider::requestSaveNodeSettings(const QString &host, int port, const QString &username,
-                                               const QString &password)
+void SettingsProvider::requestSaveNodeSettings(
+    const QString &host, int port, const QString &username, const QString &password)
 {
     saveNodeSettings(NodeSettings(host, port, username, password)).then(this, [this](QFuture<void> saved) {
         try {
@@ -157,6 +165,9 @@ QVariantMap SettingsProvider::nodeSettingsMap() const
     return m_nodeSettings ? toVariantMap(*m_nodeSettings) : QVariantMap();
 }
 
-QVariantMap SettingsProvider::defaultNodeSettingsMap() { return toVariantMap(NodeSettings::defaults()); }
+QVariantMap SettingsProvider::defaultNodeSettingsMap()
+{
+    return toVariantMap(NodeSettings::defaults());
+}
 
 } // namespace vexo

@@ -41,8 +41,8 @@ public:
     Q_INVOKABLE void setLanguage(const QString &code);
 
     // The window's save: answers with nodeSettingsSaveFinished, "" on success, else the error text.
-    Q_INVOKABLE void requestSaveNodeSettings(const QString &host, int port, const QString &username,
-                                             const QString &password);
+    Q_INVOKABLE void requestSaveNodeSettings(
+        const QString &host, int port, const QString &username, const QString &password);
 
     // Finishes when loading has ended, the password read from the credential store included.
     QFuture<void> whenLoaded() const { return m_loaded; }

@@ -12,7 +12,9 @@ const QString themeModeKey = QStringLiteral("theme_mode");
 
 } // namespace
 
-ThemeProvider::ThemeProvider(PreferenceStore &prefs, QObject *parent) : QObject(parent), m_prefs(prefs)
+ThemeProvider::ThemeProvider(PreferenceStore &prefs, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
 {
     const std::optional<QString> stored = m_prefs.value(themeModeKey);
     const std::optional<ThemeMode> mode = stored ? themeModeFromName(*stored) : std::nullopt;
@@ -37,7 +39,8 @@ QString ThemeProvider::chooseThemeMode(const QString &name)
         setThemeMode(*mode);
         return QString();
     } catch (const std::exception &error) {
-        qCWarning(lcSettings).noquote() << QStringLiteral("Error saving theme mode: %1").arg(errorText(error));
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("Error saving theme mode: %1").arg(errorText(error));
         return errorText(error);
     }
 }
@@ -58,7 +61,7 @@ QString ThemeProvider::themeModeName(ThemeMode mode)
 std::optional<ThemeMode> ThemeProvider::themeModeFromName(const QString &name)
 {
     // Exact comparison: "Dark" is not a stored mode.
-    for (const ThemeMode mode : {ThemeMode::System, ThemeMode::Light, ThemeMode::Dark}) {
+    for (const ThemeMode mode : { ThemeMode::System, ThemeMode::Light, ThemeMode::Dark }) {
         if (themeModeName(mode) == name)
             return mode;
     }

@@ -30,16 +30,20 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), m_home.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path() + QStringLiteral("/config"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=%1/no-bus").arg(m_home.path()));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+            QStringLiteral("unix:path=%1/no-bus").arg(m_home.path()));
         environment.remove(QStringLiteral("DISPLAY"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(VEXOCERT_BINARY),
-                      QStringList{QStringLiteral("--documents"), m_home.path() + QStringLiteral("/docs")} + arguments);
+            QStringList { QStringLiteral("--documents"), m_home.path() + QStringLiteral("/docs") }
+                + arguments);
         process.write(input);
         process.closeWriteChannel();
-        EXPECT_TRUE(processEventsUntil([&process] { return process.state() == QProcess::NotRunning; }, 60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        EXPECT_TRUE(
+            processEventsUntil([&process] { return process.state() == QProcess::NotRunning; }, 60000));
+        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()) };
     }
 
     QString preferencesText() const
@@ -60,7 +64,8 @@ private:
     QTemporaryDir m_home;
 };
 
-QString settingsLines(const QString &host, int port, const QString &username, const QString &language, const QString &theme)
+QString settingsLines(
+    const QString &host, int port, const QString &username, const QString &language, const QString &theme)
 {
     return QStringLiteral("host: %1\nport: %2\nusername: %3\nlanguage: %4\ntheme: %5\n")
         .arg(host)
@@ -71,44 +76,47 @@ QString settingsLines(const QString &host, int port, const QString &username, co
 TEST(CliSettings, ShowsAndChangesThroughTheStateObjects)
 {
     Cli cli;
-    const Outcome first = cli.run({QStringLiteral("settings")});
+    const Outcome first = cli.run({ QStringLiteral("settings") });
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.endsWith(QStringLiteral("port: 50001\nusername: \nlanguage: en\ntheme: system\n")));
     EXPECT_TRUE(cli.preferencesText().contains(QStringLiteral("node_settings")));
 
-    const QStringList change{QStringLiteral("settings"), "--host", "http://node.example/electrum", "--port", "50002",
-                             "--username", "ada", "--language", "tr", "--theme", "dark"};
+    const QStringList change { QStringLiteral("settings"), "--host", "http://node.example/electrum", "--port",
+        "50002", "--username", "ada", "--language", "tr", "--theme", "dark" };
     const Outcome changed = cli.run(change);
     ASSERT_EQ(changed.exitCode, 0) << changed.err.toStdString();
-    const QString expected = settingsLines(QStringLiteral("http://node.example/electrum"), 50002, QStringLiteral("ada"),
-                                           QStringLiteral("tr"), QStringLiteral("dark"));
+    const QString expected = settingsLines(QStringLiteral("http://node.example/electrum"), 50002,
+        QStringLiteral("ada"), QStringLiteral("tr"), QStringLiteral("dark"));
     EXPECT_EQ(changed.out, expected);
-    EXPECT_EQ(cli.run({QStringLiteral("settings")}).out, expected);
+    EXPECT_EQ(cli.run({ QStringLiteral("settings") }).out, expected);
 
-    const Outcome unsupported = cli.run({QStringLiteral("settings"), "--language", "de"});
+    const Outcome unsupported = cli.run({ QStringLiteral("settings"), "--language", "de" });
     EXPECT_EQ(unsupported.exitCode, 0);
     EXPECT_TRUE(unsupported.out.contains(QStringLiteral("language: en\n")));
-    EXPECT_TRUE(unsupported.err.contains(QStringLiteral("Warning: Language de not supported, using English")));
+    EXPECT_TRUE(
+        unsupported.err.contains(QStringLiteral("Warning: Language de not supported, using English")));
 }
 
 TEST(CliSettings, APasswordNeedsACredentialStoreAndNeverLandsInAFile)
 {
     Cli cli;
-    const Outcome refused = cli.run({QStringLiteral("settings"), "--host", "h", "--password-stdin"}, "top-secret\n");
+    const Outcome refused
+        = cli.run({ QStringLiteral("settings"), "--host", "h", "--password-stdin" }, "top-secret\n");
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("error: The node password cannot be saved: the system's credential store")))
+    EXPECT_TRUE(refused.err.contains(
+        QStringLiteral("error: The node password cannot be saved: the system's credential store")))
         << refused.err.toStdString();
     EXPECT_FALSE(refused.out.contains(QStringLiteral("top-secret")));
     EXPECT_FALSE(refused.err.contains(QStringLiteral("top-secret")));
     EXPECT_FALSE(cli.preferencesText().contains(QStringLiteral("top-secret")));
-    EXPECT_FALSE(cli.run({QStringLiteral("settings")}).out.contains(QStringLiteral("host: h\n")));
+    EXPECT_FALSE(cli.run({ QStringLiteral("settings") }).out.contains(QStringLiteral("host: h\n")));
 
-    const Outcome empty = cli.run({QStringLiteral("settings"), "--host", "h", "--password-stdin"}, "\n");
+    const Outcome empty = cli.run({ QStringLiteral("settings"), "--host", "h", "--password-stdin" }, "\n");
     EXPECT_EQ(empty.exitCode, 0) << empty.err.toStdString();
     EXPECT_TRUE(empty.out.startsWith(QStringLiteral("host: h\n")));
 
-    for (const QStringList &wrong : {QStringList{"settings", "--port", "0"}, QStringList{"settings", "--port", "65536"},
-                                     QStringList{"settings", "--theme", "Dark"}})
+    for (const QStringList &wrong : { QStringList { "settings", "--port", "0" },
+             QStringList { "settings", "--port", "65536" }, QStringList { "settings", "--theme", "Dark" } })
         EXPECT_EQ(cli.run(wrong).exitCode, 2) << wrong.join(' ').toStdString();
 }
 
@@ -116,26 +124,34 @@ TEST(CliProfile, PrintsTheProfileAndRecordsItOnTheCertificate)
 {
     Cli cli;
     FakeElectrumServer server;
-    server.profile = Json{{"owner", "RXowner"}, {"creator", "RXcreator"}, {"rps", "12"}, {"height", 812}};
-    const QString data = cli.write(QStringLiteral("data.json"), R"({"type":"Degree","recipient":"Jane Doe",)"
-                                                                R"("issuer":"Example University",)"
-                                                                R"("description":"BSc Physics","date":"15.06.2024"})");
-    const Outcome created = cli.run({QStringLiteral("--quiet"), QStringLiteral("create"), QStringLiteral("--data"), data});
+    server.profile
+        = Json { { "owner", "RXowner" }, { "creator", "RXcreator" }, { "rps", "12" }, { "height", 812 } };
+    const QString data = cli.write(QStringLiteral("data.json"),
+        R"({"type":"Degree","recipient":"Jane Doe",)"
+        R"("issuer":"Example University",)"
+        R"("description":"BSc Physics","date":"15.06.2024"})");
+    const Outcome created
+        = cli.run({ QStringLiteral("--quiet"), QStringLiteral("create"), QStringLiteral("--data"), data });
     ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
     const Json reply = Json::parse(created.out.toStdString());
     const QString id = QString::fromStdString(reply["id"].get<std::string>());
     const QString hash = QString::fromStdString(reply["contentHash"].get<std::string>());
 
     // The node comes from the stored settings.
-    ASSERT_EQ(cli.run({"settings", "--host", "tcp://127.0.0.1", "--port", QString::number(server.port())}).exitCode, 0);
-    const Outcome looked = cli.run({QStringLiteral("profile"), hash, QStringLiteral("--record")});
+    ASSERT_EQ(cli.run({ "settings", "--host", "tcp://127.0.0.1", "--port", QString::number(server.port()) })
+                  .exitCode,
+        0);
+    const Outcome looked = cli.run({ QStringLiteral("profile"), hash, QStringLiteral("--record") });
     ASSERT_EQ(looked.exitCode, 0) << looked.err.toStdString();
-    EXPECT_EQ(looked.out, QStringLiteral(R"({"owner":"RXowner","creator":"RXcreator","rps":"12","height":812})") + '\n');
-    EXPECT_TRUE(looked.err.contains(QStringLiteral("Connecting to Electrum server at 127.0.0.1:%1").arg(server.port())));
+    EXPECT_EQ(looked.out,
+        QStringLiteral(R"({"owner":"RXowner","creator":"RXcreator","rps":"12","height":812})") + '\n');
+    EXPECT_TRUE(looked.err.contains(
+        QStringLiteral("Connecting to Electrum server at 127.0.0.1:%1").arg(server.port())));
     ASSERT_EQ(server.requests.size(), 2u);
     EXPECT_EQ(server.requests[1]["params"][0], hash.toStdString());
 
-    const Json shown = Json::parse(cli.run({QStringLiteral("--quiet"), QStringLiteral("show"), id}).out.toStdString());
+    const Json shown
+        = Json::parse(cli.run({ QStringLiteral("--quiet"), QStringLiteral("show"), id }).out.toStdString());
     EXPECT_EQ(shown["owner"], "RXowner");
     EXPECT_EQ(shown["creator"], "RXcreator");
     EXPECT_EQ(shown["rps"], 12);
@@ -147,15 +163,18 @@ TEST(CliProfile, FailsWithTheLookupsErrorText)
     Cli cli;
     FakeElectrumServer server;
     server.onRequest = [](QTcpSocket &client, const Json &request) {
-        FakeElectrumServer::send(client, FakeElectrumServer::line(Json{{"id", request["id"]}, {"error", "not found"}}));
+        FakeElectrumServer::send(
+            client, FakeElectrumServer::line(Json { { "id", request["id"] }, { "error", "not found" } }));
     };
     const QString hash(64, QLatin1Char('a'));
-    const Outcome failed = cli.run({QStringLiteral("--quiet"), QStringLiteral("profile"), hash, QStringLiteral("--host"),
-                                    QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(server.port())});
+    const Outcome failed
+        = cli.run({ QStringLiteral("--quiet"), QStringLiteral("profile"), hash, QStringLiteral("--host"),
+            QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(server.port()) });
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.out, QString());
-    EXPECT_EQ(failed.err, QStringLiteral("error: Exception: Failed to connect to Electrum server: Exception: Failed to "
-                                         "connect to Electrum server: not found\n"));
+    EXPECT_EQ(failed.err,
+        QStringLiteral("error: Exception: Failed to connect to Electrum server: Exception: Failed to "
+                       "connect to Electrum server: not found\n"));
 }
 
 } // namespace

@@ -52,22 +52,25 @@ public:
         client.write(bytes);
         client.flush();
     }
-    static QByteArray line(const Json &message) { return QByteArray::fromStdString(toCompactJson(message)) + '\n'; }
+    static QByteArray line(const Json &message)
+    {
+        return QByteArray::fromStdString(toCompactJson(message)) + '\n';
+    }
     static QByteArray result(const Json &request, const Json &result)
     {
-        return line(Json{{"jsonrpc", "2.0"}, {"id", request["id"]}, {"result", result}});
+        return line(Json { { "jsonrpc", "2.0" }, { "id", request["id"] }, { "result", result } });
     }
 
     // What a healthy server says: its version, then the profile.
     void answer(QTcpSocket &client, const Json &request) const
     {
         if (request["method"] == "server.version")
-            send(client, result(request, Json::array({"ElectrumX 1.16.0", "1.4"})));
+            send(client, result(request, Json::array({ "ElectrumX 1.16.0", "1.4" })));
         else
             send(client, result(request, profile));
     }
 
-    Json profile = Json{{"owner", "RXowner"}, {"creator", "RXcreator"}, {"rps", "12"}};
+    Json profile = Json { { "owner", "RXowner" }, { "creator", "RXcreator" }, { "rps", "12" } };
     Handler onRequest = [this](QTcpSocket &client, const Json &request) { answer(client, request); };
     std::vector<Json> requests;
     QStringList requestLines;

@@ -21,7 +21,8 @@ using namespace vexo::testing;
 
 namespace {
 
-const QString certificateHash = QStringLiteral("5f2b9c0e8d7a6b5c4d3e2f1a0b9c8d7e6f5a4b3c2d1e0f9a8b7c6d5e4f3a2b1c");
+const QString certificateHash
+    = QStringLiteral("5f2b9c0e8d7a6b5c4d3e2f1a0b9c8d7e6f5a4b3c2d1e0f9a8b7c6d5e4f3a2b1c");
 
 struct Outcome {
     std::optional<Json> profile;
@@ -32,9 +33,9 @@ Outcome outcomeOf(const QFuture<Json> &future)
 {
     EXPECT_TRUE(waitForFuture(future));
     try {
-        return {future.result(), {}};
+        return { future.result(), {} };
     } catch (const std::exception &error) {
-        return {std::nullopt, errorMessage(error)};
+        return { std::nullopt, errorMessage(error) };
     }
 }
 
@@ -43,7 +44,7 @@ protected:
     void SetUp() override
     {
         service.initialize(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("node-user"),
-                           QStringLiteral("node-secret"));
+            QStringLiteral("node-secret"));
     }
 
     Outcome lookup(const QString &hash = certificateHash) { return outcomeOf(service.verifyProfile(hash)); }
@@ -69,9 +70,10 @@ TEST_F(ElectrumServiceTest, EachLookupOpensItsOwnConnectionAndIdsKeepCounting)
     const Outcome second = lookup(QStringLiteral("abc"));
     ASSERT_EQ(second.error, QString());
 
-    const QStringList expected{
+    const QStringList expected {
         QStringLiteral(R"({"id":0,"method":"server.version","params":["ElectrumClient","1.4"]})"),
-        QStringLiteral(R"({"id":1,"method":"blockchain.scripthash.get_profile","params":["%1"]})").arg(certificateHash),
+        QStringLiteral(R"({"id":1,"method":"blockchain.scripthash.get_profile","params":["%1"]})")
+            .arg(certificateHash),
         QStringLiteral(R"({"id":2,"method":"server.version","params":["ElectrumClient","1.4"]})"),
         QStringLiteral(R"({"id":3,"method":"blockchain.scripthash.get_profile","params":["abc"]})"),
     };
@@ -79,7 +81,8 @@ TEST_F(ElectrumServiceTest, EachLookupOpensItsOwnConnectionAndIdsKeepCounting)
     EXPECT_EQ(server.connections, 2);
     EXPECT_TRUE(allConnectionsClosed());
 
-    const QString connecting = QStringLiteral("Connecting to Electrum server at 127.0.0.1:%1").arg(server.port());
+    const QString connecting
+        = QStringLiteral("Connecting to Electrum server at 127.0.0.1:%1").arg(server.port());
     EXPECT_EQ(log.lines().count(connecting), 2);
     for (const QString &line : expected)
         EXPECT_TRUE(log.contains(QStringLiteral("Sending request: ") + line)) << line.toStdString();
@@ -90,15 +93,16 @@ TEST_F(ElectrumServiceTest, EachLookupOpensItsOwnConnectionAndIdsKeepCounting)
 
 TEST_F(ElectrumServiceTest, JoinsRepliesSplitAcrossChunksEvenInsideACharacter)
 {
-    server.profile = Json{{"owner", "Çağlar 名前 🎓"}, {"rps", 7}};
+    server.profile = Json { { "owner", "Çağlar 名前 🎓" }, { "rps", 7 } };
     server.onRequest = [this](QTcpSocket &client, const Json &request) {
         const QByteArray reply = request["method"] == "server.version"
-            ? FakeElectrumServer::result(request, Json::array({"ElectrumX", "1.4"}))
+            ? FakeElectrumServer::result(request, Json::array({ "ElectrumX", "1.4" }))
             : FakeElectrumServer::result(request, server.profile);
-        // Cut inside the four bytes of the emoji (the version reply in its middle), each piece a chunk of its own.
+        // Cut inside the four bytes of the emoji (the version reply in its middle), each piece a chunk of its
+        // own.
         const qsizetype emoji = reply.indexOf("\xF0\x9F\x8E\x93");
         const qsizetype inside = emoji >= 0 ? emoji + 2 : reply.size() / 2;
-        const QList<QByteArray> pieces{reply.left(3), reply.mid(3, inside - 3), reply.mid(inside)};
+        const QList<QByteArray> pieces { reply.left(3), reply.mid(3, inside - 3), reply.mid(inside) };
         int delay = 0;
         for (const QByteArray &piece : pieces) {
             QTimer::singleShot(delay, &client, [&client, piece] { FakeElectrumServer::send(client, piece); });
@@ -122,9 +126,10 @@ TEST_F(ElectrumServiceTest, RoutesEachOfSeveralRepliesInOneChunkOnce)
         profileRequests.push_back(request);
         if (profileRequests.size() < 2)
             return;
-        QByteArray chunk = FakeElectrumServer::line(Json{{"method", "blockchain.headers.subscribe"}, {"params", Json::array()}});
+        QByteArray chunk = FakeElectrumServer::line(
+            Json { { "method", "blockchain.headers.subscribe" }, { "params", Json::array() } });
         for (const Json &pending : profileRequests)
-            chunk += FakeElectrumServer::result(pending, Json{{"hash", pending["params"][0]}});
+            chunk += FakeElectrumServer::result(pending, Json { { "hash", pending["params"][0] } });
         FakeElectrumServer::send(client, chunk);
     };
 
@@ -145,14 +150,15 @@ TEST_F(ElectrumServiceTest, DropsRepliesWithoutPendingIdAndReportsUnreadableOnes
     server.onRequest = [this](QTcpSocket &client, const Json &request) {
         if (request["method"] != "server.version")
             return server.answer(client, request);
-        FakeElectrumServer::send(client, QByteArrayLiteral("{\"method\":\"blockchain.headers.subscribe\",\"params\":[]}\n"
-                                                           "{\"id\":null,\"result\":1}\n"
-                                                           "{\"id\":99,\"result\":1}\n"
-                                                           "{\"id\":\"0\",\"result\":1}\n"
-                                                           "{\"id\":0.5,\"result\":1}\n"
-                                                           "not json\n"
-                                                           "[0]\n"
-                                                           "{\"id\":0,\"error\":null,\"result\":[\"ElectrumX\",\"1.4\"]}\n"));
+        FakeElectrumServer::send(client,
+            QByteArrayLiteral("{\"method\":\"blockchain.headers.subscribe\",\"params\":[]}\n"
+                              "{\"id\":null,\"result\":1}\n"
+                              "{\"id\":99,\"result\":1}\n"
+                              "{\"id\":\"0\",\"result\":1}\n"
+                              "{\"id\":0.5,\"result\":1}\n"
+                              "not json\n"
+                              "[0]\n"
+                              "{\"id\":0,\"error\":null,\"result\":[\"ElectrumX\",\"1.4\"]}\n"));
     };
 
     const Outcome outcome = lookup();
@@ -166,7 +172,8 @@ TEST_F(ElectrumServiceTest, DropsRepliesWithoutPendingIdAndReportsUnreadableOnes
 
 TEST(ElectrumServiceFailures, CloseTheConnectionWithTheirMessage)
 {
-    const QString connectFailure = QStringLiteral("Failed to connect to Electrum server: Exception: Failed to connect to Electrum server: ");
+    const QString connectFailure = QStringLiteral(
+        "Failed to connect to Electrum server: Exception: Failed to connect to Electrum server: ");
     const QString profileFailure = QStringLiteral("Failed to verify profile: ");
     using Respond = std::function<void(FakeElectrumServer &, QTcpSocket &, const Json &)>;
     auto onProfile = [](Respond respond) -> Respond {
@@ -183,7 +190,8 @@ TEST(ElectrumServiceFailures, CloseTheConnectionWithTheirMessage)
             FakeElectrumServer::send(client, FakeElectrumServer::line(answer));
         };
     };
-    const Respond hangUp = [](FakeElectrumServer &, QTcpSocket &client, const Json &) { client.disconnectFromHost(); };
+    const Respond hangUp
+        = [](FakeElectrumServer &, QTcpSocket &client, const Json &) { client.disconnectFromHost(); };
     const Respond silence = [](FakeElectrumServer &, QTcpSocket &, const Json &) {};
     const Respond endless = [](FakeElectrumServer &, QTcpSocket &client, const Json &) {
         FakeElectrumServer::send(client, QByteArray(2048, 'x'));
@@ -194,17 +202,24 @@ TEST(ElectrumServiceFailures, CloseTheConnectionWithTheirMessage)
         Respond respond;
         QString message;
     } cases[] = {
-        {"version refused", reply(Json{{"error", "unsupported protocol"}}), connectFailure + "unsupported protocol"},
-        {"server error object", onProfile(reply(Json{{"error", {{"code", -32601}, {"message", "unknown method"}}}})),
-         profileFailure + R"({"code":-32601,"message":"unknown method"})"},
-        {"result null", onProfile(reply(Json{{"result", nullptr}})), profileFailure + "The profile is not a JSON object"},
-        {"result list", onProfile(reply(Json{{"result", {1, 2}}})), profileFailure + "The profile is not a JSON object"},
-        {"result absent", onProfile(reply(Json::object())), profileFailure + "The profile is not a JSON object"},
-        {"closed before version reply", hangUp, connectFailure + "Connection closed"},
-        {"closed before profile reply", onProfile(hangUp), profileFailure + "Connection closed"},
-        {"silent on version", silence, connectFailure + "No reply from the server within 300 ms"},
-        {"silent on profile", onProfile(silence), profileFailure + "No reply from the server within 300 ms"},
-        {"reply line without end", onProfile(endless), profileFailure + "Reply line longer than 1024 bytes"},
+        { "version refused", reply(Json { { "error", "unsupported protocol" } }),
+            connectFailure + "unsupported protocol" },
+        { "server error object",
+            onProfile(reply(Json { { "error", { { "code", -32601 }, { "message", "unknown method" } } } })),
+            profileFailure + R"({"code":-32601,"message":"unknown method"})" },
+        { "result null", onProfile(reply(Json { { "result", nullptr } })),
+            profileFailure + "The profile is not a JSON object" },
+        { "result list", onProfile(reply(Json { { "result", { 1, 2 } } })),
+            profileFailure + "The profile is not a JSON object" },
+        { "result absent", onProfile(reply(Json::object())),
+            profileFailure + "The profile is not a JSON object" },
+        { "closed before version reply", hangUp, connectFailure + "Connection closed" },
+        { "closed before profile reply", onProfile(hangUp), profileFailure + "Connection closed" },
+        { "silent on version", silence, connectFailure + "No reply from the server within 300 ms" },
+        { "silent on profile", onProfile(silence),
+            profileFailure + "No reply from the server within 300 ms" },
+        { "reply line without end", onProfile(endless),
+            profileFailure + "Reply line longer than 1024 bytes" },
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -219,7 +234,8 @@ TEST(ElectrumServiceFailures, CloseTheConnectionWithTheirMessage)
 
         EXPECT_EQ(outcomeOf(service.verifyProfile(certificateHash)).error, testCase.message);
         EXPECT_FALSE(service.isConnected());
-        EXPECT_TRUE(processEventsUntil([&server] { return server.disconnections == server.connections; }, 5000));
+        EXPECT_TRUE(
+            processEventsUntil([&server] { return server.disconnections == server.connections; }, 5000));
     }
 }
 
@@ -227,13 +243,13 @@ TEST_F(ElectrumServiceTest, ConnectionFailuresAreReportedWithoutDialingWhenUncon
 {
     ElectrumService unconfigured;
     EXPECT_EQ(outcomeOf(unconfigured.verifyProfile(certificateHash)).error,
-              QStringLiteral("Electrum server credentials not initialized"));
+        QStringLiteral("Electrum server credentials not initialized"));
     EXPECT_EQ(server.connections, 0);
 
     server.close(); // nothing listens on the port any more
     const Outcome refused = lookup();
-    EXPECT_TRUE(refused.error.startsWith(
-        QStringLiteral("Failed to connect to Electrum server: Exception: Failed to connect to Electrum server: ")))
+    EXPECT_TRUE(refused.error.startsWith(QStringLiteral(
+        "Failed to connect to Electrum server: Exception: Failed to connect to Electrum server: ")))
         << refused.error.toStdString();
     EXPECT_EQ(log.countStartingWith(QStringLiteral("Failed to establish socket connection: ")), 1);
     EXPECT_FALSE(service.isConnected());
@@ -244,7 +260,7 @@ TEST_F(ElectrumServiceTest, ConnectingIsTimeLimited)
     // A listener whose queue is full: the kernel drops further connection requests, so
     // connecting neither succeeds nor fails.
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
@@ -261,8 +277,9 @@ TEST_F(ElectrumServiceTest, ConnectingIsTimeLimited)
 
     service.setConnectTimeout(400ms);
     service.initialize(QStringLiteral("127.0.0.1"), port, QString(), QString());
-    EXPECT_EQ(lookup().error, QStringLiteral("Failed to connect to Electrum server: Exception: Failed to connect to "
-                                             "Electrum server: Connection timed out after 400 ms"));
+    EXPECT_EQ(lookup().error,
+        QStringLiteral("Failed to connect to Electrum server: Exception: Failed to connect to "
+                       "Electrum server: Connection timed out after 400 ms"));
     fillers.clear();
     ::close(listener);
 }
@@ -271,7 +288,8 @@ TEST_F(ElectrumServiceTest, DialsTheHostWithoutSchemeOrPath)
 {
     service.initialize(QStringLiteral("https://127.0.0.1/electrum/tcp"), server.port(), QString(), QString());
     ASSERT_EQ(lookup().error, QString());
-    EXPECT_TRUE(log.contains(QStringLiteral("Connecting to Electrum server at 127.0.0.1:%1").arg(server.port())));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Connecting to Electrum server at 127.0.0.1:%1").arg(server.port())));
 }
 
 TEST(ElectrumServiceHost, CleansOnePrefixAndThePath)
@@ -280,16 +298,17 @@ TEST(ElectrumServiceHost, CleansOnePrefixAndThePath)
         const char *typed;
         const char *dialled;
     } cases[] = {
-        {"https://node.example/path/more", "node.example"},
-        {"tcp://http://node.example", "http:"},
-        {"wss://node.example:50002", "node.example:50002"},
-        {"HTTPS://node.example/x", "HTTPS:"},
-        {" node.example ", " node.example "},
-        {"ws://", ""},
-        {"node.example", "node.example"},
+        { "https://node.example/path/more", "node.example" },
+        { "tcp://http://node.example", "http:" },
+        { "wss://node.example:50002", "node.example:50002" },
+        { "HTTPS://node.example/x", "HTTPS:" },
+        { " node.example ", " node.example " },
+        { "ws://", "" },
+        { "node.example", "node.example" },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ElectrumService::_cleanHost(QString::fromUtf8(c.typed)), QString::fromUtf8(c.dialled)) << c.typed;
+        EXPECT_EQ(ElectrumService::_cleanHost(QString::fromUtf8(c.typed)), QString::fromUtf8(c.dialled))
+            << c.typed;
 }
 
 } // namespace

@@ -45,8 +45,7 @@ public:
     }
 
 private:
-    template <typename T, typename Work>
-    static QFuture<T> later(int delayMs, Work work)
+    template <typename T, typename Work> static QFuture<T> later(int delayMs, Work work)
     {
         auto promise = std::make_shared<QPromise<T>>();
         promise->start();

@@ -18,7 +18,8 @@ using namespace vexo::testing;
 
 namespace {
 
-const QString certificateHash = QStringLiteral("9a1c0f7e6d5b4a39281706f5e4d3c2b1a09f8e7d6c5b4a3928170f6e5d4c3b2a");
+const QString certificateHash
+    = QStringLiteral("9a1c0f7e6d5b4a39281706f5e4d3c2b1a09f8e7d6c5b4a3928170f6e5d4c3b2a");
 
 class ElectrumProviderTest : public ::testing::Test {
 protected:
@@ -33,9 +34,13 @@ protected:
     }
     void useLocalServer()
     {
-        useStoredNodeSettings(QStringLiteral(R"({"host":"tcp://127.0.0.1","port":%1,"username":""})").arg(server.port()));
+        useStoredNodeSettings(
+            QStringLiteral(R"({"host":"tcp://127.0.0.1","port":%1,"username":""})").arg(server.port()));
     }
-    void fetch(const QString &hash = certificateHash) { ASSERT_TRUE(waitForFuture(provider.fetchProfile(hash))); }
+    void fetch(const QString &hash = certificateHash)
+    {
+        ASSERT_TRUE(waitForFuture(provider.fetchProfile(hash)));
+    }
 
     LogCapture log;
     FakeElectrumServer server;
@@ -52,7 +57,8 @@ TEST_F(ElectrumProviderTest, KeepsTheProfileAndAnnouncesStartAndEnd)
 {
     useLocalServer();
     QList<bool> loadingSeen;
-    QObject::connect(&provider, &ElectrumProvider::changed, [&] { loadingSeen.append(provider.isLoading()); });
+    QObject::connect(
+        &provider, &ElectrumProvider::changed, [&] { loadingSeen.append(provider.isLoading()); });
     QSignalSpy fetched(&provider, &ElectrumProvider::profileFetched);
 
     fetch();
@@ -90,13 +96,15 @@ TEST_F(ElectrumProviderTest, AFailedLookupKeepsTheEarlierProfileAndItsText)
         if (request["method"] == "server.version")
             FakeElectrumServer::send(client, FakeElectrumServer::result(request, Json::array()));
         else
-            FakeElectrumServer::send(client, FakeElectrumServer::line(Json{{"id", request["id"]}, {"error", "not registered"}}));
+            FakeElectrumServer::send(client,
+                FakeElectrumServer::line(Json { { "id", request["id"] }, { "error", "not registered" } }));
     };
 
     fetch();
     EXPECT_EQ(provider.profile(certificateHash), server.profile);
     EXPECT_EQ(provider.error(), QStringLiteral("Exception: Failed to verify profile: not registered"));
-    EXPECT_TRUE(log.contains(QStringLiteral("Error fetching profile: Exception: Failed to verify profile: not registered")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("Error fetching profile: Exception: Failed to verify profile: not registered")));
 
     // The next lookup starts with a clean slate.
     server.onRequest = [this](QTcpSocket &client, const Json &request) { server.answer(client, request); };
@@ -116,7 +124,8 @@ TEST_F(ElectrumProviderTest, SettingsThatFailedToLoadDialNothing)
 TEST_F(ElectrumProviderTest, GivesTheProfileToScriptsInItsOwnOrder)
 {
     useLocalServer();
-    server.profile = Json{{"owner", "o"}, {"creator", "c"}, {"rps", 3}, {"extra", {{"b", 1}, {"a", 2}}}};
+    server.profile = Json { { "owner", "o" }, { "creator", "c" }, { "rps", 3 },
+        { "extra", { { "b", 1 }, { "a", 2 } } } };
     fetch();
 
     QJSEngine engine;

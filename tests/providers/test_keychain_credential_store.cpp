@@ -20,8 +20,7 @@ using namespace vexo::testing;
 
 namespace {
 
-template <typename T>
-QString failureOf(const QFuture<T> &future)
+template <typename T> QString failureOf(const QFuture<T> &future)
 {
     EXPECT_TRUE(waitForFuture(future, 30000));
     try {
@@ -74,7 +73,8 @@ TEST(WithKeyring, SettingsKeepThePasswordInTheStoreOnly)
     Preferences file;
     {
         QSettings(file.path(), QSettings::IniFormat)
-            .setValue(QStringLiteral("node_settings"), QStringLiteral(R"({"host":"h","port":1,"username":"u","password":"from-old-entry"})"));
+            .setValue(QStringLiteral("node_settings"),
+                QStringLiteral(R"({"host":"h","port":1,"username":"u","password":"from-old-entry"})"));
         PreferenceStore prefs(file.path());
         SettingsProvider settings(prefs, store);
         ASSERT_TRUE(waitForFuture(settings.whenLoaded(), 30000));
@@ -82,7 +82,8 @@ TEST(WithKeyring, SettingsKeepThePasswordInTheStoreOnly)
         EXPECT_FALSE(file.text().contains(QStringLiteral("from-old-entry")));
         EXPECT_EQ(readBack(store), QStringLiteral("from-old-entry"));
 
-        const NodeSettings changed(QStringLiteral("node.example"), 50002, QStringLiteral("ada"), QStringLiteral("changed-secret"));
+        const NodeSettings changed(
+            QStringLiteral("node.example"), 50002, QStringLiteral("ada"), QStringLiteral("changed-secret"));
         ASSERT_EQ(failureOf(settings.saveNodeSettings(changed)), QString());
         EXPECT_FALSE(file.text().contains(QStringLiteral("changed-secret")));
     }
@@ -90,7 +91,8 @@ TEST(WithKeyring, SettingsKeepThePasswordInTheStoreOnly)
     SettingsProvider reloaded(prefs, store);
     ASSERT_TRUE(waitForFuture(reloaded.whenLoaded(), 30000));
     EXPECT_EQ(*reloaded.nodeSettings(),
-              NodeSettings(QStringLiteral("node.example"), 50002, QStringLiteral("ada"), QStringLiteral("changed-secret")));
+        NodeSettings(
+            QStringLiteral("node.example"), 50002, QStringLiteral("ada"), QStringLiteral("changed-secret")));
 }
 
 TEST(WithoutKeyring, OnlySettingsWithoutAPasswordSave)
@@ -98,8 +100,9 @@ TEST(WithoutKeyring, OnlySettingsWithoutAPasswordSave)
     KeychainCredentialStore store;
     EXPECT_EQ(failureOf(store.writePassword(QString())), QString());
     EXPECT_TRUE(failureOf(store.writePassword(QStringLiteral("secret")))
-                    .startsWith(QStringLiteral("Exception: The node password cannot be saved: the system's credential "
-                                               "store is not available or refused it (")));
+                    .startsWith(QStringLiteral(
+                        "Exception: The node password cannot be saved: the system's credential "
+                        "store is not available or refused it (")));
     EXPECT_FALSE(failureOf(store.readPassword()).isEmpty());
 
     LogCapture log;
@@ -107,9 +110,12 @@ TEST(WithoutKeyring, OnlySettingsWithoutAPasswordSave)
     PreferenceStore prefs(file.path());
     SettingsProvider settings(prefs, store);
     ASSERT_TRUE(waitForFuture(settings.whenLoaded(), 30000));
-    EXPECT_EQ(failureOf(settings.saveNodeSettings(NodeSettings(QStringLiteral("h"), 1, QString(), QString()))), QString());
+    EXPECT_EQ(
+        failureOf(settings.saveNodeSettings(NodeSettings(QStringLiteral("h"), 1, QString(), QString()))),
+        QString());
     EXPECT_EQ(settings.nodeSettings()->host(), QStringLiteral("h"));
-    EXPECT_FALSE(failureOf(settings.saveNodeSettings(NodeSettings(QStringLiteral("h2"), 1, QString(), QStringLiteral("secret"))))
+    EXPECT_FALSE(failureOf(
+        settings.saveNodeSettings(NodeSettings(QStringLiteral("h2"), 1, QString(), QStringLiteral("secret"))))
                      .isEmpty());
     EXPECT_EQ(settings.nodeSettings()->host(), QStringLiteral("h"));
     EXPECT_FALSE(file.text().contains(QStringLiteral("secret")));

@@ -86,20 +86,22 @@ TEST_F(SettingsProviderTest, FirstStartHasTheDefaultsAtOnceAndStoresThem)
 
     ASSERT_TRUE(waitForFuture(provider->whenLoaded()));
     EXPECT_EQ(file.get(QStringLiteral("node_settings")),
-              QStringLiteral(R"({"host":"%1","port":50001,"username":""})").arg(NodeSettings::defaults().host()));
+        QStringLiteral(R"({"host":"%1","port":50001,"username":""})").arg(NodeSettings::defaults().host()));
     EXPECT_FALSE(credentials.entry);
 }
 
 TEST_F(SettingsProviderTest, StoredSettingsAreInPlaceAtOnceAndThePasswordFollows)
 {
-    file.put(QStringLiteral("node_settings"), QStringLiteral(R"({"host":"https://node.example/x","port":50002,"username":"ada"})"));
+    file.put(QStringLiteral("node_settings"),
+        QStringLiteral(R"({"host":"https://node.example/x","port":50002,"username":"ada"})"));
     file.put(QStringLiteral("app_language"), QStringLiteral("fr")); // kept as stored; the window resolves it
     credentials.entry = QStringLiteral("s3cret");
 
     const auto provider = makeProvider();
     QSignalSpy changed(provider.get(), &SettingsProvider::changed);
     ASSERT_TRUE(provider->nodeSettings());
-    EXPECT_EQ(*provider->nodeSettings(), NodeSettings(QStringLiteral("https://node.example/x"), 50002, QStringLiteral("ada"), QString()));
+    EXPECT_EQ(*provider->nodeSettings(),
+        NodeSettings(QStringLiteral("https://node.example/x"), 50002, QStringLiteral("ada"), QString()));
     EXPECT_EQ(provider->locale(), QStringLiteral("fr"));
 
     ASSERT_TRUE(waitForFuture(provider->whenLoaded()));
@@ -135,14 +137,17 @@ TEST_F(SettingsProviderTest, UnreadableEntriesLeaveNoSettingsAndTheLanguageUnrea
 
 TEST_F(SettingsProviderTest, AStoredPasswordMovesIntoTheCredentialStore)
 {
-    file.put(QStringLiteral("node_settings"), QStringLiteral(R"({"host":"h","port":1,"username":"u","password":"old"})"));
+    file.put(QStringLiteral("node_settings"),
+        QStringLiteral(R"({"host":"h","port":1,"username":"u","password":"old"})"));
     file.put(QStringLiteral("app_language"), QStringLiteral("tr"));
 
     const auto provider = makeProvider();
     ASSERT_TRUE(waitForFuture(provider->whenLoaded()));
     EXPECT_EQ(credentials.entry, QStringLiteral("old"));
-    EXPECT_EQ(file.get(QStringLiteral("node_settings")), QStringLiteral(R"({"host":"h","port":1,"username":"u"})"));
-    EXPECT_EQ(*provider->nodeSettings(), NodeSettings(QStringLiteral("h"), 1, QStringLiteral("u"), QStringLiteral("old")));
+    EXPECT_EQ(
+        file.get(QStringLiteral("node_settings")), QStringLiteral(R"({"host":"h","port":1,"username":"u"})"));
+    EXPECT_EQ(*provider->nodeSettings(),
+        NodeSettings(QStringLiteral("h"), 1, QStringLiteral("u"), QStringLiteral("old")));
     EXPECT_EQ(provider->locale(), QStringLiteral("tr"));
 }
 
@@ -156,7 +161,9 @@ TEST_F(SettingsProviderTest, AStoredPasswordStaysWhereItIsWhenNoStoreCanTakeIt)
     ASSERT_TRUE(waitForFuture(provider->whenLoaded()));
     EXPECT_FALSE(provider->nodeSettings());
     EXPECT_EQ(file.get(QStringLiteral("node_settings")), entry);
-    EXPECT_EQ(log.countStartingWith(QStringLiteral("Error loading settings: Exception: The node password cannot be saved")), 1);
+    EXPECT_EQ(log.countStartingWith(
+                  QStringLiteral("Error loading settings: Exception: The node password cannot be saved")),
+        1);
 }
 
 TEST_F(SettingsProviderTest, SavingWritesBothStoresBeforeTakingTheSettings)
@@ -167,21 +174,28 @@ TEST_F(SettingsProviderTest, SavingWritesBothStoresBeforeTakingTheSettings)
     const NodeSettings before = *provider->nodeSettings();
     QSignalSpy changed(provider.get(), &SettingsProvider::changed);
 
-    const NodeSettings next(QStringLiteral("node.example"), 50002, QStringLiteral("ada"), QStringLiteral("pass-word-1"));
+    const NodeSettings next(
+        QStringLiteral("node.example"), 50002, QStringLiteral("ada"), QStringLiteral("pass-word-1"));
     EXPECT_EQ(errorOf(provider->saveNodeSettings(next)), QString());
     EXPECT_EQ(*provider->nodeSettings(), next);
     EXPECT_EQ(credentials.entry, QStringLiteral("pass-word-1"));
-    EXPECT_EQ(file.get(QStringLiteral("node_settings")), QStringLiteral(R"({"host":"node.example","port":50002,"username":"ada"})"));
+    EXPECT_EQ(file.get(QStringLiteral("node_settings")),
+        QStringLiteral(R"({"host":"node.example","port":50002,"username":"ada"})"));
     EXPECT_EQ(changed.count(), 2);
 
     // No credential store: the password cannot be kept, so nothing is saved ...
     credentials.available = false;
     changed.clear();
-    const NodeSettings other(QStringLiteral("other.example"), 50003, QString(), QStringLiteral("pass-word-2"));
-    EXPECT_EQ(errorOf(provider->saveNodeSettings(other)), QStringLiteral("Exception: The node password cannot be saved: no store"));
+    const NodeSettings other(
+        QStringLiteral("other.example"), 50003, QString(), QStringLiteral("pass-word-2"));
+    EXPECT_EQ(errorOf(provider->saveNodeSettings(other)),
+        QStringLiteral("Exception: The node password cannot be saved: no store"));
     EXPECT_EQ(*provider->nodeSettings(), next);
-    EXPECT_EQ(file.get(QStringLiteral("node_settings")), QStringLiteral(R"({"host":"node.example","port":50002,"username":"ada"})"));
-    EXPECT_EQ(log.countStartingWith(QStringLiteral("Error saving settings: Exception: The node password cannot be saved")), 1);
+    EXPECT_EQ(file.get(QStringLiteral("node_settings")),
+        QStringLiteral(R"({"host":"node.example","port":50002,"username":"ada"})"));
+    EXPECT_EQ(log.countStartingWith(
+                  QStringLiteral("Error saving settings: Exception: The node password cannot be saved")),
+        1);
     EXPECT_EQ(changed.count(), 2);
 
     // ... while settings without a password still save.
@@ -191,7 +205,8 @@ TEST_F(SettingsProviderTest, SavingWritesBothStoresBeforeTakingTheSettings)
 
     // A failing preference write keeps the previous settings and reports the failure.
     file.breakWrites();
-    EXPECT_TRUE(errorOf(provider->saveNodeSettings(before)).startsWith(QStringLiteral("Exception: Could not write the preferences")));
+    EXPECT_TRUE(errorOf(provider->saveNodeSettings(before))
+                    .startsWith(QStringLiteral("Exception: Could not write the preferences")));
     EXPECT_EQ(provider->nodeSettings()->host(), QStringLiteral("other.example"));
     EXPECT_FALSE(log.lines().join('\n').contains(QStringLiteral("pass-word")));
 }
@@ -229,7 +244,9 @@ TEST_F(SettingsProviderTest, LanguageFallsBackToEnglishAndSurvivesAFailingWrite)
     file.breakWrites();
     provider->setLanguage(QStringLiteral("tr"));
     EXPECT_EQ(provider->locale(), QStringLiteral("en"));
-    EXPECT_EQ(log.countStartingWith(QStringLiteral("Error saving language setting: Exception: Could not write the preferences")), 1);
+    EXPECT_EQ(log.countStartingWith(QStringLiteral(
+                  "Error saving language setting: Exception: Could not write the preferences")),
+        1);
     EXPECT_EQ(changed.count(), 2);
 }
 
@@ -242,7 +259,8 @@ TEST(PreferenceStore, AWriteAfterAFailedOneIsJudgedOnItsOwn)
     file.mendWrites();
     EXPECT_NO_THROW(store.setValue(QStringLiteral("app_language"), QStringLiteral("tr")));
     EXPECT_EQ(file.get(QStringLiteral("app_language")), QStringLiteral("tr"));
-    EXPECT_EQ(file.get(QStringLiteral("theme_mode")), std::nullopt); // the failed write is not slipped in later
+    EXPECT_EQ(
+        file.get(QStringLiteral("theme_mode")), std::nullopt); // the failed write is not slipped in later
 }
 
 TEST(ThemeProvider, ReadsOnlyTheExactStoredNames)
@@ -250,8 +268,8 @@ TEST(ThemeProvider, ReadsOnlyTheExactStoredNames)
     const struct {
         const char *stored;
         ThemeMode mode;
-    } cases[] = {{"light", ThemeMode::Light}, {"dark", ThemeMode::Dark}, {"system", ThemeMode::System},
-                 {"Dark", ThemeMode::System}, {"", ThemeMode::System}, {nullptr, ThemeMode::System}};
+    } cases[] = { { "light", ThemeMode::Light }, { "dark", ThemeMode::Dark }, { "system", ThemeMode::System },
+        { "Dark", ThemeMode::System }, { "", ThemeMode::System }, { nullptr, ThemeMode::System } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");
         PreferencesFile file;
