@@ -29,8 +29,8 @@ using namespace vexo;
 
 namespace {
 
-const QStringList tagPool{"academic", "online", "2024", "2025", "science", "history", "art",  "Music",
-                          "sports",   "honor",  "staff", "guest", "remote",  "campus",  "workshop"};
+const QStringList tagPool { "academic", "online", "2024", "2025", "science", "history", "art", "Music",
+    "sports", "honor", "staff", "guest", "remote", "campus", "workshop" };
 
 // A store as a long-used installation leaves it: metadata files of certificates without files.
 class GeneratedStore {
@@ -50,12 +50,9 @@ public:
             fields.description = QStringLiteral("Completion of course %1 with distinction").arg(i % 500);
             fields.standardName = QStringLiteral("Z5-CERT-HASH");
             fields.standardVersion = QStringLiteral("1.0.0");
-            fields.standardData = Json{{"type", "completion"},
-                                       {"recipient", recipient.toStdString()},
-                                       {"issuer", "Institute of Examples"},
-                                       {"description", fields.description.toStdString()},
-                                       {"date", "2024-06-15"},
-                                       {"tags", tags}};
+            fields.standardData = Json { { "type", "completion" }, { "recipient", recipient.toStdString() },
+                { "issuer", "Institute of Examples" }, { "description", fields.description.toStdString() },
+                { "date", "2024-06-15" }, { "tags", tags } };
             const QByteArray seed = QByteArray::number(i);
             fields.contentHash = Sha256::hex(seed);
             const qint64 seconds = 1'577'836'800 + random.bounded(150'000'000);
@@ -82,11 +79,12 @@ std::unique_ptr<ContentProvider> loaded(const QString &documentsDir)
     return provider;
 }
 
-// One loaded provider per collection size, made once.
+// One loaded provider per collection size, made once and dropped before the application ends.
+std::map<int, std::pair<std::unique_ptr<GeneratedStore>, std::unique_ptr<ContentProvider>>> loadedProviders;
+
 ContentProvider &providerWith(int count)
 {
-    static std::map<int, std::pair<std::unique_ptr<GeneratedStore>, std::unique_ptr<ContentProvider>>> cache;
-    auto &entry = cache[count];
+    auto &entry = loadedProviders[count];
     if (!entry.second) {
         entry.first = std::make_unique<GeneratedStore>(count);
         entry.second = loaded(entry.first->documentsDir());
@@ -95,7 +93,7 @@ ContentProvider &providerWith(int count)
 }
 
 // Two queries typed in turn: a name being typed, or text that no field holds (every field scanned).
-const QString typedQueries[2][2] = {{"recipient 12", "recipient 123"}, {"zqx", "zqxj"}};
+const QString typedQueries[2][2] = { { "recipient 12", "recipient 123" }, { "zqx", "zqxj" } };
 
 void BM_Keystroke(benchmark::State &state)
 {
@@ -111,8 +109,8 @@ void BM_Keystroke(benchmark::State &state)
     state.counters["shown"] = static_cast<double>(provider.totalItemCount());
 }
 BENCHMARK(BM_Keystroke)
-    ->ArgsProduct({{10'000, 100'000}, {0, 1}})
-    ->ArgNames({"contents", "nomatch"})
+    ->ArgsProduct({ { 10'000, 100'000 }, { 0, 1 } })
+    ->ArgNames({ "contents", "nomatch" })
     ->Unit(benchmark::kMillisecond);
 
 // Reference: the view recomputed at every read, lower-casing each field on the way, for each of
@@ -128,12 +126,12 @@ void BM_KeystrokeRecomputedAtEachRead(benchmark::State &state)
         QList<PortableContent> kept;
         for (const PortableContent &content : collection) {
             if (content.name().toLower().contains(lower) || content.contentHash().toLower().contains(lower)
-                || content.standardName().toLower().contains(lower) || content.description().toLower().contains(lower))
+                || content.standardName().toLower().contains(lower)
+                || content.description().toLower().contains(lower))
                 kept.append(content);
         }
-        std::stable_sort(kept.begin(), kept.end(), [](const PortableContent &a, const PortableContent &b) {
-            return a.createdAt() > b.createdAt();
-        });
+        std::stable_sort(kept.begin(), kept.end(),
+            [](const PortableContent &a, const PortableContent &b) { return a.createdAt() > b.createdAt(); });
         return kept;
     };
     for (auto _ : state) {
@@ -144,8 +142,8 @@ void BM_KeystrokeRecomputedAtEachRead(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KeystrokeRecomputedAtEachRead)
-    ->ArgsProduct({{100'000}, {0, 1}})
-    ->ArgNames({"contents", "nomatch"})
+    ->ArgsProduct({ { 100'000 }, { 0, 1 } })
+    ->ArgNames({ "contents", "nomatch" })
     ->Unit(benchmark::kMillisecond);
 
 // Construction against the whole start-up load, 50,000 stored contents.
@@ -184,16 +182,18 @@ public:
 
     void printRatios() const
     {
-        for (const char *mode : {"0", "1"}) {
+        for (const char *mode : { "0", "1" }) {
             const double small = time("BM_Keystroke/contents:10000/nomatch:", mode);
             const double large = time("BM_Keystroke/contents:100000/nomatch:", mode);
             const double reference = time("BM_KeystrokeRecomputedAtEachRead/contents:100000/nomatch:", mode);
             if (small <= 0 || large <= 0)
                 continue;
-            std::printf("keystroke nomatch=%s: 100k %.2f ms = %.2f x the 16 ms frame; 100k/10k = %.1f (linear: 10)",
-                        mode, large, large / 16.0, large / small);
+            std::printf(
+                "keystroke nomatch=%s: 100k %.2f ms = %.2f x the 16 ms frame; 100k/10k = %.1f (linear: 10)",
+                mode, large, large / 16.0, large / small);
             if (reference > 0)
-                std::printf("; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / large);
+                std::printf("; recompute-at-each-read reference %.1f ms = %.1f x slower", reference,
+                    reference / large);
             std::printf("\n");
         }
     }
@@ -218,6 +218,7 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    loadedProviders.clear();
     benchmark::Shutdown();
     return 0;
 }

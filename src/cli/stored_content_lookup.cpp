@@ -19,7 +19,7 @@ StoredContent loadStoredContent(ContentService &store, const QString &id)
     std::optional<StoredContent> stored = store.getContent(id);
     if (!stored) {
         throw VexoError(QStringLiteral("No content with id %1 in the store %2 (see 'vexocert list')")
-                            .arg(id, store.documentsDir() + QStringLiteral("/pcontent")));
+                            .arg(id, store._getStorageDir()));
     }
     return std::move(*stored);
 }

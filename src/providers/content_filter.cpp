@@ -3,7 +3,6 @@
 #include "utils/text.h"
 
 #include <QSet>
-#include <QStringMatcher>
 
 #include <algorithm>
 #include <numeric>
@@ -12,9 +11,10 @@ namespace vexo {
 
 namespace {
 
-constexpr QChar fieldSeparator(u'\0');
-
-QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QStringList sortedDistinct(const QSet<QString> &values)
 {
@@ -54,33 +54,45 @@ QStringList getContentTags(const Json &standardData)
 ContentCollection::Entry ContentCollection::makeEntry(const PortableContent &content)
 {
     Entry entry;
-    const std::array<QString, 4> fields{content.name().toLower(), content.contentHash().toLower(),
-                                        content.standardName().toLower(), content.description().toLower()};
-    qsizetype length = 3;
-    for (const QString &field : fields)
-        length += field.size();
-    entry.searchText.reserve(length);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            entry.searchText.append(fieldSeparator);
-        entry.searchText.append(fields[i]);
-        entry.fieldLengths[i] = fields[i].size();
-    }
+    entry.search = ContentSearchIndex::makeEntry(
+        content.name(), content.contentHash(), content.standardName(), content.description());
+    entry.searchedExactly
+        = !(QStringView(content.name()).isValidUtf16() && QStringView(content.contentHash()).isValidUtf16()
+            && QStringView(content.standardName()).isValidUtf16()
+            && QStringView(content.description()).isValidUtf16());
     entry.tags = getContentTags(content);
     entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
     return entry;
 }
 
-bool ContentCollection::matchesText(const Entry &entry, const QStringMatcher &matcher, bool queryHasSeparator)
+ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
+    : m_contents(std::move(contents))
 {
-    // A query without the separator cannot match across two fields, so one search covers all four.
-    if (!queryHasSeparator)
-        return matcher.indexIn(entry.searchText) >= 0;
-    qsizetype start = 0;
-    for (const qsizetype length : entry.fieldLengths) {
-        if (matcher.indexIn(QStringView(entry.searchText).mid(start, length)) >= 0)
+    m_entries.reserve(m_contents.size());
+    for (qsizetype position = 0; position < m_contents.size(); ++position) {
+        m_entries.push_back(makeEntry(m_contents.at(position)));
+        m_index.append(m_entries.back().search, position);
+    }
+    m_newestFirst = newestFirstOrder(m_entries);
+}
+
+std::vector<qsizetype> ContentCollection::newestFirstOrder(const std::vector<Entry> &entries)
+{
+    std::vector<qsizetype> order(entries.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&entries](qsizetype a, qsizetype b) {
+        return entries[a].createdAtMicros > entries[b].createdAtMicros;
+    });
+    return order;
+}
+
+// The rule the index stands in for: the lower-cased query inside a lower-cased field.
+bool ContentCollection::fieldsContain(const PortableContent &content, const QString &lowerQuery)
+{
+    for (const QString *field :
+        { &content.name(), &content.contentHash(), &content.standardName(), &content.description() }) {
+        if (field->toLower().contains(lowerQuery))
             return true;
-        start += length + 1;
     }
     return false;
 }
@@ -88,32 +100,34 @@ bool ContentCollection::matchesText(const Entry &entry, const QStringMatcher &ma
 qsizetype ContentCollection::indexOf(const QString &id) const
 {
     const auto found = std::find_if(m_contents.cbegin(), m_contents.cend(),
-                                    [&id](const PortableContent &content) { return content.id() == id; });
+        [&id](const PortableContent &content) { return content.id() == id; });
     return found == m_contents.cend() ? -1 : found - m_contents.cbegin();
 }
 
-void ContentCollection::reset(QList<PortableContent> contents)
+void ContentCollection::reset(Prepared prepared)
 {
-    m_contents = std::move(contents);
-    m_entries.clear();
-    m_entries.reserve(m_contents.size());
-    for (const PortableContent &content : std::as_const(m_contents))
-        m_entries.push_back(makeEntry(content));
-    m_orderValid = false;
+    m_contents = std::move(prepared.m_contents);
+    m_entries = std::move(prepared.m_entries);
+    m_index = std::move(prepared.m_index);
+    m_indexValid = true;
+    m_newestFirst = std::move(prepared.m_newestFirst);
+    m_inOrder = std::is_sorted(m_newestFirst.begin(), m_newestFirst.end());
+    m_orderValid = true;
 }
 
 void ContentCollection::append(PortableContent content)
 {
     m_entries.push_back(makeEntry(content));
     m_contents.append(std::move(content));
+    const qsizetype position = m_contents.size() - 1;
+    if (m_indexValid)
+        m_index.append(m_entries.back().search, position);
     if (!m_orderValid)
         return;
     // Keep the order without sorting again: after every content at least as new.
-    const qsizetype position = m_contents.size() - 1;
     const qint64 created = m_entries.back().createdAtMicros;
-    const auto at = std::partition_point(m_newestFirst.begin(), m_newestFirst.end(), [this, created](qsizetype p) {
-        return m_entries[p].createdAtMicros >= created;
-    });
+    const auto at = std::partition_point(m_newestFirst.begin(), m_newestFirst.end(),
+        [this, created](qsizetype p) { return m_entries[p].createdAtMicros >= created; });
     m_inOrder = m_inOrder && at == m_newestFirst.end();
     m_newestFirst.insert(at, position);
 }
@@ -125,17 +139,24 @@ void ContentCollection::replace(qsizetype position, PortableContent content)
         m_orderValid = false;
     m_entries[position] = std::move(entry);
     m_contents[position] = std::move(content);
+    m_indexValid = false; // its text may have changed length: laid out again at the next search
+}
+
+void ContentCollection::ensureIndex()
+{
+    if (m_indexValid)
+        return;
+    m_index.clear();
+    for (std::size_t position = 0; position < m_entries.size(); ++position)
+        m_index.append(m_entries[position].search, static_cast<qsizetype>(position));
+    m_indexValid = true;
 }
 
 void ContentCollection::ensureOrder()
 {
     if (m_orderValid)
         return;
-    m_newestFirst.resize(m_entries.size());
-    std::iota(m_newestFirst.begin(), m_newestFirst.end(), qsizetype(0));
-    std::stable_sort(m_newestFirst.begin(), m_newestFirst.end(), [this](qsizetype a, qsizetype b) {
-        return m_entries[a].createdAtMicros > m_entries[b].createdAtMicros;
-    });
+    m_newestFirst = newestFirstOrder(m_entries);
     m_inOrder = std::is_sorted(m_newestFirst.begin(), m_newestFirst.end());
     m_orderValid = true;
 }
@@ -146,14 +167,34 @@ void ContentCollection::sortCollectionNewestFirst()
     contents.reserve(m_contents.size());
     std::vector<Entry> entries;
     entries.reserve(m_entries.size());
+    std::vector<qsizetype> newPositionOf(m_entries.size());
     for (const qsizetype position : m_newestFirst) {
+        newPositionOf[position] = contents.size();
         contents.append(std::move(m_contents[position]));
         entries.push_back(std::move(m_entries[position]));
     }
     m_contents = std::move(contents);
     m_entries = std::move(entries);
+    if (m_indexValid)
+        m_index.movePositions(newPositionOf);
     std::iota(m_newestFirst.begin(), m_newestFirst.end(), qsizetype(0));
     m_inOrder = true;
+}
+
+std::vector<char> ContentCollection::textMatches(const QString &query)
+{
+    const QString lowerQuery = query.toLower();
+    std::vector<char> matched(m_contents.size(), 0);
+    const bool indexable = QStringView(lowerQuery).isValidUtf16() && !lowerQuery.contains(QChar(u'\0'));
+    if (indexable) {
+        ensureIndex();
+        m_index.markMatches(lowerQuery.toStdString(), matched);
+    }
+    for (qsizetype position = 0; position < m_contents.size(); ++position) {
+        if (!indexable || m_entries[position].searchedExactly)
+            matched[position] = fieldsContain(m_contents.at(position), lowerQuery);
+    }
+    return matched;
 }
 
 QList<qsizetype> ContentCollection::filter(const ContentFilterState &state)
@@ -167,26 +208,24 @@ QList<qsizetype> ContentCollection::filter(const ContentFilterState &state)
         return all;
     }
 
-    const QString query = state.searchQuery.toLower();
-    const QStringMatcher matcher(query, Qt::CaseSensitive);
-    const bool queryHasSeparator = query.contains(fieldSeparator);
-    const bool searching = !query.isEmpty();
+    const bool searching = !state.searchQuery.isEmpty();
     const bool tagging = !state.selectedTags.isEmpty();
+    const std::vector<char> textMatched = searching ? textMatches(state.searchQuery) : std::vector<char>();
 
     const auto tagMatch = [&state](const QStringList &tags) {
         const auto carried = [&tags](const QString &tag) { return tags.contains(tag); };
-        return state.useAndLogic ? std::all_of(state.selectedTags.cbegin(), state.selectedTags.cend(), carried)
-                                 : std::any_of(state.selectedTags.cbegin(), state.selectedTags.cend(), carried);
+        return state.useAndLogic
+            ? std::all_of(state.selectedTags.cbegin(), state.selectedTags.cend(), carried)
+            : std::any_of(state.selectedTags.cbegin(), state.selectedTags.cend(), carried);
     };
-    const auto passesSearchAndTags = [&](const Entry &entry) {
+    const auto passesSearchAndTags = [&](qsizetype position) {
         if (!tagging)
-            return matchesText(entry, matcher, queryHasSeparator);
+            return textMatched[position] != 0;
+        const bool tagged = tagMatch(m_entries[position].tags);
         if (!searching)
-            return tagMatch(entry.tags);
-        const bool tagged = tagMatch(entry.tags);
-        if (state.includeContentInTagFilter)
-            return tagged || matchesText(entry, matcher, queryHasSeparator);
-        return tagged && matchesText(entry, matcher, queryHasSeparator);
+            return tagged;
+        return state.includeContentInTagFilter ? tagged || textMatched[position]
+                                               : tagged && textMatched[position];
     };
 
     QList<qsizetype> kept;
@@ -194,7 +233,7 @@ QList<qsizetype> ContentCollection::filter(const ContentFilterState &state)
         const PortableContent &content = m_contents.at(position);
         if (state.selectedStandard && content.standardName() != *state.selectedStandard)
             continue;
-        if ((searching || tagging) && !passesSearchAndTags(m_entries[position]))
+        if ((searching || tagging) && !passesSearchAndTags(position))
             continue;
         if (state.showRegisteredOnly && content.rps() <= 0)
             continue;

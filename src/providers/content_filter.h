@@ -1,12 +1,12 @@
 #pragma once
 
+#include "content_search_index.h"
 #include "models/portable_content.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,7 +15,10 @@ namespace vexo {
 // The tags of a content, read from its certificate data: a stored list gives the text form of
 // every element, a comma-separated text its trimmed non-empty pieces, anything else nothing.
 QStringList getContentTags(const Json &standardData);
-inline QStringList getContentTags(const PortableContent &content) { return getContentTags(content.standardData()); }
+inline QStringList getContentTags(const PortableContent &content)
+{
+    return getContentTags(content.standardData());
+}
 
 // What the content list filters by.
 struct ContentFilterState {
@@ -34,18 +37,39 @@ struct ContentFilterState {
 };
 
 // The collection of contents with what filtering needs prepared once per content (lower-cased
-// search text, tags, newest-first order) instead of at every keystroke. Positions are those of
-// contents(); every result is exactly what filtering the plain list would give.
+// search text, tags, creation instant) and kept up to date on every change, so that a keystroke
+// costs one pass over flat memory. Positions are those of contents(); every result is exactly
+// what filtering the plain list would give.
 class ContentCollection {
+    struct Entry {
+        ContentSearchIndex::Entry search;
+        bool searchedExactly = false; // fields that are not valid UTF-16 skip the UTF-8 index
+        QStringList tags;
+        qint64 createdAtMicros = 0;
+    };
+
 public:
+    // Contents with their search data made ready, on any thread (the store thread does it for
+    // whole lists, so the window's thread only takes them over).
+    class Prepared {
+    public:
+        explicit Prepared(QList<PortableContent> contents = {});
+
+    private:
+        friend class ContentCollection;
+        QList<PortableContent> m_contents;
+        std::vector<Entry> m_entries;
+        ContentSearchIndex m_index;
+        std::vector<qsizetype> m_newestFirst;
+    };
+
     const QList<PortableContent> &contents() const { return m_contents; }
     qsizetype size() const { return m_contents.size(); }
     const PortableContent &at(qsizetype position) const { return m_contents.at(position); }
-    const QStringList &tagsAt(qsizetype position) const { return m_entries[position].tags; }
     // The first position holding that id, or -1.
     qsizetype indexOf(const QString &id) const;
 
-    void reset(QList<PortableContent> contents);
+    void reset(Prepared prepared);
     void append(PortableContent content);
     void replace(qsizetype position, PortableContent content);
 
@@ -59,19 +83,18 @@ public:
     QStringList availableStandards() const;
 
 private:
-    struct Entry {
-        QString searchText; // lower-cased name, hash, standard name and description, '\0' between
-        std::array<qsizetype, 4> fieldLengths{};
-        QStringList tags;
-        qint64 createdAtMicros = 0;
-    };
     static Entry makeEntry(const PortableContent &content);
-    static bool matchesText(const Entry &entry, const class QStringMatcher &matcher, bool queryHasSeparator);
+    static std::vector<qsizetype> newestFirstOrder(const std::vector<Entry> &entries);
+    static bool fieldsContain(const PortableContent &content, const QString &lowerQuery);
+    std::vector<char> textMatches(const QString &query);
     void ensureOrder();
+    void ensureIndex();
     void sortCollectionNewestFirst();
 
     QList<PortableContent> m_contents;
     std::vector<Entry> m_entries; // parallel to m_contents
+    ContentSearchIndex m_index;
+    bool m_indexValid = true;
     std::vector<qsizetype> m_newestFirst; // positions, newest first; stable among equal instants
     bool m_orderValid = true;
     bool m_inOrder = true; // m_newestFirst is 0, 1, 2, ...

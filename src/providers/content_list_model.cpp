@@ -12,10 +12,11 @@ bool sameRecord(const PortableContent &a, const PortableContent &b)
 {
     const PortableContent::Fields &x = a.fields();
     const PortableContent::Fields &y = b.fields();
-    return x.id == y.id && x.name == y.name && x.description == y.description && x.standardName == y.standardName
-           && x.standardVersion == y.standardVersion && x.contentHash == y.contentHash && x.parts == y.parts
-           && x.createdAt == y.createdAt && x.updatedAt == y.updatedAt && x.owner == y.owner
-           && x.creator == y.creator && x.rps == y.rps && x.tags == y.tags && x.standardData == y.standardData;
+    return x.id == y.id && x.name == y.name && x.description == y.description
+        && x.standardName == y.standardName && x.standardVersion == y.standardVersion
+        && x.contentHash == y.contentHash && x.parts == y.parts && x.createdAt == y.createdAt
+        && x.updatedAt == y.updatedAt && x.owner == y.owner && x.creator == y.creator && x.rps == y.rps
+        && x.tags == y.tags && x.standardData == y.standardData;
 }
 
 bool sameIds(const auto &a, const auto &b, qsizetype count)
@@ -30,7 +31,8 @@ bool sameIds(const auto &a, const auto &b, qsizetype count)
 } // namespace
 
 ContentListModel::ContentListModel(ContentProvider *provider, QObject *parent)
-    : QAbstractListModel(parent), m_provider(provider)
+    : QAbstractListModel(parent)
+    , m_provider(provider)
 {
     connect(provider, &ContentProvider::changed, this, &ContentListModel::refresh);
     refresh();
@@ -95,24 +97,24 @@ QVariant ContentListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ContentListModel::roleNames() const
 {
     return {
-        {Qt::DisplayRole, "display"},
-        {ContentIdRole, "contentId"},
-        {NameRole, "name"},
-        {DescriptionRole, "description"},
-        {ContentHashRole, "contentHash"},
-        {StandardNameRole, "standardName"},
-        {StandardVersionRole, "standardVersion"},
-        {CreatedAtRole, "createdAt"},
-        {UpdatedAtRole, "updatedAt"},
-        {TagsRole, "tags"},
-        {OwnTagsRole, "ownTags"},
-        {OwnerRole, "owner"},
-        {CreatorRole, "creator"},
-        {RpsRole, "rps"},
-        {RegisteredRole, "registered"},
-        {SelectedRole, "selected"},
-        {FileNamesRole, "fileNames"},
-        {ContentRole, "content"},
+        { Qt::DisplayRole, "display" },
+        { ContentIdRole, "contentId" },
+        { NameRole, "name" },
+        { DescriptionRole, "description" },
+        { ContentHashRole, "contentHash" },
+        { StandardNameRole, "standardName" },
+        { StandardVersionRole, "standardVersion" },
+        { CreatedAtRole, "createdAt" },
+        { UpdatedAtRole, "updatedAt" },
+        { TagsRole, "tags" },
+        { OwnTagsRole, "ownTags" },
+        { OwnerRole, "owner" },
+        { CreatorRole, "creator" },
+        { RpsRole, "rps" },
+        { RegisteredRole, "registered" },
+        { SelectedRole, "selected" },
+        { FileNamesRole, "fileNames" },
+        { ContentRole, "content" },
     };
 }
 
@@ -127,7 +129,7 @@ void ContentListModel::refresh()
     for (PortableContent &content : m_provider->contents()) {
         QStringList tags = getContentTags(content);
         const bool selected = m_provider->isContentSelected(content.id());
-        rows.append(Row{std::move(content), std::move(tags), selected});
+        rows.append(Row { std::move(content), std::move(tags), selected });
     }
 
     const qsizetype oldCount = m_rows.size();

@@ -22,19 +22,24 @@ namespace vexo {
 
 namespace {
 
-void providerLog(const QString &line) { qCInfo(lcContentProvider).noquote() << line; }
+void providerLog(const QString &line)
+{
+    qCInfo(lcContentProvider).noquote() << line;
+}
 
-QString traceJson(const Json &data) { return QString::fromStdString(toCompactJson(data)); }
+QString traceJson(const Json &data)
+{
+    return QString::fromStdString(toCompactJson(data));
+}
 
 // The create dialog's keys in the order it lists them; QML hands the result over as a map
 // sorted by key, and the stored certificate data keeps its members in order.
 const QStringList &dialogKeyOrder()
 {
-    static const QStringList order{
-        QStringLiteral("name"),     QStringLiteral("description"), QStringLiteral("type"),
-        QStringLiteral("recipient"), QStringLiteral("issuer"),     QStringLiteral("date"),
-        QStringLiteral("duration"), QStringLiteral("event"),       QStringLiteral("location"),
-        QStringLiteral("certificate_id"), QStringLiteral("tags")};
+    static const QStringList order { QStringLiteral("name"), QStringLiteral("description"),
+        QStringLiteral("type"), QStringLiteral("recipient"), QStringLiteral("issuer"), QStringLiteral("date"),
+        QStringLiteral("duration"), QStringLiteral("event"), QStringLiteral("location"),
+        QStringLiteral("certificate_id"), QStringLiteral("tags") };
     return order;
 }
 
@@ -102,26 +107,26 @@ std::optional<qint64> parseInteger(const QVariant &value)
 
 struct ImportOutcome {
     ImportedContent imported;
-    QList<PortableContent> contents;
+    ContentCollection::Prepared contents;
 };
 
 struct BatchDeletion {
     QStringList deleted;
     int failed = 0;
-    QList<PortableContent> contents;
+    ContentCollection::Prepared contents;
 };
 
 struct BatchCreation {
     BatchCreationResult result;
-    QList<PortableContent> contents;
+    ContentCollection::Prepared contents;
 };
 
 } // namespace
 
 ContentProvider::ContentProvider(const QString &documentsDir, QObject *parent)
-    : QObject(parent),
-      m_contentService(std::make_unique<ContentService>(documentsDir)),
-      m_worker(std::make_unique<StoreWorker>(*m_contentService))
+    : QObject(parent)
+    , m_contentService(std::make_unique<ContentService>(documentsDir))
+    , m_worker(std::make_unique<StoreWorker>(*m_contentService))
 {
     m_model = new ContentListModel(this, this); // reads the (empty) page: every member is set by now
     initialize();
@@ -135,7 +140,10 @@ ContentProvider::~ContentProvider()
 
 // --- notifications -------------------------------------------------------------------------
 
-void ContentProvider::notifyListeners() { emit changed(); }
+void ContentProvider::notifyListeners()
+{
+    emit changed();
+}
 
 void ContentProvider::_setLoading(bool loading)
 {
@@ -156,7 +164,7 @@ void ContentProvider::_setError(const QString &text)
 
 // --- the collection --------------------------------------------------------------------------
 
-void ContentProvider::setContents(QList<PortableContent> contents)
+void ContentProvider::setContents(ContentCollection::Prepared contents)
 {
     m_contents.reset(std::move(contents));
     m_filtered.reset();
@@ -198,14 +206,15 @@ QFuture<void> ContentProvider::initialize()
 {
     providerLog(QStringLiteral("\nInitializing ContentProvider..."));
     _setLoading(true);
-    return m_worker
-        ->run(this, [](ContentService &store) {
+    return m_worker->run(
+        this,
+        [](ContentService &store) {
             store.initialize();
-            return store.getAllContents();
+            return ContentCollection::Prepared(store.getAllContents());
         },
-        [this](QFuture<QList<PortableContent>> loaded) {
+        [this](QFuture<ContentCollection::Prepared> loaded) {
             try {
-                setContents(loaded.result());
+                setContents(loaded.takeResult());
                 providerLog(QStringLiteral("Loaded %1 contents").arg(m_contents.size()));
                 notifyListeners();
             } catch (const std::exception &error) {
@@ -222,7 +231,10 @@ void ContentProvider::refresh()
     initialize();
 }
 
-QList<PortableContent> ContentProvider::getAllContents() const { return m_contents.contents(); }
+QList<PortableContent> ContentProvider::getAllContents() const
+{
+    return m_contents.contents();
+}
 
 void ContentProvider::createContentFromDialogResult(const QVariantMap &result)
 {
@@ -235,8 +247,11 @@ void ContentProvider::createContentFromDialogResult(const QVariantMap &result)
         providerLog(QStringLiteral("Initial standardData: %1").arg(traceJson(data)));
         const QString name = requireText(result, QStringLiteral("name"));
         const QString description = requireText(result, QStringLiteral("description"));
-        m_worker
-            ->run(this, [=](ContentService &store) { return store.createContent(name, description, {}, standardName, data); },
+        m_worker->run(
+            this,
+            [=](ContentService &store) {
+                return store.createContent(name, description, {}, standardName, data);
+            },
             [this](QFuture<PortableContent> created) {
                 QString id;
                 QString error;
@@ -260,14 +275,16 @@ void ContentProvider::createContentFromDialogResult(const QVariantMap &result)
     }
 }
 
-QFuture<PortableContent> ContentProvider::createContentDirect(const QString &name, const QString &description,
-                                                              const QStringList &files, const Json &standardData)
+QFuture<PortableContent> ContentProvider::createContentDirect(
+    const QString &name, const QString &description, const QStringList &files, const Json &standardData)
 {
     _setLoading(true);
     providerLog(QStringLiteral("Creating content directly with data: %1").arg(traceJson(standardData)));
-    return m_worker
-        ->run(this, [=](ContentService &store) {
-            return store.createContent(name, description, files, Z5CertificateStandard::standardName, standardData);
+    return m_worker->run(
+        this,
+        [=](ContentService &store) {
+            return store.createContent(
+                name, description, files, Z5CertificateStandard::standardName, standardData);
         },
         [this](QFuture<PortableContent> created) {
             try {
@@ -296,14 +313,15 @@ QString ContentProvider::computeContentHash(const Json &data) const
 void ContentProvider::deleteContent(const QString &id)
 {
     _setLoading(true);
-    m_worker
-        ->run(this, [id](ContentService &store) {
+    m_worker->run(
+        this,
+        [id](ContentService &store) {
             store.deleteContent(id);
-            return store.getAllContents();
+            return ContentCollection::Prepared(store.getAllContents());
         },
-        [this, id](QFuture<QList<PortableContent>> remaining) {
+        [this, id](QFuture<ContentCollection::Prepared> remaining) {
             try {
-                QList<PortableContent> contents = remaining.result();
+                ContentCollection::Prepared contents = remaining.takeResult();
                 clearSelectedContentIf(id);
                 setContents(std::move(contents));
                 notifyListeners();
@@ -374,7 +392,8 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
     if (m_selectedContent && m_selectedContent->id() == id)
         m_selectedContent = updated;
 
-    m_worker->run(this, [updated](ContentService &store) { store.updateContent(updated); },
+    m_worker->run(
+        this, [updated](ContentService &store) { store.updateContent(updated); },
         [this, finish](QFuture<void> written) {
             try {
                 written.waitForFinished();
@@ -388,7 +407,8 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
 
 QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
 {
-    return m_worker->run(this, [content](ContentService &store) { store.updateContent(content); },
+    return m_worker->run(
+        this, [content](ContentService &store) { store.updateContent(content); },
         [this, content](QFuture<void> written) {
             try {
                 written.waitForFinished();
@@ -406,9 +426,8 @@ QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
 bool ContentProvider::updateCertificateFromProfile(const QString &contentHash, const QVariantMap &profile)
 {
     const QList<PortableContent> page = contents();
-    const auto found = std::find_if(page.cbegin(), page.cend(), [&contentHash](const PortableContent &content) {
-        return content.contentHash() == contentHash;
-    });
+    const auto found = std::find_if(page.cbegin(), page.cend(),
+        [&contentHash](const PortableContent &content) { return content.contentHash() == contentHash; });
     if (found == page.cend())
         return false;
 
@@ -430,24 +449,25 @@ bool ContentProvider::updateCertificateFromProfile(const QString &contentHash, c
     return true;
 }
 
-QFuture<BatchCreationResult> ContentProvider::createCertificatesInBatch(const QList<Json> &rows,
-                                                                        const QStringList &commonTags)
+QFuture<BatchCreationResult> ContentProvider::createCertificatesInBatch(
+    const QList<Json> &rows, const QStringList &commonTags)
 {
     _setLoading(true);
     const auto progress = [this](qsizetype processed, qsizetype total) {
         QMetaObject::invokeMethod(
             this, [this, processed, total] { emit batchProgress(processed, total); }, Qt::QueuedConnection);
     };
-    return m_worker
-        ->run(this, [rows, commonTags, progress](ContentService &store) {
+    return m_worker->run(
+        this,
+        [rows, commonTags, progress](ContentService &store) {
             BatchCreation creation;
             creation.result = BatchCertificateCreator(store).processCertificates(rows, commonTags, progress);
-            creation.contents = store.getAllContents();
+            creation.contents = ContentCollection::Prepared(store.getAllContents());
             return creation;
         },
         [this](QFuture<BatchCreation> done) {
             try {
-                BatchCreation creation = done.result();
+                BatchCreation creation = done.takeResult();
                 setContents(std::move(creation.contents));
                 notifyListeners();
                 _setLoading(false);
@@ -486,7 +506,7 @@ PageBounds pageBounds(qint64 page, qint64 pageSize)
     qint64 end = 0;
     if (qAddOverflow(start, pageSize, &end))
         end = maximum;
-    return {start, end};
+    return { start, end };
 }
 
 } // namespace
@@ -511,7 +531,10 @@ bool ContentProvider::hasMore() const
     return pageBounds(m_currentPage, m_pageSize).end < filteredPositions().size();
 }
 
-qint64 ContentProvider::totalItemCount() const { return filteredPositions().size(); }
+qint64 ContentProvider::totalItemCount() const
+{
+    return filteredPositions().size();
+}
 
 qint64 ContentProvider::totalPages() const
 {
@@ -699,8 +722,9 @@ void ContentProvider::deleteMultipleContents()
     if (m_selectedContentIds.isEmpty())
         return;
     _setLoading(true);
-    m_worker
-        ->run(this, [ids = m_selectedContentIds](ContentService &store) {
+    m_worker->run(
+        this,
+        [ids = m_selectedContentIds](ContentService &store) {
             BatchDeletion deletion;
             for (const QString &id : ids) {
                 try {
@@ -711,7 +735,7 @@ void ContentProvider::deleteMultipleContents()
                     providerLog(QStringLiteral("Error deleting content %1: %2").arg(id, errorText(error)));
                 }
             }
-            deletion.contents = store.getAllContents();
+            deletion.contents = ContentCollection::Prepared(store.getAllContents());
             return deletion;
         },
         [this](QFuture<BatchDeletion> done) {
@@ -719,7 +743,7 @@ void ContentProvider::deleteMultipleContents()
             int failed = 0;
             QString message;
             try {
-                BatchDeletion deletion = done.result();
+                BatchDeletion deletion = done.takeResult();
                 for (const QString &id : std::as_const(deletion.deleted))
                     clearSelectedContentIf(id);
                 setContents(std::move(deletion.contents));
@@ -728,8 +752,9 @@ void ContentProvider::deleteMultipleContents()
                 m_isMultiSelectMode = false;
                 deleted = static_cast<int>(deletion.deleted.size());
                 failed = deletion.failed;
-                message = failed == 0 ? QStringLiteral("%1 certificates deleted successfully").arg(deleted)
-                                      : QStringLiteral("%1 certificates deleted, %2 failed").arg(deleted).arg(failed);
+                message = failed == 0
+                    ? QStringLiteral("%1 certificates deleted successfully").arg(deleted)
+                    : QStringLiteral("%1 certificates deleted, %2 failed").arg(deleted).arg(failed);
                 notifyListeners();
             } catch (const std::exception &error) {
                 message = QStringLiteral("Failed to delete contents: %1").arg(errorText(error));
@@ -758,14 +783,16 @@ void ContentProvider::updateTagsForSelectedContents(const QStringList &tags)
         fields.tags = tags;
         updated.append(PortableContent(std::move(fields)));
     }
-    m_worker
-        ->run(this, [updated](ContentService &store) {
+    m_worker->run(
+        this,
+        [updated](ContentService &store) {
             // One failed write leaves that content as it was and does not stop the others.
             for (const PortableContent &content : updated) {
                 try {
                     store.updateContent(content);
                 } catch (const std::exception &error) {
-                    providerLog(QStringLiteral("Error updating tags of content %1: %2").arg(content.id(), errorText(error)));
+                    providerLog(QStringLiteral("Error updating tags of content %1: %2")
+                                    .arg(content.id(), errorText(error)));
                 }
             }
         },
@@ -781,8 +808,9 @@ QFuture<QByteArray> ContentProvider::exportSelectedCertificatesToCSV()
 
 void ContentProvider::exportSelectedCertificatesToCSVFile()
 {
-    m_worker
-        ->run(this, [collection = m_contents.contents(), ids = m_selectedContentIds](ContentService &store) {
+    m_worker->run(
+        this,
+        [collection = m_contents.contents(), ids = m_selectedContentIds](ContentService &store) {
             const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
             const QString folder = vexo::getExportDirectory(store.documentsDir());
             const QString fileName = CertificateCsvExport::exportFileName(DateTime::currentLocal());
@@ -800,7 +828,8 @@ void ContentProvider::exportSelectedCertificatesToCSVFile()
 
 QFuture<QString> ContentProvider::getExportDirectory()
 {
-    return m_worker->run([](ContentService &store) { return vexo::getExportDirectory(store.documentsDir()); });
+    return m_worker->run(
+        [](ContentService &store) { return vexo::getExportDirectory(store.documentsDir()); });
 }
 
 // --- archives and verification ---------------------------------------------------------------
@@ -824,16 +853,17 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
         finish({}, errorText(VexoError(QStringLiteral("Please select a .pcontent file"))));
         return;
     }
-    m_worker
-        ->run(this, [path](ContentService &store) {
+    m_worker->run(
+        this,
+        [path](ContentService &store) {
             ImportOutcome outcome;
             outcome.imported = store.importContent(path);
-            outcome.contents = store.getAllContents();
+            outcome.contents = ContentCollection::Prepared(store.getAllContents());
             return outcome;
         },
         [this, finish](QFuture<ImportOutcome> done) {
             try {
-                ImportOutcome outcome = done.result();
+                ImportOutcome outcome = done.takeResult();
                 const QString id = outcome.imported.content.id();
                 m_selectedContent = std::move(outcome.imported.content);
                 m_selectedFiles = std::move(outcome.imported.temporaryFiles);
@@ -854,8 +884,9 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
         emit exportContentFinished(id, false, {}, errorText(VexoError(QStringLiteral("Content not found"))));
         return;
     }
-    m_worker
-        ->run(this, [content = *content, target = localPath(targetFile)](ContentService &store) {
+    m_worker->run(
+        this,
+        [content = *content, target = localPath(targetFile)](ContentService &store) {
             const QString file = target.isEmpty() ? _createExportFile(content, store.documentsDir()) : target;
             store.exportContent(content, file);
             return file;
@@ -883,7 +914,8 @@ void ContentProvider::verifyContent()
     const QStringList files = *m_selectedFiles;
     providerLog(QStringLiteral("Verifying content: %1 (%2)").arg(content.name(), content.id()));
     providerLog(QStringLiteral("Number of files: %1").arg(files.size()));
-    m_worker->run(this, [content, files](ContentService &store) { return store.verifyContent(content, files); },
+    m_worker->run(
+        this, [content, files](ContentService &store) { return store.verifyContent(content, files); },
         [this](QFuture<bool> done) {
             bool verified = false;
             try {

@@ -68,8 +68,8 @@ public:
     QList<PortableContent> getAllContents() const;
     // The create dialog's result (the screen shows the dialog); an empty map means it was dismissed.
     Q_INVOKABLE void createContentFromDialogResult(const QVariantMap &result);
-    QFuture<PortableContent> createContentDirect(const QString &name, const QString &description,
-                                                 const QStringList &files, const Json &standardData);
+    QFuture<PortableContent> createContentDirect(
+        const QString &name, const QString &description, const QStringList &files, const Json &standardData);
     // The certificate hash the data would get; throws VexoError when the data is not acceptable.
     QString computeContentHash(const Json &data) const;
     Q_INVOKABLE void deleteContent(const QString &id);
@@ -87,7 +87,8 @@ public:
 
     // Creates one certificate per row on the store thread (duplicates skipped), reporting
     // batchProgress after each row, then publishes the store's contents.
-    QFuture<BatchCreationResult> createCertificatesInBatch(const QList<Json> &rows, const QStringList &commonTags);
+    QFuture<BatchCreationResult> createCertificatesInBatch(
+        const QList<Json> &rows, const QStringList &commonTags);
 
     // --- search, filters and pages ---
     ContentListModel *contentsModel() const { return m_model; }
@@ -157,7 +158,8 @@ signals:
     void createContentFinished(bool ok, const QString &contentId, const QString &error);
     void updateContentTagsFinished(const QString &contentId, bool ok, const QString &error);
     void importContentFinished(bool ok, const QString &contentId, const QString &error);
-    void exportContentFinished(const QString &contentId, bool ok, const QString &filePath, const QString &error);
+    void exportContentFinished(
+        const QString &contentId, bool ok, const QString &filePath, const QString &error);
     void verifyContentFinished(bool verified);
     void deleteMultipleContentsFinished(int deleted, int failed, const QString &message);
     void csvExportFinished(bool ok, const QString &fileName, const QString &error);
@@ -170,7 +172,7 @@ private:
     void clearSelectedContentIf(const QString &id);
     // Every change of the collection or the filter goes through these, so the derived views
     // never outlive what they were derived from.
-    void setContents(QList<PortableContent> contents);
+    void setContents(ContentCollection::Prepared contents);
     void appendContent(PortableContent content);
     void replaceContent(qsizetype position, PortableContent content);
     void filterChanged();

@@ -1,8 +1,11 @@
 #include "store_worker.h"
 
+#include <QCoreApplication>
+
 namespace vexo {
 
-StoreWorker::StoreWorker(ContentService &store) : m_store(store)
+StoreWorker::StoreWorker(ContentService &store)
+    : m_store(store)
 {
     m_thread.setObjectName(QStringLiteral("vexo-store"));
     m_queue.moveToThread(&m_thread);
@@ -11,8 +14,13 @@ StoreWorker::StoreWorker(ContentService &store) : m_store(store)
 
 StoreWorker::~StoreWorker()
 {
-    // Queued behind the jobs already posted, so they all run before the thread ends.
-    post([thread = &m_thread] { thread->quit(); });
+    if (QCoreApplication::instance()) {
+        // Queued behind the jobs already posted, so they all run before the thread ends.
+        post([thread = &m_thread] { thread->quit(); });
+    } else {
+        // Once the application is gone nothing queued is delivered any more: stop at once.
+        m_thread.quit();
+    }
     m_thread.wait();
 }
 

@@ -27,8 +27,7 @@ public:
     StoreWorker &operator=(const StoreWorker &) = delete;
 
     // Runs job(store) on the store thread. The future holds its result, or the exception it threw.
-    template <typename Job>
-    auto run(Job job) -> QFuture<std::invoke_result_t<Job &, ContentService &>>
+    template <typename Job> auto run(Job job) -> QFuture<std::invoke_result_t<Job &, ContentService &>>
     {
         using Result = std::invoke_result_t<Job &, ContentService &>;
         auto promise = std::make_shared<QPromise<Result>>();
@@ -40,8 +39,7 @@ public:
     // Runs job(store) on the store thread, then then(future) on context's thread. The
     // continuation is attached before the job can start, so it is always queued: it never runs
     // inside the call, however fast the job is.
-    template <typename Job, typename Then>
-    auto run(QObject *context, Job job, Then then)
+    template <typename Job, typename Then> auto run(QObject *context, Job job, Then then)
     {
         using Result = std::invoke_result_t<Job &, ContentService &>;
         auto promise = std::make_shared<QPromise<Result>>();

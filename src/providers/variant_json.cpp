@@ -93,28 +93,26 @@ QVariantMap contentToVariantMap(const PortableContent &content)
 {
     QVariantList parts;
     for (const ContentPart &part : content.parts()) {
-        parts.append(QVariantMap{{QStringLiteral("id"), part.id()},
-                                 {QStringLiteral("name"), part.name()},
-                                 {QStringLiteral("hash"), part.hash()},
-                                 {QStringLiteral("mimeType"), part.mimeType()},
-                                 {QStringLiteral("size"), part.size()}});
+        parts.append(QVariantMap { { QStringLiteral("id"), part.id() },
+            { QStringLiteral("name"), part.name() }, { QStringLiteral("hash"), part.hash() },
+            { QStringLiteral("mimeType"), part.mimeType() }, { QStringLiteral("size"), part.size() } });
     }
     return {
-        {QStringLiteral("id"), content.id()},
-        {QStringLiteral("name"), content.name()},
-        {QStringLiteral("description"), content.description()},
-        {QStringLiteral("standardName"), content.standardName()},
-        {QStringLiteral("standardVersion"), content.standardVersion()},
-        {QStringLiteral("standardData"), variantFromJson(content.standardData())},
-        {QStringLiteral("contentHash"), content.contentHash()},
-        {QStringLiteral("parts"), parts},
-        {QStringLiteral("createdAt"), displayDateTime(content.createdAt())},
-        {QStringLiteral("updatedAt"), displayDateTime(content.updatedAt())},
-        {QStringLiteral("owner"), content.owner()},
-        {QStringLiteral("creator"), content.creator()},
-        {QStringLiteral("rps"), content.rps()},
-        {QStringLiteral("tags"), content.tags()},
-        {QStringLiteral("certificateTags"), getContentTags(content)},
+        { QStringLiteral("id"), content.id() },
+        { QStringLiteral("name"), content.name() },
+        { QStringLiteral("description"), content.description() },
+        { QStringLiteral("standardName"), content.standardName() },
+        { QStringLiteral("standardVersion"), content.standardVersion() },
+        { QStringLiteral("standardData"), variantFromJson(content.standardData()) },
+        { QStringLiteral("contentHash"), content.contentHash() },
+        { QStringLiteral("parts"), parts },
+        { QStringLiteral("createdAt"), displayDateTime(content.createdAt()) },
+        { QStringLiteral("updatedAt"), displayDateTime(content.updatedAt()) },
+        { QStringLiteral("owner"), content.owner() },
+        { QStringLiteral("creator"), content.creator() },
+        { QStringLiteral("rps"), content.rps() },
+        { QStringLiteral("tags"), content.tags() },
+        { QStringLiteral("certificateTags"), getContentTags(content) },
     };
 }
 

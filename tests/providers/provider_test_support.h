@@ -22,7 +22,10 @@
 #include <ostream>
 
 // Readable failure messages for Qt texts (found by argument-dependent lookup).
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &list, std::ostream *os)
 {
     *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
@@ -37,7 +40,7 @@ public:
     {
         static int argc = 1;
         static char name[] = "provider-tests";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         if (!QCoreApplication::instance())
             m_app = std::make_unique<QCoreApplication>(argc, argv);
     }
@@ -88,7 +91,10 @@ public:
 
     QString documentsDir() const { return m_dir.path(); }
     QString contentsFolder() const { return m_dir.path() + QStringLiteral("/pcontent/contents"); }
-    QString metadataPath(const QString &id) const { return contentsFolder() + QLatin1Char('/') + id + QStringLiteral(".json"); }
+    QString metadataPath(const QString &id) const
+    {
+        return contentsFolder() + QLatin1Char('/') + id + QStringLiteral(".json");
+    }
 
     // A content without parts: its metadata file is all the store needs.
     PortableContent add(const ContentSpec &spec)

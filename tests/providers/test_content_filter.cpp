@@ -23,21 +23,26 @@ QStringList filtered(ContentCollection &collection, const ContentFilterState &st
     return names(pick(collection, collection.filter(state)));
 }
 
-QString at(int minute) { return QStringLiteral("2024-05-01T10:%1:00.000").arg(minute, 2, 10, QLatin1Char('0')); }
+QString at(int minute)
+{
+    return QStringLiteral("2024-05-01T10:%1:00.000").arg(minute, 2, 10, QLatin1Char('0'));
+}
 
 // Oldest first in the collection; the view shows them newest first.
 ContentCollection sampleCollection()
 {
     ContentCollection collection;
-    collection.reset({
-        makeContent({QStringLiteral("Alice Physics"), at(1), Json{{"tags", "science, 2024"}}, QStringLiteral("aa11")}),
-        makeContent({QStringLiteral("Bob History"), at(2), Json{{"tags", Json::array({"history", "2024"})}},
-                     QStringLiteral("bb22"), QStringLiteral("An ARCHIVE course")}),
-        makeContent({QStringLiteral("Carol Art"), at(3), Json{{"tags", "Art"}}, QStringLiteral("cc33"), {},
-                     QStringLiteral("Other"), 5}),
-        makeContent({QStringLiteral("Dan Maths"), at(4), Json::object(), QStringLiteral("dd44ff"), {},
-                     QStringLiteral("Z5-CERT-HASH"), 1}),
-    });
+    collection.reset(ContentCollection::Prepared({
+        makeContent({ QStringLiteral("Alice Physics"), at(1), Json { { "tags", "science, 2024" } },
+            QStringLiteral("aa11") }),
+        makeContent(
+            { QStringLiteral("Bob History"), at(2), Json { { "tags", Json::array({ "history", "2024" }) } },
+                QStringLiteral("bb22"), QStringLiteral("An ARCHIVE course") }),
+        makeContent({ QStringLiteral("Carol Art"), at(3), Json { { "tags", "Art" } }, QStringLiteral("cc33"),
+            {}, QStringLiteral("Other"), 5 }),
+        makeContent({ QStringLiteral("Dan Maths"), at(4), Json::object(), QStringLiteral("dd44ff"), {},
+            QStringLiteral("Z5-CERT-HASH"), 1 }),
+    }));
     return collection;
 }
 
@@ -50,12 +55,12 @@ TEST(ContentTags, StoredFormsGiveTheTagList)
         Json data;
         QStringList tags;
     } cases[] = {
-        {"no tags key", Json{{"type", "degree"}}, {}},
-        {"comma text, blanks and an empty piece", Json{{"tags", " x ,, y "}}, {"x", "y"}},
-        {"list of a number and a text", Json{{"tags", Json::array({7, " z "})}}, {"7", " z "}},
-        {"number", Json{{"tags", 3}}, {}},
-        {"null", Json{{"tags", nullptr}}, {}},
-        {"map", Json{{"tags", Json{{"a", 1}}}}, {}},
+        { "no tags key", Json { { "type", "degree" } }, {} },
+        { "comma text, blanks and an empty piece", Json { { "tags", " x ,, y " } }, { "x", "y" } },
+        { "list of a number and a text", Json { { "tags", Json::array({ 7, " z " }) } }, { "7", " z " } },
+        { "number", Json { { "tags", 3 } }, {} },
+        { "null", Json { { "tags", nullptr } }, {} },
+        { "map", Json { { "tags", Json { { "a", 1 } } } }, {} },
     };
     for (const auto &c : cases)
         EXPECT_EQ(getContentTags(c.data), c.tags) << c.label;
@@ -77,39 +82,72 @@ TEST(ContentFilter, SearchTagsLogicUnifiedStandardAndRegistered)
         ContentFilterState state;
         QStringList expected;
     } cases[] = {
-        {"upper-case query finds lower-case name", state("PHYSICS", {}), {"Alice Physics"}},
-        {"part of the certificate hash", state("D44F", {}), {"Dan Maths"}},
-        {"standard name", state("other", {}), {"Carol Art"}},
-        {"description", state("archive", {}), {"Bob History"}},
-        {"query matching nothing", state("zzz", {}), {}},
-        {"OR: either tag", state({}, {"science", "history"}), {"Bob History", "Alice Physics"}},
-        {"AND: both tags", state({}, {"history", "2024"}, true), {"Bob History"}},
-        {"AND: no content has both", state({}, {"science", "history"}, true), {}},
-        {"tags are case-sensitive", state({}, {"art"}), {}},
-        {"Unified on: tag OR text", state("zzz", {"Art"}), {"Carol Art"}},
-        {"Unified off: tag AND text", state("zzz", {"Art"}, false, false), {}},
-        {"Unified off: both hold", state("carol", {"Art"}, false, false), {"Carol Art"}},
+        { "upper-case query finds lower-case name", state("PHYSICS", {}), { "Alice Physics" } },
+        { "part of the certificate hash", state("D44F", {}), { "Dan Maths" } },
+        { "standard name", state("other", {}), { "Carol Art" } },
+        { "description", state("archive", {}), { "Bob History" } },
+        { "query matching nothing", state("zzz", {}), {} },
+        { "OR: either tag", state({}, { "science", "history" }), { "Bob History", "Alice Physics" } },
+        { "AND: both tags", state({}, { "history", "2024" }, true), { "Bob History" } },
+        { "AND: no content has both", state({}, { "science", "history" }, true), {} },
+        { "tags are case-sensitive", state({}, { "art" }), {} },
+        { "Unified on: tag OR text", state("zzz", { "Art" }), { "Carol Art" } },
+        { "Unified off: tag AND text", state("zzz", { "Art" }, false, false), {} },
+        { "Unified off: both hold", state("carol", { "Art" }, false, false), { "Carol Art" } },
     };
     for (const auto &c : cases)
         EXPECT_EQ(filtered(collection, c.state), c.expected) << c.label;
 
     ContentFilterState standard;
     standard.selectedStandard = QStringLiteral("Z5-CERT-HASH");
-    EXPECT_EQ(filtered(collection, standard), (QStringList{"Dan Maths", "Bob History", "Alice Physics"}));
+    EXPECT_EQ(filtered(collection, standard), (QStringList { "Dan Maths", "Bob History", "Alice Physics" }));
     ContentFilterState registered;
     registered.showRegisteredOnly = true;
-    EXPECT_EQ(filtered(collection, registered), (QStringList{"Dan Maths", "Carol Art"}));
+    EXPECT_EQ(filtered(collection, registered), (QStringList { "Dan Maths", "Carol Art" }));
 }
 
-TEST(ContentFilter, QueryNeverMatchesAcrossTwoFields)
+// The search index must give what lower-casing every field at every read gives, for any text.
+TEST(ContentFilter, SearchAgreesWithThePlainRuleOnAwkwardTexts)
 {
+    const QString loneSurrogate(QChar(0xD800));
+    const QList<PortableContent> contents {
+        makeContent({ QStringLiteral("ab"), at(1), Json::object(), QStringLiteral("cd") }),
+        makeContent(
+            { QStringLiteral("İstanbul Şehir"), at(2), Json::object(), QStringLiteral("Not-Hex-Hash") }),
+        makeContent({ QStringLiteral("شهادة تخرج"), at(3), Json::object(), QStringLiteral("ABCDEF0123"),
+            QStringLiteral("Broken ") + loneSurrogate + QStringLiteral(" text") }),
+        makeContent({ QStringLiteral("Tab\tand\nlines"), at(4), Json::object(), QString() }),
+    };
+    const auto plainRule = [&contents](const QString &query) {
+        const QString lower = query.toLower();
+        QStringList kept;
+        for (auto it = contents.crbegin(); it != contents.crend(); ++it) {
+            const PortableContent &c = *it;
+            if (c.name().toLower().contains(lower) || c.contentHash().toLower().contains(lower)
+                || c.standardName().toLower().contains(lower) || c.description().toLower().contains(lower))
+                kept.append(c.name());
+        }
+        return kept;
+    };
+    const QStringList queries { QStringLiteral("b") + QChar(u'\0') + QStringLiteral("c"), "cd", "bc", "İ",
+        "i̇stanbul", "ŞEHİR", "t-h", "HEX", "cdef01", "ABCDEF0123Z", "تخرج", loneSurrogate, "n\nl", "z5-cert",
+        "\t", " " };
+
     ContentCollection collection;
-    collection.reset({makeContent({QStringLiteral("ab"), at(1), Json::object(), QStringLiteral("cd")})});
+    collection.reset(ContentCollection::Prepared(contents));
+    for (const QString &query : queries) {
+        ContentFilterState state;
+        state.searchQuery = query;
+        EXPECT_EQ(filtered(collection, state), plainRule(query)) << query.toStdString();
+    }
+    // The same after the collection was put newest first and its first content replaced.
+    collection.filter({});
+    PortableContent::Fields fields = collection.at(0).fields();
+    fields.name = QStringLiteral("Renamed cd");
+    collection.replace(0, PortableContent(fields));
     ContentFilterState state;
-    state.searchQuery = QStringLiteral("b") + QChar(u'\0') + QStringLiteral("c");
-    EXPECT_TRUE(collection.filter(state).isEmpty());
     state.searchQuery = QStringLiteral("cd");
-    EXPECT_EQ(collection.filter(state).size(), 1);
+    EXPECT_EQ(filtered(collection, state), (QStringList { "Renamed cd", "ab" }));
 }
 
 TEST(ContentFilter, UnfilteredViewPutsTheCollectionItselfNewestFirst)
@@ -118,23 +156,26 @@ TEST(ContentFilter, UnfilteredViewPutsTheCollectionItselfNewestFirst)
     ContentFilterState search;
     search.searchQuery = QStringLiteral("a");
     collection.filter(search);
-    EXPECT_EQ(names(collection.contents()).first(), "Alice Physics") << "a filtered read leaves the order alone";
+    EXPECT_EQ(names(collection.contents()).first(), "Alice Physics")
+        << "a filtered read leaves the order alone";
 
-    EXPECT_EQ(filtered(collection, {}), (QStringList{"Dan Maths", "Carol Art", "Bob History", "Alice Physics"}));
-    EXPECT_EQ(names(collection.contents()), (QStringList{"Dan Maths", "Carol Art", "Bob History", "Alice Physics"}));
+    EXPECT_EQ(
+        filtered(collection, {}), (QStringList { "Dan Maths", "Carol Art", "Bob History", "Alice Physics" }));
+    EXPECT_EQ(names(collection.contents()),
+        (QStringList { "Dan Maths", "Carol Art", "Bob History", "Alice Physics" }));
 }
 
 TEST(ContentFilter, AppendedAndReplacedContentsKeepTheOrderOfAFullSort)
 {
     ContentCollection collection = sampleCollection();
     collection.filter({});
-    collection.append(makeContent({QStringLiteral("Old"), QStringLiteral("2023-01-01T00:00:00.000")}));
-    collection.append(makeContent({QStringLiteral("Tie"), at(3)}));
-    collection.append(makeContent({QStringLiteral("New"), QStringLiteral("2025-01-01T00:00:00.000")}));
+    collection.append(makeContent({ QStringLiteral("Old"), QStringLiteral("2023-01-01T00:00:00.000") }));
+    collection.append(makeContent({ QStringLiteral("Tie"), at(3) }));
+    collection.append(makeContent({ QStringLiteral("New"), QStringLiteral("2025-01-01T00:00:00.000") }));
     const QStringList incremental = filtered(collection, {});
 
     ContentCollection rebuilt;
-    rebuilt.reset(collection.contents());
+    rebuilt.reset(ContentCollection::Prepared(collection.contents()));
     EXPECT_EQ(incremental, filtered(rebuilt, {}));
     EXPECT_EQ(incremental.first(), "New");
     EXPECT_EQ(incremental.last(), "Old");
@@ -149,10 +190,11 @@ TEST(ContentFilter, AppendedAndReplacedContentsKeepTheOrderOfAFullSort)
 TEST(ContentFilter, AvailableTagsAndStandardsSortByCodeUnits)
 {
     ContentCollection collection;
-    collection.reset({
-        makeContent({QStringLiteral("one"), at(1), Json{{"tags", "b,a"}}}),
-        makeContent({QStringLiteral("two"), at(2), Json{{"tags", Json::array({"a", "C"})}}, {}, {}, QStringLiteral("Other")}),
-    });
-    EXPECT_EQ(collection.availableTags(), (QStringList{"C", "a", "b"}));
-    EXPECT_EQ(collection.availableStandards(), (QStringList{"Other", "Z5-CERT-HASH"}));
+    collection.reset(ContentCollection::Prepared({
+        makeContent({ QStringLiteral("one"), at(1), Json { { "tags", "b,a" } } }),
+        makeContent({ QStringLiteral("two"), at(2), Json { { "tags", Json::array({ "a", "C" }) } }, {}, {},
+            QStringLiteral("Other") }),
+    }));
+    EXPECT_EQ(collection.availableTags(), (QStringList { "C", "a", "b" }));
+    EXPECT_EQ(collection.availableStandards(), (QStringList { "Other", "Z5-CERT-HASH" }));
 }

@@ -17,18 +17,15 @@ namespace {
 
 Json certificateData(const QString &recipient, const char *type = "degree")
 {
-    return Json{{"type", type},
-                {"recipient", recipient.toStdString()},
-                {"issuer", "University of ABC"},
-                {"description", "Bachelor of Science"},
-                {"date", "2025-06-30"}};
+    return Json { { "type", type }, { "recipient", recipient.toStdString() },
+        { "issuer", "University of ABC" }, { "description", "Bachelor of Science" },
+        { "date", "2025-06-30" } };
 }
 
 QVariantMap dialogResult(const QString &name, const QString &type = QStringLiteral("degree"))
 {
-    return {{"standard", "Z5-CERT-HASH"}, {"name", name},          {"description", "Course"},
-            {"type", type},               {"recipient", "Jane Doe"}, {"issuer", "ABC"},
-            {"date", "07/01/2025"},       {"tags", "x,y"}};
+    return { { "standard", "Z5-CERT-HASH" }, { "name", name }, { "description", "Course" }, { "type", type },
+        { "recipient", "Jane Doe" }, { "issuer", "ABC" }, { "date", "07/01/2025" }, { "tags", "x,y" } };
 }
 
 // Stored through the store itself, so files, hashes and backups are real.
@@ -36,7 +33,8 @@ PortableContent createStored(const TemporaryStore &store, const QString &name, c
 {
     ContentService service(store.documentsDir());
     service.initialize();
-    return service.createContent(name, QStringLiteral("description"), {}, QStringLiteral("Z5-CERT-HASH"), data);
+    return service.createContent(
+        name, QStringLiteral("description"), {}, QStringLiteral("Z5-CERT-HASH"), data);
 }
 
 class ProviderTest : public ::testing::Test {
@@ -45,8 +43,9 @@ protected:
     void store(int n)
     {
         for (int i = 1; i <= n; ++i) {
-            const QString createdAt = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(60 * i).toString(Qt::ISODate);
-            m_store.add({QStringLiteral("Item %1").arg(i), createdAt});
+            const QString createdAt
+                = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(60 * i).toString(Qt::ISODate);
+            m_store.add({ QStringLiteral("Item %1").arg(i), createdAt });
         }
     }
 
@@ -65,7 +64,10 @@ protected:
         return count;
     }
 
-    bool waitForNotifications(int count) { return waitFor([&] { return m_spy->count() >= count; }); }
+    bool waitForNotifications(int count)
+    {
+        return waitFor([&] { return m_spy->count() >= count; });
+    }
 
     TemporaryStore m_store;
     std::unique_ptr<ContentProvider> m_provider;
@@ -84,7 +86,7 @@ TEST_F(ProviderTest, ConstructionStartsTheLoadWithoutWaitingForIt)
 
     ASSERT_TRUE(waitFor([&] { return !provider.isLoading(); }));
     EXPECT_EQ(spy.count(), 2) << "change, then idle";
-    EXPECT_EQ(names(provider.contents()), (QStringList{"Item 3", "Item 2", "Item 1"}));
+    EXPECT_EQ(names(provider.contents()), (QStringList { "Item 3", "Item 2", "Item 1" }));
 }
 
 TEST_F(ProviderTest, PagingAt45Items)
@@ -99,7 +101,7 @@ TEST_F(ProviderTest, PagingAt45Items)
 
     provider.goToPage(2);
     EXPECT_EQ(notifications(), 1);
-    EXPECT_EQ(names(provider.contents()), (QStringList{"Item 5", "Item 4", "Item 3", "Item 2", "Item 1"}));
+    EXPECT_EQ(names(provider.contents()), (QStringList { "Item 5", "Item 4", "Item 3", "Item 2", "Item 1" }));
     EXPECT_FALSE(provider.hasMore());
 
     // Controls that cannot move stay silent.
@@ -156,13 +158,16 @@ TEST_F(ProviderTest, EmptyCollection)
 
 TEST_F(ProviderTest, FilterOperationsNotifyOnceAndKeepTheirFlags)
 {
-    m_store.add({QStringLiteral("Tagged"), QStringLiteral("2024-02-01T00:00:00"), Json{{"tags", " a , ,b"}}});
-    m_store.add({QStringLiteral("Listed"), QStringLiteral("2024-03-01T00:00:00"), Json{{"tags", Json::array({1, "B"})}}});
-    m_store.add({QStringLiteral("Registered"), QStringLiteral("2024-04-01T00:00:00"), Json::object(), "ff", {},
-                 QStringLiteral("Z5-CERT-HASH"), 1});
+    m_store.add(
+        { QStringLiteral("Tagged"), QStringLiteral("2024-02-01T00:00:00"), Json { { "tags", " a , ,b" } } });
+    m_store.add({ QStringLiteral("Listed"), QStringLiteral("2024-03-01T00:00:00"),
+        Json { { "tags", Json::array({ 1, "B" }) } } });
+    m_store.add({ QStringLiteral("Registered"), QStringLiteral("2024-04-01T00:00:00"), Json::object(), "ff",
+        {}, QStringLiteral("Z5-CERT-HASH"), 1 });
     ContentProvider &provider = load();
-    EXPECT_EQ(provider.getContentTags(provider.contentMap(provider.contents().last().id())), (QStringList{"a", "b"}));
-    EXPECT_EQ(provider.getContentTags(provider.contents().at(1).id()), (QStringList{"1", "B"}));
+    EXPECT_EQ(provider.getContentTags(provider.contentMap(provider.contents().last().id())),
+        (QStringList { "a", "b" }));
+    EXPECT_EQ(provider.getContentTags(provider.contents().at(1).id()), (QStringList { "1", "B" }));
 
     provider.setSearchQuery(QStringLiteral(""));
     provider.setSearchQuery(QStringLiteral(""));
@@ -176,7 +181,7 @@ TEST_F(ProviderTest, FilterOperationsNotifyOnceAndKeepTheirFlags)
     EXPECT_EQ(notifications(), 0);
     provider.toggleTagFilter(QStringLiteral("a"));
     provider.toggleTagFilter(QStringLiteral("B"));
-    EXPECT_EQ(names(provider.contents()), (QStringList{"Listed", "Tagged"}));
+    EXPECT_EQ(names(provider.contents()), (QStringList { "Listed", "Tagged" }));
     provider.toggleTagFilterLogic();
     EXPECT_TRUE(provider.contents().isEmpty());
     provider.toggleIncludeContentInTagFilter();
@@ -189,10 +194,10 @@ TEST_F(ProviderTest, FilterOperationsNotifyOnceAndKeepTheirFlags)
     EXPECT_TRUE(provider.useAndLogic());
     EXPECT_FALSE(provider.includeContentInTagFilter());
     EXPECT_FALSE(provider.hasActiveFilters());
-    EXPECT_EQ(provider.availableTags(), (QStringList{"1", "B", "a", "b"}));
+    EXPECT_EQ(provider.availableTags(), (QStringList { "1", "B", "a", "b" }));
 
     provider.setShowRegisteredOnly(true);
-    EXPECT_EQ(names(provider.contents()), QStringList{"Registered"});
+    EXPECT_EQ(names(provider.contents()), QStringList { "Registered" });
     EXPECT_TRUE(provider.hasActiveFilters());
 }
 
@@ -214,7 +219,8 @@ TEST_F(ProviderTest, CreateFromTheDialogResult)
     std::vector<std::string> keys;
     for (const auto &item : created.standardData().items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"name", "description", "type", "recipient", "issuer", "date", "tags"}))
+    EXPECT_EQ(keys,
+        (std::vector<std::string> { "name", "description", "type", "recipient", "issuer", "date", "tags" }))
         << "the dialog's order, without \"standard\"";
     EXPECT_EQ(provider.computeContentHash(certificateData(QStringLiteral("Jane Doe"))).size(), 64);
 
@@ -232,7 +238,8 @@ TEST_F(ProviderTest, CreateDirectRaisesThroughItsFuture)
 {
     ContentProvider &provider = load();
     QFuture<PortableContent> good = provider.createContentDirect("A", "d", {}, certificateData("A"));
-    QFuture<PortableContent> bad = provider.createContentDirect("B", "d", {}, certificateData("B", "diploma"));
+    QFuture<PortableContent> bad
+        = provider.createContentDirect("B", "d", {}, certificateData("B", "diploma"));
     ASSERT_TRUE(waitFor([&] { return good.isFinished() && bad.isFinished(); }));
     EXPECT_EQ(good.result().name(), "A");
     EXPECT_THROW(bad.waitForFinished(), VexoError);
@@ -255,7 +262,7 @@ TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
     const struct {
         QStringList tags;
         Json stored;
-    } edits[] = {{{"a", "b"}, "a,b"}, {{}, ""}};
+    } edits[] = { { { "a", "b" }, "a,b" }, { {}, "" } };
     for (const auto &edit : edits) {
         provider.updateContentTags(stored.id(), edit.tags);
         ASSERT_TRUE(tagsDone.wait());
@@ -268,7 +275,7 @@ TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
     reread.initialize();
     EXPECT_EQ(reread.getContent(stored.id())->content.standardData()["tags"], "");
 
-    provider.updateContentTags(QStringLiteral("missing"), {"a"});
+    provider.updateContentTags(QStringLiteral("missing"), { "a" });
     ASSERT_EQ(tagsDone.count(), 3) << "a missing id fails at once";
     EXPECT_EQ(notifications(), 3) << "busy, failure, idle";
     EXPECT_EQ(tagsDone.at(2).at(2).toString(), "Exception: Content not found");
@@ -287,7 +294,7 @@ TEST_F(ProviderTest, StoreCallsRunInCallOrderAndFinishBeforeShutdown)
     const PortableContent stored = createStored(m_store, QStringLiteral("Cert"), certificateData("Jane"));
     {
         ContentProvider &provider = load();
-        provider.updateContentTags(stored.id(), {"kept"});
+        provider.updateContentTags(stored.id(), { "kept" });
         provider.createContentDirect("Second", "d", {}, certificateData("Joe"));
         EXPECT_EQ(provider.isLoading(), true);
         // Destroyed at once: the queued writes still reach the disk.
@@ -308,9 +315,9 @@ TEST_F(ProviderTest, MultiSelectionAndBatchDeleteWithOneFailure)
     EXPECT_TRUE(provider.isMultiSelectMode());
     provider.toggleContentSelection(page[0].id());
     EXPECT_FALSE(provider.isMultiSelectMode()) << "removing the last one ends the mode";
-    for (int i : {2, 0, 1})
+    for (int i : { 2, 0, 1 })
         provider.toggleContentSelection(page[i].id());
-    EXPECT_EQ(provider.selectedContentIds(), (QStringList{page[2].id(), page[0].id(), page[1].id()}));
+    EXPECT_EQ(provider.selectedContentIds(), (QStringList { page[2].id(), page[0].id(), page[1].id() }));
     EXPECT_EQ(notifications(), 5);
 
     // A folder where the metadata file should be cannot be removed as a file.
@@ -327,7 +334,7 @@ TEST_F(ProviderTest, MultiSelectionAndBatchDeleteWithOneFailure)
     EXPECT_EQ(notifications(), 3) << "busy, change, idle";
     EXPECT_TRUE(provider.selectedContentIds().isEmpty());
     EXPECT_FALSE(provider.isMultiSelectMode());
-    EXPECT_EQ(names(provider.contents()), (QStringList{page[1].name(), page[3].name()}));
+    EXPECT_EQ(names(provider.contents()), (QStringList { page[1].name(), page[3].name() }));
 
     provider.toggleContentSelection(page[3].id());
     provider.toggleMultiSelectMode();
@@ -348,12 +355,12 @@ TEST_F(ProviderTest, BatchTagsReplaceAndKeepHashes)
     EXPECT_EQ(provider.commonTagsOfSelectedContents(), QStringList());
     notifications();
 
-    provider.updateTagsForSelectedContents({"t1", "t2"});
+    provider.updateTagsForSelectedContents({ "t1", "t2" });
     ASSERT_TRUE(waitForNotifications(3)) << "the reload: busy, change, idle";
-    EXPECT_EQ(provider.commonTagsOfSelectedContents(), (QStringList{"t1", "t2"}));
+    EXPECT_EQ(provider.commonTagsOfSelectedContents(), (QStringList { "t1", "t2" }));
     provider.updateTagsForSelectedContents({});
     ASSERT_TRUE(waitForNotifications(6));
-    for (const PortableContent &content : {a, b}) {
+    for (const PortableContent &content : { a, b }) {
         const PortableContent reloaded = *provider.getContentById(content.id());
         EXPECT_EQ(reloaded.standardData()["tags"], Json::array());
         EXPECT_EQ(reloaded.contentHash(), content.contentHash());
@@ -385,7 +392,8 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
     provider.exportSelectedCertificatesToCSVFile();
     ASSERT_TRUE(finished.wait());
     const QString fileName = finished.at(1).at(1).toString();
-    EXPECT_TRUE(fileName.startsWith("certificates_export_") && fileName.endsWith(".csv")) << fileName.toStdString();
+    EXPECT_TRUE(fileName.startsWith("certificates_export_") && fileName.endsWith(".csv"))
+        << fileName.toStdString();
     QFile written(m_store.documentsDir() + "/VexoCertifier/" + fileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), text.result());
@@ -401,7 +409,8 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
 TEST_F(ProviderTest, ExportImportAndVerify)
 {
     qunsetenv("USERPROFILE");
-    const PortableContent stored = createStored(m_store, QStringLiteral("Jane Doe - 2024-06-15"), certificateData("Jane"));
+    const PortableContent stored
+        = createStored(m_store, QStringLiteral("Jane Doe - 2024-06-15"), certificateData("Jane"));
     ContentProvider &provider = load();
     QSignalSpy exported(&provider, &ContentProvider::exportContentFinished);
     QSignalSpy imported(&provider, &ContentProvider::importContentFinished);
@@ -444,7 +453,8 @@ TEST_F(ProviderTest, ExportImportAndVerify)
     const struct {
         QString file;
         QString message;
-    } refused[] = {{{}, "No file selected"}, {m_store.documentsDir() + "/cert.zip", "Please select a .pcontent file"}};
+    } refused[] = { { {}, "No file selected" },
+        { m_store.documentsDir() + "/cert.zip", "Please select a .pcontent file" } };
     for (const auto &r : refused) {
         provider.importContent(r.file);
         EXPECT_EQ(notifications(), 3) << "busy, failure, idle";
@@ -459,7 +469,8 @@ TEST_F(ProviderTest, ProfileUpdatesTheCardOnThePage)
     ContentProvider &provider = load();
     EXPECT_FALSE(provider.updateCertificateFromProfile(QStringLiteral("unknown"), {}));
 
-    EXPECT_TRUE(provider.updateCertificateFromProfile(stored.contentHash(), {{"owner", "O1"}, {"rps", "12"}}));
+    EXPECT_TRUE(
+        provider.updateCertificateFromProfile(stored.contentHash(), { { "owner", "O1" }, { "rps", "12" } }));
     ASSERT_TRUE(waitForNotifications(1));
     notifications();
     PortableContent updated = *provider.getContentById(stored.id());
@@ -469,9 +480,9 @@ TEST_F(ProviderTest, ProfileUpdatesTheCardOnThePage)
     const struct {
         QVariant rps;
         qint64 expected;
-    } values[] = {{" 0x1f ", 31}, {"-3", -3}, {"12.0", -3}, {12.5, -3}, {"abc", -3}, {7, 7}};
+    } values[] = { { " 0x1f ", 31 }, { "-3", -3 }, { "12.0", -3 }, { 12.5, -3 }, { "abc", -3 }, { 7, 7 } };
     for (const auto &v : values) {
-        provider.updateCertificateFromProfile(stored.contentHash(), {{"rps", v.rps}});
+        provider.updateCertificateFromProfile(stored.contentHash(), { { "rps", v.rps } });
         ASSERT_TRUE(waitFor([&] { return m_spy->count() == 1; }));
         notifications();
         EXPECT_EQ(provider.getContentById(stored.id())->rps(), v.expected) << v.rps.toString().toStdString();

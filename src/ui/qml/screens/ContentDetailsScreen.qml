@@ -37,7 +37,7 @@ AppPage {
     }
 
     function showAddressQR(address, label) {
-        Shell.openDialog(addressQrDialog, { address: address, label: label })
+        return Shell.openDialog(addressQrDialog, { address: address, label: label })
     }
 
     function showCertificateQR() {
@@ -50,6 +50,7 @@ AppPage {
                 Shell.showSuccess(qsTr("Certificate hash verified"))
             }
         })
+        return dialog
     }
 
     function verify() {
@@ -74,6 +75,7 @@ AppPage {
             ContentProvider.deleteContent(screen.contentId)
             Shell.pop()
         })
+        return dialog
     }
 
     function showTagsEditDialog() {
@@ -83,6 +85,7 @@ AppPage {
             screen.pendingTags = tags
             ContentProvider.updateContentTags(screen.contentId, tags)
         })
+        return dialog
     }
 
     title: content.name || ""
@@ -266,6 +269,7 @@ AppPage {
                             model: screen.content.parts || []
                             Label {
                                 required property var modelData
+                                objectName: "fileName"
                                 text: modelData.name
                                 font.pixelSize: Theme.smallSize
                                 wrapMode: Text.Wrap

@@ -192,7 +192,8 @@ AppPage {
                 }
                 HelpSubsection {
                     title: qsTr("Windows")
-                    text: qsTr("C:\\Users\\Username\\Documents\\VexoCertifier\\")
+                    // Written with slashes: lupdate (Qt 6.4) loses backslashes in QML strings.
+                    text: qsTr("C:/Users/Username/Documents/VexoCertifier/").replace(/\//g, "\\")
                 }
                 HelpSubsection {
                     title: qsTr("macOS")

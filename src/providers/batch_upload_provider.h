@@ -1,0 +1,83 @@
+#pragma once
+
+#include "utils/json.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace vexo {
+
+class ContentProvider;
+
+// The work behind the batch upload screen: writes the CSV template, reads a filled-in file and
+// creates its certificates through the content provider. File work runs on a worker thread and
+// creation on the store's thread, so the window stays responsive; each step answers with a
+// signal. Error texts are the error's text, "Exception: {message}".
+class BatchUploadProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("content_provider.h")
+    Q_MOC_INCLUDE("content_provider.h")
+    Q_PROPERTY(vexo::ContentProvider *contentProvider READ contentProvider WRITE setContentProvider NOTIFY
+                   contentProviderChanged)
+    // The rows read, one map of certificate data each (values as read).
+    Q_PROPERTY(QVariantList certificates READ certificates NOTIFY certificatesChanged)
+    // Rows left out, in file order: {row, reason, duplicate}. The reader's skips come with the file;
+    // the duplicates of the latest run follow them (reason "" for those).
+    Q_PROPERTY(QVariantList skippedRows READ skippedRows NOTIFY skippedRowsChanged)
+
+public:
+    explicit BatchUploadProvider(QObject *parent = nullptr);
+
+    ContentProvider *contentProvider() const { return m_contentProvider; }
+    void setContentProvider(ContentProvider *provider);
+    QVariantList certificates() const;
+    QVariantList skippedRows() const;
+
+    // Writes certificate_template.csv into the temporary directory: templateCreated(path) or
+    // templateFailed(error).
+    Q_INVOKABLE void createTemplate();
+    // Forgets the rows read and the rows skipped.
+    Q_INVOKABLE void clearCertificates();
+    // Reads a file picked by the user (a file URL or a path). A name that does not end in .csv,
+    // in any letter case, is refused before anything is read: fileFailed(error). Otherwise
+    // fileSelected(fileName), then fileRead(count) or fileFailed(error).
+    Q_INVOKABLE void readFile(const QString &fileUrlOrPath);
+    // Creates one certificate per row read, common tags added, skipping duplicates of the
+    // collection as it is when the run starts. progress(processed, total) after each row, then
+    // creationFinished(processed, skipped, error), error "" when every row was handled.
+    Q_INVOKABLE void createCertificates(const QStringList &commonTags);
+
+signals:
+    void contentProviderChanged();
+    void certificatesChanged();
+    void skippedRowsChanged();
+    void templateCreated(const QString &path);
+    void templateFailed(const QString &error);
+    void fileSelected(const QString &fileName);
+    void fileRead(int count);
+    void fileFailed(const QString &error);
+    void progress(qint64 processed, qint64 total);
+    void creationFinished(qint64 processed, qint64 skipped, const QString &error);
+
+private:
+    struct SkippedRow {
+        qsizetype row;
+        QString reason;
+        bool duplicate;
+    };
+    void setRows(QList<Json> rows, QList<qsizetype> rowNumbers, QList<SkippedRow> skipped);
+
+    QPointer<ContentProvider> m_contentProvider;
+    QList<Json> m_rows;
+    QList<qsizetype> m_rowNumbers; // the file row of each entry of m_rows
+    QList<SkippedRow> m_readSkips;
+    QList<SkippedRow> m_duplicates;
+    quint64 m_readGeneration = 0; // a newer pick makes the answer of an older read stale
+};
+
+} // namespace vexo

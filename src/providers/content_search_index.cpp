@@ -1,0 +1,96 @@
+#include "content_search_index.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vexo {
+
+namespace {
+
+bool isLowerHex(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
+}
+
+void appendField(std::string &text, const QString &field)
+{
+    text += field.toLower().toStdString();
+    text += '\0';
+}
+
+// glibc's memmem is several times faster here than a portable Boyer-Moore-Horspool.
+const char *findBytes(const char *haystack, std::size_t size, std::string_view needle)
+{
+    return static_cast<const char *>(memmem(haystack, size, needle.data(), needle.size()));
+}
+
+} // namespace
+
+ContentSearchIndex::Entry ContentSearchIndex::makeEntry(
+    const QString &name, const QString &contentHash, const QString &standardName, const QString &description)
+{
+    Entry entry;
+    appendField(entry.text, name);
+    appendField(entry.text, standardName);
+    appendField(entry.text, description);
+    const QString hash = contentHash.toLower();
+    if (isLowerHex(hash))
+        entry.hexHash = hash.toStdString() + '\0';
+    else
+        appendField(entry.text, hash);
+    return entry;
+}
+
+void ContentSearchIndex::clear()
+{
+    m_text = {};
+    m_hashes = {};
+    m_positions.clear();
+}
+
+void ContentSearchIndex::append(const Entry &entry, qsizetype position)
+{
+    m_text.bytes += entry.text;
+    m_text.starts.push_back(m_text.bytes.size());
+    m_hashes.bytes += entry.hexHash;
+    m_hashes.starts.push_back(m_hashes.bytes.size());
+    m_positions.push_back(position);
+}
+
+void ContentSearchIndex::movePositions(const std::vector<qsizetype> &newPositionOf)
+{
+    for (qsizetype &position : m_positions)
+        position = newPositionOf[position];
+}
+
+void ContentSearchIndex::markMatches(std::string_view needle, std::vector<char> &matched) const
+{
+    m_text.markMatches(needle, m_positions, matched);
+    const bool couldBeHex = std::all_of(needle.begin(), needle.end(),
+        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    if (couldBeHex)
+        m_hashes.markMatches(needle, m_positions, matched);
+}
+
+void ContentSearchIndex::Buffer::markMatches(
+    std::string_view needle, const std::vector<qsizetype> &positions, std::vector<char> &matched) const
+{
+    std::size_t from = 0;
+    std::size_t segment = 0;
+    while (from < bytes.size()) {
+        const char *hit = findBytes(bytes.data() + from, bytes.size() - from, needle);
+        if (!hit)
+            return;
+        const std::size_t at = hit - bytes.data();
+        while (starts[segment + 1] <= at)
+            ++segment;
+        matched[positions[segment]] = 1;
+        // One hit is enough: go on with the next content.
+        from = starts[segment + 1];
+        ++segment;
+    }
+}
+
+} // namespace vexo

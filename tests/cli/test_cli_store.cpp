@@ -1,0 +1,178 @@
+#include "utils/json.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using vexo::Json;
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// vexocert with a store of its own.
+class CliStore {
+public:
+    Outcome run(const QStringList &arguments, bool quiet = true) const
+    {
+        QProcess process;
+        QStringList all{QStringLiteral("--documents"), documents()};
+        if (quiet)
+            all << QStringLiteral("--quiet");
+        process.start(QStringLiteral(VEXOCERT_BINARY), all + arguments);
+        process.closeWriteChannel();
+        process.waitForFinished(60000);
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QString documents() const { return m_dir.path() + QStringLiteral("/docs"); }
+    QString root() const { return documents() + QStringLiteral("/pcontent"); }
+
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = m_dir.path() + '/' + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+    // Creates a content and gives its printed reply.
+    Json create(const QStringList &options = {}) const
+    {
+        const QString data = write(QStringLiteral("data.json"), R"({"type":"Degree","recipient":" Jane Doe",)"
+                                                                R"("issuer":"Example University",)"
+                                                                R"("description":"BSc Physics","date":"15.06.2024"})");
+        const Outcome outcome = run(QStringList{QStringLiteral("create"), QStringLiteral("--data"), data} + options);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        return Json::parse(outcome.out.toStdString());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QString idOf(const Json &reply) { return QString::fromStdString(reply["id"].get<std::string>()); }
+
+TEST(CliStore, CreateListShowVerifyDelete)
+{
+    CliStore cli;
+    const Json created = cli.create();
+    ASSERT_EQ(created.size(), 2U);
+    const QString id = idOf(created);
+    const QString hash = QString::fromStdString(created["contentHash"].get<std::string>());
+    EXPECT_EQ(hash.size(), 64);
+
+    EXPECT_EQ(cli.run({"list"}).out, id + '\t' + hash + "\tJane Doe - 2024-06-15\n");
+
+    const Json list = Json::parse(cli.run({"list", "--json"}).out.toStdString());
+    ASSERT_EQ(list.size(), 1U);
+    EXPECT_EQ(list[0]["description"], "BSc Physics");
+    EXPECT_EQ(list[0]["standardName"], "Z5-CERT-HASH");
+    EXPECT_EQ(list[0]["standardData"]["type"], "degree");
+
+    const Json shown = Json::parse(cli.run({"show", id}).out.toStdString());
+    EXPECT_EQ(shown, list[0]);
+
+    const Outcome verified = cli.run({"verify", id}, false);
+    EXPECT_EQ(verified.exitCode, 0);
+    EXPECT_EQ(verified.out, "verified\n");
+    EXPECT_TRUE(verified.err.contains("Content verification successful"));
+
+    EXPECT_EQ(cli.run({"delete", id}).exitCode, 0);
+    EXPECT_EQ(cli.run({"list"}).out, "");
+    EXPECT_TRUE(QFileInfo::exists(cli.root() + "/backup/" + id));
+}
+
+TEST(CliStore, CreateTakesNameDescriptionAndFiles)
+{
+    CliStore cli;
+    const QString scan = cli.write("scan.pdf", "scanned certificate");
+    const QString photo = cli.write("photo.jpg", "photo");
+    const QString id = idOf(cli.create({"--name", "Diploma", "--description", "Framed", "--file", scan, "--file", photo}));
+
+    const Json shown = Json::parse(cli.run({"show", id}).out.toStdString());
+    EXPECT_EQ(shown["name"], "Diploma");
+    EXPECT_EQ(shown["description"], "Framed");
+    ASSERT_EQ(shown["parts"].size(), 2U);
+    EXPECT_EQ(shown["parts"][0]["size"], 19);
+    QFile stored(cli.root() + "/files/" + id + '/' + QString::fromStdString(shown["parts"][1]["id"].get<std::string>()));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), "photo");
+}
+
+TEST(CliStore, VerifyRunsTheLoadThatRepairsFirst)
+{
+    CliStore cli;
+    const QString scan = cli.write("scan.pdf", "scanned certificate");
+    const QString id = idOf(cli.create({"--file", scan}));
+    const Json shown = Json::parse(cli.run({"show", id}).out.toStdString());
+    const QString stored = cli.root() + "/files/" + id + '/' + QString::fromStdString(shown["parts"][0]["id"].get<std::string>());
+    QFile::remove(stored);
+    QFile::copy(cli.write("tampered", "tampered"), stored);
+
+    const Outcome outcome = cli.run({"verify", id}, false);
+    EXPECT_EQ(outcome.out, "verified\n");
+    EXPECT_TRUE(outcome.err.contains("Recovered file from backup: "));
+    QFile repaired(stored);
+    ASSERT_TRUE(repaired.open(QIODevice::ReadOnly));
+    EXPECT_EQ(repaired.readAll(), "scanned certificate");
+}
+
+TEST(CliStore, VerifyFailsWhenTheRecordedHashWasChanged)
+{
+    CliStore cli;
+    const QString id = idOf(cli.create());
+    const QString metadata = cli.root() + "/contents/" + id + ".json";
+    QFile file(metadata);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    Json record = Json::parse(file.readAll().toStdString());
+    file.close();
+    record["contentHash"] = std::string(64, '0');
+    QFile::remove(metadata);
+    QFile::copy(cli.write("record.json", QByteArray::fromStdString(vexo::toCompactJson(record))), metadata);
+
+    const Outcome outcome = cli.run({"verify", id});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, "failed\n");
+}
+
+TEST(CliStore, ErrorsAreClear)
+{
+    CliStore cli;
+    const QString unknown = "0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a";
+    const QString invalid = cli.write("invalid.json", R"({"type":"degree","recipient":"Jane"})");
+    const QString notObject = cli.write("list.json", "[1]");
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QString error;
+    } cases[] = {
+        {{"show", unknown}, 1, "error: No content with id " + unknown},
+        {{"verify", unknown}, 1, "error: No content with id " + unknown},
+        {{"delete", unknown}, 1, "error: No content with id " + unknown},
+        {{"show"}, 2, "error: expected one content ID"},
+        {{"create"}, 2, "error: --data FILE is required"},
+        {{"create", "--data", invalid}, 1, "error: Missing or empty required field: issuer"},
+        {{"create", "--data", notObject}, 1, "error: " + notObject + " does not hold a JSON object"},
+        {{"create", "--data", invalid + ".missing"}, 1, "error: Cannot read " + invalid + ".missing"},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.arguments.join(' ').toStdString());
+        const Outcome outcome = cli.run(testCase.arguments);
+        EXPECT_EQ(outcome.exitCode, testCase.exitCode);
+        EXPECT_TRUE(outcome.err.startsWith(testCase.error)) << outcome.err.toStdString();
+        EXPECT_EQ(outcome.out, "");
+    }
+    EXPECT_TRUE(QDir(cli.root() + "/contents").isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import VexoCertifier
+
+TestCase {
+    id: testCase
+    name: "CertificateBatchScreen"
+    when: windowShown
+    width: 900
+    height: 1800
+
+    property var messages: []
+    QtObject {
+        id: messageSink
+        function show(text, isError, duration) { testCase.messages.push((isError ? "error: " : "") + text) }
+    }
+
+    Component {
+        id: screenComponent
+        CertificateBatchScreen { anchors.fill: parent }
+    }
+
+    function initTestCase() {
+        Shell.overlay = testCase.Overlay.overlay
+        Shell.messageHost = messageSink
+        tryCompare(ContentProvider, "isLoading", false, 5000)
+    }
+
+    function init() {
+        messages = []
+    }
+
+    // What the open-file dialog would hand over when the user picks `path` (or cancels: null).
+    function pick(screen, path) {
+        mouseClick(findChild(screen, "selectFileButton"))
+        verify(screen.isLoading)
+        if (path === null) {
+            screen.fileDialog.reject()
+        } else {
+            screen.fileDialog.selectedFile = screenTools.fileUrl(path)
+            screen.fileDialog.accept()
+        }
+        tryCompare(screen, "isLoading", false, 10000)
+    }
+
+    function writeTemplate(screen) {
+        const spy = createTemporaryObject(signalSpy, testCase, { target: screen.batch, signalName: "templateCreated" })
+        mouseClick(findChild(screen, "downloadTemplateButton"))
+        tryCompare(spy, "count", 1, 10000)
+        tryCompare(screen, "isLoading", false)
+        return spy.signalArguments[0][0]
+    }
+
+    function typeTags(screen, text) {
+        const input = findChild(findChild(screen, "commonTagsField"), "tagsInput")
+        mouseClick(input)
+        for (const character of text)
+            keyClick(character)
+    }
+
+    function create(screen) {
+        mouseClick(findChild(screen, "createButton"))
+        verify(screen.isProcessing)
+        tryCompare(screen, "isProcessing", false, 20000)
+    }
+
+    function skippedTexts(screen) {
+        const texts = []
+        const card = findChild(screen, "skippedCard")
+        if (!card.visible)
+            return texts
+        collectLabels(card, texts)
+        return texts.filter(text => text.startsWith("Row "))
+    }
+
+    function collectLabels(item, texts) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.text !== undefined && typeof child.text === "string")
+                texts.push(child.text)
+            collectLabels(child, texts)
+        }
+    }
+
+    Component { id: signalSpy; SignalSpy {} }
+
+    // The ids of the contents on the provider's current page.
+    Instantiator {
+        id: pageRows
+        model: ContentProvider.contents
+        delegate: QtObject { required property string contentId }
+    }
+
+    function test_a_templateTwiceCreatesThenSkips() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const path = writeTemplate(screen)
+        verify(path.endsWith("certificate_template.csv"))
+        compare(messages, ["Template downloaded to: " + path + "\nYou can open it with any spreadsheet application."])
+
+        messages = []
+        pick(screen, path)
+        compare(messages, ["Found 1 certificate(s) to process."])
+        compare(findChild(screen, "selectedFileLabel").text, "Selected file: certificate_template.csv")
+        verify(findChild(screen, "reviewCard").visible)
+        compare(findChild(screen, "foundLabel").text, "Found 1 certificate(s) to process.")
+        compare(findChild(screen, "previewList").count, 1)
+
+        // Common tags join the row's own, repeated ones once.
+        typeTags(screen, "2025, ceremony")
+        compare(screen.commonTags, ["2025", "ceremony"])
+
+        const before = ContentProvider.contentCount
+        messages = []
+        create(screen)
+        compare(messages, ["Successfully created 1 certificate(s)"])
+        compare(ContentProvider.contentCount, before + 1)
+        compare(screen.processedCount, 1)
+        compare(findChild(screen, "progressLabel").text, "Processing: 1 of 1")
+        verify(findChild(screen, "createButton").visible)
+
+        ContentProvider.clearFilters()
+        ContentProvider.setSearchQuery("John Doe")
+        tryCompare(ContentProvider, "totalItemCount", 1, 5000)
+        tryCompare(pageRows, "count", 1)
+        const created = ContentProvider.contentMap(pageRows.objectAt(0).contentId)
+        compare(created.name, "John Doe - 2025-06-30")
+        compare(created.standardData.tags, ["academic", "computer science", "2025", "ceremony"])
+
+        // The same file again: a duplicate of the certificate just made.
+        messages = []
+        create(screen)
+        compare(messages, ["Successfully created 0 certificate(s), skipped 1 duplicate(s)"])
+        compare(ContentProvider.contentCount, before + 1)
+        compare(skippedTexts(screen), ["Row 1: duplicate of a certificate in the collection"])
+        ContentProvider.clearSearch()
+    }
+
+    function test_b_badTypeStopsTheRunAtItsRow() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const file = Qt.resolvedUrl("fixtures/bad_type.csv").toString().replace("file://", "")
+        pick(screen, file)
+        compare(messages, ["Found 3 certificate(s) to process."])
+        // The row without an issuer was left out when the file was read.
+        compare(skippedTexts(screen), ["Row 2: Missing required field: issuer"])
+
+        const before = ContentProvider.contentCount
+        messages = []
+        create(screen)
+        compare(ContentProvider.contentCount, before + 1)
+        compare(screen.processedCount, 1)
+        compare(messages.length, 1)
+        verify(messages[0].startsWith("error: Failed to create certificates: Exception: "), messages[0])
+        verify(findChild(screen, "errorCard").visible)
+        compare(findChild(screen, "errorText").text, messages[0].substring("error: ".length))
+
+        // Again: the first row is now a duplicate, and the run stops at the same row.
+        messages = []
+        create(screen)
+        compare(ContentProvider.contentCount, before + 1)
+        compare(screen.processedCount, 1)
+        verify(messages[0].startsWith("error: Failed to create certificates: "))
+        compare(skippedTexts(screen), ["Row 2: Missing required field: issuer",
+                                       "Row 1: duplicate of a certificate in the collection"])
+    }
+
+    function test_c_cancelKeepsTheFileNameButDropsTheRows() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        pick(screen, writeTemplate(screen))
+        verify(findChild(screen, "reviewCard").visible)
+        messages = []
+        pick(screen, null)
+        verify(!findChild(screen, "reviewCard").visible)
+        compare(findChild(screen, "selectedFileLabel").text, "Selected file: certificate_template.csv")
+        compare(messages, [])
+        verify(!findChild(screen, "errorCard").visible)
+    }
+
+    function test_d_notACsvFile() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        pick(screen, Qt.resolvedUrl("fixtures/certificate_with_files.pcontent").toString().replace("file://", ""))
+        const expected = "Failed to process CSV file: Exception: Selected file is not a CSV file"
+        compare(messages, ["error: " + expected])
+        compare(findChild(screen, "errorText").text, expected)
+        verify(!findChild(screen, "selectedFileLabel").visible)
+        verify(!findChild(screen, "reviewCard").visible)
+    }
+
+    function test_e_emptyRunIsRefused() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        screen.processCertificates()
+        compare(messages, ["error: No certificates to process"])
+        verify(!screen.isProcessing)
+    }
+}

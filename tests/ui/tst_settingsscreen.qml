@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import VexoCertifier
+
+TestCase {
+    id: testCase
+    name: "SettingsScreen"
+    when: windowShown
+    width: 800
+    height: 1400
+
+    property var messages: []
+    QtObject {
+        id: messageSink
+        function show(text, isError, duration) { testCase.messages.push((isError ? "error: " : "") + text) }
+    }
+
+    Component {
+        id: screenComponent
+        SettingsScreen { anchors.fill: parent }
+    }
+
+    function initTestCase() {
+        Shell.messageHost = messageSink
+        tryVerify(() => SettingsProvider.nodeSettings.host !== undefined, 5000)
+    }
+
+    function init() {
+        messages = []
+        screenTools.failCredentialWrites = false
+    }
+
+    function field(screen, name) {
+        return findChild(screen, name)
+    }
+
+    function fillForm(screen, host, port) {
+        field(screen, "hostField").text = host
+        field(screen, "portField").text = port
+        field(screen, "usernameField").text = "user"
+        findChild(screen, "passwordField").text = "secret"
+    }
+
+    function save(screen) {
+        mouseClick(findChild(screen, "saveButton"))
+    }
+
+    function test_opensWithTheStoredOrDefaultSettings() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const stored = SettingsProvider.nodeSettings
+        compare(field(screen, "hostField").text, stored.host)
+        compare(field(screen, "portField").text, String(stored.port))
+        compare(field(screen, "usernameField").text, stored.username)
+        compare(findChild(screen, "passwordField").echoMode, TextInput.Password)
+    }
+
+    function test_portValidation_data() {
+        return [
+            { tag: "0", port: "0", error: "Please enter a valid port number (1-65535)" },
+            { tag: "1", port: "1", error: "" },
+            { tag: "65535", port: "65535", error: "" },
+            { tag: "65536", port: "65536", error: "Please enter a valid port number (1-65535)" },
+            { tag: "abc", port: "abc", error: "Please enter a valid port number (1-65535)" },
+            { tag: "empty", port: "", error: "Please enter the port number" }
+        ]
+    }
+
+    function test_portValidation(data) {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const before = SettingsProvider.nodeSettings
+        fillForm(screen, "node.example", data.port)
+        save(screen)
+        compare(field(screen, "portField").errorText, data.error)
+        if (data.error.length > 0) {
+            compare(messages, [])
+            compare(SettingsProvider.nodeSettings.port, before.port)
+            verify(findChild(screen, "saveButton").enabled)
+            return
+        }
+        tryCompare(testCase, "messages", ["Settings saved successfully"], 5000)
+        compare(SettingsProvider.nodeSettings.port, Number(data.port))
+        compare(SettingsProvider.nodeSettings.password, "secret")
+        verify(findChild(screen, "saveButton").enabled)
+    }
+
+    function test_addressIsCheckedOnlyForEmptiness() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        fillForm(screen, "", "50001")
+        save(screen)
+        compare(field(screen, "hostField").errorText, "Please enter the node address")
+        compare(messages, [])
+
+        fillForm(screen, "   ", "50001")
+        save(screen)
+        compare(field(screen, "hostField").errorText, "")
+        tryCompare(testCase, "messages", ["Settings saved successfully"], 5000)
+        compare(SettingsProvider.nodeSettings.host, "   ")
+    }
+
+    function test_failingSaveReportsAndReenables() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const before = SettingsProvider.nodeSettings
+        screenTools.failCredentialWrites = true
+        fillForm(screen, "other.example", "12345")
+        save(screen)
+        tryCompare(testCase, "messages", ["error: Error saving settings: Exception: Credential store locked"], 5000)
+        verify(findChild(screen, "saveButton").enabled)
+        verify(!findChild(screen, "savingIndicator").visible)
+        compare(SettingsProvider.nodeSettings.host, before.host)
+    }
+
+    function test_resetFillsDefaultsWithoutSaving() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const before = SettingsProvider.nodeSettings
+        fillForm(screen, "changed.example", "1234")
+        mouseClick(findChild(screen, "resetButton"))
+        compare(field(screen, "hostField").text, SettingsProvider.defaultNodeSettings.host)
+        compare(field(screen, "portField").text, "50001")
+        compare(field(screen, "usernameField").text, "")
+        compare(findChild(screen, "passwordField").text, "")
+        compare(SettingsProvider.nodeSettings, before)
+        compare(messages, [])
+    }
+
+    function test_themeAndLanguageChoices() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const dark = findChild(screen, "theme_dark")
+        mouseClick(dark)
+        compare(ThemeProvider.themeMode, "dark")
+        verify(dark.checked)
+        verify(!findChild(screen, "theme_system").checked)
+        mouseClick(dark) // the marked choice again changes nothing
+        compare(ThemeProvider.themeMode, "dark")
+        verify(dark.checked)
+        mouseClick(findChild(screen, "theme_light"))
+        compare(ThemeProvider.themeMode, "light")
+
+        mouseClick(findChild(screen, "language_ar"))
+        tryCompare(SettingsProvider, "locale", "ar")
+        verify(findChild(screen, "language_ar").checked)
+        verify(!findChild(screen, "language_en").checked)
+        // Only the title is Arabic on this page.
+        tryCompare(screen, "title", "الإعدادات")
+        compare(findChild(screen, "saveButton").text, "Save Settings")
+        mouseClick(findChild(screen, "language_en"))
+        tryCompare(screen, "title", "Settings")
+    }
+
+    function test_connectionCards() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        verify(!findChild(screen, "connectionErrorCard").visible)
+        verify(!findChild(screen, "connectedCard").visible)
+    }
+}
