@@ -105,20 +105,28 @@ std::optional<qint64> parseInteger(const QVariant &value)
     return negative ? -hex : hex;
 }
 
+// Whole collections cross from the store thread by pointer: a future hands its result out by copy.
+using SharedContents = std::shared_ptr<ContentCollection::Prepared>;
+
+SharedContents prepare(QList<PortableContent> contents)
+{
+    return std::make_shared<ContentCollection::Prepared>(std::move(contents));
+}
+
 struct ImportOutcome {
     ImportedContent imported;
-    ContentCollection::Prepared contents;
+    SharedContents contents;
 };
 
 struct BatchDeletion {
     QStringList deleted;
     int failed = 0;
-    ContentCollection::Prepared contents;
+    SharedContents contents;
 };
 
 struct BatchCreation {
     BatchCreationResult result;
-    ContentCollection::Prepared contents;
+    SharedContents contents;
 };
 
 } // namespace
@@ -210,11 +218,11 @@ QFuture<void> ContentProvider::initialize()
         this,
         [](ContentService &store) {
             store.initialize();
-            return ContentCollection::Prepared(store.getAllContents());
+            return prepare(store.getAllContents());
         },
-        [this](QFuture<ContentCollection::Prepared> loaded) {
+        [this](QFuture<SharedContents> loaded) {
             try {
-                setContents(loaded.takeResult());
+                setContents(std::move(*loaded.result()));
                 providerLog(QStringLiteral("Loaded %1 contents").arg(m_contents.size()));
                 notifyListeners();
             } catch (const std::exception &error) {
@@ -317,13 +325,13 @@ void ContentProvider::deleteContent(const QString &id)
         this,
         [id](ContentService &store) {
             store.deleteContent(id);
-            return ContentCollection::Prepared(store.getAllContents());
+            return prepare(store.getAllContents());
         },
-        [this, id](QFuture<ContentCollection::Prepared> remaining) {
+        [this, id](QFuture<SharedContents> remaining) {
             try {
-                ContentCollection::Prepared contents = remaining.takeResult();
+                SharedContents contents = remaining.result();
                 clearSelectedContentIf(id);
-                setContents(std::move(contents));
+                setContents(std::move(*contents));
                 notifyListeners();
             } catch (const std::exception &error) {
                 _setError(QStringLiteral("Failed to delete content: %1").arg(errorText(error)));
@@ -462,13 +470,13 @@ QFuture<BatchCreationResult> ContentProvider::createCertificatesInBatch(
         [rows, commonTags, progress](ContentService &store) {
             BatchCreation creation;
             creation.result = BatchCertificateCreator(store).processCertificates(rows, commonTags, progress);
-            creation.contents = ContentCollection::Prepared(store.getAllContents());
+            creation.contents = prepare(store.getAllContents());
             return creation;
         },
         [this](QFuture<BatchCreation> done) {
             try {
-                BatchCreation creation = done.takeResult();
-                setContents(std::move(creation.contents));
+                BatchCreation creation = done.result();
+                setContents(std::move(*creation.contents));
                 notifyListeners();
                 _setLoading(false);
                 return creation.result;
@@ -735,7 +743,7 @@ void ContentProvider::deleteMultipleContents()
                     providerLog(QStringLiteral("Error deleting content %1: %2").arg(id, errorText(error)));
                 }
             }
-            deletion.contents = ContentCollection::Prepared(store.getAllContents());
+            deletion.contents = prepare(store.getAllContents());
             return deletion;
         },
         [this](QFuture<BatchDeletion> done) {
@@ -743,10 +751,10 @@ void ContentProvider::deleteMultipleContents()
             int failed = 0;
             QString message;
             try {
-                BatchDeletion deletion = done.takeResult();
+                BatchDeletion deletion = done.result();
                 for (const QString &id : std::as_const(deletion.deleted))
                     clearSelectedContentIf(id);
-                setContents(std::move(deletion.contents));
+                setContents(std::move(*deletion.contents));
                 m_selectedContentIds.clear();
                 m_selectedIdSet.clear();
                 m_isMultiSelectMode = false;
@@ -858,16 +866,16 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
         [path](ContentService &store) {
             ImportOutcome outcome;
             outcome.imported = store.importContent(path);
-            outcome.contents = ContentCollection::Prepared(store.getAllContents());
+            outcome.contents = prepare(store.getAllContents());
             return outcome;
         },
         [this, finish](QFuture<ImportOutcome> done) {
             try {
-                ImportOutcome outcome = done.takeResult();
+                ImportOutcome outcome = done.result();
                 const QString id = outcome.imported.content.id();
                 m_selectedContent = std::move(outcome.imported.content);
                 m_selectedFiles = std::move(outcome.imported.temporaryFiles);
-                setContents(std::move(outcome.contents));
+                setContents(std::move(*outcome.contents));
                 notifyListeners();
                 finish(id, {});
             } catch (const std::exception &error) {

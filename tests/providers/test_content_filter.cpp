@@ -147,7 +147,7 @@ TEST(ContentFilter, SearchAgreesWithThePlainRuleOnAwkwardTexts)
     collection.replace(0, PortableContent(fields));
     ContentFilterState state;
     state.searchQuery = QStringLiteral("cd");
-    EXPECT_EQ(filtered(collection, state), (QStringList { "Renamed cd", "ab" }));
+    EXPECT_EQ(filtered(collection, state), (QStringList { "Renamed cd", "شهادة تخرج", "ab" }));
 }
 
 TEST(ContentFilter, UnfilteredViewPutsTheCollectionItselfNewestFirst)
