@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // An owner's or creator's address as a QR code: the address itself, or wrapped for supporting
 // or verifying it.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // A question with the cancelling button first and the destructive one second (red).
 AppDialog {

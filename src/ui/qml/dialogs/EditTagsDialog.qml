@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // Edits a certificate's tags as one comma-separated text.
 AppDialog {

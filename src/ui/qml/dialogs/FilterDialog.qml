@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // Filter editor. Logic, "Unified", standard, registered-only and the removal of active tags act on
 // the provider at once; the ticked tag chips wait for "Apply". Tag choices and pending tags are

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // Title, one or more lines of text and a single "Close" button.
 AppDialog {

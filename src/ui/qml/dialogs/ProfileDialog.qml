@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // The on-chain profile of a certificate: every entry with a value, key in upper case above it.
 AppDialog {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // A certificate hash as a QR code: the hash itself, or wrapped for registering or verifying it.
 AppDialog {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // The form for one certificate. It creates nothing: "Create" hands the entered texts over as
 // `result` (and the `submitted` signal); "Cancel" or a tap outside closes it without a result.

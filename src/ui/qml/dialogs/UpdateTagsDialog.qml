@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // Replaces the tags of the selected certificates as soon as the first edit changes the tag list.
 AppDialog {

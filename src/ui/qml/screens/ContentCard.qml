@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import VexoCertifier
+import VexoCertifier
 
 // One certificate of the list page.
 AppCard {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // One certificate in full, with what can be done to it: verify, export, delete, edit its tags
 // and show its hash or its owner's and creator's addresses as QR codes.

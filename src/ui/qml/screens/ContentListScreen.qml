@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // The home screen's body: the current page of certificates, paging, multi-selection and the
 // per-certificate QR, profile and delete actions.

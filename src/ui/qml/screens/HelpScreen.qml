@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
 
 // User documentation: what the application does, the certificate fields, where exports go and
 // the network behind the certificates, with a link to its certification page.

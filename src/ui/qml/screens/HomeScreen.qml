@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import VexoCertifier
+import VexoCertifier
 
 // First screen: logo, search, filter and the actions; the certificate list below.
 Page {

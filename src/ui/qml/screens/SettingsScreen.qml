@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import VexoCertifier
+import VexoCertifier
 
 // Theme, interface language and the ElectrumX node the profile lookups go to.
 AppPage {

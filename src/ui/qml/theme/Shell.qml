@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import QtQuick.Controls
+import VexoCertifier
 
 // The window's page stack, dialog layer and snack bar, reachable from every screen.
 QtObject {

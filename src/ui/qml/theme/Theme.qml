@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import VexoCertifier
 
 // The active colour scheme and the few measures every screen shares.
 QtObject {
@@ -10,7 +11,7 @@ QtObject {
     readonly property bool systemDark: systemPalette.window.hslLightness < 0.5
     readonly property bool dark: ThemeProvider.themeMode === "dark"
                                  || (ThemeProvider.themeMode !== "light" && systemDark)
-    readonly property QtObject scheme: dark ? SchemeColors.dark : SchemeColors.light
+    readonly property var scheme: dark ? SchemeColors.dark : SchemeColors.light
     readonly property int changeDuration: 200
 
     readonly property int cardRadius: 12
@@ -22,45 +23,46 @@ QtObject {
     readonly property int smallSize: 12
 
     readonly property color success: dark ? "#81c995" : "#1e8e3e"
-    readonly property color onSuccess: dark ? "#0b3d1a" : "#ffffff"
     readonly property color verified: dark ? "#90caf9" : "#1976d2"
 
-    // Colours fade into each other when the theme changes instead of snapping.
-    readonly property QtObject colors: QtObject {
+    // Colours fade into each other when the theme changes instead of snapping. QML takes a
+    // declared "onX" beside "x" for a signal handler, so the fading values of the "on" roles are
+    // named "textX" and `colors` hands every value out under its role name.
+    readonly property QtObject fading: QtObject {
         property color primary: theme.scheme.primary
         Behavior on primary { ColorAnimation { duration: theme.changeDuration } }
-        property color onPrimary: theme.scheme.onPrimary
-        Behavior on onPrimary { ColorAnimation { duration: theme.changeDuration } }
+        property color textPrimary: theme.scheme.onPrimary
+        Behavior on textPrimary { ColorAnimation { duration: theme.changeDuration } }
         property color primaryContainer: theme.scheme.primaryContainer
         Behavior on primaryContainer { ColorAnimation { duration: theme.changeDuration } }
-        property color onPrimaryContainer: theme.scheme.onPrimaryContainer
-        Behavior on onPrimaryContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color textPrimaryContainer: theme.scheme.onPrimaryContainer
+        Behavior on textPrimaryContainer { ColorAnimation { duration: theme.changeDuration } }
         property color inversePrimary: theme.scheme.inversePrimary
         Behavior on inversePrimary { ColorAnimation { duration: theme.changeDuration } }
         property color secondary: theme.scheme.secondary
         Behavior on secondary { ColorAnimation { duration: theme.changeDuration } }
         property color secondaryContainer: theme.scheme.secondaryContainer
         Behavior on secondaryContainer { ColorAnimation { duration: theme.changeDuration } }
-        property color onSecondaryContainer: theme.scheme.onSecondaryContainer
-        Behavior on onSecondaryContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color textSecondaryContainer: theme.scheme.onSecondaryContainer
+        Behavior on textSecondaryContainer { ColorAnimation { duration: theme.changeDuration } }
         property color tertiary: theme.scheme.tertiary
         Behavior on tertiary { ColorAnimation { duration: theme.changeDuration } }
         property color error: theme.scheme.error
         Behavior on error { ColorAnimation { duration: theme.changeDuration } }
-        property color onError: theme.scheme.onError
-        Behavior on onError { ColorAnimation { duration: theme.changeDuration } }
+        property color textError: theme.scheme.onError
+        Behavior on textError { ColorAnimation { duration: theme.changeDuration } }
         property color errorContainer: theme.scheme.errorContainer
         Behavior on errorContainer { ColorAnimation { duration: theme.changeDuration } }
-        property color onErrorContainer: theme.scheme.onErrorContainer
-        Behavior on onErrorContainer { ColorAnimation { duration: theme.changeDuration } }
+        property color textErrorContainer: theme.scheme.onErrorContainer
+        Behavior on textErrorContainer { ColorAnimation { duration: theme.changeDuration } }
         property color surface: theme.scheme.surface
         Behavior on surface { ColorAnimation { duration: theme.changeDuration } }
-        property color onSurface: theme.scheme.onSurface
-        Behavior on onSurface { ColorAnimation { duration: theme.changeDuration } }
+        property color textSurface: theme.scheme.onSurface
+        Behavior on textSurface { ColorAnimation { duration: theme.changeDuration } }
         property color surfaceVariant: theme.scheme.surfaceVariant
         Behavior on surfaceVariant { ColorAnimation { duration: theme.changeDuration } }
-        property color onSurfaceVariant: theme.scheme.onSurfaceVariant
-        Behavior on onSurfaceVariant { ColorAnimation { duration: theme.changeDuration } }
+        property color textSurfaceVariant: theme.scheme.onSurfaceVariant
+        Behavior on textSurfaceVariant { ColorAnimation { duration: theme.changeDuration } }
         property color surfaceContainerLowest: theme.scheme.surfaceContainerLowest
         Behavior on surfaceContainerLowest { ColorAnimation { duration: theme.changeDuration } }
         property color surfaceContainerLow: theme.scheme.surfaceContainerLow
@@ -80,4 +82,33 @@ QtObject {
         property color outlineVariant: theme.scheme.outlineVariant
         Behavior on outlineVariant { ColorAnimation { duration: theme.changeDuration } }
     }
+    readonly property var colors: ({
+        primary: fading.primary,
+        onPrimary: fading.textPrimary,
+        primaryContainer: fading.primaryContainer,
+        onPrimaryContainer: fading.textPrimaryContainer,
+        inversePrimary: fading.inversePrimary,
+        secondary: fading.secondary,
+        secondaryContainer: fading.secondaryContainer,
+        onSecondaryContainer: fading.textSecondaryContainer,
+        tertiary: fading.tertiary,
+        error: fading.error,
+        onError: fading.textError,
+        errorContainer: fading.errorContainer,
+        onErrorContainer: fading.textErrorContainer,
+        surface: fading.surface,
+        onSurface: fading.textSurface,
+        surfaceVariant: fading.surfaceVariant,
+        onSurfaceVariant: fading.textSurfaceVariant,
+        surfaceContainerLowest: fading.surfaceContainerLowest,
+        surfaceContainerLow: fading.surfaceContainerLow,
+        surfaceContainer: fading.surfaceContainer,
+        surfaceContainerHigh: fading.surfaceContainerHigh,
+        surfaceContainerHighest: fading.surfaceContainerHighest,
+        inverseSurface: fading.inverseSurface,
+        inverseOnSurface: fading.inverseOnSurface,
+        outline: fading.outline,
+        outlineVariant: fading.outlineVariant,
+        onSuccess: dark ? "#0b3d1a" : "#ffffff"
+    })
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import VexoCertifier
+import VexoCertifier
 
 // Material 3 elevated card: corner radius 12, elevation 2.
 Pane {

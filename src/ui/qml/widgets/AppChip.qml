@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import VexoCertifier
+import VexoCertifier
 
 // Filter/input chip: 8-unit rounded outline, filled when selected, optional check mark and delete cross.
 AbstractButton {

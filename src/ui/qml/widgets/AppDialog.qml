@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import VexoCertifier
+import VexoCertifier
 
 // Modal dialog centred in the window, Material 3 shape, laid out right to left in Arabic.
 Dialog {

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import VexoCertifier
+import VexoCertifier
 
 // A pushed page: centred title, back arrow that returns to the page below.
 Page {

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import VexoCertifier
+import VexoCertifier
 
 // Extended floating action button: icon and bold label on the primary container, elevated.
 AbstractButton {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
+import VexoCertifier
 
 // A labelled text input with its hint, an optional helper line and the refusal text under it.
 ColumnLayout {

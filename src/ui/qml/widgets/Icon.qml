@@ -1,4 +1,6 @@
 import QtQuick
+import VexoCertifier
+import VexoCertifier
 
 Text {
     property string glyph

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import VexoCertifier
+import VexoCertifier
 
 ToolButton {
     id: control

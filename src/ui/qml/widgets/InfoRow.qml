@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VexoCertifier
+import VexoCertifier
 
 // One labelled line of a details card: the bold label in a 100-unit column so that every value
 // starts at the same place, the value (a wrapping text, or the items given as children), and an

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import VexoCertifier
+import VexoCertifier
 
 // Transient message at the bottom of the window: green for success, red for errors.
 Rectangle {
@@ -36,7 +38,7 @@ Rectangle {
         anchors.rightMargin: 24
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
-        color: bar.error ? Theme.colors.onError : Theme.onSuccess
+        color: bar.error ? Theme.colors.onError : Theme.colors.onSuccess
     }
 
     Timer {

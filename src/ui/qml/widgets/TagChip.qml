@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import VexoCertifier
+import VexoCertifier
 
 // A compact, read-only tag: the primary colour at 10 % behind the text, or grey when `muted`.
 Rectangle {
