@@ -8,7 +8,8 @@
 //   bench_store_load [--contents N] [--file-kib K] [--small N] [--runs R]
 //
 // Figures are the fastest of R runs (median beside it); the files are in the page cache for
-// both sides, so the ratio compares the work, not the disk.
+// both sides, so the ratio compares the work, not the disk. On a machine shared with other work
+// the wall times swing; the CPU time (user + system) beside them does not.
 
 #include "services/content_service.h"
 #include "standards/z5_certificate_standard.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -106,19 +108,35 @@ QStringList generateStore(const QString &documents, int count, qsizetype fileSiz
 struct Timing {
     double fastest;
     double median;
+    double cpuFastest; // user + system seconds, of this process and of the children it waited for
 };
+
+double cpuSeconds()
+{
+    double total = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        for (const timeval &t : {usage.ru_utime, usage.ru_stime})
+            total += static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    }
+    return total;
+}
 
 template <typename Run> Timing timeRuns(int runs, Run run)
 {
     std::vector<double> seconds;
+    double cpuFastest = 1e300;
     for (int i = 0; i < runs; ++i) {
+        const double cpuBefore = cpuSeconds();
         QElapsedTimer timer;
         timer.start();
         run();
         seconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        cpuFastest = std::min(cpuFastest, cpuSeconds() - cpuBefore);
     }
     std::sort(seconds.begin(), seconds.end());
-    return {seconds.front(), seconds[seconds.size() / 2]};
+    return {seconds.front(), seconds[seconds.size() / 2], cpuFastest};
 }
 
 // The trace lines are formatted as always and then dropped, as a console nobody reads would.
@@ -184,12 +202,12 @@ void loadWithFiles(const Options &options)
     std::printf("\nStart-up load, %d contents x %d KiB (%.0f MiB hashed), %lld cached, %lld trace lines per load\n",
                 options.contents, options.fileKib, totalMib, static_cast<long long>(loaded),
                 static_cast<long long>(traceLines / options.runs));
-    std::printf("  openssl dgst -sha256 (floor) %8.3f s  (median %.3f s)  %6.0f MiB/s\n", floor.fastest, floor.median,
-                totalMib / floor.fastest);
-    std::printf("  store load                   %8.3f s  (median %.3f s)  %6.0f MiB/s\n", load.fastest, load.median,
-                totalMib / load.fastest);
-    std::printf("  ratio load / floor           %8.2f    (median %.2f; target <= 1.30)\n", load.fastest / floor.fastest,
-                load.median / floor.median);
+    std::printf("  openssl dgst -sha256 (floor) %8.3f s  (median %.3f s)  %6.0f MiB/s  cpu %.3f s\n", floor.fastest,
+                floor.median, totalMib / floor.fastest, floor.cpuFastest);
+    std::printf("  store load                   %8.3f s  (median %.3f s)  %6.0f MiB/s  cpu %.3f s\n", load.fastest,
+                load.median, totalMib / load.fastest, load.cpuFastest);
+    std::printf("  ratio load / floor           %8.2f    (median %.2f, cpu %.2f; target <= 1.30)\n",
+                load.fastest / floor.fastest, load.median / floor.median, load.cpuFastest / floor.cpuFastest);
     if (peak.size() == 3) {
         const double peakKib = peak[1].toDouble() - peak[0].toDouble();
         const double cacheKib = peak[2].toDouble() / 1024;
@@ -247,8 +265,8 @@ void loadWithoutFiles(const Options &options)
 
     std::printf("Start-up load, %d contents without files, %lld cached\n", options.smallContents,
                 static_cast<long long>(cached));
-    std::printf("  store load                   %8.3f s  (median %.3f s)  %6.1f us per content\n", load.fastest,
-                load.median, load.fastest * 1e6 / options.smallContents);
+    std::printf("  store load                   %8.3f s  (median %.3f s)  %6.1f us per content  cpu %.3f s\n",
+                load.fastest, load.median, load.fastest * 1e6 / options.smallContents, load.cpuFastest);
     std::printf("  memory per cached content    %8.0f bytes  (%.2fx its %lld-byte metadata file)\n", perContent,
                 perContent / static_cast<double>(metadataBytes), static_cast<long long>(metadataBytes));
 }
