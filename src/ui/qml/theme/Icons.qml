@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQml
-import VexoCertifier
 
 // Glyphs of the Material Icons font (Debian: fonts-material-design-icons-iconfont).
 QtObject {

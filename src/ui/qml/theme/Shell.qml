@@ -1,7 +1,6 @@
 pragma Singleton
 import QtQuick
 import QtQuick.Controls
-import VexoCertifier
 
 // The window's page stack, dialog layer and snack bar, reachable from every screen.
 QtObject {
