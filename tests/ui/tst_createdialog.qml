@@ -115,7 +115,7 @@ TestCase {
         mouseClick(findChild(dialog.footer, "cancelButton"))
         tryCompare(dialog, "visible", false)
         compare(dialog.results.length, 0)
-        compare(dialog.result, null)
+        compare(dialog.formResult, null)
     }
 
     function test_typeChoiceIsLowerCase() {

@@ -13,7 +13,7 @@ AppDialog {
     readonly property var certificateTypes: ["degree", "attendance", "appreciation", "participation", "completion", "honor"]
     property string selectedType: "degree"
     property var certificateTags: []
-    property var result: null
+    property var formResult: null
     signal submitted(var result)
 
     function capitalized(word) {
@@ -77,7 +77,7 @@ AppDialog {
             dateField.text = check.standardizedDate
         if (!check.valid)
             return
-        result = typed
+        formResult = typed
         submitted(typed)
         accept()
     }

@@ -231,7 +231,8 @@ Item {
                 }
                 currentIndex: model.indexOf(ContentProvider.pageSize)
                 onActivated: (index) => ContentProvider.setPageSize(model[index])
-                implicitContentWidthPolicy: ComboBox.WidestTextWhenCompleted
+                Layout.preferredWidth: Math.max(150, pageSizeMetrics.advanceWidth + 64)
+                TextMetrics { id: pageSizeMetrics; font: pageSizeBox.font; text: "100 " + qsTr("per page") }
                 Accessible.name: qsTr("per page")
             }
         }
