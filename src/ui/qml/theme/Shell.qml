@@ -25,7 +25,10 @@ QtObject {
             console.warn("Cannot open dialog:", source.errorString())
             return null
         }
-        dialog.closed.connect(function() { dialog.destroy() })
+        dialog.closed.connect(function() {
+            if (dialog && typeof dialog.destroy === "function")
+                dialog.destroy()
+        })
         dialog.open()
         return dialog
     }

@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import VexoCertifier
 import VexoCertifier
 
-// Modal dialog centred in the window, Material 3 shape, laid out right to left in Arabic.
+// Modal dialog centred in the window, Material 3 shape. Its items live in the window's overlay,
+// which inherits the window's right-to-left mirroring in Arabic.
 Dialog {
     id: dialog
 
@@ -16,8 +17,6 @@ Dialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     font.capitalization: Font.MixedCase
     Material.background: Theme.colors.surfaceContainerHigh
-    LayoutMirroring.enabled: AppLocalizations.rightToLeft
-    LayoutMirroring.childrenInherit: true
 
     background: Rectangle {
         radius: 28
