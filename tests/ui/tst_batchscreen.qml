@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "CertificateBatchScreen"
     when: windowShown
+    visible: true // clicks reach only visible items
     width: 900
     height: 1800
 
@@ -38,10 +39,15 @@ TestCase {
         if (path === null) {
             screen.fileDialog.reject()
         } else {
+            // accept() would take the dialog's own selection; the signal carries ours.
+            screen.fileDialog.close()
             screen.fileDialog.selectedFile = screenTools.fileUrl(path)
-            screen.fileDialog.accept()
+            screen.fileDialog.accepted()
         }
         tryCompare(screen, "isLoading", false, 10000)
+        // The dialog's closing transition still takes the clicks meant for the page.
+        tryVerify(() => !screen.fileDialog.visible)
+        wait(400)
     }
 
     function writeTemplate(screen) {

@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "ContentDetailsScreen"
     when: windowShown
+    visible: true // clicks reach only visible items
     width: 900
     height: 2000
 
@@ -128,7 +129,7 @@ TestCase {
         const hash = ContentProvider.contentMap(archivedId).contentHash
         ContentProvider.clearFilters()
         verify(ContentProvider.updateCertificateFromProfile(hash, { owner: "LOwnerAddress1", creator: "LCreatorAddress2", rps: 7 }))
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryVerify(() => ContentProvider.contentMap(archivedId).owner === "LOwnerAddress1", 5000)
 
         const screen = openScreen(archivedId)
         compare(rowValue(screen, "Type"), "Degree")
@@ -139,7 +140,8 @@ TestCase {
         verify(files.visible)
         const names = []
         collectFileNames(files, names)
-        compare(names.sort(), ["photo.png", "transcript.pdf"])
+        compare(names.sort(), ContentProvider.contentMap(archivedId).parts.map(part => part.name).sort())
+        compare(names.length, 2)
         compare(rowValue(screen, "Owner"), "LOwnerAddress1")
         compare(rowValue(screen, "Reputation Score"), "7")
         compare(rowValue(screen, "Content Hash"), hash)
@@ -165,7 +167,7 @@ TestCase {
         const screen = openScreen(plainId)
         let dialog = screen.showTagsEditDialog()
         tryCompare(dialog, "opened", true)
-        const text = findChild(dialog.contentItem, "tagsText")
+        const text = dialog.contentItem
         compare(text.text, "")
         text.text = "a, b,, c ,"
         mouseClick(findChild(dialog.footer, "saveButton"))
@@ -177,8 +179,8 @@ TestCase {
         // The dialog opens with the tags joined by comma and space; a blank text clears them.
         dialog = screen.showTagsEditDialog()
         tryCompare(dialog, "opened", true)
-        compare(findChild(dialog.contentItem, "tagsText").text, "a, b, c")
-        findChild(dialog.contentItem, "tagsText").text = "   "
+        compare(dialog.contentItem.text, "a, b, c")
+        dialog.contentItem.text = "   "
         mouseClick(findChild(dialog.footer, "saveButton"))
         tryCompare(testCase, "messages", ["Tags updated successfully", "Tags updated successfully"], 5000)
         compare(chipTexts(findChild(screen, "currentTags")), ["No tags"])
@@ -187,9 +189,9 @@ TestCase {
         // CANCEL changes nothing.
         dialog = screen.showTagsEditDialog()
         tryCompare(dialog, "opened", true)
-        findChild(dialog.contentItem, "tagsText").text = "never"
+        dialog.contentItem.text = "never"
         mouseClick(findChild(dialog.footer, "cancelButton"))
-        tryCompare(dialog, "visible", false)
+        tryVerify(() => dialog.visible !== true)
         compare(chipTexts(findChild(screen, "currentTags")), ["No tags"])
         compare(messages.length, 2)
     }
@@ -211,7 +213,7 @@ TestCase {
         const verifyButton = findChild(dialog.footer, "verifyButton")
         verify(verifyButton.visible)
         mouseClick(verifyButton)
-        tryCompare(dialog, "visible", false)
+        tryVerify(() => dialog.visible !== true)
         compare(messages, ["Certificate hash verified"])
     }
 

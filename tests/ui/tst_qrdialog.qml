@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "QRDialogs"
     when: windowShown
+    visible: true // clicks reach only visible items
     width: 800
     height: 800
 

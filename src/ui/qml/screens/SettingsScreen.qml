@@ -76,6 +76,8 @@ AppPage {
         id: scroll
         anchors.fill: parent
         contentWidth: availableWidth
+        // The page takes the size it is given; a size taken from the wrapped texts would loop.
+        implicitWidth: 0
 
         ColumnLayout {
             width: Math.min(scroll.availableWidth, 720)
