@@ -7,8 +7,8 @@ TestCase {
     id: testCase
     name: "ContentListScreen"
     when: windowShown
-    width: 900
-    height: 1400
+    width: 800
+    height: 600
 
     property var messages: []
     QtObject {

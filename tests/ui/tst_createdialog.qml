@@ -7,7 +7,7 @@ TestCase {
     name: "StandardContentFormDialog"
     when: windowShown
     width: 800
-    height: 900
+    height: 600
 
     Component {
         id: dialogComponent

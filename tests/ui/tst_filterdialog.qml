@@ -7,8 +7,8 @@ TestCase {
     id: testCase
     name: "FilterDialog"
     when: windowShown
-    width: 900
-    height: 1000
+    width: 800
+    height: 600
 
     ContentFixture { id: fixture }
     Component { id: dialogComponent; FilterDialog {} }

@@ -7,8 +7,8 @@ TestCase {
     id: testCase
     name: "ProfileFlow"
     when: windowShown
-    width: 900
-    height: 1000
+    width: 800
+    height: 600
 
     ContentFixture { id: fixture }
     Component { id: screenComponent; ContentListScreen { anchors.fill: parent } }

@@ -147,8 +147,10 @@ AppDialog {
                         selected: true
                         deletable: true
                         onDeleteClicked: {
-                            ContentProvider.removeTagFilter(modelData)
-                            dialog.pendingTags = dialog.pendingTags.filter(t => t !== modelData)
+                            // Removing the filter rebuilds this chip list: finish with the dialog first.
+                            const tag = modelData
+                            dialog.pendingTags = dialog.pendingTags.filter(t => t !== tag)
+                            ContentProvider.removeTagFilter(tag)
                         }
                     }
                 }
