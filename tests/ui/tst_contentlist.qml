@@ -36,10 +36,11 @@ TestCase {
         ContentProvider.goToPage(0)
     }
 
+    // Adds certificates until the store holds `count`; the last ones get `tagLists` (newest last).
     function fill(count, tagLists) {
         const lists = tagLists || []
-        while (lists.length < count)
-            lists.push([])
+        while (lists.length < count - ContentProvider.contentCount)
+            lists.unshift([])
         fixture.create(lists)
         tryCompare(ContentProvider, "contentCount", count, 20000)
         tryCompare(ContentProvider, "isLoading", false, 5000)
@@ -125,7 +126,7 @@ TestCase {
     }
 
     function test_d_tagsDialogOffersCommonTags() {
-        fill(48, [[], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], [], ["a", "b"], ["b", "c"], ["c"]])
+        fill(48, [["a", "b"], ["b", "c"], ["c"]])
         const screen = createTemporaryObject(screenComponent, testCase)
         waitForRendering(screen)
         // Newest first: the three tagged certificates lead the first page.
