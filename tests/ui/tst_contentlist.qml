@@ -66,32 +66,32 @@ TestCase {
     function test_a_emptyCollection() {
         compare(ContentProvider.contentCount, 0)
         const screen = createTemporaryObject(screenComponent, testCase)
-        compare(findChild(screen, "listHeader").text, "Showing 0-0 of 0")
-        compare(findChild(screen, "pagingText").text, "1/0")
-        compare(pagingState(screen), [false, false, false, false])
+        tryCompare(findChild(screen, "listHeader"), "text", "Showing 0-0 of 0")
+        tryCompare(findChild(screen, "pagingText"), "text", "1/0")
+        tryVerify(() => pagingState(screen).join() === [false, false, false, false].join())
     }
 
     function test_b_headerAndPagingFor45Items() {
         fill(45)
         const screen = createTemporaryObject(screenComponent, testCase)
-        compare(findChild(screen, "listHeader").text, "Showing 1-20 of 45")
-        compare(pagingState(screen), [false, false, true, true])
+        tryCompare(findChild(screen, "listHeader"), "text", "Showing 1-20 of 45")
+        tryVerify(() => pagingState(screen).join() === [false, false, true, true].join())
 
         mouseClick(findChild(screen, "nextPageButton"))
-        compare(findChild(screen, "listHeader").text, "Showing 21-40 of 45")
-        compare(findChild(screen, "pagingText").text, "2/3")
-        compare(pagingState(screen), [true, true, true, true])
+        tryCompare(findChild(screen, "listHeader"), "text", "Showing 21-40 of 45")
+        tryCompare(findChild(screen, "pagingText"), "text", "2/3")
+        tryVerify(() => pagingState(screen).join() === [true, true, true, true].join())
 
         mouseClick(findChild(screen, "lastPageButton"))
-        compare(findChild(screen, "listHeader").text, "Showing 41-45 of 45")
-        compare(findChild(screen, "pagingText").text, "3/3")
-        compare(pagingState(screen), [true, true, false, false])
+        tryCompare(findChild(screen, "listHeader"), "text", "Showing 41-45 of 45")
+        tryCompare(findChild(screen, "pagingText"), "text", "3/3")
+        tryVerify(() => pagingState(screen).join() === [true, true, false, false].join())
 
         // A bigger page leaves the page index beyond the result: nothing shown until going back.
         ContentProvider.setPageSize(100)
-        compare(findChild(screen, "listHeader").text, "Showing 0-0 of 45")
+        tryCompare(findChild(screen, "listHeader"), "text", "Showing 0-0 of 45")
         mouseClick(findChild(screen, "firstPageButton"))
-        compare(findChild(screen, "listHeader").text, "Showing 1-45 of 45")
+        tryCompare(findChild(screen, "listHeader"), "text", "Showing 1-45 of 45")
     }
 
     function test_c_longPressSelectAllAndCancel() {
@@ -100,7 +100,7 @@ TestCase {
         waitForRendering(screen)
         let shown = cards(screen)
         verify(shown.length >= 5)
-        verify(findChild(shown[0], "shareButton").visible)
+        tryVerify(() => findChild(shown[0], "shareButton").visible)
 
         mousePress(shown[0])
         wait(Qt.styleHints.mousePressAndHoldInterval + 300)
@@ -154,9 +154,9 @@ TestCase {
     function test_e_tagChipTogglesFilterAndEmptyResultOffersClear() {
         const screen = createTemporaryObject(screenComponent, testCase)
         ContentProvider.setSelectedTags(["no-such-tag"])
-        verify(findChild(screen, "noResults").visible)
+        tryVerify(() => findChild(screen, "noResults").visible)
         mouseClick(findChild(screen, "clearTagFilters"))
         compare(ContentProvider.selectedTags, [])
-        verify(!findChild(screen, "noResults").visible)
+        tryVerify(() => !findChild(screen, "noResults").visible)
     }
 }
