@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "ContentListScreen"
     when: windowShown
+    visible: true
     width: 800
     height: 600
 
@@ -103,9 +104,8 @@ TestCase {
         tryVerify(() => findChild(shown[0], "shareButton").visible)
 
         mousePress(shown[0])
-        wait(Qt.styleHints.mousePressAndHoldInterval + 300)
+        tryVerify(() => ContentProvider.isMultiSelectMode, 3000)
         mouseRelease(shown[0])
-        verify(ContentProvider.isMultiSelectMode)
         compare(ContentProvider.selectedContentIds, [shown[0].contentId])
         verify(findChild(screen, "selectionBar").visible)
         compare(findChild(screen, "selectionTitle").text, "Selected (1)")

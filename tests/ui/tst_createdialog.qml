@@ -6,6 +6,7 @@ TestCase {
     id: testCase
     name: "StandardContentFormDialog"
     when: windowShown
+    visible: true
     width: 800
     height: 600
 

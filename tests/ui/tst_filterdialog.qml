@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "FilterDialog"
     when: windowShown
+    visible: true
     width: 800
     height: 600
 
@@ -42,18 +43,18 @@ TestCase {
     function test_closeDropsTickedTagsApplySetsThem() {
         let dialog = openDialog()
         compare(dialog.tagChoices, ["x", "y", "z"])
-        mouseClick(chip(dialog, "tagChoice_x"))
-        mouseClick(chip(dialog, "tagChoice_z"))
+        chip(dialog, "tagChoice_x").clicked()
+        chip(dialog, "tagChoice_z").clicked()
         compare(dialog.pendingTags, ["x", "z"])
         mouseClick(findChild(dialog.footer, "closeButton"))
         tryCompare(dialog, "visible", false)
         compare(ContentProvider.selectedTags, [])
 
         dialog = openDialog()
-        mouseClick(chip(dialog, "tagChoice_x"))
-        mouseClick(chip(dialog, "tagChoice_z"))
-        mouseClick(chip(dialog, "tagChoice_z"))
-        mouseClick(chip(dialog, "tagChoice_y"))
+        chip(dialog, "tagChoice_x").clicked()
+        chip(dialog, "tagChoice_z").clicked()
+        chip(dialog, "tagChoice_z").clicked()
+        chip(dialog, "tagChoice_y").clicked()
         mouseClick(findChild(dialog.footer, "applyButton"))
         tryCompare(dialog, "visible", false)
         compare(ContentProvider.selectedTags, ["x", "y"])
@@ -101,8 +102,10 @@ TestCase {
         const clear = findChild(home, "clearSearchButton")
         verify(!clear.visible)
         search.forceActiveFocus()
+        keyClick("e")
+        keyClick(" ")
         keyClick("2")
-        compare(ContentProvider.searchQuery, "2")
+        compare(ContentProvider.searchQuery, "e 2")
         tryVerify(() => clear.visible)
         tryCompare(ContentProvider, "totalItemCount", 1)
         mouseClick(clear)

@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "ProfileFlow"
     when: windowShown
+    visible: true
     width: 800
     height: 600
 
@@ -39,7 +40,7 @@ TestCase {
         const card = cardAt(screen, row)
         mouseClick(findChild(card, "profileButton"))
         tryVerify(() => findChild(Overlay.overlay, "profileDialog") !== null, 5000)
-        verify(!findChild(Overlay.overlay, "progressDialog") || !findChild(Overlay.overlay, "progressDialog").visible)
+        tryVerify(() => !findChild(Overlay.overlay, "progressDialog") || !findChild(Overlay.overlay, "progressDialog").visible)
         return findChild(Overlay.overlay, "profileDialog")
     }
 

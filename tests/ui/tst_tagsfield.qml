@@ -6,6 +6,7 @@ TestCase {
     id: testCase
     name: "TagsField"
     when: windowShown
+    visible: true
     width: 600
     height: 400
 

@@ -10,7 +10,9 @@ Item {
 
     readonly property int fromItem: ContentProvider.contents.count > 0
                                     ? ContentProvider.currentPage * ContentProvider.pageSize + 1 : 0
-    readonly property int toItem: ContentProvider.currentPage * ContentProvider.pageSize + ContentProvider.contents.count
+    // An empty page (the filter shrank the result below it) shows 0-0, not a range past the end.
+    readonly property int toItem: ContentProvider.contents.count > 0
+                                  ? ContentProvider.currentPage * ContentProvider.pageSize + ContentProvider.contents.count : 0
     readonly property string headerText: qsTr("Showing") + " " + fromItem + "-" + toItem + " "
                                          + qsTr("of") + " " + ContentProvider.totalItemCount
     readonly property string pagingText: (ContentProvider.currentPage + 1) + "/" + ContentProvider.totalPages
