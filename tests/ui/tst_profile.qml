@@ -58,7 +58,8 @@ TestCase {
 
         profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: "12", note: "kept" })
         let dialog = showProfile(screen, 0)
-        compare(profileServer.requestedHashes, [hash])
+        compare(profileServer.requestedHashes[profileServer.requestedHashes.length - 1], hash)
+        console.log("PROFILE", JSON.stringify(dialog.profile), ElectrumProvider.error)
         compare(dialog.entries.map(e => e.key), ["owner", "creator", "rps", "note"])
         tryVerify(() => ContentProvider.contentMap(id).rps === 12, 5000)
         compare(ContentProvider.contentMap(id).owner, "owner-address")

@@ -39,8 +39,17 @@ AppCard {
     Accessible.name: name
 
     TapHandler {
-        onTapped: card.multiSelect ? card.selectionToggled() : card.opened()
-        onLongPressed: card.longPressed()
+        // The release that ends a long press is not a tap of its own.
+        property bool heldLong: false
+        onPressedChanged: if (pressed) heldLong = false
+        onTapped: {
+            if (!heldLong)
+                card.multiSelect ? card.selectionToggled() : card.opened()
+        }
+        onLongPressed: {
+            heldLong = true
+            card.longPressed()
+        }
     }
 
     RowLayout {
