@@ -12,6 +12,7 @@
 #include "utils/errors.h"
 
 #include <QByteArray>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,7 +70,7 @@ public:
 
     int port() const { return m_server.serverPort(); }
     QStringList requestedHashes() const { return m_requested; }
-    Q_INVOKABLE void setProfile(const QVariant &profile) { m_profile = QJsonValue::fromVariant(profile); }
+    Q_INVOKABLE void setProfile(const QJSValue &profile) { m_profile = QJsonValue::fromVariant(profile.toVariant()); }
 
 signals:
     void requested();

@@ -12,6 +12,7 @@ AppDialog {
     property string text
 
     closePolicy: Popup.NoAutoClose
+    width: Math.min(420, (parent ? parent.width : 420) - 48)
 
     contentItem: RowLayout {
         spacing: 20
