@@ -151,6 +151,10 @@
         <source>Last page</source>
         <translation>Son sayfa</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
