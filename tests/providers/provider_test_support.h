@@ -58,7 +58,7 @@ inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 2000
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
-struct ContentSpec {
+struct ContentSeed {
     QString name;
     QString createdAt = QStringLiteral("2024-01-01T00:00:00.000");
     Json standardData = Json::object();
@@ -68,19 +68,19 @@ struct ContentSpec {
     qint64 rps = 0;
 };
 
-inline PortableContent makeContent(const ContentSpec &spec)
+inline PortableContent makeContent(const ContentSeed &seed)
 {
     PortableContent::Fields fields;
     fields.id = newUuid();
-    fields.name = spec.name;
-    fields.description = spec.description;
-    fields.standardName = spec.standardName;
+    fields.name = seed.name;
+    fields.description = seed.description;
+    fields.standardName = seed.standardName;
     fields.standardVersion = QStringLiteral("1.0.0");
-    fields.standardData = spec.standardData;
-    fields.contentHash = spec.contentHash;
-    fields.createdAt = *DateTime::fromIso8601(spec.createdAt.toStdString());
+    fields.standardData = seed.standardData;
+    fields.contentHash = seed.contentHash;
+    fields.createdAt = *DateTime::fromIso8601(seed.createdAt.toStdString());
     fields.updatedAt = fields.createdAt;
-    fields.rps = spec.rps;
+    fields.rps = seed.rps;
     return PortableContent(std::move(fields));
 }
 
@@ -97,9 +97,9 @@ public:
     }
 
     // A content without parts: its metadata file is all the store needs.
-    PortableContent add(const ContentSpec &spec)
+    PortableContent add(const ContentSeed &seed)
     {
-        const PortableContent content = makeContent(spec);
+        const PortableContent content = makeContent(seed);
         QFile file(metadataPath(content.id()));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromStdString(content.toJsonText()));

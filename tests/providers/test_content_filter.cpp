@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace vexo;
-using vexo::testing::ContentSpec;
+using vexo::testing::ContentSeed;
 using vexo::testing::makeContent;
 using vexo::testing::names;
 
