@@ -6,6 +6,7 @@
 // 2. 50,000 contents without files: load time per content and memory per cached content.
 //
 //   bench_store_load [--contents N] [--file-kib K] [--small N] [--runs R]
+//   bench_store_load --generate DOCUMENTS N    (only writes a store of N contents without files)
 //
 // Figures are the fastest of R runs (median beside it); the files are in the page cache for
 // both sides, so the ratio compares the work, not the disk. On a machine shared with other work
@@ -280,6 +281,11 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--peak-of"))
         return reportPeakOfLoad(arguments[2]);
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--generate")) {
+        QLoggingCategory::setFilterRules(QStringLiteral("vexo.standard=false"));
+        generateStore(arguments[2], arguments[3].toInt(), 0);
+        return 0;
+    }
     for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
         const int value = arguments[i + 1].toInt();
         if (arguments[i] == QLatin1String("--contents"))

@@ -5,9 +5,11 @@
 #include "preference_store.h"
 #include "screenshot.h"
 #include "settings_provider.h"
+#include "startup_trace.h"
 #include "theme_provider.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -18,6 +20,8 @@ Q_IMPORT_QML_PLUGIN(VexoCertifierPlugin)
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("VexoCertifier"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VexoCertifier"));
@@ -70,6 +74,7 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));
+    traceStartup(engine, state, sinceStart);
 
     if (parser.isSet(screenshotOption))
         vexo::takeScreenshotWhenLoaded(engine, state, parser.value(screenshotOption), parser.value(showOption));
