@@ -30,8 +30,7 @@ AppDialog {
         accessibleName: qsTr("Address Hash")
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
         AppButton {
             objectName: "copyButton"
             text: qsTr("Copy")

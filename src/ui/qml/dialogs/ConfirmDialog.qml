@@ -20,8 +20,7 @@ AppDialog {
         wrapMode: Text.WordWrap
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
         AppButton {
             objectName: "cancelButton"
             text: dialog.cancelText

@@ -32,8 +32,7 @@ AppDialog {
         lines: 3
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
         AppButton {
             objectName: "cancelButton"
             text: qsTr("CANCEL")

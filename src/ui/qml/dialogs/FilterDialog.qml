@@ -30,8 +30,7 @@ AppDialog {
         pendingTags = Array.from(ContentProvider.selectedTags)
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
         AppButton {
             objectName: "clearFiltersButton"
             text: qsTr("Clear Filters")

@@ -60,8 +60,7 @@ AppDialog {
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
         AppButton {
             objectName: "closeButton"
             text: qsTr("Close")

@@ -27,8 +27,7 @@ AppDialog {
         accessibleName: qsTr("Certificate Hash")
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
         AppButton {
             objectName: "verifyButton"
             visible: typeof dialog.verifyAction === "function"

@@ -86,8 +86,7 @@ AppDialog {
     width: Math.min(560, (parent ? parent.width : 560) - 48)
     height: Math.min(implicitHeight, (parent ? parent.height : 800) - 48)
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
         AppButton {
             objectName: "cancelButton"
             text: qsTr("Cancel")

@@ -26,8 +26,7 @@ AppDialog {
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
         AppButton {
             objectName: "cancelButton"
             text: qsTr("CANCEL")

@@ -20,7 +20,8 @@ Pane {
         color: card.color
         border.width: card.borderColor.a > 0 ? 2 : 0
         border.color: card.borderColor
-        layer.enabled: card.Material.elevation > 0
+        // The software renderer draws no layer effects, and would then draw no card at all.
+        layer.enabled: card.Material.elevation > 0 && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: ElevationEffect {
             elevation: card.Material.elevation
         }

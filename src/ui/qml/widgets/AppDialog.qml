@@ -17,6 +17,18 @@ Dialog {
     font.capitalization: Font.MixedCase
     Material.background: Theme.colors.surfaceContainerHigh
 
+    // Like the style's own heading, but without its square background over the rounded corners.
+    header: Label {
+        text: dialog.title
+        visible: dialog.title.length > 0
+        elide: Label.ElideRight
+        horizontalAlignment: Text.AlignLeft
+        padding: 24
+        bottomPadding: 0
+        font.bold: true
+        font.pixelSize: 16
+    }
+
     background: Rectangle {
         radius: 28
         color: Theme.colors.surfaceContainerHigh

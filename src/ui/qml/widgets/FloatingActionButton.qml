@@ -41,7 +41,7 @@ AbstractButton {
     background: Rectangle {
         radius: 16
         color: Theme.colors.primaryContainer
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // as on AppCard
         layer.effect: ElevationEffect { elevation: fab.hovered ? 8 : 6 }
 
         Rectangle {

@@ -24,6 +24,8 @@ ColumnLayout {
         visible: text.length > 0
         font.pixelSize: Theme.labelSize
         color: field.errorText.length > 0 ? Theme.colors.error : Theme.colors.onSurfaceVariant
+        // Set, not implied, so that it follows the layout's direction rather than the text's.
+        horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
     }
     TextArea {
@@ -31,6 +33,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: field.lines > 1 ? Math.max(implicitHeight, field.lines * 20 + 24) : implicitHeight
         placeholderText: field.placeholderText
+        horizontalAlignment: TextEdit.AlignLeft
         wrapMode: field.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
         Accessible.name: field.labelText
         onTextChanged: if (activeFocus) field.textEdited()
@@ -44,6 +47,7 @@ ColumnLayout {
         font.pixelSize: Theme.smallSize
         color: field.errorText.length > 0 ? Theme.colors.error : Theme.colors.onSurfaceVariant
         wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
     }
 }

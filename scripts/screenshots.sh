@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Pictures of the window for the documentation and for looking at it: a demo store of three
+# dozen certificates, then every screen in LANGUAGES x THEMES, offscreen, into OUT_DIR as
+# <screen>-<language>-<theme>.png. Uses a virtual X display when xvfb-run is installed.
+#
+#   scripts/screenshots.sh [OUT_DIR] [SCREENS] [LANGUAGES] [THEMES]
+#   e.g. scripts/screenshots.sh /tmp/shots "home create" "en ar" light
+set -euo pipefail
+
+out=${1:-screenshots}
+screens=${2:-"home create filter details qr settings help batch"}
+languages=${3:-"en tr ar"}
+themes=${4:-"light dark"}
+bin="$(cd "$(dirname "$0")/.." && pwd)/build/bin"
+for binary in vexocert vexo-certifier; do
+  [ -x "$bin/$binary" ] || { echo "no $bin/$binary; run scripts/build.sh first" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
+# On a virtual X display the window renders through OpenGL as on a desktop, shadows included;
+# the offscreen platform falls back to the software renderer.
+run_window=(env QT_QPA_PLATFORM=offscreen)
+command -v xvfb-run >/dev/null && run_window=(xvfb-run -a -s "-screen 0 1280x900x24" env QT_QPA_PLATFORM=xcb)
+mkdir -p "$out"
+
+python3 - > "$work/demo.csv" <<'PY'
+import csv, sys
+types = ["degree", "attendance", "appreciation", "participation", "completion", "honor"]
+people = ["Ayşe Yılmaz", "John Smith", "فاطمة الزهراء", "Mehmet Öztürk", "Maria Garcia", "أحمد علي",
+          "Emily Chen", "Can Demir", "Lena Fischer", "يوسف حسن", "Zeynep Kaya", "David Brown"]
+courses = ["Data Science Bootcamp", "Spring Graduation", "Volunteer of the Year", "Robotics Workshop",
+           "Applied Statistics", "Dean's List"]
+out = csv.writer(sys.stdout)
+out.writerow(["type", "recipient", "issuer", "description", "date", "tags", "duration", "event",
+              "location", "certificate_id"])
+for i in range(36):
+    out.writerow([types[i % 6], people[i % 12], "Example University", courses[i % 6],
+                  "2025-%02d-%02d" % (i % 12 + 1, i % 27 + 1), ["2025,online", "2025", "campus,honors"][i % 3],
+                  "", "", "", "EU-2025-%03d" % (i + 1)])
+PY
+"$bin/vexocert" --quiet --documents "$work" batch "$work/demo.csv" >/dev/null
+
+for language in $languages; do
+  for theme in $themes; do
+    "$bin/vexocert" --quiet settings --language "$language" --theme "$theme" >/dev/null
+    for screen in $screens; do
+      show=()
+      [ "$screen" = home ] || show=(--show "$screen")
+      "${run_window[@]}" "$bin/vexo-certifier" --documents "$work" --screenshot "$out/$screen-$language-$theme.png" "${show[@]}" \
+        2>&1 | grep -E '^(Saved|Could not)' || true
+    done
+  done
+done
