@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // With an offset the date is the one in UTC.
                     DateCase{"20240615T23:30:00-05:00", "2024-06-16"},
                     DateCase{"20240615T00:30:00+01:00", "2024-06-14"},
-                    DateCase{"20240615T12:00:00Z", "2024-06-15"}));
+                    DateCase{"20240615T12:00:00Z", "2024-06-15"},
+                    // Six-digit years stop where microseconds since 1970 would overflow.
+                    DateCase{"2757600913", "275760-09-13"}, DateCase{"9999990101", none},
+                    DateCase{"-9999990101", none}));
 
 INSTANTIATE_TEST_SUITE_P(
     OddInput, StandardiseDate,

@@ -80,6 +80,8 @@ TEST(PortableContentJson, RejectsBrokenMembersWithTheirTypes)
          "Invalid member \"size\": expected number but found string"},
         {"bad date-time", [](Json &j) { j["createdAt"] = "15.06.2024"; },
          "Invalid date-time format for \"createdAt\": \"15.06.2024\""},
+        {"date-time out of range", [](Json &j) { j["updatedAt"] = "999999-12-31T23:59:59.999999"; },
+         "Invalid date-time format for \"updatedAt\": \"999999-12-31T23:59:59.999999\""},
     };
     for (const Case &c : cases) {
         Json json = metadata();
@@ -106,13 +108,18 @@ TEST(DateTimeText, ReadsAndWritesIso8601)
         {"2024-06-15T12:00:00+02:00", "2024-06-15T10:00:00.000Z"},
         {"2024-06-15T23:30:00-0100", "2024-06-16T00:30:00.000Z"},
         {"2024-02-30", "2024-03-01T00:00:00.000"},
+        {"275760-09-13T00:00:00Z", "275760-09-13T00:00:00.000Z"},
+        {"275760-09-13T02:00:00+02:00", "275760-09-13T00:00:00.000Z"},
     };
     for (const auto &[input, expected] : cases) {
         const auto moment = DateTime::fromIso8601(input);
         ASSERT_TRUE(moment) << input;
         EXPECT_EQ(moment->toIso8601(), expected) << input;
     }
-    for (const char *bad : {"", "2024-6-15", "15.06.2024", "2024-06-15X", "2024-06-15T1", "someday"})
+    // Beyond 100,000,000 days from 1970 the microseconds would overflow 64 bits.
+    for (const char *bad : {"", "2024-6-15", "15.06.2024", "2024-06-15X", "2024-06-15T1", "someday",
+                            "275760-09-13T00:00:00.001Z", "275760-09-12T23:00:00-02:00", "999999-12-31T23:59:59",
+                            "-999999-01-01", "-271822-01-01T00:00:00Z"})
         EXPECT_FALSE(DateTime::fromIso8601(bad)) << bad;
 }
 

@@ -12,6 +12,11 @@ namespace {
 
 constexpr qint64 microsPerSecond = 1'000'000;
 
+// Microseconds since 1970 must fit in 64 bits, which the six-digit years of the text form
+// overrun. The bound is the common one of ISO readers: 100,000,000 days either side of 1970,
+// up to 275760-09-13 in UTC.
+constexpr qint64 maxEpochMSecs = 100'000'000LL * 24 * 60 * 60 * 1000;
+
 qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 } // namespace
@@ -65,6 +70,8 @@ std::optional<DateTime> DateTime::fromIso8601(std::string_view text)
 
     // Do the carrying arithmetic on a zone-free clock, then read the wall time in its zone.
     const QDateTime naive = QDateTime(date, QTime(0, 0), Qt::UTC).addMSecs(floorDiv(micros, 1000));
+    if (qAbs(naive.toMSecsSinceEpoch()) > maxEpochMSecs)
+        return std::nullopt;
     const int extra = static_cast<int>(micros - floorDiv(micros, 1000) * 1000);
     if (utc)
         return DateTime(naive, extra);

@@ -22,7 +22,8 @@ public:
     // ISO-8601: a date YYYY-MM-DD or YYYYMMDD, optionally "T" or a space and a time
     // (hours, minutes, seconds, decimal fraction; later elements optional), optionally
     // "Z" or a numeric offset. With a zone designator or offset the value is in UTC,
-    // otherwise local. A day or month beyond its range carries over. Gives none otherwise.
+    // otherwise local. A day or month beyond its range carries over. Gives none otherwise,
+    // and for a moment more than 100,000,000 days from 1970-01-01.
     static std::optional<DateTime> fromIso8601(std::string_view text);
 
     // yyyy-MM-ddTHH:mm:ss.mmm, then three more digits only when the microseconds are not
