@@ -113,7 +113,7 @@ AppDialog {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: qsTr("Show Registered Only"); Layout.fillWidth: true }
+                Label { text: qsTr("Show Registered Only"); Layout.fillWidth: true; horizontalAlignment: Text.AlignLeft }
                 Switch {
                     objectName: "registeredSwitch"
                     checked: ContentProvider.showRegisteredOnly

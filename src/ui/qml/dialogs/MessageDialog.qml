@@ -17,12 +17,14 @@ AppDialog {
     contentItem: ColumnLayout {
         spacing: 12
         Label {
+            horizontalAlignment: Text.AlignLeft
             id: body
             objectName: "messageText"
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             visible: dialog.detail.length > 0
             text: dialog.detail
             wrapMode: Text.WordWrap

@@ -50,6 +50,7 @@ AppDialog {
                         color: Theme.colors.onSurfaceVariant
                     }
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         text: modelData.value
                         wrapMode: Text.WrapAnywhere
                         Layout.fillWidth: true

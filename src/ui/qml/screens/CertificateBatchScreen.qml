@@ -132,6 +132,7 @@ AppPage {
                     Layout.fillWidth: true
                 }
                 Label {
+                    horizontalAlignment: Text.AlignLeft
                     text: qsTr("Use this tool to upload multiple certificates at once using a CSV file. Each row in the CSV will be converted to a separate certificate.")
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
@@ -147,12 +148,14 @@ AppPage {
                     width: parent.width
                     spacing: 12
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTr("Step 1: Download Template")
                         font.pixelSize: Theme.headlineSize
                         font.bold: true
                         Layout.fillWidth: true
                     }
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTr("Download a CSV template with all required and optional fields for certificates.")
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true
@@ -176,12 +179,14 @@ AppPage {
                     width: parent.width
                     spacing: 12
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTr("Step 2: Upload CSV File")
                         font.pixelSize: Theme.headlineSize
                         font.bold: true
                         Layout.fillWidth: true
                     }
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTr("Fill in the template with your certificate data and upload it here.")
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true
@@ -194,6 +199,7 @@ AppPage {
                         onClicked: screen.pickCSVFile()
                     }
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         objectName: "selectedFileLabel"
                         visible: screen.selectedFileName.length > 0
                         text: {
@@ -218,12 +224,14 @@ AppPage {
                     width: parent.width
                     spacing: 12
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTr("Step 3: Review & Process")
                         font.pixelSize: Theme.headlineSize
                         font.bold: true
                         Layout.fillWidth: true
                     }
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         objectName: "foundLabel"
                         text: {
                             AppLocalizations.languageCode
@@ -233,6 +241,7 @@ AppPage {
                         Layout.fillWidth: true
                     }
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTr("Add tags to all certificates:")
                         font.bold: true
                         Layout.fillWidth: true
@@ -277,11 +286,13 @@ AppPage {
                                         Layout.fillWidth: true
                                         // The same words in every language.
                                         Label {
+                                            horizontalAlignment: Text.AlignLeft
                                             text: modelData.recipient + " - " + modelData.date
                                             elide: Text.ElideRight
                                             Layout.fillWidth: true
                                         }
                                         Label {
+                                            horizontalAlignment: Text.AlignLeft
                                             text: modelData.type + " from " + modelData.issuer
                                             color: Theme.colors.onSurfaceVariant
                                             font.pixelSize: Theme.labelSize
@@ -338,6 +349,7 @@ AppPage {
                     width: parent.width
                     spacing: 6
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTr("Skipped rows")
                         font.bold: true
                         Layout.fillWidth: true
@@ -346,6 +358,7 @@ AppPage {
                         objectName: "skippedRows"
                         model: batch.skippedRows
                         Label {
+                            horizontalAlignment: Text.AlignLeft
                             required property var modelData
                             text: qsTr("Row %1: %2").arg(modelData.row)
                                   .arg(modelData.duplicate ? qsTr("duplicate of a certificate in the collection")
@@ -383,6 +396,7 @@ AppPage {
                             color: Theme.colors.error
                         }
                         Label {
+                            horizontalAlignment: Text.AlignLeft
                             objectName: "errorText"
                             text: screen.errorMessage
                             color: Theme.colors.onErrorContainer

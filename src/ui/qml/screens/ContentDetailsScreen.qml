@@ -271,6 +271,7 @@ AppPage {
                         Repeater {
                             model: screen.content.parts || []
                             Label {
+                                horizontalAlignment: Text.AlignLeft
                                 required property var modelData
                                 objectName: "fileName"
                                 text: modelData.name

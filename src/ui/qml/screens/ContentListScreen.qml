@@ -171,6 +171,7 @@ Item {
             Layout.rightMargin: 16
             Layout.topMargin: 8
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: qsTr("Active Tags:")
                 font.bold: true
                 Layout.fillWidth: true
@@ -214,6 +215,7 @@ Item {
             Layout.rightMargin: 16
             Layout.topMargin: 8
             Label {
+                horizontalAlignment: Text.AlignLeft
                 objectName: "listHeader"
                 text: screen.headerText
                 color: Theme.colors.onSurfaceVariant

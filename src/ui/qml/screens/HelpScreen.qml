@@ -286,6 +286,7 @@ AppPage {
                             color: Theme.verified
                         }
                         Label {
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTr("Official Website")
                             font.bold: true
                             font.pixelSize: Theme.headlineSize
@@ -297,6 +298,7 @@ AppPage {
                         Layout.fillWidth: true
                     }
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         id: link
                         objectName: "certificationLink"
                         text: AppLinks.certificationUrl

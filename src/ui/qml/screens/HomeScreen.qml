@@ -93,6 +93,7 @@ Page {
                 size: 24
             }
             TextField {
+                horizontalAlignment: TextInput.AlignLeft
                 id: searchField
                 objectName: "searchField"
                 Layout.fillWidth: true

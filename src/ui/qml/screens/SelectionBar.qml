@@ -32,6 +32,7 @@ ToolBar {
             onClicked: bar.cancelClicked()
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             objectName: "selectionTitle"
             text: qsTr("Selected") + " (" + bar.count + ")"
             font.pixelSize: Theme.headlineSize

@@ -111,6 +111,7 @@ AppPage {
                             color: Theme.colors.onErrorContainer
                         }
                         Label {
+                            horizontalAlignment: Text.AlignLeft
                             text: ElectrumProvider.error
                             color: Theme.colors.onErrorContainer
                             wrapMode: Text.Wrap
@@ -136,6 +137,7 @@ AppPage {
                         color: Theme.colors.onPrimaryContainer
                     }
                     Label {
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTr("Connected to Electrum server")
                         color: Theme.colors.onPrimaryContainer
                         wrapMode: Text.WordWrap
@@ -274,6 +276,7 @@ AppPage {
                             color: Theme.colors.onSurfaceVariant
                         }
                         TextField {
+                            horizontalAlignment: TextInput.AlignLeft
                             id: passwordField
                             objectName: "passwordField"
                             echoMode: TextInput.Password

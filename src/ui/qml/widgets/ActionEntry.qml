@@ -23,6 +23,7 @@ ItemDelegate {
             color: entry.tint
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             text: entry.text
             color: entry.tint
             font.pixelSize: Theme.bodySize + 2

@@ -35,6 +35,7 @@ AppCard {
                     color: Theme.verified
                 }
                 Label {
+                    horizontalAlignment: Text.AlignLeft
                     text: section.title
                     font.bold: true
                     font.pixelSize: Theme.headlineSize

@@ -24,6 +24,7 @@ AppCard {
                 color: Theme.verified
             }
             Label {
+                horizontalAlignment: Text.AlignLeft
                 text: section.title
                 font.bold: true
                 font.pixelSize: Theme.headlineSize
@@ -36,6 +37,7 @@ AppCard {
             Layout.fillWidth: true
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             text: section.text
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.bodySize

@@ -23,6 +23,7 @@ ColumnLayout {
         Layout.fillWidth: true
     }
     Label {
+        horizontalAlignment: Text.AlignLeft
         text: subsection.text
         font.pixelSize: Theme.bodySize
         wrapMode: Text.WordWrap

@@ -28,6 +28,7 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
     }
     Label {
+        horizontalAlignment: Text.AlignLeft
         objectName: "infoValue"
         visible: custom.children.length === 0
         text: row.value

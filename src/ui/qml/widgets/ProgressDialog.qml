@@ -22,6 +22,7 @@ AppDialog {
             Layout.preferredHeight: 40
         }
         Label {
+            horizontalAlignment: Text.AlignLeft
             text: dialog.text
             wrapMode: Text.WordWrap
             Layout.fillWidth: true

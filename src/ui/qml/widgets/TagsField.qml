@@ -64,6 +64,7 @@ ColumnLayout {
         Layout.fillWidth: true
     }
     TextField {
+        horizontalAlignment: TextInput.AlignLeft
         id: input
         objectName: "tagsInput"
         Layout.fillWidth: true
@@ -72,6 +73,7 @@ ColumnLayout {
         onTextEdited: field.updateTags(text)
     }
     Label {
+        horizontalAlignment: Text.AlignLeft
         text: qsTr("e.g. academic, online, 2025")
         font.pixelSize: Theme.smallSize
         color: Theme.colors.onSurfaceVariant
