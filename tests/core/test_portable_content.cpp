@@ -123,6 +123,24 @@ TEST(DateTimeText, ReadsAndWritesIso8601)
         EXPECT_FALSE(DateTime::fromIso8601(bad)) << bad;
 }
 
+// Local times are the moments Qt's local time gives, repeated and skipped hours included. The
+// test runs a second time in a zone with half-hour changes (tests/core/CMakeLists.txt).
+TEST(DateTimeText, LocalTimesAreTheLocalClocksMoments)
+{
+    for (const int year : {2024, 2038}) {
+        QDateTime wall(QDate(year, 1, 1), QTime(0, 7), Qt::UTC);
+        for (int i = 0; i < 366 * 96; ++i, wall = wall.addSecs(15 * 60)) {
+            const std::string text = wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+            const auto moment = DateTime::fromIso8601(text);
+            ASSERT_TRUE(moment) << text;
+            ASSERT_EQ(moment->toMicrosSinceEpoch(),
+                      QDateTime(wall.date(), wall.time(), Qt::LocalTime).toMSecsSinceEpoch() * 1000)
+                << text;
+            ASSERT_EQ(moment->toIso8601(), text);
+        }
+    }
+}
+
 TEST(DateTimeText, LocalClockKeepsMicrosecondsThroughText)
 {
     const DateTime now = DateTime::currentLocal();

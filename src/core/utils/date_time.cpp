@@ -19,13 +19,30 @@ constexpr qint64 maxEpochMSecs = 100'000'000LL * 24 * 60 * 60 * 1000;
 
 qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
+// The moment at which the local clock reads wallClock (a zone-free value). Qt::LocalTime would
+// give the same, but through the C library, which looks at /etc/localtime on every call: that
+// was the better part of reading a stored content's timestamps at start-up. The zone is read
+// once instead. Within a day of a change of offset (a skipped or repeated hour, or a change
+// that Qt's zone data place differently from the C library's) Qt::LocalTime still decides, so
+// the answer stays the one the system always gave.
+qint64 localToEpochMSecs(const QDateTime &wallClock)
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    constexpr qint64 day = 24LL * 60 * 60 * 1000;
+    const qint64 wall = wallClock.toMSecsSinceEpoch();
+    const QTimeZone::OffsetData next = zone.nextTransition(QDateTime::fromMSecsSinceEpoch(wall - day, Qt::UTC));
+    if (!next.atUtc.isValid() || next.atUtc.toMSecsSinceEpoch() > wall + day)
+        return wall - zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(wall, Qt::UTC)) * 1000LL;
+    return QDateTime(wallClock.date(), wallClock.time(), Qt::LocalTime).toMSecsSinceEpoch();
+}
+
 } // namespace
 
-DateTime::DateTime(QDateTime moment, int extraMicros)
-    : m_moment(std::move(moment)),
+DateTime::DateTime(QDateTime wallClock, int extraMicros, bool utc, qint64 epochMSecs)
+    : m_wallClock(std::move(wallClock)),
       m_extraMicros(extraMicros),
-      m_utc(m_moment.timeSpec() == Qt::UTC),
-      m_epochMicros(m_moment.toMSecsSinceEpoch() * 1000 + extraMicros)
+      m_utc(utc),
+      m_epochMicros(epochMSecs * 1000 + extraMicros)
 {
 }
 
@@ -34,8 +51,10 @@ DateTime DateTime::currentLocal()
     const qint64 micros = std::chrono::duration_cast<std::chrono::microseconds>(
                               std::chrono::system_clock::now().time_since_epoch())
                               .count();
-    return DateTime(QDateTime::fromMSecsSinceEpoch(floorDiv(micros, 1000), Qt::LocalTime),
-                    static_cast<int>(micros - floorDiv(micros, 1000) * 1000));
+    const qint64 msecs = floorDiv(micros, 1000);
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+    return DateTime(QDateTime(local.date(), local.time(), Qt::UTC), static_cast<int>(micros - msecs * 1000), false,
+                    msecs);
 }
 
 std::optional<DateTime> DateTime::fromIso8601(std::string_view text)
@@ -73,15 +92,13 @@ std::optional<DateTime> DateTime::fromIso8601(std::string_view text)
     if (qAbs(naive.toMSecsSinceEpoch()) > maxEpochMSecs)
         return std::nullopt;
     const int extra = static_cast<int>(micros - floorDiv(micros, 1000) * 1000);
-    if (utc)
-        return DateTime(naive, extra);
-    return DateTime(QDateTime(naive.date(), naive.time(), Qt::LocalTime), extra);
+    return DateTime(naive, extra, utc, utc ? naive.toMSecsSinceEpoch() : localToEpochMSecs(naive));
 }
 
 std::string DateTime::toIso8601() const
 {
-    const QDate d = m_moment.date();
-    const QTime t = m_moment.time();
+    const QDate d = m_wallClock.date();
+    const QTime t = m_wallClock.time();
     char buffer[64];
     int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
                           t.hour(), t.minute(), t.second(), t.msec());
@@ -93,6 +110,6 @@ std::string DateTime::toIso8601() const
     return text;
 }
 
-QDate DateTime::date() const { return m_moment.date(); }
+QDate DateTime::date() const { return m_wallClock.date(); }
 
 } // namespace vexo

@@ -44,9 +44,11 @@ public:
     }
 
 private:
-    DateTime(QDateTime moment, int extraMicros);
+    DateTime(QDateTime wallClock, int extraMicros, bool utc, qint64 epochMSecs);
 
-    QDateTime m_moment;   // millisecond part, LocalTime or UTC
+    // What the clock read, to the millisecond, kept zone-free (Qt::UTC): a QDateTime in local
+    // time asks the C library for the zone on every construction.
+    QDateTime m_wallClock;
     int m_extraMicros = 0; // 0..999 microseconds below the millisecond
     bool m_utc = false;
     qint64 m_epochMicros = 0; // cached: sorting by time must not convert zones each time
