@@ -54,23 +54,12 @@ int main(int argc, char *argv[])
     electrum.setSettingsProvider(&settings);
 
     vexo::AppLocalizations localizations;
-    const auto applyLanguage = [&] {
-        localizations.setLanguage(settings.locale());
-        QGuiApplication::setLayoutDirection(localizations.rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    };
-    applyLanguage();
-
     vexo::AppState state(&settings, &theme, &electrum, &localizations, parser.value(documentsOption));
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
-    QObject::connect(&settings, &vexo::SettingsProvider::changed, &engine, [&] {
-        const QString before = localizations.languageCode();
-        applyLanguage();
-        if (localizations.languageCode() != before)
-            engine.retranslate();
-    });
+    state.followLanguage(&engine);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));

@@ -1,8 +1,11 @@
 #include "app_state.h"
 
+#include "app_localizations.h"
 #include "content_provider.h"
+#include "settings_provider.h"
 
-#include <QJSEngine>
+#include <QGuiApplication>
+#include <QQmlEngine>
 
 namespace vexo {
 
@@ -37,6 +40,21 @@ ContentProvider *AppState::content()
     if (!m_content)
         m_content = new ContentProvider(m_documentsDir);
     return m_content;
+}
+
+void AppState::followLanguage(QQmlEngine *engine)
+{
+    applyLanguage(nullptr);
+    connect(m_settings, &SettingsProvider::changed, engine, [this, engine] { applyLanguage(engine); });
+}
+
+void AppState::applyLanguage(QQmlEngine *engine)
+{
+    const QString before = m_localizations->languageCode();
+    m_localizations->setLanguage(m_settings->locale());
+    QGuiApplication::setLayoutDirection(m_localizations->rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    if (engine && m_localizations->languageCode() != before)
+        engine->retranslate();
 }
 
 void AppState::keepCppOwnership(QObject *object)

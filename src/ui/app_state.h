@@ -36,11 +36,16 @@ public:
     ContentProvider *content();
     bool hasContentProvider() const { return m_content != nullptr; }
 
+    // Shows the language stored in the settings now and whenever it changes: the catalogue, the
+    // text direction of the whole application and every text `engine` has already shown.
+    void followLanguage(QQmlEngine *engine);
+
     // Hands `object` to QML without giving the engine ownership of it.
     template <typename T>
     static T *exposed(T *object);
 
 private:
+    void applyLanguage(QQmlEngine *engine);
     static void keepCppOwnership(QObject *object);
 
     SettingsProvider *m_settings;

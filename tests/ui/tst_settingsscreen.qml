@@ -144,8 +144,10 @@ TestCase {
         // Only the title is Arabic on this page.
         tryCompare(screen, "title", "الإعدادات")
         compare(findChild(screen, "saveButton").text, "Save Settings")
+        compare(Qt.application.layoutDirection, Qt.RightToLeft)
         mouseClick(findChild(screen, "language_en"))
         tryCompare(screen, "title", "Settings")
+        compare(Qt.application.layoutDirection, Qt.LeftToRight)
     }
 
     function test_connectionCards() {

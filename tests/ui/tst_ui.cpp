@@ -133,13 +133,7 @@ public slots:
                                                    m_localizations.get(), m_dir->path());
         m_server = std::make_unique<ProfileServer>();
         engine->rootContext()->setContextProperty(QStringLiteral("profileServer"), m_server.get());
-        // As the window does: a language chosen in the settings applies at once.
-        QObject::connect(m_settings.get(), &vexo::SettingsProvider::changed, engine, [this, engine] {
-            const QString before = m_localizations->languageCode();
-            m_localizations->setLanguage(m_settings->locale());
-            if (m_localizations->languageCode() != before)
-                engine->retranslate();
-        });
+        m_state->followLanguage(engine);
         m_credentials.failWrites = false;
         m_tools = std::make_unique<ScreenTestTools>(m_credentials.failWrites);
         engine->rootContext()->setContextProperty(QStringLiteral("screenTools"), m_tools.get());
