@@ -3,6 +3,7 @@
 #include "services/content_service.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
+#include "utils/json.h"
 #include "utils/text.h"
 
 #include <QFile>
@@ -17,7 +18,12 @@ Json readDataFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     const QByteArray text = file.readAll();
-    const Json data = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+    Json data;
+    try {
+        data = parseJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    } catch (const VexoError &error) {
+        throw VexoError(QStringLiteral("%1: %2").arg(path, error.message()));
+    }
     if (!data.is_object())
         throw VexoError(QStringLiteral("%1 does not hold a JSON object of certificate data").arg(path));
     return data;

@@ -16,7 +16,12 @@ void standardiseJsonLines()
 {
     std::string line;
     while (std::getline(std::cin, line)) {
-        const Json text = Json::parse(line, nullptr, false);
+        Json text;
+        try {
+            text = parseJson(line);
+        } catch (const VexoError &) {
+            // not JSON: no date
+        }
         Json date;
         if (text.is_string()) {
             if (std::optional<std::string> standard =

@@ -13,46 +13,9 @@ namespace vexo::cli {
 
 namespace {
 
-// Copying and writing JSON recurse; a bound on nesting keeps a hostile line from exhausting
-// the stack. Certificate data needs two levels (the tag list). Counted on the raw text, which
-// costs far less than a parser callback on every value.
-constexpr int maxNesting = 64;
-
-void checkNesting(std::string_view text)
-{
-    int depth = 0;
-    bool inText = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inText) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxNesting)
-                throw VexoError(QStringLiteral("Certificate data is nested more than %1 levels deep").arg(maxNesting));
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-}
-
 Json parseCertificateData(std::string_view text)
 {
-    checkNesting(text);
-    Json data;
-    try {
-        data = Json::parse(text);
-    } catch (const Json::parse_error &error) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; keep where and why.
-        std::string_view reason = error.what();
-        if (const std::size_t tagEnd = reason.find("] "); tagEnd != std::string_view::npos)
-            reason.remove_prefix(tagEnd + 2);
-        throw VexoError(QStringLiteral("Malformed JSON: %1").arg(QString::fromUtf8(reason.data(), reason.size())));
-    }
+    const Json data = parseJson(text);
     if (!data.is_object()) {
         throw VexoError(QStringLiteral("Certificate data must be a JSON object, not %1")
                             .arg(QString::fromLatin1(data.type_name())));

@@ -243,7 +243,7 @@ void ElectrumService::_processLine(
     QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed)
 {
     try {
-        const Json message = Json::parse(line.begin(), line.end());
+        const Json message = parseJson(std::string_view(line.data(), static_cast<std::size_t>(line.size())));
         if (!message.is_object())
             throw VexoError(QStringLiteral("The message is not a JSON object"));
         const auto id = message.find("id");

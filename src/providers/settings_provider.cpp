@@ -49,7 +49,7 @@ QFuture<void> SettingsProvider::_loadSettings()
             m_nodeSettings = NodeSettings::defaults();
             return _finishLoadingAfter(saveNodeSettings(*m_nodeSettings), [] {});
         }
-        const Json json = Json::parse(stored->toStdString());
+        const Json json = parseJson(stored->toStdString());
         const NodeSettings record = NodeSettings::fromJson(json);
         if (json.contains("password")) {
             // An entry of an earlier version: the password moves to the credential store and

@@ -66,7 +66,7 @@ TEST(CliHash, FailsClearlyOnBadInput)
         {R"({"type":"degree",)", "error: Malformed JSON: "},
         {"", "error: Malformed JSON: "},
         {R"(["degree"])", "error: Certificate data must be a JSON object, not array\n"},
-        {QByteArray(100000, '[') + QByteArray(100000, ']'), "error: Certificate data is nested more than 64"},
+        {QByteArray(100000, '[') + QByteArray(100000, ']'), "error: JSON is nested more than 64 levels deep\n"},
     };
     for (const Case &c : cases) {
         const Outcome run = vexocert({QStringLiteral("hash")}, c.input);
@@ -106,7 +106,7 @@ TEST(CliHash, JsonLinesAnswerEveryLineInOrder)
     for (const int i : {2, 3, 5, 6})
         EXPECT_TRUE(answer(i)["error"].get<std::string>().starts_with("Malformed JSON: ")) << lines[i].toStdString();
     EXPECT_EQ(answer(4)["error"], "Certificate data must be a JSON object, not number");
-    EXPECT_TRUE(answer(7)["error"].get<std::string>().starts_with("Certificate data is nested"));
+    EXPECT_EQ(answer(7)["error"], "JSON is nested more than 64 levels deep");
 }
 
 TEST(CliDate, StandardisesOrFails)

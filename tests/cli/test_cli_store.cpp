@@ -151,6 +151,7 @@ TEST(CliStore, ErrorsAreClear)
     const QString unknown = "0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a";
     const QString invalid = cli.write("invalid.json", R"({"type":"degree","recipient":"Jane"})");
     const QString notObject = cli.write("list.json", "[1]");
+    const QString deep = cli.write("deep.json", R"({"tags":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}");
     const struct {
         QStringList arguments;
         int exitCode;
@@ -163,6 +164,7 @@ TEST(CliStore, ErrorsAreClear)
         {{"create"}, 2, "error: --data FILE is required"},
         {{"create", "--data", invalid}, 1, "error: Missing or empty required field: issuer"},
         {{"create", "--data", notObject}, 1, "error: " + notObject + " does not hold a JSON object"},
+        {{"create", "--data", deep}, 1, "error: " + deep + ": JSON is nested more than 64 levels deep\n"},
         {{"create", "--data", invalid + ".missing"}, 1, "error: Cannot read " + invalid + ".missing"},
     };
     for (const auto &testCase : cases) {

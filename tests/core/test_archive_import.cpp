@@ -181,6 +181,9 @@ TEST_F(ArchiveImportTest, RejectedArchivesLeaveTheStoreUntouched)
     alteredPart[1].bytes[100] = 'X';
     QList<PyEntry> badUtf8 = entries(metadata);
     badUtf8[0].bytes.replace("Jane Doe", "Jane \xC3\x28oe");
+    QList<PyEntry> deepData = entries(metadata);
+    deepData[0].bytes.replace("\"standardData\":{",
+                              "\"standardData\":{\"x\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + ",");
     QList<PyEntry> bomb = entries(metadata);
     bomb[1] = {part0Entry, QByteArray(24 << 20, '\0'), QStringLiteral("bzip2")};
     QList<PyEntry> traversalEntry = entries(partId("../../evil"));
@@ -204,6 +207,7 @@ TEST_F(ArchiveImportTest, RejectedArchivesLeaveTheStoreUntouched)
         {"part id not a uuid", archive(traversalEntry), "Part id is not a canonical UUID: ../../evil"},
         {"upper-case id", archive(entries(with("id", source.id().toUpper().toStdString()))), "Content id is not a canonical UUID"},
         {"malformed UTF-8", archive(badUtf8), "Invalid pcontent file: metadata.json is not valid UTF-8"},
+        {"data nested 100,000 levels deep", archive(deepData), "JSON is nested more than 64 levels deep"},
         {"zip bomb", archive(bomb), "expands too far"},
         {"unreadable file", work.filePath(QStringLiteral("absent.pcontent")), "Cannot read"},
     };

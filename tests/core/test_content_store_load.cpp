@@ -94,6 +94,9 @@ TEST(ContentStoreLoad, UnreadableMetadataSkipsThatContentOnly)
         {"id that climbs out of the store", metadata("../../outside", {})},
         {"upper-case id", metadata(id.toUpper(), {})},
         {"part id that is a path", metadata(id, "{\"id\":\"../../../x\"," + partFields + "}")},
+        {"data nested 100,000 levels deep",
+         metadata(id, {}).replace("\"standardData\":{}",
+                                  "\"standardData\":{\"tags\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.label);

@@ -3,6 +3,7 @@
 #include "services/archive_log.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
+#include "utils/json.h"
 #include "utils/sha256.h"
 #include "utils/uuid.h"
 
@@ -154,7 +155,8 @@ private:
         if (utf8.hasError())
             throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is not valid UTF-8"));
         archiveLog(QStringLiteral("Metadata content: %1").arg(text));
-        const PortableContent content = PortableContent::fromJson(Json::parse(m_metadata.cbegin(), m_metadata.cend()));
+        const PortableContent content = PortableContent::fromJson(
+            parseJson(std::string_view(m_metadata.constData(), static_cast<std::size_t>(m_metadata.size()))));
         archiveLog(QStringLiteral("Content decoded: %1 (%2)").arg(content.name(), content.id()));
         archiveLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
         storePaths::requireCanonicalIds(content);

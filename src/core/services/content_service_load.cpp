@@ -6,6 +6,7 @@
 #include "services/store_log.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
+#include "utils/json.h"
 #include "utils/sha256.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ PortableContent readMetadata(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     const QByteArray text = file.readAll();
-    const Json json = Json::parse(text.constBegin(), text.constEnd());
+    const Json json = parseJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!json.is_object())
         throw VexoError(QStringLiteral("Metadata is not a JSON object"));
     PortableContent content = PortableContent::fromJson(json);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace vexo {
 
@@ -15,5 +16,14 @@ inline std::string toCompactJson(const Json &value)
 {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
+
+// Copying, comparing and writing a value recurse once per level of nesting, so JSON from
+// outside (files, archives, lines of input) is bounded: certificate data needs two levels, the
+// metadata JSON four.
+constexpr int maxJsonNesting = 64;
+
+// Parses JSON from outside. Malformed text throws VexoError("Malformed JSON: <where and why>"),
+// nesting deeper than maxJsonNesting VexoError("JSON is nested more than 64 levels deep").
+Json parseJson(std::string_view text);
 
 } // namespace vexo
