@@ -30,7 +30,7 @@
     <name>ContentCard</name>
     <message>
         <source>Read more...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Share</source>
@@ -65,19 +65,19 @@
     </message>
     <message>
         <source>Delete Certificates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1 selected certificate(s)?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETE</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error fetching profile</source>
@@ -105,15 +105,15 @@
     </message>
     <message>
         <source>Export Successful</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Certificates exported to: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file is saved in your Documents folder.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Active Tags:</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -311,169 +311,169 @@
     <name>StandardContentFormDialog</name>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please select a certificate type</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter recipient name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter issuer name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter a description</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter a date</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter a valid date</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create New Content</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Content Standard:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter content name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter content description</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Certificate Type</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select certificate type</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recipient Name *</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter recipient full name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Issuer *</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter issuing institution or organization</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description *</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter certificate description or purpose</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Issue Date *</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>e.g., 2025-07-01, 07/01/2025, Jul 1, 2025</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Optional Fields</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Certificate Tags</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter tags separated by commas (e.g., academic, online, 2025)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter duration (e.g., 3 days)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter event name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter location</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Certificate ID</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter unique certificate identifier</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TagsField</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter tags separated by commas</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>e.g. academic, online, 2025</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateTagsDialog</name>
     <message>
         <source>Update Tags</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -539,6 +539,810 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Processing: %1 of %2</source>
         <translation>جاري المعالجة: %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>AddressQRDialog</name>
+    <message>
+        <source>Support Address</source>
+        <translation>دعم العنوان</translation>
+    </message>
+    <message>
+        <source>Verify Address</source>
+        <translation>التحقق من العنوان</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>هاش</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>دعم</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>تحقق</translation>
+    </message>
+    <message>
+        <source>Address Hash</source>
+        <translation>هاش العنوان</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateBatchScreen</name>
+    <message>
+        <source>No certificates to process</source>
+        <translation>لا توجد شهادات للمعالجة</translation>
+    </message>
+    <message>
+        <source>Batch Certificate Upload</source>
+        <translation>تحميل الشهادات بالدفعة</translation>
+    </message>
+    <message>
+        <source>No valid certificate data found in the CSV file</source>
+        <translation>لم يتم العثور على بيانات شهادات صالحة في ملف CSV</translation>
+    </message>
+    <message>
+        <source>Select CSV File</source>
+        <translation>اختيار ملف CSV</translation>
+    </message>
+    <message>
+        <source>Upload Multiple Certificates</source>
+        <translation>تحميل شهادات متعددة</translation>
+    </message>
+    <message>
+        <source>Use this tool to upload multiple certificates at once using a CSV file. Each row in the CSV will be converted to a separate certificate.</source>
+        <translation>استخدم هذه الأداة لتحميل شهادات متعددة دفعة واحدة باستخدام ملف CSV. سيتم تحويل كل صف في ملف CSV إلى شهادة منفصلة.</translation>
+    </message>
+    <message>
+        <source>Step 1: Download Template</source>
+        <translation>الخطوة 1: تنزيل القالب</translation>
+    </message>
+    <message>
+        <source>Download a CSV template with all required and optional fields for certificates.</source>
+        <translation>قم بتنزيل قالب CSV يحتوي على جميع الحقول المطلوبة والاختيارية للشهادات.</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>تنزيل القالب</translation>
+    </message>
+    <message>
+        <source>Step 2: Upload CSV File</source>
+        <translation>الخطوة 2: تحميل ملف CSV</translation>
+    </message>
+    <message>
+        <source>Fill in the template with your certificate data and upload it here.</source>
+        <translation>املأ القالب ببيانات شهاداتك وقم بتحميله هنا.</translation>
+    </message>
+    <message>
+        <source>Step 3: Review &amp; Process</source>
+        <translation>الخطوة 3: المراجعة والمعالجة</translation>
+    </message>
+    <message>
+        <source>Add tags to all certificates:</source>
+        <translation>إضافة علامات إلى جميع الشهادات:</translation>
+    </message>
+    <message>
+        <source>Enter common tags for all certificates</source>
+        <translation>أدخل العلامات المشتركة لجميع الشهادات</translation>
+    </message>
+    <message>
+        <source>Create Certificates</source>
+        <translation>إنشاء الشهادات</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>الصفوف المتخطاة</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>الصف %1: %2</translation>
+    </message>
+    <message>
+        <source>duplicate of a certificate in the collection</source>
+        <translation>مكررة لشهادة موجودة في المجموعة</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>ContentDetailsScreen</name>
+    <message>
+        <source>Certificate hash verified</source>
+        <translation>تم التحقق من هاش الشهادة</translation>
+    </message>
+    <message>
+        <source>Verifying content...</source>
+        <translation>جاري التحقق من المحتوى...</translation>
+    </message>
+    <message>
+        <source>Delete Content</source>
+        <translation>حذف المحتوى</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this certificate? This action cannot be undone.</source>
+        <translation>هل أنت متأكد أنك تريد حذف هذه الشهادة؟ لا يمكن التراجع عن هذا الإجراء.</translation>
+    </message>
+    <message>
+        <source>Content verification successful! All files are valid.</source>
+        <translation>تم التحقق من المحتوى بنجاح! جميع الملفات صالحة.</translation>
+    </message>
+    <message>
+        <source>Content verification failed. Files may be corrupted or missing.</source>
+        <translation>فشل التحقق من المحتوى. قد تكون الملفات تالفة أو مفقودة.</translation>
+    </message>
+    <message>
+        <source>Content exported successfully</source>
+        <translation>تم تصدير المحتوى بنجاح</translation>
+    </message>
+    <message>
+        <source>Tags updated successfully</source>
+        <translation>تم تحديث العلامات بنجاح</translation>
+    </message>
+    <message>
+        <source>Certificate Details</source>
+        <translation>تفاصيل الشهادة</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>المستلم</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>المُصدِر</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>الحدث</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>معرف الشهادة</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>العلامات</translation>
+    </message>
+    <message>
+        <source>No tags</source>
+        <translation>لا توجد علامات</translation>
+    </message>
+    <message>
+        <source>Edit tags</source>
+        <translation>تعديل العلامات</translation>
+    </message>
+    <message>
+        <source>Content Information</source>
+        <translation>معلومات المحتوى</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>المعرف</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>اسم المعيار</translation>
+    </message>
+    <message>
+        <source>Standard Version</source>
+        <translation>إصدار المعيار</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>الملفات</translation>
+    </message>
+    <message>
+        <source>Content Hash</source>
+        <translation>هاش المحتوى</translation>
+    </message>
+    <message>
+        <source>Hashed data</source>
+        <translation>بيانات الهاش</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
+        <source>Creator</source>
+        <translation>المنشئ</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>المالك</translation>
+    </message>
+    <message>
+        <source>Reputation Score</source>
+        <translation>نقاط السمعة</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>الإجراءات</translation>
+    </message>
+    <message>
+        <source>Verify Content</source>
+        <translation>التحقق من المحتوى</translation>
+    </message>
+    <message>
+        <source>Export Content</source>
+        <translation>تصدير المحتوى</translation>
+    </message>
+    <message>
+        <source>Show QR Code</source>
+        <translation>عرض رمز QR</translation>
+    </message>
+</context>
+<context>
+    <name>EditTagsDialog</name>
+    <message>
+        <source>Edit Certificate Tags</source>
+        <translation>تعديل علامات الشهادة</translation>
+    </message>
+    <message>
+        <source>Certificate Tags</source>
+        <translation>علامات الشهادة</translation>
+    </message>
+    <message>
+        <source>Enter tags separated by commas</source>
+        <translation>أدخل العلامات مفصولة بفواصل</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>HelpScreen</name>
+    <message>
+        <source>Help &amp; Information</source>
+        <translation>المساعدة والمعلومات</translation>
+    </message>
+    <message>
+        <source>Could not launch %1</source>
+        <translation>تعذّر فتح %1</translation>
+    </message>
+    <message>
+        <source>About Z5 Certificate Manager</source>
+        <translation>حول مدير شهادات Z5</translation>
+    </message>
+    <message>
+        <source>Z5 Certificate Manager is an application designed to create, manage, and verify academic certificates using the Z5CertificateStandard based on Tavrin v1.1 specification.</source>
+        <translation>مدير شهادات Z5 هو تطبيق مصمم لإنشاء الشهادات الأكاديمية وإدارتها والتحقق منها باستخدام معيار Z5CertificateStandard المبني على مواصفات Tavrin v1.1.</translation>
+    </message>
+    <message>
+        <source>Certificate Types</source>
+        <translation>أنواع الشهادات</translation>
+    </message>
+    <message>
+        <source>The application supports various certificate types including: degree, attendance, appreciation, participation, completion, and honor certificates.</source>
+        <translation>يدعم التطبيق أنواعًا مختلفة من الشهادات منها: شهادات الدرجة العلمية والحضور والتقدير والمشاركة والإتمام والتكريم.</translation>
+    </message>
+    <message>
+        <source>Creating Certificates</source>
+        <translation>إنشاء الشهادات</translation>
+    </message>
+    <message>
+        <source>Single Certificate</source>
+        <translation>شهادة واحدة</translation>
+    </message>
+    <message>
+        <source>Tap the + button in the bottom right corner to create a new certificate. Fill in all required fields (marked with *) and any optional fields.</source>
+        <translation>اضغط على زر + في الزاوية السفلية اليمنى لإنشاء شهادة جديدة. املأ جميع الحقول المطلوبة (المميزة بـ *) وأي حقول اختيارية.</translation>
+    </message>
+    <message>
+        <source>Batch Import</source>
+        <translation>استيراد مجموعة</translation>
+    </message>
+    <message>
+        <source>Tap the chart icon to import multiple certificates at once using a CSV file. The CSV must include all required fields (type, recipient, issuer, description, date).</source>
+        <translation>اضغط على أيقونة المخطط لاستيراد شهادات متعددة دفعة واحدة باستخدام ملف CSV. يجب أن يتضمن ملف CSV جميع الحقول المطلوبة (type و recipient و issuer و description و date).</translation>
+    </message>
+    <message>
+        <source>Required Fields</source>
+        <translation>الحقول المطلوبة</translation>
+    </message>
+    <message>
+        <source>• Type: The certificate type (degree, attendance, etc.)
+• Recipient: Person receiving the certificate
+• Issuer: Organization issuing the certificate
+• Description: Brief description of achievement
+• Date: Issue date in YYYY-MM-DD format</source>
+        <translation>• النوع: نوع الشهادة (degree و attendance وغيرها)
+• المستلم: الشخص الذي يستلم الشهادة
+• المُصدِر: الجهة التي تصدر الشهادة
+• الوصف: وصف موجز للإنجاز
+• التاريخ: تاريخ الإصدار بصيغة YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Optional Fields</source>
+        <translation>الحقول الاختيارية</translation>
+    </message>
+    <message>
+        <source>• Duration: Length of course/program
+• Event: Associated event name
+• Location: Where certificate was issued
+• Certificate ID: Unique identifier
+• Tags: Keywords for filtering (comma-separated)</source>
+        <translation>• المدة: مدة الدورة أو البرنامج
+• الحدث: اسم الحدث المرتبط
+• الموقع: مكان إصدار الشهادة
+• معرف الشهادة: معرف فريد
+• العلامات: كلمات مفتاحية للتصفية (مفصولة بفواصل)</translation>
+    </message>
+    <message>
+        <source>Managing Certificates</source>
+        <translation>إدارة الشهادات</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>البحث</translation>
+    </message>
+    <message>
+        <source>Use the search bar at the top of the main screen to find certificates by recipient name, description, or other fields.</source>
+        <translation>استخدم شريط البحث أعلى الشاشة الرئيسية للعثور على الشهادات حسب اسم المستلم أو الوصف أو الحقول الأخرى.</translation>
+    </message>
+    <message>
+        <source>Filtering by Tags</source>
+        <translation>التصفية حسب العلامات</translation>
+    </message>
+    <message>
+        <source>Click the tag icon in the top right to filter certificates by tags. You can choose between AND/OR logic for multiple tags.</source>
+        <translation>انقر على أيقونة العلامة في أعلى اليمين لتصفية الشهادات حسب العلامات. يمكنك الاختيار بين منطق AND/OR عند استخدام علامات متعددة.</translation>
+    </message>
+    <message>
+        <source>Certificate Details</source>
+        <translation>تفاصيل الشهادة</translation>
+    </message>
+    <message>
+        <source>Click on any certificate in the list to view its full details, including all fields and verification status.</source>
+        <translation>انقر على أي شهادة في القائمة لعرض تفاصيلها الكاملة، بما في ذلك جميع الحقول وحالة التحقق.</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>رمز QR</translation>
+    </message>
+    <message>
+        <source>Use the QR code button on a certificate to generate a QR code containing the certificate hash for easy verification.</source>
+        <translation>استخدم زر رمز QR في الشهادة لإنشاء رمز QR يحتوي على هاش الشهادة لتسهيل التحقق.</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>الحذف</translation>
+    </message>
+    <message>
+        <source>Swipe left on a certificate or use the delete button to remove it from your collection.</source>
+        <translation>اسحب الشهادة إلى اليسار أو استخدم زر الحذف لإزالتها من مجموعتك.</translation>
+    </message>
+    <message>
+        <source>Batch Operations</source>
+        <translation>العمليات الجماعية</translation>
+    </message>
+    <message>
+        <source>Multi-Select Mode</source>
+        <translation>وضع التحديد المتعدد</translation>
+    </message>
+    <message>
+        <source>Long press on any certificate to enter multi-select mode. Then tap on other certificates to select multiple items.</source>
+        <translation>اضغط مطولًا على أي شهادة للدخول إلى وضع التحديد المتعدد. ثم اضغط على شهادات أخرى لتحديد عدة عناصر.</translation>
+    </message>
+    <message>
+        <source>Batch Tag Updates</source>
+        <translation>تحديث العلامات جماعيًا</translation>
+    </message>
+    <message>
+        <source>In multi-select mode, tap the tag icon to update tags for all selected certificates at once.</source>
+        <translation>في وضع التحديد المتعدد، اضغط على أيقونة العلامة لتحديث علامات جميع الشهادات المحددة دفعة واحدة.</translation>
+    </message>
+    <message>
+        <source>CSV Export</source>
+        <translation>التصدير إلى CSV</translation>
+    </message>
+    <message>
+        <source>In multi-select mode, tap the download icon to export all selected certificates to a CSV file that can be used for re-import.</source>
+        <translation>في وضع التحديد المتعدد، اضغط على أيقونة التنزيل لتصدير جميع الشهادات المحددة إلى ملف CSV يمكن استخدامه لإعادة الاستيراد.</translation>
+    </message>
+    <message>
+        <source>Batch Delete</source>
+        <translation>الحذف الجماعي</translation>
+    </message>
+    <message>
+        <source>In multi-select mode, tap the delete icon to remove all selected certificates at once.</source>
+        <translation>في وضع التحديد المتعدد، اضغط على أيقونة الحذف لإزالة جميع الشهادات المحددة دفعة واحدة.</translation>
+    </message>
+    <message>
+        <source>Verification &amp; Blockchain</source>
+        <translation>التحقق والبلوكشين</translation>
+    </message>
+    <message>
+        <source>Certificate Hash</source>
+        <translation>هاش الشهادة</translation>
+    </message>
+    <message>
+        <source>Each certificate has a unique and deterministic hash created based on its content. This hash ensures the certificate cannot be tampered with.</source>
+        <translation>لكل شهادة هاش فريد وحتمي يُنشأ بناءً على محتواها. يضمن هذا الهاش عدم إمكانية التلاعب بالشهادة.</translation>
+    </message>
+    <message>
+        <source>ElectrumX Connection</source>
+        <translation>اتصال ElectrumX</translation>
+    </message>
+    <message>
+        <source>Configure your ElectrumX server connection in the settings screen to verify certificates against blockchain records.</source>
+        <translation>اضبط اتصال خادم ElectrumX في شاشة الإعدادات للتحقق من الشهادات مقابل سجلات البلوكشين.</translation>
+    </message>
+    <message>
+        <source>Verification Status</source>
+        <translation>حالة التحقق</translation>
+    </message>
+    <message>
+        <source>Certificates registered on the blockchain will show a verification badge with the number of confirmations.</source>
+        <translation>ستعرض الشهادات المسجلة على البلوكشين شارة تحقق مع عدد التأكيدات.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>ElectrumX Server</source>
+        <translation>خادم ElectrumX</translation>
+    </message>
+    <message>
+        <source>Configure the ElectrumX server connection details including host, port, and protocol.</source>
+        <translation>اضبط تفاصيل اتصال خادم ElectrumX بما في ذلك المضيف والمنفذ والبروتوكول.</translation>
+    </message>
+    <message>
+        <source>Theme Settings</source>
+        <translation>إعدادات السمة</translation>
+    </message>
+    <message>
+        <source>Change between light and dark themes or use system default.</source>
+        <translation>بدّل بين السمة الفاتحة والداكنة أو استخدم الإعداد الافتراضي للنظام.</translation>
+    </message>
+    <message>
+        <source>Language Settings</source>
+        <translation>إعدادات اللغة</translation>
+    </message>
+    <message>
+        <source>Choose your preferred language for the application interface.</source>
+        <translation>اختر لغتك المفضلة لواجهة التطبيق.</translation>
+    </message>
+    <message>
+        <source>Storage Information</source>
+        <translation>معلومات التخزين</translation>
+    </message>
+    <message>
+        <source>Certificate data is stored locally on your device in the application&apos;s documents directory. The app can efficiently handle thousands of certificates, but performance may decrease with very large collections.</source>
+        <translation>تُخزَّن بيانات الشهادات محليًا على جهازك في مجلد المستندات الخاص بالتطبيق. يستطيع التطبيق التعامل بكفاءة مع آلاف الشهادات، لكن قد ينخفض الأداء مع المجموعات الكبيرة جدًا.</translation>
+    </message>
+    <message>
+        <source>Export Directories</source>
+        <translation>مجلدات التصدير</translation>
+    </message>
+    <message>
+        <source>Export Location</source>
+        <translation>موقع التصدير</translation>
+    </message>
+    <message>
+        <source>All exported files (certificates and CSV exports) are saved to a dedicated &quot;VexoCertifier&quot; folder for easy access.</source>
+        <translation>تُحفظ جميع الملفات المُصدَّرة (الشهادات وملفات CSV) في مجلد مخصص باسم &quot;VexoCertifier&quot; لسهولة الوصول إليها.</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>ويندوز</translation>
+    </message>
+    <message>
+        <source>macOS</source>
+        <translation>ماك أو إس</translation>
+    </message>
+    <message>
+        <source>/Users/Username/Documents/VexoCertifier/</source>
+        <translation>/Users/Username/Documents/VexoCertifier/</translation>
+    </message>
+    <message>
+        <source>Linux</source>
+        <translation>لينكس</translation>
+    </message>
+    <message>
+        <source>/home/username/Documents/VexoCertifier/</source>
+        <translation>/home/username/Documents/VexoCertifier/</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation>أندرويد</translation>
+    </message>
+    <message>
+        <source>In the Downloads/VexoCertifier folder in your device storage.</source>
+        <translation>في مجلد Downloads/VexoCertifier في وحدة تخزين جهازك.</translation>
+    </message>
+    <message>
+        <source>iOS</source>
+        <translation>آي أو إس</translation>
+    </message>
+    <message>
+        <source>In the app&apos;s documents directory under VexoCertifier folder.</source>
+        <translation>في مجلد مستندات التطبيق ضمن مجلد VexoCertifier.</translation>
+    </message>
+    <message>
+        <source>Blockchain Integration</source>
+        <translation>التكامل مع البلوكشين</translation>
+    </message>
+    <message>
+        <source>Privacy-Preserving Verification</source>
+        <translation>تحقق يحافظ على الخصوصية</translation>
+    </message>
+    <message>
+        <source>Only a cryptographic hash of the certificate data is recorded on-chain. The actual content remains off-chain, preserving privacy while allowing public verification.</source>
+        <translation>لا يُسجَّل على السلسلة سوى هاش تشفيري لبيانات الشهادة. يبقى المحتوى الفعلي خارج السلسلة، مما يحافظ على الخصوصية ويتيح التحقق العام.</translation>
+    </message>
+    <message>
+        <source>Immutable Issuer Identity</source>
+        <translation>هوية مُصدِر غير قابلة للتغيير</translation>
+    </message>
+    <message>
+        <source>Each certificate is permanently linked to a blockchain-based identity representing the issuing institution, preventing forgery and ensuring trust.</source>
+        <translation>ترتبط كل شهادة بشكل دائم بهوية قائمة على البلوكشين تمثل المؤسسة المُصدِرة، مما يمنع التزوير ويضمن الثقة.</translation>
+    </message>
+    <message>
+        <source>Delegated Certificate Issuance</source>
+        <translation>إصدار الشهادات بالتفويض</translation>
+    </message>
+    <message>
+        <source>Issuance can be done via a delegated profile that represents the institution rather than a personal cryptographic key, ensuring institutional continuity.</source>
+        <translation>يمكن أن يتم الإصدار عبر ملف شخصي مفوَّض يمثل المؤسسة بدلًا من مفتاح تشفير شخصي، مما يضمن استمرارية المؤسسة.</translation>
+    </message>
+    <message>
+        <source>Certificate Ownership</source>
+        <translation>ملكية الشهادة</translation>
+    </message>
+    <message>
+        <source>Students may optionally receive on-chain ownership of their certificates, enhancing control and portability without requiring it for verification.</source>
+        <translation>يمكن للطلاب اختياريًا الحصول على ملكية شهاداتهم على السلسلة، مما يعزز التحكم وقابلية النقل دون أن يكون ذلك شرطًا للتحقق.</translation>
+    </message>
+    <message>
+        <source>Implementation Process</source>
+        <translation>عملية التنفيذ</translation>
+    </message>
+    <message>
+        <source>1. Configure a blockchain-based identity for the institution
+2. Delegate issuance rights to a controlled profile
+3. Use this app to generate and hash certificate content
+4. Register the hash and metadata to the blockchain
+5. Export certificate data for the recipient to store or share</source>
+        <translation>1. إعداد هوية قائمة على البلوكشين للمؤسسة
+2. تفويض صلاحيات الإصدار إلى ملف شخصي خاضع للتحكم
+3. استخدام هذا التطبيق لإنشاء محتوى الشهادة وحساب الهاش الخاص به
+4. تسجيل الهاش والبيانات الوصفية على البلوكشين
+5. تصدير بيانات الشهادة ليحفظها المستلم أو يشاركها</translation>
+    </message>
+    <message>
+        <source>About LUMARA Network</source>
+        <translation>حول شبكة LUMARA</translation>
+    </message>
+    <message>
+        <source>Decentralized Identities (DIDs)</source>
+        <translation>الهويات اللامركزية (DIDs)</translation>
+    </message>
+    <message>
+        <source>LUMARA provides secure, blockchain-verified digital identities directly connected to your wallet, ensuring ownership and control over your digital self with on-chain profiles and a comprehensive reputation system.</source>
+        <translation>توفر LUMARA هويات رقمية آمنة وموثَّقة عبر البلوكشين ومرتبطة مباشرة بمحفظتك، مما يضمن ملكيتك لهويتك الرقمية وتحكمك بها من خلال ملفات شخصية على السلسلة ونظام سمعة شامل.</translation>
+    </message>
+    <message>
+        <source>Z5 Content Management</source>
+        <translation>إدارة محتوى Z5</translation>
+    </message>
+    <message>
+        <source>Create and secure NFTs locally with the Z5CM app, enabling offline content creation and direct blockchain registration without third parties. This app is part of the LUMARA ecosystem for certificate management.</source>
+        <translation>أنشئ رموز NFT وأمّنها محليًا باستخدام تطبيق Z5CM، مما يتيح إنشاء المحتوى دون اتصال والتسجيل المباشر على البلوكشين دون أطراف ثالثة. هذا التطبيق جزء من منظومة LUMARA لإدارة الشهادات.</translation>
+    </message>
+    <message>
+        <source>Reputation Points (RPs)</source>
+        <translation>نقاط السمعة (RPs)</translation>
+    </message>
+    <message>
+        <source>Earn and build Reputation Points through network participation, creating a trustless system for evaluating user credibility and institution trustworthiness.</source>
+        <translation>اكسب نقاط السمعة وابنِ رصيدك منها عبر المشاركة في الشبكة، مما ينشئ نظامًا لا يتطلب الثقة لتقييم مصداقية المستخدمين وموثوقية المؤسسات.</translation>
+    </message>
+    <message>
+        <source>Multiple Profile Types</source>
+        <translation>أنواع متعددة من الملفات الشخصية</translation>
+    </message>
+    <message>
+        <source>Choose from various profile types including Identity, NFTs, and Domains, each with specific features suited to different use cases including certificate issuance.</source>
+        <translation>اختر من بين أنواع متعددة من الملفات الشخصية منها الهوية ورموز NFT والنطاقات، ولكل منها ميزات خاصة تناسب حالات استخدام مختلفة بما فيها إصدار الشهادات.</translation>
+    </message>
+    <message>
+        <source>Official Website</source>
+        <translation>الموقع الرسمي</translation>
+    </message>
+    <message>
+        <source>Z5 Certificate Manager v1.0</source>
+        <translation>مدير شهادات Z5 الإصدار 1.0</translation>
+    </message>
+    <message>
+        <source>C:/Users/Username/Documents/VexoCertifier/</source>
+        <translation>C:/Users/Username/Documents/VexoCertifier/</translation>
+    </message>
+</context>
+<context>
+    <name>QRDialog</name>
+    <message>
+        <source>Register Certificate</source>
+        <translation>تسجيل الشهادة</translation>
+    </message>
+    <message>
+        <source>Verify Certificate</source>
+        <translation>التحقق من الشهادة</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>هاش</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>تحقق</translation>
+    </message>
+    <message>
+        <source>Certificate Hash</source>
+        <translation>هاش الشهادة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodePanel</name>
+    <message>
+        <source>Hash</source>
+        <translation>هاش</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Please enter the node address</source>
+        <translation>Please enter the node address</translation>
+    </message>
+    <message>
+        <source>Please enter the port number</source>
+        <translation>Please enter the port number</translation>
+    </message>
+    <message>
+        <source>Please enter a valid port number (1-65535)</source>
+        <translation>Please enter a valid port number (1-65535)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Settings saved successfully</source>
+        <translation>Settings saved successfully</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Connection Error</translation>
+    </message>
+    <message>
+        <source>Connected to Electrum server</source>
+        <translation>Connected to Electrum server</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Node Settings</source>
+        <translation>Node Settings</translation>
+    </message>
+    <message>
+        <source>Node Address</source>
+        <translation>Node Address</translation>
+    </message>
+    <message>
+        <source>e.g., localhost or http://localhost</source>
+        <translation>e.g., localhost or http://localhost</translation>
+    </message>
+    <message>
+        <source>You can include http:// or https:// in the address</source>
+        <translation>You can include http:// or https:// in the address</translation>
+    </message>
+    <message>
+        <source>e.g., 19332</source>
+        <translation>e.g., 19332</translation>
+    </message>
+    <message>
+        <source>Username (Optional)</source>
+        <translation>Username (Optional)</translation>
+    </message>
+    <message>
+        <source>Leave empty if not required</source>
+        <translation>Leave empty if not required</translation>
+    </message>
+    <message>
+        <source>Password (Optional)</source>
+        <translation>Password (Optional)</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Save Settings</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Reset to Defaults</translation>
     </message>
 </context>
 </TS>

@@ -30,7 +30,7 @@
     <name>ContentCard</name>
     <message>
         <source>Read more...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Share</source>
@@ -61,23 +61,23 @@
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation>CSV'ye Aktar</translation>
+        <translation>CSV&apos;ye Aktar</translation>
     </message>
     <message>
         <source>Delete Certificates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1 selected certificate(s)?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETE</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error fetching profile</source>
@@ -105,15 +105,15 @@
     </message>
     <message>
         <source>Export Successful</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Certificates exported to: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file is saved in your Documents folder.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Active Tags:</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Export to CSV</source>
-        <translation>CSV'ye Aktar</translation>
+        <translation>CSV&apos;ye Aktar</translation>
     </message>
     <message>
         <source>Update tags</source>
@@ -311,169 +311,169 @@
     <name>StandardContentFormDialog</name>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please select a certificate type</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter recipient name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter issuer name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter a description</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter a date</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter a valid date</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create New Content</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Content Standard:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter content name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter content description</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Certificate Type</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select certificate type</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recipient Name *</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter recipient full name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Issuer *</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter issuing institution or organization</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description *</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter certificate description or purpose</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Issue Date *</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>e.g., 2025-07-01, 07/01/2025, Jul 1, 2025</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Optional Fields</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Certificate Tags</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter tags separated by commas (e.g., academic, online, 2025)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter duration (e.g., 3 days)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter event name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter location</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Certificate ID</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter unique certificate identifier</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TagsField</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter tags separated by commas</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>e.g. academic, online, 2025</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateTagsDialog</name>
     <message>
         <source>Update Tags</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -539,6 +539,810 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Processing: %1 of %2</source>
         <translation>Processing: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>AddressQRDialog</name>
+    <message>
+        <source>Support Address</source>
+        <translation>Destek Adresi</translation>
+    </message>
+    <message>
+        <source>Verify Address</source>
+        <translation>Adresi Doğrula</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Destek</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Doğrula</translation>
+    </message>
+    <message>
+        <source>Address Hash</source>
+        <translation>Adres Hash&apos;i</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateBatchScreen</name>
+    <message>
+        <source>No certificates to process</source>
+        <translation>No certificates to process</translation>
+    </message>
+    <message>
+        <source>Batch Certificate Upload</source>
+        <translation>Batch Certificate Upload</translation>
+    </message>
+    <message>
+        <source>No valid certificate data found in the CSV file</source>
+        <translation>No valid certificate data found in the CSV file</translation>
+    </message>
+    <message>
+        <source>Select CSV File</source>
+        <translation>Select CSV File</translation>
+    </message>
+    <message>
+        <source>Upload Multiple Certificates</source>
+        <translation>Upload Multiple Certificates</translation>
+    </message>
+    <message>
+        <source>Use this tool to upload multiple certificates at once using a CSV file. Each row in the CSV will be converted to a separate certificate.</source>
+        <translation>Use this tool to upload multiple certificates at once using a CSV file. Each row in the CSV will be converted to a separate certificate.</translation>
+    </message>
+    <message>
+        <source>Step 1: Download Template</source>
+        <translation>Step 1: Download Template</translation>
+    </message>
+    <message>
+        <source>Download a CSV template with all required and optional fields for certificates.</source>
+        <translation>Download a CSV template with all required and optional fields for certificates.</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Download Template</translation>
+    </message>
+    <message>
+        <source>Step 2: Upload CSV File</source>
+        <translation>Step 2: Upload CSV File</translation>
+    </message>
+    <message>
+        <source>Fill in the template with your certificate data and upload it here.</source>
+        <translation>Fill in the template with your certificate data and upload it here.</translation>
+    </message>
+    <message>
+        <source>Step 3: Review &amp; Process</source>
+        <translation>Step 3: Review &amp; Process</translation>
+    </message>
+    <message>
+        <source>Add tags to all certificates:</source>
+        <translation>Add tags to all certificates:</translation>
+    </message>
+    <message>
+        <source>Enter common tags for all certificates</source>
+        <translation>Enter common tags for all certificates</translation>
+    </message>
+    <message>
+        <source>Create Certificates</source>
+        <translation>Create Certificates</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Skipped rows</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>duplicate of a certificate in the collection</source>
+        <translation>duplicate of a certificate in the collection</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>ContentDetailsScreen</name>
+    <message>
+        <source>Certificate hash verified</source>
+        <translation>Sertifika hash&apos;i doğrulandı</translation>
+    </message>
+    <message>
+        <source>Verifying content...</source>
+        <translation>İçerik doğrulanıyor...</translation>
+    </message>
+    <message>
+        <source>Delete Content</source>
+        <translation>İçeriği Sil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this certificate? This action cannot be undone.</source>
+        <translation>Bu sertifikayı silmek istediğinizden emin misiniz? Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Content verification successful! All files are valid.</source>
+        <translation>İçerik başarıyla doğrulandı</translation>
+    </message>
+    <message>
+        <source>Content verification failed. Files may be corrupted or missing.</source>
+        <translation>İçerik doğrulaması başarısız. Dosyalar bozuk veya eksik olabilir.</translation>
+    </message>
+    <message>
+        <source>Content exported successfully</source>
+        <translation>İçerik başarıyla dışa aktarıldı</translation>
+    </message>
+    <message>
+        <source>Tags updated successfully</source>
+        <translation>Etiketler başarıyla güncellendi</translation>
+    </message>
+    <message>
+        <source>Certificate Details</source>
+        <translation>Sertifika Detayları</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Alıcı</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Veren Kurum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Etkinlik</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>Sertifika Kimliği</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiketler</translation>
+    </message>
+    <message>
+        <source>No tags</source>
+        <translation>Etiket yok</translation>
+    </message>
+    <message>
+        <source>Edit tags</source>
+        <translation>Etiketleri düzenle</translation>
+    </message>
+    <message>
+        <source>Content Information</source>
+        <translation>İçerik Bilgileri</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Standard Name</source>
+        <translation>Standart Adı</translation>
+    </message>
+    <message>
+        <source>Standard Version</source>
+        <translation>Standart Sürümü</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dosyalar</translation>
+    </message>
+    <message>
+        <source>Content Hash</source>
+        <translation>İçerik Hash&apos;i</translation>
+    </message>
+    <message>
+        <source>Hashed data</source>
+        <translation>Hash&apos;lenen veri</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copied to clipboard</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Oluşturulma</translation>
+    </message>
+    <message>
+        <source>Creator</source>
+        <translation>Oluşturan</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Ayarlanmadı</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Sahip</translation>
+    </message>
+    <message>
+        <source>Reputation Score</source>
+        <translation>İtibar Puanı</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message>
+        <source>Verify Content</source>
+        <translation>İçeriği Doğrula</translation>
+    </message>
+    <message>
+        <source>Export Content</source>
+        <translation>İçeriği Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Show QR Code</source>
+        <translation>Show QR Code</translation>
+    </message>
+</context>
+<context>
+    <name>EditTagsDialog</name>
+    <message>
+        <source>Edit Certificate Tags</source>
+        <translation>Sertifika Etiketlerini Düzenle</translation>
+    </message>
+    <message>
+        <source>Certificate Tags</source>
+        <translation>Sertifika Etiketleri</translation>
+    </message>
+    <message>
+        <source>Enter tags separated by commas</source>
+        <translation>Etiketleri virgülle ayırarak girin</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>HelpScreen</name>
+    <message>
+        <source>Help &amp; Information</source>
+        <translation>Yardım ve Bilgi</translation>
+    </message>
+    <message>
+        <source>Could not launch %1</source>
+        <translation>%1 açılamadı</translation>
+    </message>
+    <message>
+        <source>About Z5 Certificate Manager</source>
+        <translation>Z5 Sertifika Yöneticisi Hakkında</translation>
+    </message>
+    <message>
+        <source>Z5 Certificate Manager is an application designed to create, manage, and verify academic certificates using the Z5CertificateStandard based on Tavrin v1.1 specification.</source>
+        <translation>Z5 Sertifika Yöneticisi, Tavrin v1.1 spesifikasyonuna dayanan Z5CertificateStandard ile akademik sertifikalar oluşturmak, yönetmek ve doğrulamak için tasarlanmış bir uygulamadır.</translation>
+    </message>
+    <message>
+        <source>Certificate Types</source>
+        <translation>Sertifika Türleri</translation>
+    </message>
+    <message>
+        <source>The application supports various certificate types including: degree, attendance, appreciation, participation, completion, and honor certificates.</source>
+        <translation>Uygulama çeşitli sertifika türlerini destekler: diploma, katılım, takdir, iştirak, tamamlama ve onur sertifikaları.</translation>
+    </message>
+    <message>
+        <source>Creating Certificates</source>
+        <translation>Sertifika Oluşturma</translation>
+    </message>
+    <message>
+        <source>Single Certificate</source>
+        <translation>Tekli Sertifika</translation>
+    </message>
+    <message>
+        <source>Tap the + button in the bottom right corner to create a new certificate. Fill in all required fields (marked with *) and any optional fields.</source>
+        <translation>Yeni bir sertifika oluşturmak için sağ alt köşedeki + düğmesine dokunun. Tüm zorunlu alanları (* ile işaretli) ve istediğiniz isteğe bağlı alanları doldurun.</translation>
+    </message>
+    <message>
+        <source>Batch Import</source>
+        <translation>Toplu İçe Aktarma</translation>
+    </message>
+    <message>
+        <source>Tap the chart icon to import multiple certificates at once using a CSV file. The CSV must include all required fields (type, recipient, issuer, description, date).</source>
+        <translation>Bir CSV dosyasıyla birden çok sertifikayı aynı anda içe aktarmak için grafik simgesine dokunun. CSV tüm zorunlu alanları (type, recipient, issuer, description, date) içermelidir.</translation>
+    </message>
+    <message>
+        <source>Required Fields</source>
+        <translation>Zorunlu Alanlar</translation>
+    </message>
+    <message>
+        <source>• Type: The certificate type (degree, attendance, etc.)
+• Recipient: Person receiving the certificate
+• Issuer: Organization issuing the certificate
+• Description: Brief description of achievement
+• Date: Issue date in YYYY-MM-DD format</source>
+        <translation>• Tür: Sertifika türü (degree, attendance vb.)
+• Alıcı: Sertifikayı alan kişi
+• Veren Kurum: Sertifikayı veren kuruluş
+• Açıklama: Başarının kısa açıklaması
+• Tarih: YYYY-AA-GG biçiminde veriliş tarihi</translation>
+    </message>
+    <message>
+        <source>Optional Fields</source>
+        <translation>İsteğe Bağlı Alanlar</translation>
+    </message>
+    <message>
+        <source>• Duration: Length of course/program
+• Event: Associated event name
+• Location: Where certificate was issued
+• Certificate ID: Unique identifier
+• Tags: Keywords for filtering (comma-separated)</source>
+        <translation>• Süre: Kursun/programın süresi
+• Etkinlik: İlgili etkinliğin adı
+• Konum: Sertifikanın verildiği yer
+• Sertifika Kimliği: Benzersiz tanımlayıcı
+• Etiketler: Filtreleme için anahtar kelimeler (virgülle ayrılmış)</translation>
+    </message>
+    <message>
+        <source>Managing Certificates</source>
+        <translation>Sertifikaları Yönetme</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Arama</translation>
+    </message>
+    <message>
+        <source>Use the search bar at the top of the main screen to find certificates by recipient name, description, or other fields.</source>
+        <translation>Sertifikaları alıcı adına, açıklamaya veya diğer alanlara göre bulmak için ana ekranın üstündeki arama çubuğunu kullanın.</translation>
+    </message>
+    <message>
+        <source>Filtering by Tags</source>
+        <translation>Etiketlere Göre Filtreleme</translation>
+    </message>
+    <message>
+        <source>Click the tag icon in the top right to filter certificates by tags. You can choose between AND/OR logic for multiple tags.</source>
+        <translation>Sertifikaları etiketlere göre filtrelemek için sağ üstteki etiket simgesine tıklayın. Birden çok etiket için AND/OR mantığı arasında seçim yapabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Certificate Details</source>
+        <translation>Sertifika Detayları</translation>
+    </message>
+    <message>
+        <source>Click on any certificate in the list to view its full details, including all fields and verification status.</source>
+        <translation>Tüm alanlar ve doğrulama durumu dahil tam ayrıntılarını görmek için listedeki herhangi bir sertifikaya tıklayın.</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QR Kodu</translation>
+    </message>
+    <message>
+        <source>Use the QR code button on a certificate to generate a QR code containing the certificate hash for easy verification.</source>
+        <translation>Kolay doğrulama için sertifika hash&apos;ini içeren bir QR kodu oluşturmak üzere sertifikadaki QR kodu düğmesini kullanın.</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Silme</translation>
+    </message>
+    <message>
+        <source>Swipe left on a certificate or use the delete button to remove it from your collection.</source>
+        <translation>Bir sertifikayı koleksiyonunuzdan kaldırmak için sola kaydırın veya sil düğmesini kullanın.</translation>
+    </message>
+    <message>
+        <source>Batch Operations</source>
+        <translation>Toplu İşlemler</translation>
+    </message>
+    <message>
+        <source>Multi-Select Mode</source>
+        <translation>Çoklu Seçim Modu</translation>
+    </message>
+    <message>
+        <source>Long press on any certificate to enter multi-select mode. Then tap on other certificates to select multiple items.</source>
+        <translation>Çoklu seçim moduna girmek için herhangi bir sertifikaya uzun basın. Ardından birden çok öğe seçmek için diğer sertifikalara dokunun.</translation>
+    </message>
+    <message>
+        <source>Batch Tag Updates</source>
+        <translation>Toplu Etiket Güncellemeleri</translation>
+    </message>
+    <message>
+        <source>In multi-select mode, tap the tag icon to update tags for all selected certificates at once.</source>
+        <translation>Çoklu seçim modunda, seçili tüm sertifikaların etiketlerini bir kerede güncellemek için etiket simgesine dokunun.</translation>
+    </message>
+    <message>
+        <source>CSV Export</source>
+        <translation>CSV Dışa Aktarma</translation>
+    </message>
+    <message>
+        <source>In multi-select mode, tap the download icon to export all selected certificates to a CSV file that can be used for re-import.</source>
+        <translation>Çoklu seçim modunda, seçili tüm sertifikaları yeniden içe aktarmada kullanılabilecek bir CSV dosyasına aktarmak için indirme simgesine dokunun.</translation>
+    </message>
+    <message>
+        <source>Batch Delete</source>
+        <translation>Toplu Silme</translation>
+    </message>
+    <message>
+        <source>In multi-select mode, tap the delete icon to remove all selected certificates at once.</source>
+        <translation>Çoklu seçim modunda, seçili tüm sertifikaları bir kerede kaldırmak için sil simgesine dokunun.</translation>
+    </message>
+    <message>
+        <source>Verification &amp; Blockchain</source>
+        <translation>Doğrulama ve Blokzincir</translation>
+    </message>
+    <message>
+        <source>Certificate Hash</source>
+        <translation>Sertifika Hash&apos;i</translation>
+    </message>
+    <message>
+        <source>Each certificate has a unique and deterministic hash created based on its content. This hash ensures the certificate cannot be tampered with.</source>
+        <translation>Her sertifikanın içeriğinden üretilen benzersiz ve belirlenimci bir hash&apos;i vardır. Bu hash, sertifikanın kurcalanamamasını sağlar.</translation>
+    </message>
+    <message>
+        <source>ElectrumX Connection</source>
+        <translation>ElectrumX Bağlantısı</translation>
+    </message>
+    <message>
+        <source>Configure your ElectrumX server connection in the settings screen to verify certificates against blockchain records.</source>
+        <translation>Sertifikaları blokzincir kayıtlarına göre doğrulamak için ayarlar ekranında ElectrumX sunucu bağlantınızı yapılandırın.</translation>
+    </message>
+    <message>
+        <source>Verification Status</source>
+        <translation>Doğrulama Durumu</translation>
+    </message>
+    <message>
+        <source>Certificates registered on the blockchain will show a verification badge with the number of confirmations.</source>
+        <translation>Blokzincire kayıtlı sertifikalar, onay sayısıyla birlikte bir doğrulama rozeti gösterir.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>ElectrumX Server</source>
+        <translation>ElectrumX Sunucusu</translation>
+    </message>
+    <message>
+        <source>Configure the ElectrumX server connection details including host, port, and protocol.</source>
+        <translation>Sunucu adresi, port ve protokol dahil ElectrumX sunucu bağlantı ayrıntılarını yapılandırın.</translation>
+    </message>
+    <message>
+        <source>Theme Settings</source>
+        <translation>Tema Ayarları</translation>
+    </message>
+    <message>
+        <source>Change between light and dark themes or use system default.</source>
+        <translation>Açık ve koyu temalar arasında geçiş yapın veya sistem varsayılanını kullanın.</translation>
+    </message>
+    <message>
+        <source>Language Settings</source>
+        <translation>Dil Ayarları</translation>
+    </message>
+    <message>
+        <source>Choose your preferred language for the application interface.</source>
+        <translation>Uygulama arayüzü için tercih ettiğiniz dili seçin.</translation>
+    </message>
+    <message>
+        <source>Storage Information</source>
+        <translation>Depolama Bilgileri</translation>
+    </message>
+    <message>
+        <source>Certificate data is stored locally on your device in the application&apos;s documents directory. The app can efficiently handle thousands of certificates, but performance may decrease with very large collections.</source>
+        <translation>Sertifika verileri cihazınızda, uygulamanın belgeler dizininde yerel olarak saklanır. Uygulama binlerce sertifikayı verimli biçimde işleyebilir, ancak çok büyük koleksiyonlarda performans düşebilir.</translation>
+    </message>
+    <message>
+        <source>Export Directories</source>
+        <translation>Dışa Aktarma Dizinleri</translation>
+    </message>
+    <message>
+        <source>Export Location</source>
+        <translation>Dışa Aktarma Konumu</translation>
+    </message>
+    <message>
+        <source>All exported files (certificates and CSV exports) are saved to a dedicated &quot;VexoCertifier&quot; folder for easy access.</source>
+        <translation>Dışa aktarılan tüm dosyalar (sertifikalar ve CSV dışa aktarımları) kolay erişim için ayrı bir &quot;VexoCertifier&quot; klasörüne kaydedilir.</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>macOS</source>
+        <translation>macOS</translation>
+    </message>
+    <message>
+        <source>/Users/Username/Documents/VexoCertifier/</source>
+        <translation>/Users/Kullanıcıadı/Documents/VexoCertifier/</translation>
+    </message>
+    <message>
+        <source>Linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message>
+        <source>/home/username/Documents/VexoCertifier/</source>
+        <translation>/home/kullanıcıadı/Documents/VexoCertifier/</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation>Android</translation>
+    </message>
+    <message>
+        <source>In the Downloads/VexoCertifier folder in your device storage.</source>
+        <translation>Cihaz depolamanızdaki Downloads/VexoCertifier klasöründe.</translation>
+    </message>
+    <message>
+        <source>iOS</source>
+        <translation>iOS</translation>
+    </message>
+    <message>
+        <source>In the app&apos;s documents directory under VexoCertifier folder.</source>
+        <translation>Uygulamanın belgeler dizininde, VexoCertifier klasörü altında.</translation>
+    </message>
+    <message>
+        <source>Blockchain Integration</source>
+        <translation>Blokzincir Entegrasyonu</translation>
+    </message>
+    <message>
+        <source>Privacy-Preserving Verification</source>
+        <translation>Gizliliği Koruyan Doğrulama</translation>
+    </message>
+    <message>
+        <source>Only a cryptographic hash of the certificate data is recorded on-chain. The actual content remains off-chain, preserving privacy while allowing public verification.</source>
+        <translation>Zincire yalnızca sertifika verilerinin kriptografik hash&apos;i kaydedilir. Asıl içerik zincir dışında kalır; böylece gizlilik korunurken herkese açık doğrulama mümkün olur.</translation>
+    </message>
+    <message>
+        <source>Immutable Issuer Identity</source>
+        <translation>Değiştirilemez Veren Kimliği</translation>
+    </message>
+    <message>
+        <source>Each certificate is permanently linked to a blockchain-based identity representing the issuing institution, preventing forgery and ensuring trust.</source>
+        <translation>Her sertifika, veren kurumu temsil eden blokzincir tabanlı bir kimliğe kalıcı olarak bağlanır; bu da sahteciliği önler ve güven sağlar.</translation>
+    </message>
+    <message>
+        <source>Delegated Certificate Issuance</source>
+        <translation>Yetki Devriyle Sertifika Düzenleme</translation>
+    </message>
+    <message>
+        <source>Issuance can be done via a delegated profile that represents the institution rather than a personal cryptographic key, ensuring institutional continuity.</source>
+        <translation>Düzenleme, kişisel bir kriptografik anahtar yerine kurumu temsil eden, yetki devredilmiş bir profil üzerinden yapılabilir; bu da kurumsal sürekliliği sağlar.</translation>
+    </message>
+    <message>
+        <source>Certificate Ownership</source>
+        <translation>Sertifika Sahipliği</translation>
+    </message>
+    <message>
+        <source>Students may optionally receive on-chain ownership of their certificates, enhancing control and portability without requiring it for verification.</source>
+        <translation>Öğrenciler isteğe bağlı olarak sertifikalarının zincir üstü sahipliğini alabilir; bu, doğrulama için şart olmadan kontrolü ve taşınabilirliği artırır.</translation>
+    </message>
+    <message>
+        <source>Implementation Process</source>
+        <translation>Uygulama Süreci</translation>
+    </message>
+    <message>
+        <source>1. Configure a blockchain-based identity for the institution
+2. Delegate issuance rights to a controlled profile
+3. Use this app to generate and hash certificate content
+4. Register the hash and metadata to the blockchain
+5. Export certificate data for the recipient to store or share</source>
+        <translation>1. Kurum için blokzincir tabanlı bir kimlik yapılandırın
+2. Düzenleme yetkisini denetimli bir profile devredin
+3. Sertifika içeriğini üretmek ve hash&apos;lemek için bu uygulamayı kullanın
+4. Hash&apos;i ve meta verileri blokzincire kaydedin
+5. Alıcının saklaması veya paylaşması için sertifika verilerini dışa aktarın</translation>
+    </message>
+    <message>
+        <source>About LUMARA Network</source>
+        <translation>LUMARA Ağı Hakkında</translation>
+    </message>
+    <message>
+        <source>Decentralized Identities (DIDs)</source>
+        <translation>Merkeziyetsiz Kimlikler (DID&apos;ler)</translation>
+    </message>
+    <message>
+        <source>LUMARA provides secure, blockchain-verified digital identities directly connected to your wallet, ensuring ownership and control over your digital self with on-chain profiles and a comprehensive reputation system.</source>
+        <translation>LUMARA, cüzdanınıza doğrudan bağlı, güvenli ve blokzincirle doğrulanmış dijital kimlikler sunar; zincir üstü profiller ve kapsamlı bir itibar sistemiyle dijital kimliğiniz üzerinde sahiplik ve kontrol sağlar.</translation>
+    </message>
+    <message>
+        <source>Z5 Content Management</source>
+        <translation>Z5 İçerik Yönetimi</translation>
+    </message>
+    <message>
+        <source>Create and secure NFTs locally with the Z5CM app, enabling offline content creation and direct blockchain registration without third parties. This app is part of the LUMARA ecosystem for certificate management.</source>
+        <translation>Z5CM uygulamasıyla NFT&apos;leri yerel olarak oluşturun ve güvenceye alın; çevrimdışı içerik oluşturma ve üçüncü taraflar olmadan doğrudan blokzincir kaydı mümkün olur. Bu uygulama, sertifika yönetimi için LUMARA ekosisteminin bir parçasıdır.</translation>
+    </message>
+    <message>
+        <source>Reputation Points (RPs)</source>
+        <translation>İtibar Puanları (RP&apos;ler)</translation>
+    </message>
+    <message>
+        <source>Earn and build Reputation Points through network participation, creating a trustless system for evaluating user credibility and institution trustworthiness.</source>
+        <translation>Ağa katılarak İtibar Puanları kazanın ve biriktirin; böylece kullanıcıların ve kurumların güvenilirliğini değerlendirmek için güvene dayanmayan bir sistem oluşur.</translation>
+    </message>
+    <message>
+        <source>Multiple Profile Types</source>
+        <translation>Çoklu Profil Türleri</translation>
+    </message>
+    <message>
+        <source>Choose from various profile types including Identity, NFTs, and Domains, each with specific features suited to different use cases including certificate issuance.</source>
+        <translation>Kimlik, NFT&apos;ler ve Alan Adları dahil çeşitli profil türleri arasından seçim yapın; her biri, sertifika düzenleme dahil farklı kullanım durumlarına uygun özellikler sunar.</translation>
+    </message>
+    <message>
+        <source>Official Website</source>
+        <translation>Resmi Web Sitesi</translation>
+    </message>
+    <message>
+        <source>Z5 Certificate Manager v1.0</source>
+        <translation>Z5 Sertifika Yöneticisi v1.0</translation>
+    </message>
+    <message>
+        <source>C:/Users/Username/Documents/VexoCertifier/</source>
+        <translation>C:/Users/Kullanıcıadı/Documents/VexoCertifier/</translation>
+    </message>
+</context>
+<context>
+    <name>QRDialog</name>
+    <message>
+        <source>Register Certificate</source>
+        <translation>Register Certificate</translation>
+    </message>
+    <message>
+        <source>Verify Certificate</source>
+        <translation>Verify Certificate</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Doğrula</translation>
+    </message>
+    <message>
+        <source>Certificate Hash</source>
+        <translation>Sertifika Hash&apos;i</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodePanel</name>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copied to clipboard</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Please enter the node address</source>
+        <translation>Lütfen düğüm adresini girin</translation>
+    </message>
+    <message>
+        <source>Please enter the port number</source>
+        <translation>Lütfen port numarasını girin</translation>
+    </message>
+    <message>
+        <source>Please enter a valid port number (1-65535)</source>
+        <translation>Lütfen geçerli bir port numarası girin (1-65535)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Settings saved successfully</source>
+        <translation>Ayarlar başarıyla kaydedildi</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Bağlantı Hatası</translation>
+    </message>
+    <message>
+        <source>Connected to Electrum server</source>
+        <translation>Electrum sunucusuna bağlandı</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Koyu</translation>
+    </message>
+    <message>
+        <source>Node Settings</source>
+        <translation>Düğüm Ayarları</translation>
+    </message>
+    <message>
+        <source>Node Address</source>
+        <translation>Düğüm Adresi</translation>
+    </message>
+    <message>
+        <source>e.g., localhost or http://localhost</source>
+        <translation>örn., localhost veya http://localhost</translation>
+    </message>
+    <message>
+        <source>You can include http:// or https:// in the address</source>
+        <translation>Adrese http:// veya https:// ekleyebilirsiniz</translation>
+    </message>
+    <message>
+        <source>e.g., 19332</source>
+        <translation>örn., 19332</translation>
+    </message>
+    <message>
+        <source>Username (Optional)</source>
+        <translation>Kullanıcı Adı (İsteğe Bağlı)</translation>
+    </message>
+    <message>
+        <source>Leave empty if not required</source>
+        <translation>Gerekli değilse boş bırakın</translation>
+    </message>
+    <message>
+        <source>Password (Optional)</source>
+        <translation>Şifre (İsteğe Bağlı)</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Ayarları Kaydet</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Varsayılanlara Sıfırla</translation>
     </message>
 </context>
 </TS>
