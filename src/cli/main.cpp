@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <iostream>
 
 using namespace vexo::cli;
@@ -21,8 +22,11 @@ void printUsage(std::ostream &out)
            "  --quiet          Do not print the trace lines on stderr\n"
            "  -h, --help       Show this help\n\n"
            "Commands:\n";
+    qsizetype width = 0;
     for (const CliCommand &command : cliCommands())
-        out << "  " << command.name.leftJustified(14).toStdString() << command.summary.toStdString() << '\n';
+        width = std::max(width, command.name.size() + 2);
+    for (const CliCommand &command : cliCommands())
+        out << "  " << command.name.leftJustified(width).toStdString() << command.summary.toStdString() << '\n';
     out << "\nRun 'vexocert COMMAND --help' for the options of a command.\n";
 }
 

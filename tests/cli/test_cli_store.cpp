@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -178,3 +179,21 @@ TEST(CliStore, ErrorsAreClear)
 }
 
 } // namespace
+
+TEST(CliHelp, SummariesStartInOneColumnAfterTheLongestName)
+{
+    const Outcome help = CliStore().run({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    const QString commands = help.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    const QStringList lines = commands.split('\n');
+    ASSERT_GE(lines.size(), 10);
+    const QRegularExpression line(QStringLiteral("^  (\\S+)( {2,})\\S"));
+    qsizetype column = -1;
+    for (const QString &text : lines) {
+        const QRegularExpressionMatch match = line.match(text);
+        ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+        if (column < 0)
+            column = match.capturedEnd(2);
+        EXPECT_EQ(match.capturedEnd(2), column) << text.toStdString();
+    }
+}
