@@ -5,7 +5,19 @@
 #include "services/csv_service.h"
 #include "utils/errors.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
 
 namespace vexo::cli {
 
@@ -46,6 +58,25 @@ void printSkippedRows(const CertificateCsvContent &csv, const BatchCreationResul
         printLine(QStringLiteral("Row %1: %2").arg(row.row).arg(row.reason));
 }
 
+// "Processing: N of M" on stderr, at most four times a second and once more for the last row.
+// Like other tools' progress it shows on a terminal only, unless asked for: a script that keeps
+// stderr gets no lines it did not ask for.
+class ProgressLines {
+public:
+    ProgressLines() { m_sinceLast.start(); }
+
+    void operator()(qsizetype processed, qsizetype total)
+    {
+        if (processed < total && m_sinceLast.elapsed() < 250)
+            return;
+        m_sinceLast.restart();
+        std::cerr << QStringLiteral("Processing: %1 of %2").arg(processed).arg(total).toStdString() << std::endl;
+    }
+
+private:
+    QElapsedTimer m_sinceLast;
+};
+
 } // namespace
 
 int runBatchCommand(const CliContext &context, const QStringList &arguments)
@@ -55,11 +86,15 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
         "Creates one certificate per data row of a CSV file (see 'vexocert template'), skipping rows\n"
         "whose certificate hash is already in the store. Prints 'Row N: REASON' for every row left\n"
         "out, then how many certificates were created. A row that cannot be created stops the run;\n"
-        "the certificates created before it are kept."));
+        "the certificates created before it are kept. On a terminal it shows 'Processing: N of M'\n"
+        "on stderr as it goes."));
     const QCommandLineOption tagsOption(QStringLiteral("tags"),
                                         QStringLiteral("Comma-separated tags to add to every certificate."),
                                         QStringLiteral("a,b"));
-    parser.addOption(tagsOption);
+    const QCommandLineOption progressOption(
+        QStringLiteral("progress"),
+        QStringLiteral("Print progress on stderr even when it is no terminal or with --quiet."));
+    parser.addOptions({tagsOption, progressOption});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The filled-in CSV file."),
                                  QStringLiteral("FILE.csv"));
     if (!parseCommandLine(parser, arguments))
@@ -75,8 +110,12 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
 
     ContentService store(context.documentsDir);
     store.initialize();
-    const BatchCreationResult result =
-        BatchCertificateCreator(store).processCertificates(csv.certificates, commonTags(parser.values(tagsOption)));
+    const bool showProgress = parser.isSet(progressOption) || (!context.quiet && isatty(fileno(stderr)));
+    BatchCertificateCreator::Progress progress;
+    if (showProgress)
+        progress = ProgressLines();
+    const BatchCreationResult result = BatchCertificateCreator(store).processCertificates(
+        csv.certificates, commonTags(parser.values(tagsOption)), progress);
     printSkippedRows(csv, result);
     if (result.failed())
         throw VexoError(result.error);

@@ -51,6 +51,7 @@ int main(int argc, char *argv[])
             context.documentsDir = option.section(QLatin1Char('='), 1);
         } else if (option == QLatin1String("--quiet") || option == QLatin1String("-q")) {
             QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
+            context.quiet = true;
         } else if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             printUsage(std::cout);
             return 0;

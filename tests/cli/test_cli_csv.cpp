@@ -88,8 +88,10 @@ TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
     const CliRun first = vexocert(batch);
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(first.out, "Row 4: Missing required field: issuer\nSuccessfully created 3 certificate(s)\n");
+    EXPECT_EQ(first.err, ""); // no progress off a terminal unless asked for
 
-    const CliRun second = vexocert(batch);
+    const CliRun second = vexocert(batch + QStringList{QStringLiteral("--progress")});
+    EXPECT_EQ(second.err, "Processing: 3 of 3\n");
     EXPECT_EQ(second.out, "Row 1: Duplicate of an existing certificate\n"
                           "Row 2: Duplicate of an existing certificate\n"
                           "Row 3: Duplicate of an existing certificate\n"
