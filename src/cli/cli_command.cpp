@@ -21,6 +21,15 @@ bool parseCommandLine(QCommandLineParser &parser, const QStringList &arguments)
     return true;
 }
 
+bool readInputLine(std::string &line)
+{
+    // By default every read from cin flushes cout first.
+    std::cin.tie(nullptr);
+    if (std::cin.rdbuf()->in_avail() <= 0)
+        std::cout.flush();
+    return static_cast<bool>(std::getline(std::cin, line));
+}
+
 void printLine(std::string_view utf8)
 {
     std::cout.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace vexo::cli {
 
@@ -34,6 +35,11 @@ const QList<CliCommand> &cliCommands();
 // Parses a command's own arguments (arguments[0] is the command name). Prints the help and
 // returns false for --help; throws UsageError for anything the parser refuses.
 bool parseCommandLine(QCommandLineParser &parser, const QStringList &arguments);
+
+// The next line of stdin for a command that answers line by line. Answers go out in blocks,
+// yet always before waiting for more input: a caller that writes one line and waits for its
+// answer gets it, and a pipe full of lines costs one write per block instead of one per line.
+bool readInputLine(std::string &line);
 
 // Text to stdout, one line, flushed in order with other output.
 void printLine(const QString &text);

@@ -15,7 +15,7 @@ namespace {
 void standardiseJsonLines()
 {
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (readInputLine(line)) {
         Json text;
         try {
             text = parseJson(line);

@@ -38,17 +38,19 @@ std::string readInput(const QString &path)
 void hashJsonLines(const Z5CertificateStandard &standard)
 {
     std::string line;
-    while (std::getline(std::cin, line)) {
-        Json reply = Json::object();
+    std::string reply;
+    while (readInputLine(line)) {
         try {
-            const Json data = standard.validateData(parseCertificateData(line));
-            reply["hash"] = standard.computeHash(data).toStdString();
-            reply["canonical"] = Z5CertificateStandard::canonicalJson(data);
+            auto [canonical, hash] = standard.computeCanonicalHash(standard.validateData(parseCertificateData(line)));
+            // {"hash":H,"canonical":C} written as it stands: a JSON object built for it cost as much as the hash.
+            reply.assign(R"({"hash":")").append(hash.toLatin1()).append(R"(","canonical":)");
+            reply.append(toCompactJson(Json(std::move(canonical)))).append("}");
         } catch (const std::exception &error) {
-            reply = Json::object();
-            reply["error"] = errorMessage(error).toStdString();
+            Json failure = Json::object();
+            failure["error"] = errorMessage(error).toStdString();
+            reply = toCompactJson(failure);
         }
-        printLine(toCompactJson(reply));
+        printLine(reply);
     }
 }
 

@@ -109,6 +109,28 @@ TEST(CliHash, JsonLinesAnswerEveryLineInOrder)
     EXPECT_EQ(answer(7)["error"], "JSON is nested more than 64 levels deep");
 }
 
+// A program that writes one line and waits for its answer gets it, although answers to a pipe
+// full of lines go out in blocks.
+TEST(CliHash, JsonLinesAnswerEachLineBeforeTheNextArrives)
+{
+    for (const char *command : {"hash", "date"}) {
+        SCOPED_TRACE(command);
+        QProcess process;
+        process.start(QStringLiteral(VEXOCERT_BINARY),
+                      {QStringLiteral("--quiet"), QString::fromLatin1(command), QStringLiteral("--jsonl")});
+        const QByteArray line = command == std::string_view("hash") ? example : QByteArray(R"("June 15, 2024")");
+        for (int i = 0; i < 3; ++i) {
+            process.write(line + '\n');
+            while (!process.canReadLine())
+                ASSERT_TRUE(process.waitForReadyRead(10000)) << "no answer to line " << i;
+            EXPECT_TRUE(process.readLine().startsWith(command == std::string_view("hash") ? R"({"hash")" : R"({"date")"));
+        }
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.readAllStandardOutput(), "");
+    }
+}
+
 TEST(CliDate, StandardisesOrFails)
 {
     const Outcome ok = vexocert({QStringLiteral("date"), QStringLiteral("June 15, 2024")});

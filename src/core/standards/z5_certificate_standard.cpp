@@ -154,14 +154,16 @@ std::string Z5CertificateStandard::canonicalJson(const Json &validatedData)
     return json;
 }
 
-QString Z5CertificateStandard::computeHash(const Json &data) const
+QString Z5CertificateStandard::computeHash(const Json &data) const { return computeCanonicalHash(data).hash; }
+
+Z5CertificateStandard::CanonicalHash Z5CertificateStandard::computeCanonicalHash(const Json &data) const
 {
     qCInfo(lcStandard).noquote() << QStringLiteral("\nComputing hash with data: %1").arg(traceJson(data));
-    const std::string canonical = canonicalJson(data);
+    std::string canonical = canonicalJson(data);
     qCInfo(lcStandard).noquote() << QStringLiteral("Canonical JSON: %1").arg(QString::fromStdString(canonical));
     const QString hash = Sha256::hex(QByteArrayView(canonical.data(), static_cast<qsizetype>(canonical.size())));
     qCInfo(lcStandard).noquote() << QStringLiteral("Computed certificate hash: %1").arg(hash);
-    return hash;
+    return {std::move(canonical), hash};
 }
 
 } // namespace vexo

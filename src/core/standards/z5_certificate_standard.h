@@ -17,6 +17,13 @@ public:
 
     // The exact bytes that computeHash hashes (UTF-8, compact, canonical field order).
     static std::string canonicalJson(const Json &validatedData);
+
+    // computeHash together with the canonical JSON it hashed, for callers that show both.
+    struct CanonicalHash {
+        std::string canonical;
+        QString hash;
+    };
+    CanonicalHash computeCanonicalHash(const Json &data) const;
 };
 
 } // namespace vexo
