@@ -15,9 +15,21 @@ struct Sha256::Context {
     ~Context() { EVP_MD_CTX_free(ctx); }
 };
 
+namespace {
+
+// Fetched once: EVP_sha256() makes OpenSSL 3 look the implementation up again at every
+// initialisation, which cost more than hashing a certificate's canonical JSON.
+const EVP_MD *sha256Digest()
+{
+    static EVP_MD *const digest = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return digest;
+}
+
+} // namespace
+
 Sha256::Sha256() : m_context(std::make_unique<Context>())
 {
-    if (!m_context->ctx || EVP_DigestInit_ex(m_context->ctx, EVP_sha256(), nullptr) != 1)
+    if (!m_context->ctx || !sha256Digest() || EVP_DigestInit_ex(m_context->ctx, sha256Digest(), nullptr) != 1)
         throw VexoError(QStringLiteral("SHA-256 is not available"));
 }
 
