@@ -19,7 +19,7 @@ inline std::string toCompactJson(const Json &value)
 
 // Copying, comparing and writing a value recurse once per level of nesting, so JSON from
 // outside (files, archives, lines of input) is bounded: certificate data needs two levels, the
-// metadata JSON four.
+// metadata JSON three.
 constexpr int maxJsonNesting = 64;
 
 // Parses JSON from outside. Malformed text throws VexoError("Malformed JSON: <where and why>"),
