@@ -856,8 +856,8 @@ You can open it with any spreadsheet application.</source>
         <translation>حول مدير شهادات Z5</translation>
     </message>
     <message>
-        <source>Z5 Certificate Manager is an application designed to create, manage, and verify academic certificates using the Z5CertificateStandard based on Tavrin v1.1 specification.</source>
-        <translation>مدير شهادات Z5 هو تطبيق مصمم لإنشاء الشهادات الأكاديمية وإدارتها والتحقق منها باستخدام معيار Z5CertificateStandard المبني على مواصفات Tavrin v1.1.</translation>
+        <source>Z5 Certificate Manager is an application designed to create, manage, and verify academic certificates using the Z5CertificateStandard, which builds on Tavrin v1.1.</source>
+        <translation>مدير شهادات Z5 هو تطبيق مصمم لإنشاء الشهادات الأكاديمية وإدارتها والتحقق منها باستخدام معيار Z5CertificateStandard المبني على Tavrin v1.1.</translation>
     </message>
     <message>
         <source>Certificate Types</source>

@@ -856,8 +856,8 @@ You can open it with any spreadsheet application.</translation>
         <translation>Z5 Sertifika Yöneticisi Hakkında</translation>
     </message>
     <message>
-        <source>Z5 Certificate Manager is an application designed to create, manage, and verify academic certificates using the Z5CertificateStandard based on Tavrin v1.1 specification.</source>
-        <translation>Z5 Sertifika Yöneticisi, Tavrin v1.1 spesifikasyonuna dayanan Z5CertificateStandard ile akademik sertifikalar oluşturmak, yönetmek ve doğrulamak için tasarlanmış bir uygulamadır.</translation>
+        <source>Z5 Certificate Manager is an application designed to create, manage, and verify academic certificates using the Z5CertificateStandard, which builds on Tavrin v1.1.</source>
+        <translation>Z5 Sertifika Yöneticisi, Tavrin v1.1 üzerine kurulu Z5CertificateStandard ile akademik sertifikalar oluşturmak, yönetmek ve doğrulamak için tasarlanmış bir uygulamadır.</translation>
     </message>
     <message>
         <source>Certificate Types</source>

@@ -34,7 +34,7 @@ AppPage {
                 objectName: "aboutSection"
                 glyph: Icons.info
                 title: qsTr("About Z5 Certificate Manager")
-                text: qsTr("Z5 Certificate Manager is an application designed to create, manage, and verify academic certificates using the Z5CertificateStandard based on Tavrin v1.1 specification.")
+                text: qsTr("Z5 Certificate Manager is an application designed to create, manage, and verify academic certificates using the Z5CertificateStandard, which builds on Tavrin v1.1.")
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
