@@ -3,6 +3,7 @@
 // Duplicate detection hashes the stored certificates once per run, so the stored ones should add
 // one pass over them, not rows x stored hash computations.
 
+#include "recording_reporter.h"
 #include "services/batch_certificate_creator.h"
 #include "services/content_service.h"
 #include "services/csv_service.h"
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -88,35 +88,17 @@ BENCHMARK(BM_BatchCreate)
     ->Unit(benchmark::kMillisecond);
 
 // Prints what each run measured, then the ratios the targets are stated in.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void printRatios() const
-    {
-        const double small = time("BM_BatchCreate/rows:1000/stored:0/iterations:1");
-        const double empty = time("BM_BatchCreate/rows:10000/stored:0/iterations:1");
-        const double full = time("BM_BatchCreate/rows:10000/stored:10000/iterations:1");
-        if (small <= 0 || empty <= 0 || full <= 0)
-            return;
-        std::printf("batch 10k rows: into an empty store %.0f ms, into 10k stored %.0f ms = %.2f x (target <= 1.5); "
-                    "1k rows %.0f ms, 10k/1k = %.1f (linear: 10)\n",
-                    empty, full, full / empty, small, empty / small);
-    }
-
-private:
-    double time(const std::string &name) const
-    {
-        const auto found = m_ms.find(name);
-        return found == m_ms.end() ? 0 : found->second;
-    }
-    std::map<std::string, double> m_ms;
-};
+void printRatios(const vexo::bench::RecordingReporter &times)
+{
+    const double small = times.time("BM_BatchCreate/rows:1000/stored:0/iterations:1");
+    const double empty = times.time("BM_BatchCreate/rows:10000/stored:0/iterations:1");
+    const double full = times.time("BM_BatchCreate/rows:10000/stored:10000/iterations:1");
+    if (small <= 0 || empty <= 0 || full <= 0)
+        return;
+    std::printf("batch 10k rows: into an empty store %.0f ms, into 10k stored %.0f ms = %.2f x (target <= 1.5); "
+                "1k rows %.0f ms, 10k/1k = %.1f (linear: 10)\n",
+                empty, full, full / empty, small, empty / small);
+}
 
 } // namespace
 
@@ -126,9 +108,9 @@ int main(int argc, char **argv)
     // The store and the standard trace every step of every creation; that would swamp the figures.
     QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    vexo::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 // 50,000 stored contents, where construction must return long before the load has finished.
 
 #include "content_provider.h"
+#include "recording_reporter.h"
 #include "models/portable_content.h"
 #include "utils/sha256.h"
 #include "utils/uuid.h"
@@ -171,41 +172,21 @@ void BM_StartUp(benchmark::State &state)
 BENCHMARK(BM_StartUp)->Arg(50'000)->ArgName("stored")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Prints what each run measured, then the ratios the targets are stated in.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_ms[run.benchmark_name()] = run.GetAdjustedRealTime(); // in the benchmark's unit, ms
+void printRatios(const vexo::bench::RecordingReporter &times)
+{
+    for (const std::string mode : { "0", "1" }) {
+        const double small = times.time("BM_Keystroke/contents:10000/nomatch:" + mode); // ms
+        const double large = times.time("BM_Keystroke/contents:100000/nomatch:" + mode);
+        const double reference = times.time("BM_KeystrokeRecomputedAtEachRead/contents:100000/nomatch:" + mode);
+        if (small <= 0 || large <= 0)
+            continue;
+        std::printf("keystroke nomatch=%s: 100k %.2f ms = %.2f x the 16 ms frame; 100k/10k = %.1f (linear: 10)",
+                    mode.c_str(), large, large / 16.0, large / small);
+        if (reference > 0)
+            std::printf("; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / large);
+        std::printf("\n");
     }
-
-    void printRatios() const
-    {
-        for (const char *mode : { "0", "1" }) {
-            const double small = time("BM_Keystroke/contents:10000/nomatch:", mode);
-            const double large = time("BM_Keystroke/contents:100000/nomatch:", mode);
-            const double reference = time("BM_KeystrokeRecomputedAtEachRead/contents:100000/nomatch:", mode);
-            if (small <= 0 || large <= 0)
-                continue;
-            std::printf(
-                "keystroke nomatch=%s: 100k %.2f ms = %.2f x the 16 ms frame; 100k/10k = %.1f (linear: 10)",
-                mode, large, large / 16.0, large / small);
-            if (reference > 0)
-                std::printf("; recompute-at-each-read reference %.1f ms = %.1f x slower", reference,
-                    reference / large);
-            std::printf("\n");
-        }
-    }
-
-private:
-    double time(const std::string &prefix, const char *mode) const
-    {
-        const auto found = m_ms.find(prefix + mode);
-        return found == m_ms.end() ? 0 : found->second;
-    }
-    std::map<std::string, double> m_ms;
-};
+}
 
 } // namespace
 
@@ -215,9 +196,9 @@ int main(int argc, char **argv)
     // The store traces every content it loads; hundreds of thousands of lines would swamp the figures.
     QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    vexo::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     loadedProviders.clear();
     benchmark::Shutdown();
     return 0;

@@ -1,9 +1,10 @@
 #pragma once
 
-// Shared by the provider tests: a Qt event loop for gtest, a temporary store filled directly
-// on disk, and waiting for the provider's store thread without sleeping.
+// Shared by the provider tests: a temporary store filled directly on disk and waiting for the
+// provider's store thread (through the event loop of qt_event_loop.h) without sleeping.
 
 #include "content_provider.h"
+#include "qt_event_loop.h"
 #include "models/portable_content.h"
 #include "utils/uuid.h"
 
@@ -32,31 +33,6 @@ inline void PrintTo(const QStringList &list, std::ostream *os)
 }
 
 namespace vexo::testing {
-
-// Queued results of the store thread arrive through the event loop of this application.
-class QtApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "provider-tests";
-        static char *argv[] = { name, nullptr };
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> m_app;
-};
-
-inline const auto *const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
-
-// Processes events until condition holds; false after the timeout.
-inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 20000)
-{
-    return QTest::qWaitFor(condition, timeoutMs);
-}
 
 struct ContentSeed {
     QString name;
@@ -114,7 +90,7 @@ private:
 inline std::unique_ptr<ContentProvider> loadedProvider(const TemporaryStore &store)
 {
     auto provider = std::make_unique<ContentProvider>(store.documentsDir());
-    EXPECT_TRUE(waitFor([&] { return !provider->isLoading(); }));
+    EXPECT_TRUE(processEventsUntil([&] { return !provider->isLoading(); }));
     return provider;
 }
 

@@ -60,7 +60,7 @@ protected:
 TEST_F(ListModelTest, RowsFollowTheProviderWithExactSignals)
 {
     EXPECT_EQ(m_model->rowCount(), 0) << "nothing before the load";
-    ASSERT_TRUE(waitFor([&] { return !m_provider->isLoading(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !m_provider->isLoading(); }));
     EXPECT_EQ(m_model->rowCount(), 20);
     EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 1, 0, 0, 0 }))
         << "the first page is inserted";
@@ -85,7 +85,7 @@ TEST_F(ListModelTest, RowsFollowTheProviderWithExactSignals)
 
     const QString oldest = value(4, ContentListModel::ContentIdRole).toString();
     m_provider->deleteContent(oldest);
-    ASSERT_TRUE(waitFor([&] { return m_model->rowCount() == 4 && !m_provider->isLoading(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return m_model->rowCount() == 4 && !m_provider->isLoading(); }));
     EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 0, 1, 0, 0 })) << "the last row goes";
 
     m_provider->setSearchQuery(QStringLiteral("Item 4")); // seven results: page 2 lies beyond them
@@ -96,7 +96,7 @@ TEST_F(ListModelTest, RowsFollowTheProviderWithExactSignals)
     EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 1, 0, 0, 0 }));
 
     m_provider->updateContentTags(value(0, ContentListModel::ContentIdRole).toString(), { "new" });
-    ASSERT_TRUE(waitFor([&] { return !m_provider->isLoading(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !m_provider->isLoading(); }));
     EXPECT_EQ(value(0, ContentListModel::TagsRole), QStringList { "new" });
     EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 0, 0, 0, 1 }));
 }

@@ -66,7 +66,7 @@ protected:
 
     bool waitForNotifications(int count)
     {
-        return waitFor([&] { return m_spy->count() >= count; });
+        return processEventsUntil([&] { return m_spy->count() >= count; });
     }
 
     TemporaryStore m_store;
@@ -84,7 +84,7 @@ TEST_F(ProviderTest, ConstructionStartsTheLoadWithoutWaitingForIt)
     EXPECT_TRUE(provider.isLoading());
     EXPECT_EQ(provider.contentCount(), 0) << "the first frame shows an empty list";
 
-    ASSERT_TRUE(waitFor([&] { return !provider.isLoading(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !provider.isLoading(); }));
     EXPECT_EQ(spy.count(), 2) << "change, then idle";
     EXPECT_EQ(names(provider.contents()), (QStringList { "Item 3", "Item 2", "Item 1" }));
 }
@@ -240,7 +240,7 @@ TEST_F(ProviderTest, CreateDirectRaisesThroughItsFuture)
     QFuture<PortableContent> good = provider.createContentDirect("A", "d", {}, certificateData("A"));
     QFuture<PortableContent> bad
         = provider.createContentDirect("B", "d", {}, certificateData("B", "diploma"));
-    ASSERT_TRUE(waitFor([&] { return good.isFinished() && bad.isFinished(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return good.isFinished() && bad.isFinished(); }));
     EXPECT_EQ(good.result().name(), "A");
     EXPECT_THROW(bad.waitForFinished(), VexoError);
     EXPECT_EQ(notifications(), 6);
@@ -384,7 +384,7 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
     provider.toggleContentSelection(newer.id());
     provider.contents(); // the list's read puts the collection newest first
     QFuture<QByteArray> text = provider.exportSelectedCertificatesToCSV();
-    ASSERT_TRUE(waitFor([&] { return text.isFinished(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return text.isFinished(); }));
     const QList<QByteArray> rows = text.result().split('\n');
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows[1].startsWith("degree,Ben,")) << "collection order, newest first";
@@ -400,7 +400,7 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
 
     provider.deleteContent(older.id());
     provider.deleteContent(newer.id());
-    ASSERT_TRUE(waitFor([&] { return provider.contentCount() == 0 && !provider.isLoading(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return provider.contentCount() == 0 && !provider.isLoading(); }));
     provider.exportSelectedCertificatesToCSVFile();
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(finished.at(2).at(2).toString(), "Exception: No certificates found for export");
@@ -483,7 +483,7 @@ TEST_F(ProviderTest, ProfileUpdatesTheCardOnThePage)
     } values[] = { { " 0x1f ", 31 }, { "-3", -3 }, { "12.0", -3 }, { 12.5, -3 }, { "abc", -3 }, { 7, 7 } };
     for (const auto &v : values) {
         provider.updateCertificateFromProfile(stored.contentHash(), { { "rps", v.rps } });
-        ASSERT_TRUE(waitFor([&] { return m_spy->count() == 1; }));
+        ASSERT_TRUE(processEventsUntil([&] { return m_spy->count() == 1; }));
         notifications();
         EXPECT_EQ(provider.getContentById(stored.id())->rps(), v.expected) << v.rps.toString().toStdString();
     }
