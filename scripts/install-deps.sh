@@ -20,8 +20,11 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth zip unzip bzip2 python3 zbar-tools dbus dbus-x11 gnome-keyring
+  # the certificate PDFs are read back (text, fonts, pages) by the tests
+  poppler-utils
   # fonts for English, Turkish and Arabic
   fonts-dejavu-core fonts-noto-core
+  # (the certificate documents embed Noto Serif, Noto Sans Arabic and DejaVu Sans Mono from these)
   # icons of the window
   fonts-material-design-icons-iconfont
   # the Debian package (cpack -G DEB)

@@ -1,23 +1,12 @@
 #include "commands.h"
+#include "progress_lines.h"
 
 #include "services/batch_certificate_creator.h"
 #include "services/content_service.h"
 #include "services/csv_service.h"
 #include "utils/errors.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
-#include <cstdio>
-#include <iostream>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
 
 namespace vexo::cli {
 
@@ -58,25 +47,6 @@ void printSkippedRows(const CertificateCsvContent &csv, const BatchCreationResul
         printLine(QStringLiteral("Row %1: %2").arg(row.row).arg(row.reason));
 }
 
-// "Processing: N of M" on stderr, at most four times a second and once more for the last row.
-// Like other tools' progress it shows on a terminal only, unless asked for: a script that keeps
-// stderr gets no lines it did not ask for.
-class ProgressLines {
-public:
-    ProgressLines() { m_sinceLast.start(); }
-
-    void operator()(qsizetype processed, qsizetype total)
-    {
-        if (processed < total && m_sinceLast.elapsed() < 250)
-            return;
-        m_sinceLast.restart();
-        std::cerr << QStringLiteral("Processing: %1 of %2").arg(processed).arg(total).toStdString() << std::endl;
-    }
-
-private:
-    QElapsedTimer m_sinceLast;
-};
-
 } // namespace
 
 int runBatchCommand(const CliContext &context, const QStringList &arguments)
@@ -110,7 +80,7 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
 
     ContentService store(context.documentsDir);
     store.initialize();
-    const bool showProgress = parser.isSet(progressOption) || (!context.quiet && isatty(fileno(stderr)));
+    const bool showProgress = showsProgress(context, parser.isSet(progressOption));
     BatchCertificateCreator::Progress progress;
     if (showProgress)
         progress = ProgressLines();

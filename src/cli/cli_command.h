@@ -27,6 +27,9 @@ struct CliCommand {
     QString summary;
     // Returns the exit code; throws UsageError (exit 2) or any std::exception (exit 1).
     std::function<int(const CliContext &, const QStringList &arguments)> run;
+    // Draws text, which needs the fonts of a GUI application (on the offscreen platform, so no
+    // display is needed); the other commands run as plain console programs.
+    bool drawsText = false;
 };
 
 // Every command of vexocert, in the order --help lists them.

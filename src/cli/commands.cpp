@@ -20,6 +20,7 @@ const QList<CliCommand> &cliCommands()
         {QStringLiteral("batch"), QStringLiteral("Create certificates from a CSV file, skipping duplicates"), runBatchCommand},
         {QStringLiteral("export-csv"), QStringLiteral("Export certificates to a CSV file"), runExportCsvCommand},
         {QStringLiteral("qr"), QStringLiteral("Render a certificate hash or an address as a QR code PNG"), runQrCommand},
+        {QStringLiteral("pdf"), QStringLiteral("Write stored certificates as a PDF document, a page each"), runPdfCommand, true},
         {QStringLiteral("profile"), QStringLiteral("Look up a certificate hash's on-chain profile on the ElectrumX node"), runProfileCommand},
         {QStringLiteral("settings"), QStringLiteral("Show or change the node settings, language and theme"), runSettingsCommand},
     };

@@ -16,6 +16,7 @@ int runTemplateCommand(const CliContext &context, const QStringList &arguments);
 int runBatchCommand(const CliContext &context, const QStringList &arguments);
 int runExportCsvCommand(const CliContext &context, const QStringList &arguments);
 int runQrCommand(const CliContext &context, const QStringList &arguments);
+int runPdfCommand(const CliContext &context, const QStringList &arguments);
 int runExportCommand(const CliContext &context, const QStringList &arguments);
 int runImportCommand(const CliContext &context, const QStringList &arguments);
 int runVerifyArchiveCommand(const CliContext &context, const QStringList &arguments);

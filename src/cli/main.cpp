@@ -3,11 +3,13 @@
 #include "utils/errors.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 using namespace vexo::cli;
 
@@ -30,11 +32,39 @@ void printUsage(std::ostream &out)
     out << "\nRun 'vexocert COMMAND --help' for the options of a command.\n";
 }
 
+// The command named on the command line. It is looked for before the application object exists
+// because it decides which kind to make.
+const CliCommand *commandIn(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QLatin1StringView argument(argv[i]);
+        if (argument == QLatin1String("--documents")) {
+            ++i;
+        } else if (!argument.startsWith(QLatin1Char('-'))) {
+            const auto &commands = cliCommands();
+            const auto found = std::find_if(commands.begin(), commands.end(),
+                                            [&](const CliCommand &command) { return command.name == argument; });
+            return found == commands.end() ? nullptr : &*found;
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
+{
+    const CliCommand *command = commandIn(argc, argv);
+    if (!command || !command->drawsText)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VexoCertifier"));
     qSetMessagePattern(QStringLiteral("%{message}"));
     std::ios::sync_with_stdio(false);

@@ -16,6 +16,127 @@
     </message>
 </context>
 <context>
+    <name>CertificateDocument</name>
+    <message>
+        <source>Degree Certificate</source>
+        <translation>شهادة درجة علمية</translation>
+    </message>
+    <message>
+        <source>Certificate of Attendance</source>
+        <translation>شهادة حضور</translation>
+    </message>
+    <message>
+        <source>Certificate of Appreciation</source>
+        <translation>شهادة تقدير</translation>
+    </message>
+    <message>
+        <source>Certificate of Participation</source>
+        <translation>شهادة مشاركة</translation>
+    </message>
+    <message>
+        <source>Certificate of Completion</source>
+        <translation>شهادة إتمام</translation>
+    </message>
+    <message>
+        <source>Certificate of Honor</source>
+        <translation>شهادة شرف</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>شهادة</translation>
+    </message>
+    <message>
+        <source>This certificate is presented to</source>
+        <translation>تُمنح هذه الشهادة إلى</translation>
+    </message>
+    <message>
+        <source>Issued by</source>
+        <translation>صادرة عن</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>معرف الشهادة</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>الحدث</translation>
+    </message>
+    <message>
+        <source>Certificate Hash</source>
+        <translation>هاش الشهادة</translation>
+    </message>
+    <message>
+        <source>To check this certificate, scan the code with a wallet or run “vexocert verify-archive” on its .pcontent archive: the hash it shows must match the one above.</source>
+        <translation>للتحقق من هذه الشهادة، امسح الرمز بمحفظة أو شغّل “vexocert verify-archive” على أرشيف ‎.pcontent الخاص بها: يجب أن يطابق الهاش الذي يعرضه الهاش أعلاه.</translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation>الشهادات</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::CertificatePrinter</name>
+    <message>
+        <source>The certificate %1 is no longer in the store</source>
+        <translation>الشهادة %1 لم تعد في المخزن</translation>
+    </message>
+    <message>
+        <source>No certificates selected</source>
+        <translation>لم يتم تحديد شهادات</translation>
+    </message>
+    <message>
+        <source>The printer did not start</source>
+        <translation>تعذر بدء الطابعة</translation>
+    </message>
+</context>
+<context>
+    <name>CertificatePrinting</name>
+    <message>
+        <source>Cancelled; nothing was written</source>
+        <translation>تم الإلغاء؛ لم تتم كتابة أي شيء</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>تم الحفظ باسم %1</translation>
+    </message>
+    <message>
+        <source>Sent to the printer</source>
+        <translation>تم الإرسال إلى الطابعة</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>مستندات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Preparing the document</source>
+        <translation>جاري تحضير المستند</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>CANCEL</source>
@@ -305,6 +426,14 @@
     <message>
         <source>Delete selected</source>
         <translation>حذف المحدد</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>طباعة…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>حفظ بصيغة PDF…</translation>
     </message>
 </context>
 <context>
@@ -816,6 +945,18 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Show QR Code</source>
         <translation>عرض رمز QR</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>طباعة…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>حفظ بصيغة PDF…</translation>
+    </message>
+    <message>
+        <source>Page Layout…</source>
+        <translation>تخطيط الصفحة…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,127 @@
     </message>
 </context>
 <context>
+    <name>CertificateDocument</name>
+    <message>
+        <source>Degree Certificate</source>
+        <translation>Diploma</translation>
+    </message>
+    <message>
+        <source>Certificate of Attendance</source>
+        <translation>Katılım Belgesi</translation>
+    </message>
+    <message>
+        <source>Certificate of Appreciation</source>
+        <translation>Takdir Belgesi</translation>
+    </message>
+    <message>
+        <source>Certificate of Participation</source>
+        <translation>İştirak Belgesi</translation>
+    </message>
+    <message>
+        <source>Certificate of Completion</source>
+        <translation>Tamamlama Belgesi</translation>
+    </message>
+    <message>
+        <source>Certificate of Honor</source>
+        <translation>Onur Belgesi</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Sertifika</translation>
+    </message>
+    <message>
+        <source>This certificate is presented to</source>
+        <translation>Bu sertifika şu kişiye verilmiştir</translation>
+    </message>
+    <message>
+        <source>Issued by</source>
+        <translation>Veren Kurum</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>Sertifika Kimliği</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Etkinlik</translation>
+    </message>
+    <message>
+        <source>Certificate Hash</source>
+        <translation>Sertifika Hash&apos;i</translation>
+    </message>
+    <message>
+        <source>To check this certificate, scan the code with a wallet or run “vexocert verify-archive” on its .pcontent archive: the hash it shows must match the one above.</source>
+        <translation>Bu sertifikayı doğrulamak için kodu bir cüzdanla tarayın ya da .pcontent arşivi üzerinde “vexocert verify-archive” komutunu çalıştırın: gösterdiği hash yukarıdakiyle aynı olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation>Sertifikalar</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::CertificatePrinter</name>
+    <message>
+        <source>The certificate %1 is no longer in the store</source>
+        <translation>%1 sertifikası artık depoda değil</translation>
+    </message>
+    <message>
+        <source>No certificates selected</source>
+        <translation>Seçili sertifika yok</translation>
+    </message>
+    <message>
+        <source>The printer did not start</source>
+        <translation>Yazıcı başlatılamadı</translation>
+    </message>
+</context>
+<context>
+    <name>CertificatePrinting</name>
+    <message>
+        <source>Cancelled; nothing was written</source>
+        <translation>İptal edildi; hiçbir şey yazılmadı</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1 olarak kaydedildi</translation>
+    </message>
+    <message>
+        <source>Sent to the printer</source>
+        <translation>Yazıcıya gönderildi</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF belgeleri (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Preparing the document</source>
+        <translation>Belge hazırlanıyor</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>CANCEL</source>
@@ -305,6 +426,14 @@
     <message>
         <source>Delete selected</source>
         <translation>Seçilenleri sil</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Yazdır…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>PDF olarak kaydet…</translation>
     </message>
 </context>
 <context>
@@ -816,6 +945,18 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Show QR Code</source>
         <translation>Show QR Code</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Yazdır…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>PDF olarak kaydet…</translation>
+    </message>
+    <message>
+        <source>Page Layout…</source>
+        <translation>Sayfa Düzeni…</translation>
     </message>
 </context>
 <context>

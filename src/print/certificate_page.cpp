@@ -1,0 +1,199 @@
+#include "certificate_page.h"
+
+#include "document_language.h"
+#include "fitted_text.h"
+#include "models/portable_content.h"
+#include "qr_payload.h"
+#include "qr_symbol.h"
+#include "utils/text.h"
+
+#include <QPainter>
+
+namespace vexo {
+
+namespace {
+
+const QColor accent(0x00, 0x61, 0xa4);
+const QColor muted(0x51, 0x60, 0x6f);
+
+const char *const presentedTo = QT_TRANSLATE_NOOP("CertificateDocument", "This certificate is presented to");
+const char *const issuedBy = QT_TRANSLATE_NOOP("CertificateDocument", "Issued by");
+const char *const dateLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Date");
+const char *const idLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate ID");
+const char *const locationLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Location");
+const char *const durationLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Duration");
+const char *const eventLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Event");
+const char *const hashLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate Hash");
+const char *const howToCheck = QT_TRANSLATE_NOOP(
+    "CertificateDocument", "To check this certificate, scan the code with a wallet or run “vexocert verify-archive” "
+                           "on its .pcontent archive: the hash it shows must match the one above.");
+
+QString field(const PortableContent &content, const char *key)
+{
+    const Json &data = content.standardData();
+    const auto found = data.find(key);
+    if (found == data.end() || found->is_null())
+        return {};
+    return QString::fromStdString(textForm(*found));
+}
+
+struct Detail {
+    QString label;
+    QString value;
+};
+
+// Millimetres to device units, and the page's reading direction.
+class Sheet {
+public:
+    Sheet(QPainter &painter, const QRectF &page, const DocumentLanguage &language)
+        : m_painter(painter), m_page(page), m_language(language),
+          m_unitsPerMm(painter.device()->logicalDpiX() / 25.4)
+    {
+    }
+
+    qreal mm(qreal value) const { return value * m_unitsPerMm; }
+    bool rightToLeft() const { return m_language.direction() == Qt::RightToLeft; }
+    // The box mirrored to the other side of the page on a right-to-left sheet.
+    QRectF fromStart(const QRectF &box) const
+    {
+        if (!rightToLeft())
+            return box;
+        return QRectF(m_page.left() + m_page.right() - box.right(), box.top(), box.width(), box.height());
+    }
+    Qt::Alignment startAlignment() const { return (rightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute; }
+
+    void text(const QRectF &box, const QString &text, const QFont &font, qreal minPointSize, Qt::Alignment alignment,
+              const QColor &color, Qt::LayoutDirection direction) const
+    {
+        drawFittedText(m_painter, box, text, {font, minPointSize, alignment, direction, color});
+    }
+    void text(const QRectF &box, const QString &text, const QFont &font, qreal minPointSize, Qt::Alignment alignment,
+              const QColor &color = Qt::black) const
+    {
+        this->text(box, text, font, minPointSize, alignment, color, m_language.direction());
+    }
+
+    QPainter &painter() const { return m_painter; }
+    const QRectF &page() const { return m_page; }
+    const DocumentLanguage &language() const { return m_language; }
+
+private:
+    QPainter &m_painter;
+    QRectF m_page;
+    const DocumentLanguage &m_language;
+    qreal m_unitsPerMm;
+};
+
+void paintBorder(const Sheet &sheet)
+{
+    QPainter &painter = sheet.painter();
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(accent, sheet.mm(1.0)));
+    const qreal outer = sheet.mm(7);
+    painter.drawRect(sheet.page().adjusted(outer, outer, -outer, -outer));
+    painter.setPen(QPen(accent, sheet.mm(0.25)));
+    const qreal inner = sheet.mm(9.5);
+    painter.drawRect(sheet.page().adjusted(inner, inner, -inner, -inner));
+    painter.restore();
+}
+
+QList<Detail> detailsOf(const PortableContent &content, const DocumentLanguage &language)
+{
+    QList<Detail> details{{language.text(issuedBy), field(content, "issuer")},
+                          {language.text(dateLabel), language.longDate(field(content, "date"))}};
+    const std::pair<const char *, const char *> optional[] = {
+        {idLabel, "certificate_id"}, {locationLabel, "location"}, {durationLabel, "duration"}, {eventLabel, "event"}};
+    for (const auto &[label, key] : optional) {
+        if (const QString value = field(content, key); !value.isEmpty())
+            details.append({language.text(label), value});
+    }
+    return details;
+}
+
+constexpr int detailColumns = 3;
+constexpr qreal detailRowMm = 14;
+
+// Label over value, in columns that follow the reading direction.
+void paintDetails(const Sheet &sheet, const QRectF &area, const QList<Detail> &details)
+{
+    const int columns = std::min<int>(detailColumns, details.size());
+    const qreal width = area.width() / columns;
+    for (int i = 0; i < details.size(); ++i) {
+        const QRectF cell(area.left() + (i % columns) * width, area.top() + (i / columns) * sheet.mm(detailRowMm), width,
+                          sheet.mm(detailRowMm));
+        const QRectF box = sheet.fromStart(cell).adjusted(sheet.mm(2), 0, -sheet.mm(2), 0);
+        sheet.text(QRectF(box.left(), box.top(), box.width(), sheet.mm(5)), details[i].label,
+                   DocumentLanguage::textFont(8.5), 6, Qt::AlignHCenter | Qt::AlignTop, muted);
+        sheet.text(QRectF(box.left(), box.top() + sheet.mm(5), box.width(), sheet.mm(8.5)), details[i].value,
+                   DocumentLanguage::textFont(11.5, QFont::DemiBold), 6, Qt::AlignHCenter | Qt::AlignTop);
+    }
+}
+
+void paintVerification(const Sheet &sheet, const QRectF &area, const QString &hash)
+{
+    QPainter &painter = sheet.painter();
+    painter.save();
+    painter.setPen(QPen(muted, sheet.mm(0.2)));
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.restore();
+
+    const qreal qrSide = area.height() - sheet.mm(3);
+    const QRectF qrBox = sheet.fromStart(QRectF(area.left(), area.top() + sheet.mm(3), qrSide, qrSide));
+    QrSymbol::encode(qrPayload(QrPayloadMode::Verify, hash)).paint(painter, qrBox, sheet.mm(1.5));
+
+    const qreal textLeft = area.left() + qrSide + sheet.mm(6);
+    const QRectF column = sheet.fromStart(QRectF(textLeft, area.top() + sheet.mm(5), area.right() - textLeft, qrSide));
+    const Qt::Alignment start = sheet.startAlignment() | Qt::AlignTop;
+    sheet.text(QRectF(column.left(), column.top(), column.width(), sheet.mm(6)), sheet.language().text(hashLabel),
+               DocumentLanguage::textFont(9, QFont::Bold), 6, start, muted);
+    // A hash reads left to right in every language.
+    sheet.text(QRectF(column.left(), column.top() + sheet.mm(6), column.width(), sheet.mm(11)), hash,
+               DocumentLanguage::monospaceFont(10.5), 6, start, Qt::black, Qt::LeftToRight);
+    sheet.text(QRectF(column.left(), column.top() + sheet.mm(18), column.width(), column.height() - sheet.mm(18)),
+               sheet.language().text(howToCheck), DocumentLanguage::textFont(9), 6, start, muted);
+}
+
+} // namespace
+
+void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableContent &content,
+                          const DocumentLanguage &language)
+{
+    const Sheet sheet(painter, page, language);
+    painter.save();
+    painter.setLayoutDirection(language.direction());
+    painter.fillRect(page, Qt::white);
+    paintBorder(sheet);
+
+    const QRectF area = page.adjusted(sheet.mm(20), sheet.mm(17), -sheet.mm(20), -sheet.mm(14));
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    qreal y = area.top();
+    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(16)), language.title(field(content, "type")),
+               DocumentLanguage::textFont(30, QFont::Bold), 14, centred, accent);
+    y += sheet.mm(19);
+    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(8)), language.text(presentedTo),
+               DocumentLanguage::textFont(12), 7, centred, muted);
+    y += sheet.mm(9);
+    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(24)), field(content, "recipient"),
+               DocumentLanguage::textFont(34, QFont::Bold), 12, centred);
+    y += sheet.mm(26);
+    painter.save();
+    painter.setPen(QPen(muted, sheet.mm(0.3)));
+    painter.drawLine(QPointF(area.center().x() - area.width() * 0.25, y), QPointF(area.center().x() + area.width() * 0.25, y));
+    painter.restore();
+    y += sheet.mm(4);
+
+    const qreal verificationHeight = sheet.mm(40);
+    const QRectF verification(area.left(), area.bottom() - verificationHeight, area.width(), verificationHeight);
+    const QList<Detail> details = detailsOf(content, language);
+    const int rows = (details.size() + detailColumns - 1) / detailColumns;
+    const qreal detailsTop = verification.top() - sheet.mm(4) - rows * sheet.mm(detailRowMm);
+
+    sheet.text(QRectF(area.left(), y, area.width(), std::max<qreal>(0, detailsTop - sheet.mm(3) - y)),
+               field(content, "description"), DocumentLanguage::textFont(13), 7, centred);
+    paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(detailRowMm)), details);
+    paintVerification(sheet, verification, content.contentHash());
+    painter.restore();
+}
+
+} // namespace vexo

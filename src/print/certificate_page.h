@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRectF>
+
+class QPainter;
+
+namespace vexo {
+
+class DocumentLanguage;
+class PortableContent;
+
+// Draws one certificate on the page rectangle (device units of the painter's device): its
+// heading, recipient, description, details and the block that lets a reader verify it, the QR
+// code of "UR:VERIFY-PROFILE/{hash}" beside the hash in full. Every text stays inside its box
+// whatever its length, so nothing runs off the page.
+void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableContent &content,
+                          const DocumentLanguage &language);
+
+} // namespace vexo

@@ -1,0 +1,207 @@
+// The certificate document read back as its readers meet it: searchable text, a QR code that
+// scans to the verify payload, embedded fonts, document information, and pages that hold
+// whatever the certificate says.
+
+#include "pdf_tools.h"
+
+#include "certificate_document.h"
+#include "document_language.h"
+#include "paper.h"
+
+#include "utils/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+using namespace vexo;
+using namespace vexo::testing;
+
+namespace {
+
+// Drawing text needs the font database of a GUI application.
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test_certificate_pdf";
+        static char *argv[] = {name, nullptr};
+        m_app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QGuiApplication> m_app;
+};
+const auto *const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+PortableContent certificate(const Json &data, const QString &hash, const QString &name = QStringLiteral("A certificate"))
+{
+    PortableContent::Fields fields;
+    fields.id = QStringLiteral("8f0c2f8e-5a44-4d1e-9a43-3f4f0f7d2b11");
+    fields.name = name;
+    fields.standardName = QStringLiteral("Z5-CERT-HASH");
+    fields.standardData = data;
+    fields.contentHash = hash;
+    return PortableContent(std::move(fields));
+}
+
+const QString hashA = QStringLiteral("f59df016fb7a9b04aed6791d36c4915531941c807606f0bb5072826fabae45c3");
+const QString hashB = QStringLiteral("0b8d1e3c6a7f2e9d4c5b6a7f8e9d0c1b2a3f4e5d6c7b8a9f0e1d2c3b4a5f6e7d");
+
+QString write(const QTemporaryDir &dir, const QList<PortableContent> &contents, const QString &language,
+              QPageSize::PageSizeId paper = QPageSize::A4)
+{
+    const QString path = dir.filePath(language + QStringLiteral(".pdf"));
+    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), certificatePageLayout(paper)));
+    return path;
+}
+
+} // namespace
+
+TEST(CertificatePdf, EachLanguageIsSearchableScannableEmbeddedAndDescribed)
+{
+    struct Case {
+        QString language;
+        QString recipient;
+        QString issuer;
+        QString title;
+        QString date;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("en"), QStringLiteral("Jane Doe"), QStringLiteral("Example University"),
+         QStringLiteral("Certificate of Completion"), QStringLiteral("June 15, 2024")},
+        {QStringLiteral("tr"), QStringLiteral("Çağrı Öztürk"), QStringLiteral("İstanbul Üniversitesi"),
+         QStringLiteral("Tamamlama Belgesi"), QStringLiteral("15 Haziran 2024")},
+        {QStringLiteral("ar"), QStringLiteral("ليلى حسن"), QStringLiteral("جامعة القاهرة"), QStringLiteral("شهادة إتمام"),
+         QStringLiteral("١٥ يونيو ٢٠٢٤")},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        const Json data{{"type", "completion"},
+                        {"recipient", c.recipient.toStdString()},
+                        {"issuer", c.issuer.toStdString()},
+                        {"description", "Advanced Physics"},
+                        {"date", "2024-06-15"},
+                        {"certificate_id", "CERT-007"}};
+        const QString pdf = write(dir, {certificate(data, hashA, c.recipient + QStringLiteral(" - 2024-06-15"))}, c.language);
+
+        const QString text = pdfText(pdf);
+        for (const QString &expected : {c.recipient, c.issuer, c.title, hashA, QStringLiteral("CERT-007")})
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
+        EXPECT_TRUE(text.contains(c.date)) << text.toStdString();
+
+        EXPECT_EQ(scanPage(pdf), QStringLiteral("UR:VERIFY-PROFILE/") + hashA);
+
+        const QList<PdfFont> fonts = pdfFonts(pdf);
+        ASSERT_FALSE(fonts.isEmpty());
+        for (const PdfFont &font : fonts)
+            EXPECT_TRUE(font.embedded) << font.name.toStdString();
+
+        const QMap<QString, QString> info = pdfInfo(pdf);
+        EXPECT_EQ(info.value(QStringLiteral("Title")), c.recipient + QStringLiteral(" - 2024-06-15"));
+        EXPECT_EQ(info.value(QStringLiteral("Author")), c.issuer);
+        EXPECT_EQ(info.value(QStringLiteral("Subject")), hashA);
+        EXPECT_EQ(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
+        EXPECT_TRUE(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595")))
+            << info.value(QStringLiteral("Page size")).toStdString();
+    }
+}
+
+TEST(CertificatePdf, TextAtTheLimitsStaysInsideTheBorderAndTheHashStaysWhole)
+{
+    const std::string longWord(180, 'W'); // no place to break
+    std::string description;
+    for (int i = 0; i < 400; ++i)
+        description += "Completed module " + std::to_string(i) + " of the programme with distinction. ";
+    const Json data{{"type", "participation"},
+                    {"recipient", "Maximiliana Alexandrina Konstantinopolous-Wolfeschlegelsteinhausenbergerdorff "
+                                  + longWord + " the Third of Her Name"},
+                    {"issuer", std::string(300, 'I') + " Institute of Very Long Names"},
+                    {"description", description + "\nSecond paragraph\nThird paragraph"},
+                    {"date", "2024-06-15"},
+                    {"duration", std::string(250, 'D')},
+                    {"event", std::string(250, 'E')},
+                    {"location", std::string(250, 'L')},
+                    {"certificate_id", std::string(250, 'C')}};
+    QTemporaryDir dir;
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        const QString pdf = write(dir, {certificate(data, hashA)}, QStringLiteral("en"), paper);
+        EXPECT_EQ(pdfInfo(pdf).value(QStringLiteral("Pages")), QStringLiteral("1"));
+
+        const PageWords page = pageWords(pdf);
+        ASSERT_FALSE(page.words.isEmpty());
+        // The inner border is 9.5 mm from the edge; text keeps inside it.
+        const qreal border = 9.5 / 25.4 * 72;
+        const QRectF inside = QRectF(QPointF(0, 0), page.size).adjusted(border, border, -border, -border);
+        for (const WordBox &word : page.words)
+            EXPECT_TRUE(inside.contains(word.box)) << word.word.toStdString() << " at " << word.box.x() << ","
+                                                   << word.box.y() << " " << word.box.width() << "x" << word.box.height();
+        EXPECT_TRUE(pdfText(pdf).contains(hashA));
+        EXPECT_EQ(scanPage(pdf), QStringLiteral("UR:VERIFY-PROFILE/") + hashA);
+    }
+}
+
+TEST(CertificatePdf, SeveralCertificatesMakeOnePagePerCertificate)
+{
+    const Json a{{"type", "degree"}, {"recipient", "Ada Lovelace"}, {"issuer", "Example University"},
+                 {"description", "Mathematics"}, {"date", "2024-06-15"}};
+    Json b = a;
+    b["recipient"] = "Alan Turing";
+    QTemporaryDir dir;
+    const QString pdf = write(dir, {certificate(a, hashA), certificate(b, hashB)}, QStringLiteral("en"),
+                              QPageSize::Letter);
+
+    const QMap<QString, QString> info = pdfInfo(pdf);
+    EXPECT_EQ(info.value(QStringLiteral("Pages")), QStringLiteral("2"));
+    EXPECT_TRUE(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("792 x 612")));
+    EXPECT_EQ(info.value(QStringLiteral("Title")), QStringLiteral("Certificates"));
+    EXPECT_EQ(info.value(QStringLiteral("Author")), QStringLiteral("Example University"));
+    EXPECT_EQ(info.value(QStringLiteral("Subject")), hashA + QLatin1Char(' ') + hashB);
+    EXPECT_EQ(scanPage(pdf, 2), QStringLiteral("UR:VERIFY-PROFILE/") + hashB);
+}
+
+TEST(CertificatePdf, StoppingHalfWayLeavesTheFileAsItWas)
+{
+    const Json data{{"type", "honor"}, {"recipient", "Jane Doe"}, {"issuer", "Example University"},
+                    {"description", "Physics"}, {"date", "2024-06-15"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier document");
+    }
+    qsizetype pagesSeen = 0;
+    const bool written = writeCertificatePdf(path, QList<PortableContent>(5, certificate(data, hashA)),
+                                             DocumentLanguage(QStringLiteral("en")), certificatePageLayout(QPageSize::A4),
+                                             [&](qsizetype done, qsizetype) {
+                                                 pagesSeen = done;
+                                                 return done < 2;
+                                             });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(pagesSeen, 2);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("earlier document"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.pdf")});
+}
+
+TEST(CertificatePdf, LongDatesAndPaperFollowTheLanguageAndTheLocale)
+{
+    EXPECT_EQ(DocumentLanguage(QStringLiteral("en")).longDate(QStringLiteral("2024-06-05")), QStringLiteral("June 5, 2024"));
+    EXPECT_EQ(DocumentLanguage(QStringLiteral("tr")).longDate(QStringLiteral("2024-06-05")), QStringLiteral("5 Haziran 2024"));
+    EXPECT_EQ(DocumentLanguage(QStringLiteral("en")).longDate(QStringLiteral("not a date")), QStringLiteral("not a date"));
+    EXPECT_THROW(DocumentLanguage(QStringLiteral("de")), VexoError);
+
+    EXPECT_EQ(paperForLocale(QLocale(QStringLiteral("en_US"))), QPageSize::Letter);
+    EXPECT_EQ(paperForLocale(QLocale(QStringLiteral("es_MX"))), QPageSize::Letter);
+    EXPECT_EQ(paperForLocale(QLocale(QStringLiteral("en_GB"))), QPageSize::A4);
+    EXPECT_EQ(paperForLocale(QLocale(QStringLiteral("tr_TR"))), QPageSize::A4);
+    EXPECT_EQ(paperFromName(QStringLiteral("Letter")), QPageSize::Letter);
+    EXPECT_THROW(paperFromName(QStringLiteral("a3")), VexoError);
+}
