@@ -93,7 +93,9 @@ TEST(CertificatePdf, EachLanguageIsSearchableScannableEmbeddedAndDescribed)
         const QString text = pdfText(pdf);
         for (const QString &expected : {c.recipient, c.issuer, c.title, hashA, QStringLiteral("CERT-007")})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
-        EXPECT_TRUE(text.contains(c.date)) << text.toStdString();
+        // Extraction may drop the space between a right-to-left word and the digits beside it.
+        EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(QString(c.date).remove(QLatin1Char(' '))))
+            << text.toStdString();
 
         EXPECT_EQ(scanPage(pdf), QStringLiteral("UR:VERIFY-PROFILE/") + hashA);
 
