@@ -54,9 +54,11 @@ public:
         : m_previous(qInstallMessageHandler(&LogCapture::handle))
     {
         current() = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("vexo.*.debug=true")); // trace lines are debug messages
     }
     ~LogCapture()
     {
+        QLoggingCategory::setFilterRules(QString());
         qInstallMessageHandler(m_previous);
         current() = nullptr;
     }

@@ -13,9 +13,11 @@ bool parseCommandLine(QCommandLineParser &parser, const QStringList &arguments)
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText().toStdString());
     if (parser.isSet(help)) {
-        std::cout << parser.helpText().replace(QStringLiteral("[options]"),
-                                               arguments.value(0) + QStringLiteral(" [options]"))
-                         .toStdString();
+        // Qt's help starts "Usage: " and the path the program was started from.
+        QString help = parser.helpText();
+        help.replace(0, help.indexOf(QStringLiteral(" [options]")),
+                     QStringLiteral("Usage: vexocert ") + arguments.value(0));
+        std::cout << help.toStdString();
         return false;
     }
     return true;

@@ -8,6 +8,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <iostream>
+
 namespace vexo::cli {
 
 namespace {
@@ -70,11 +73,22 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
     const QString description =
         parser.isSet(descriptionOption) ? parser.value(descriptionOption) : textOf(validated, "description");
 
+    store.initialize();
+    const QList<PortableContent> stored = store.getAllContents();
     const PortableContent content = store.createContent(name, description, parser.values(fileOption),
                                                         Z5CertificateStandard::standardName, data);
+    // The same data may be created twice, but the user should know it is already stored.
+    const auto existing = std::find_if(stored.begin(), stored.end(), [&content](const PortableContent &c) {
+        return c.contentHash() == content.contentHash();
+    });
     Json reply = Json::object();
     reply["id"] = content.id().toStdString();
     reply["contentHash"] = content.contentHash().toStdString();
+    if (existing != stored.end()) {
+        reply["duplicateOf"] = existing->id().toStdString();
+        std::cerr << "warning: a certificate with this hash is already stored: " << existing->id().toStdString()
+                  << '\n';
+    }
     printLine(toCompactJson(reply));
     return 0;
 }

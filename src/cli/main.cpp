@@ -17,11 +17,13 @@ namespace {
 
 void printUsage(std::ostream &out)
 {
-    out << "Usage: vexocert [--documents DIR] [--quiet] COMMAND [options] [arguments]\n\n"
+    out << "Usage: vexocert [--documents DIR] [-v] COMMAND [options] [arguments]\n\n"
            "Creates, keeps, verifies and exchanges certificates of the local store.\n\n"
            "Global options:\n"
            "  --documents DIR  Use DIR instead of the documents directory (store in DIR/pcontent)\n"
-           "  --quiet          Do not print the trace lines on stderr\n"
+           "  -v, --verbose    Print the trace lines on stderr\n"
+           "  -q, --quiet      No trace lines and no progress on stderr: only warnings and errors\n"
+           "  --version        Show the version\n"
            "  -h, --help       Show this help\n\n"
            "Commands:\n";
     qsizetype width = 0;
@@ -79,11 +81,16 @@ int main(int argc, char *argv[])
             context.documentsDir = arguments.takeFirst();
         } else if (option.startsWith(QLatin1String("--documents="))) {
             context.documentsDir = option.section(QLatin1Char('='), 1);
+        } else if (option == QLatin1String("--verbose") || option == QLatin1String("-v")) {
+            // The trace lines are debug messages of the vexo.* categories, off unless asked for.
+            QLoggingCategory::setFilterRules(QStringLiteral("vexo.*.debug=true"));
         } else if (option == QLatin1String("--quiet") || option == QLatin1String("-q")) {
-            QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
             context.quiet = true;
         } else if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             printUsage(std::cout);
+            return 0;
+        } else if (option == QLatin1String("--version")) {
+            std::cout << "vexocert " VEXO_VERSION "\n";
             return 0;
         } else {
             std::cerr << "error: unknown option " << option.toStdString() << "\n\n";

@@ -74,7 +74,10 @@ int runProfileCommand(const CliContext &context, const QStringList &arguments)
     awaitFuture(electrum.fetchProfile(contentHash));
     if (electrum.error())
         throw VexoError(*electrum.error());
-    const Json profile = *electrum.profile(contentHash);
+    const std::optional<Json> answered = electrum.profile(contentHash);
+    if (!answered)
+        throw VexoError(QStringLiteral("No profile information found for %1").arg(contentHash));
+    const Json profile = *answered;
     printLine(toCompactJson(profile));
 
     if (parser.isSet(recordOption)) {

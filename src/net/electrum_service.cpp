@@ -32,11 +32,6 @@ QString sizeText(qsizetype bytes)
 
 } // namespace
 
-QString ElectrumService::Failure::text() const
-{
-    return isException ? QStringLiteral("Exception: ") + message : message;
-}
-
 ElectrumService::ElectrumService(QObject *parent)
     : QObject(parent)
 {
@@ -96,8 +91,9 @@ QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
             [this, promise, fail](const Reply &reply) {
                 _handleDisconnect();
                 if (reply.failure)
-                    return fail(QStringLiteral("Failed to verify profile: ") + reply.failure->text());
-                if (!reply.result.is_object())
+                    return fail(QStringLiteral("Failed to verify profile: ") + reply.failure->message);
+                // A null result is the server's answer that it holds no profile for the hash.
+                if (!reply.result.is_object() && !reply.result.is_null())
                     return fail(QStringLiteral("Failed to verify profile: The profile is not a JSON object"));
                 promise->addResult(reply.result);
                 promise->finish();
@@ -111,7 +107,7 @@ QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
     } else {
         _connect(*m_host, *m_port, [requestProfile, fail](const std::optional<Failure> &failure) {
             if (failure)
-                fail(QStringLiteral("Failed to connect to Electrum server: ") + failure->text());
+                fail(QStringLiteral("Failed to connect to Electrum server: ") + failure->message);
             else
                 requestProfile();
         });
@@ -130,7 +126,7 @@ void ElectrumService::_connect(const QString &host, int port, ConnectHandler don
         return; // a connection is being opened already; its outcome answers every waiter
 
     const QString cleanHost = _cleanHost(host);
-    qCInfo(lcElectrum).noquote()
+    qCDebug(lcElectrum).noquote()
         << QStringLiteral("Connecting to Electrum server at %1:%2").arg(cleanHost).arg(port);
     if (port < 0 || port > 65535) {
         _finishConnect(Failure { QStringLiteral("Port %1 is out of range").arg(port) });
@@ -159,11 +155,11 @@ void ElectrumService::_onSocketConnected()
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             return; // reported once, by the disconnected handler
-        qCWarning(lcElectrum).noquote() << QStringLiteral("Socket error: %1").arg(m_socket->errorString());
+        qCDebug(lcElectrum).noquote() << QStringLiteral("Socket error: %1").arg(m_socket->errorString());
         _handleDisconnect();
     });
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
-        qCInfo(lcElectrum).noquote() << QStringLiteral("Socket connection closed");
+        qCDebug(lcElectrum).noquote() << QStringLiteral("Socket connection closed");
         _handleDisconnect();
     });
     emit isConnectedChanged();
@@ -177,10 +173,10 @@ void ElectrumService::_finishConnect(const std::optional<Failure> &cause)
     std::vector<ConnectHandler> waiters = std::exchange(m_connectWaiters, {});
     std::optional<Failure> failure;
     if (cause) {
-        qCWarning(lcElectrum).noquote()
-            << QStringLiteral("Failed to establish socket connection: %1").arg(cause->text());
+        qCDebug(lcElectrum).noquote()
+            << QStringLiteral("Failed to establish socket connection: %1").arg(cause->message);
         _handleDisconnect();
-        failure = Failure { QStringLiteral("Failed to connect to Electrum server: ") + cause->text(), true };
+        failure = cause;
     }
     for (const ConnectHandler &waiter : waiters)
         waiter(failure);
@@ -189,7 +185,7 @@ void ElectrumService::_finishConnect(const std::optional<Failure> &cause)
 void ElectrumService::_send(const QString &method, const Json &params, ReplyHandler handler)
 {
     if (!m_isConnected || !m_socket) {
-        handler(Reply { {}, Failure { QStringLiteral("Not connected to Electrum server"), true } });
+        handler(Reply { {}, Failure { QStringLiteral("Not connected to Electrum server") } });
         return;
     }
     const qint64 id = m_requestId++;
@@ -197,12 +193,12 @@ void ElectrumService::_send(const QString &method, const Json &params, ReplyHand
 
     const std::string line
         = toCompactJson(Json { { "id", id }, { "method", method.toStdString() }, { "params", params } });
-    qCInfo(lcElectrum).noquote() << QStringLiteral("Sending request: %1").arg(QString::fromStdString(line));
+    qCDebug(lcElectrum).noquote() << QStringLiteral("Sending request: %1").arg(QString::fromStdString(line));
     const QByteArray bytes = QByteArray::fromStdString(line) + '\n';
     if (m_socket->write(bytes) != bytes.size()) {
         const QString cause = m_socket->errorString();
         auto node = m_pendingRequests.extract(id);
-        node.mapped()(Reply { {}, Failure { QStringLiteral("Failed to send request: ") + cause, true } });
+        node.mapped()(Reply { {}, Failure { QStringLiteral("Failed to send request: ") + cause } });
         return;
     }
     // Ids never repeat, so a timer that outlives its request finds nothing to fail.
@@ -234,7 +230,7 @@ void ElectrumService::_onData()
         handler(reply);
     if (tooLong && m_socket == socket) {
         const QString reason = QStringLiteral("Reply line longer than %1").arg(sizeText(m_maxReplyLineBytes));
-        qCWarning(lcElectrum).noquote() << QStringLiteral("Error processing message: %1").arg(reason);
+        qCDebug(lcElectrum).noquote() << QStringLiteral("Error processing message: %1").arg(reason);
         _handleDisconnect(Failure { reason });
     }
 }
@@ -264,9 +260,9 @@ void ElectrumService::_processLine(
         completed.emplace_back(std::move(pending->second), std::move(reply));
         m_pendingRequests.erase(pending);
     } catch (const std::exception &error) {
-        qCWarning(lcElectrum).noquote()
+        qCDebug(lcElectrum).noquote()
             << QStringLiteral("Error processing message: %1").arg(errorMessage(error));
-        qCWarning(lcElectrum).noquote() << QStringLiteral("Message was: %1").arg(QString::fromUtf8(line));
+        qCDebug(lcElectrum).noquote() << QStringLiteral("Message was: %1").arg(QString::fromUtf8(line));
     }
 }
 
@@ -277,7 +273,7 @@ void ElectrumService::_onReplyTimeout(qint64 id)
         return;
     const QString reason
         = QStringLiteral("No reply from the server within %1").arg(durationText(m_replyTimeout));
-    qCWarning(lcElectrum).noquote() << QStringLiteral("Socket error: %1").arg(reason);
+    qCDebug(lcElectrum).noquote() << QStringLiteral("Socket error: %1").arg(reason);
     node.mapped()(
         Reply { {}, Failure { reason } }); // every request's handler closes the connection on failure
 }

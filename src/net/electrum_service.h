@@ -29,7 +29,9 @@ public:
     // kept for the node; no request carries them.
     void initialize(const QString &host, int port, const QString &username, const QString &password);
 
-    // The on-chain profile of a certificate hash (a JSON object). Fails with VexoError.
+    // The on-chain profile of a certificate hash: a JSON object, or null when the server answers
+    // that it holds none. Fails with VexoError when the node cannot be reached or its reply is no
+    // answer.
     QFuture<Json> verifyProfile(const QString &contentHash);
 
     // Closes the connection and forgets the node.
@@ -49,13 +51,10 @@ signals:
     void isConnectedChanged();
 
 private:
-    // Why a request failed. Errors raised by the client read "Exception: {message}"; a value
-    // that comes from the connection or the server ("Connection closed", the server's error)
-    // reads as it is.
+    // Why a request failed, said once: the client's own words, the socket's or the server's
+    // error. "Exception: " is added where a failure reaches the user, not here.
     struct Failure {
         QString message;
-        bool isException = false;
-        QString text() const;
     };
     struct Reply {
         Json result;

@@ -9,6 +9,7 @@
 #include "store_worker.h"
 #include "utils/errors.h"
 #include "variant_json.h"
+#include "verification_variant.h"
 
 #include <QLoggingCategory>
 #include <QUrl>
@@ -914,7 +915,7 @@ void ContentProvider::verifyContent()
     if (!m_selectedContent || !m_selectedFiles) {
         providerLog(QStringLiteral("No content to verify"));
         _setError(QStringLiteral("No content to verify"));
-        emit verifyContentFinished(false);
+        emit verifyContentFinished(false, {});
         return;
     }
     _setLoading(true);
@@ -923,11 +924,14 @@ void ContentProvider::verifyContent()
     providerLog(QStringLiteral("Verifying content: %1 (%2)").arg(content.name(), content.id()));
     providerLog(QStringLiteral("Number of files: %1").arg(files.size()));
     m_worker->run(
-        this, [content, files](ContentService &store) { return store.verifyContent(content, files); },
-        [this](QFuture<bool> done) {
+        this, [content, files](ContentService &store) { return store.checkContent(content, files); },
+        [this](QFuture<VerificationReport> done) {
             bool verified = false;
+            QVariantMap details;
             try {
-                verified = done.result();
+                const VerificationReport report = done.result();
+                verified = report.verified();
+                details = toVariantMap(report);
                 if (verified) {
                     providerLog(QStringLiteral("Content verification successful"));
                 } else {
@@ -939,7 +943,7 @@ void ContentProvider::verifyContent()
                 _setError(QStringLiteral("Content verification failed: %1").arg(errorText(error)));
             }
             _setLoading(false);
-            emit verifyContentFinished(verified);
+            emit verifyContentFinished(verified, details);
         });
 }
 

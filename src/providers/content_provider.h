@@ -160,7 +160,8 @@ signals:
     void importContentFinished(bool ok, const QString &contentId, const QString &error);
     void exportContentFinished(
         const QString &contentId, bool ok, const QString &filePath, const QString &error);
-    void verifyContentFinished(bool verified);
+    // report: what failed, as verification_variant.h describes it; empty when nothing was checked.
+    void verifyContentFinished(bool verified, const QVariantMap &report);
     void deleteMultipleContentsFinished(int deleted, int failed, const QString &message);
     void csvExportFinished(bool ok, const QString &fileName, const QString &error);
     void batchProgress(qint64 processed, qint64 total);

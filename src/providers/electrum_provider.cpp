@@ -67,7 +67,12 @@ QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
     _initializeWithSettings();
     return m_electrumService.verifyProfile(contentHash).then(this, [this, contentHash](QFuture<Json> lookup) {
         try {
-            m_profiles.insert(contentHash, lookup.result());
+            const Json answer = lookup.result();
+            // The node answered that it holds no profile: an earlier one is no longer true.
+            if (answer.is_null())
+                m_profiles.remove(contentHash);
+            else
+                m_profiles.insert(contentHash, answer);
             m_error.reset();
         } catch (const std::exception &error) {
             m_error = vexo::errorText(error);

@@ -10,4 +10,9 @@ QString CertificateDates::standardize(const QString &text) const
     return date ? QString::fromStdString(*date) : QString();
 }
 
+bool CertificateDates::isImpossible(const QString &text) const
+{
+    return CertificateDateUtils::isImpossibleDate(text.toStdString());
+}
+
 } // namespace vexo

@@ -3,8 +3,20 @@
 #include "app_state.h"
 #include "content_provider.h"
 #include "standards/z5_certificate_standard.h"
+#include "verification_variant.h"
 
 namespace vexo {
+
+QVariantMap CertificateInspector::checkHash(const QString &contentId) const
+{
+    AppState *state = AppState::current();
+    const std::optional<PortableContent> content = state ? state->content()->getContentById(contentId) : std::nullopt;
+    if (!content)
+        return {};
+    if (content->standardName() != Z5CertificateStandard::standardName)
+        return toVariantMap({.failure = VerificationReport::Failure::UnknownStandard, .subject = content->standardName()});
+    return toVariantMap(checkCertificateData(Z5CertificateStandard(), *content));
+}
 
 QString CertificateInspector::canonicalJson(const QString &contentId) const
 {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace vexo {
@@ -19,6 +20,11 @@ public:
     // certificate data after validation. Empty when the content is unknown, follows another
     // standard, or its data does not validate.
     Q_INVOKABLE QString canonicalJson(const QString &contentId) const;
+
+    // Recomputes the certificate hash from the content's stored data and compares it with the
+    // recorded one; a report map as verification_variant.h describes it, empty when the content
+    // is unknown.
+    Q_INVOKABLE QVariantMap checkHash(const QString &contentId) const;
 };
 
 } // namespace vexo

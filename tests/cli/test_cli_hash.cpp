@@ -15,10 +15,10 @@ struct Outcome {
     QByteArray err;
 };
 
-Outcome vexocert(const QStringList &arguments, const QByteArray &input = {}, bool quiet = true)
+Outcome vexocert(const QStringList &arguments, const QByteArray &input = {}, bool verbose = false)
 {
     QProcess process;
-    process.start(QStringLiteral(VEXOCERT_BINARY), (quiet ? QStringList{QStringLiteral("--quiet")} : QStringList{}) + arguments);
+    process.start(QStringLiteral(VEXOCERT_BINARY), (verbose ? QStringList{QStringLiteral("--verbose")} : QStringList{QStringLiteral("--quiet")}) + arguments);
     process.write(input);
     process.closeWriteChannel();
     process.waitForFinished(60000);
@@ -49,8 +49,8 @@ TEST(CliHash, HashesAFileOrStdin)
     EXPECT_EQ(canonical.out.size(), 195); // 194 bytes and the line end
     EXPECT_TRUE(canonical.out.startsWith(R"({"type":"degree","recipient":"Jane Doe",)"));
 
-    // Without --quiet the trace goes to stderr; stdout keeps only the result.
-    const Outcome traced = vexocert({QStringLiteral("hash"), path}, {}, false);
+    // With --verbose the trace goes to stderr; stdout keeps only the result.
+    const Outcome traced = vexocert({QStringLiteral("hash"), path}, {}, true);
     EXPECT_EQ(traced.out, exampleHash);
     EXPECT_TRUE(traced.err.contains("Canonical JSON: {\"type\":\"degree\""));
 }

@@ -173,8 +173,7 @@ TEST(CliProfile, FailsWithTheLookupsErrorText)
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.out, QString());
     EXPECT_EQ(failed.err,
-        QStringLiteral("error: Exception: Failed to connect to Electrum server: Exception: Failed to "
-                       "connect to Electrum server: not found\n"));
+        QStringLiteral("error: Exception: Failed to connect to Electrum server: not found\n"));
 }
 
 } // namespace

@@ -21,12 +21,12 @@ struct Outcome {
 // vexocert with a store of its own.
 class CliStore {
 public:
-    Outcome run(const QStringList &arguments, bool quiet = true) const
+    Outcome run(const QStringList &arguments, bool verbose = false) const
     {
         QProcess process;
         QStringList all{QStringLiteral("--documents"), documents()};
-        if (quiet)
-            all << QStringLiteral("--quiet");
+        if (verbose)
+            all << QStringLiteral("--verbose");
         process.start(QStringLiteral(VEXOCERT_BINARY), all + arguments);
         process.closeWriteChannel();
         process.waitForFinished(60000);
@@ -83,7 +83,7 @@ TEST(CliStore, CreateListShowVerifyDelete)
     const Json shown = Json::parse(cli.run({"show", id}).out.toStdString());
     EXPECT_EQ(shown, list[0]);
 
-    const Outcome verified = cli.run({"verify", id}, false);
+    const Outcome verified = cli.run({"verify", id}, true);
     EXPECT_EQ(verified.exitCode, 0);
     EXPECT_EQ(verified.out, "verified\n");
     EXPECT_TRUE(verified.err.contains("Content verification successful"));
@@ -120,7 +120,7 @@ TEST(CliStore, VerifyRunsTheLoadThatRepairsFirst)
     QFile::remove(stored);
     QFile::copy(cli.write("tampered", "tampered"), stored);
 
-    const Outcome outcome = cli.run({"verify", id}, false);
+    const Outcome outcome = cli.run({"verify", id}, true);
     EXPECT_EQ(outcome.out, "verified\n");
     EXPECT_TRUE(outcome.err.contains("Recovered file from backup: "));
     QFile repaired(stored);
@@ -137,6 +137,7 @@ TEST(CliStore, VerifyFailsWhenTheRecordedHashWasChanged)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     Json record = Json::parse(file.readAll().toStdString());
     file.close();
+    const QString original = QString::fromStdString(record["contentHash"].get<std::string>());
     record["contentHash"] = std::string(64, '0');
     QFile::remove(metadata);
     QFile::copy(cli.write("record.json", QByteArray::fromStdString(vexo::toCompactJson(record))), metadata);
@@ -144,6 +145,36 @@ TEST(CliStore, VerifyFailsWhenTheRecordedHashWasChanged)
     const Outcome outcome = cli.run({"verify", id});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.out, "failed\n");
+    EXPECT_EQ(outcome.err, "error: The certificate data no longer matches its hash: recorded hash " + QString(64, '0')
+                               + ", computed hash " + original + '\n');
+}
+
+TEST(CliStore, TraceOnlyWhenAskedAndARepeatedHashIsNamed)
+{
+    CliStore cli;
+    const QString data = cli.write(QStringLiteral("data.json"), R"({"type":"degree","recipient":"Jane",)"
+                                                                R"("issuer":"U","description":"D","date":"2024-06-15"})");
+    const Outcome first = cli.run({"create", "--data", data});
+    EXPECT_EQ(first.err, "");
+    const QString firstId = idOf(Json::parse(first.out.toStdString()));
+
+    const QString warning = "warning: a certificate with this hash is already stored: " + firstId + '\n';
+    const struct {
+        QStringList options;
+        bool verbose;
+        bool traced;
+    } cases[] = {{{}, false, false}, {{"--quiet"}, false, false}, {{}, true, true}};
+    for (const auto &testCase : cases) {
+        const Outcome again = cli.run(testCase.options + QStringList{"create", "--data", data}, testCase.verbose);
+        ASSERT_EQ(again.exitCode, 0);
+        const Json reply = Json::parse(again.out.toStdString());
+        EXPECT_NE(idOf(reply), firstId);
+        EXPECT_EQ(reply["duplicateOf"], firstId.toStdString());
+        EXPECT_TRUE(again.err.endsWith(warning)) << again.err.toStdString();
+        EXPECT_EQ(again.err.contains("Computed certificate hash: "), testCase.traced) << again.err.toStdString();
+        if (!testCase.traced)
+            EXPECT_EQ(again.err, warning);
+    }
 }
 
 TEST(CliStore, ErrorsAreClear)
@@ -179,6 +210,25 @@ TEST(CliStore, ErrorsAreClear)
 }
 
 } // namespace
+
+TEST(CliHelp, NamesTheToolAndItsVersion)
+{
+    const struct {
+        QStringList arguments;
+        QString pattern;
+    } cases[] = {
+        {{"--version"}, "^vexocert \\d+\\.\\d+\\.\\d+\n$"},
+        {{"--help"}, "^Usage: vexocert \\["},
+        {{"create", "--help"}, "^Usage: vexocert create \\[options\\]"},
+        {{"export", "-h"}, "^Usage: vexocert export \\[options\\]"},
+    };
+    for (const auto &testCase : cases) {
+        const Outcome outcome = CliStore().run(testCase.arguments);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_TRUE(QRegularExpression(testCase.pattern).match(outcome.out).hasMatch()) << outcome.out.toStdString();
+        EXPECT_FALSE(outcome.out.contains(QStringLiteral(VEXOCERT_BINARY))) << outcome.out.toStdString();
+    }
+}
 
 TEST(CliHelp, SummariesStartInOneColumnAfterTheLongestName)
 {

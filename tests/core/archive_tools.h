@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLoggingCategory>
+
 // Runs the ZIP tools this project did not write (Python's zipfile, Info-ZIP zip and unzip), so
 // archives are checked against, and built by, someone else's reading of the format.
 
@@ -84,8 +86,13 @@ public:
     {
         s_lines.clear();
         s_previous = qInstallMessageHandler(&capture);
+        QLoggingCategory::setFilterRules(QStringLiteral("vexo.*.debug=true")); // trace lines are debug messages
     }
-    ~ArchiveConsole() { qInstallMessageHandler(s_previous); }
+    ~ArchiveConsole()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(s_previous);
+    }
     ArchiveConsole(const ArchiveConsole &) = delete;
     ArchiveConsole &operator=(const ArchiveConsole &) = delete;
 

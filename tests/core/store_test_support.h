@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLoggingCategory>
+
 // A temporary documents directory with a store in it, and a capture of the store's console.
 
 #include "services/content_service.h"
@@ -24,8 +26,13 @@ public:
     {
         s_lines.clear();
         s_previous = qInstallMessageHandler(&capture);
+        QLoggingCategory::setFilterRules(QStringLiteral("vexo.*.debug=true")); // trace lines are debug messages
     }
-    ~StoreConsole() { qInstallMessageHandler(s_previous); }
+    ~StoreConsole()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(s_previous);
+    }
     StoreConsole(const StoreConsole &) = delete;
     StoreConsole &operator=(const StoreConsole &) = delete;
 

@@ -114,6 +114,49 @@ TEST_F(ArchiveExportTest, DamagedStoredFilesStopTheExportBeforeTheDestinationExi
     }
 }
 
+// Rewrites the first stored file once the parts are proven and before the archive is written.
+class ChangeAfterProof {
+public:
+    explicit ChangeAfterProof(QString file) : m_previous(qInstallMessageHandler(&handle))
+    {
+        s_file = std::move(file);
+        QLoggingCategory::setFilterRules(QStringLiteral("vexo.archive.debug=true"));
+    }
+    ~ChangeAfterProof()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(m_previous);
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (message == QStringLiteral("\nEncoding archive..."))
+            writeBytes(s_file, "ALTERED!");
+    }
+    static inline QString s_file;
+    QtMessageHandler m_previous;
+};
+
+TEST_F(ArchiveExportTest, FileChangedAfterItsProofFailsTheExport)
+{
+    const PortableContent content = load(temp.create("Raced", {"original"}).id()).content;
+    const QString archive = out.filePath(QStringLiteral("raced.pcontent"));
+    writeBytes(archive, "an older archive of the same name");
+    {
+        ChangeAfterProof change(temp.storedFile(content, 0));
+        try {
+            store.exportContent(content, archive);
+            ADD_FAILURE() << "exported bytes that were never proven";
+        } catch (const VexoError &error) {
+            EXPECT_TRUE(error.message().endsWith(QStringLiteral("File files/%1 changed while it was written to the archive")
+                                                      .arg(content.parts()[0].id())))
+                << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(readBytes(archive), "an older archive of the same name");
+}
+
 TEST(ExportPaths, FileNameKeepsTheArchiveInsideTheExportFolder)
 {
     const std::pair<QString, QString> cases[] = {

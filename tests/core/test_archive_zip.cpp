@@ -1,6 +1,7 @@
 #include "archive_tools.h"
 
 #include "services/zip_archive.h"
+#include "utils/sha256.h"
 #include "utils/errors.h"
 
 #include <QDateTime>
@@ -132,7 +133,7 @@ TEST_F(ZipArchiveTest, WrittenArchivePassesOtherToolsWithTheAgreedHeaderFields)
 
     ZipWriter writer(archive);
     writer.addData(QStringLiteral("metadata.json"), "{\"id\":\"x\"}");
-    writer.addFile(QStringLiteral("files/part"), work.filePath(QStringLiteral("part")), part.size());
+    writer.addFile(QStringLiteral("files/part"), work.filePath(QStringLiteral("part")), part.size(), Sha256::hex(part));
     writer.addData(unicodeName, "\xC3\xA7");
     const QList<ZipWriter::Entry> planned = writer.entries();
     ASSERT_EQ(planned.size(), 3);
@@ -175,19 +176,40 @@ TEST_F(ZipArchiveTest, WrittenArchivePassesOtherToolsWithTheAgreedHeaderFields)
 TEST_F(ZipArchiveTest, FailedWriteLeavesTheDestinationAsItWas)
 {
     const QString archive = work.filePath(QStringLiteral("out.pcontent"));
-    writeFile(archive, "previous archive");
-    writeFile(work.filePath(QStringLiteral("part")), "12345");
-    {
-        ZipWriter writer(archive);
-        writer.addData(QStringLiteral("metadata.json"), "{}");
-        writer.addFile(QStringLiteral("files/part"), work.filePath(QStringLiteral("part")), 5);
-        QFile::remove(work.filePath(QStringLiteral("part")));
-        EXPECT_THROW(writer.close(), VexoError);
+    const QString partPath = work.filePath(QStringLiteral("part"));
+    const struct {
+        const char *name;
+        std::function<void()> spoil; // what happens to the part between adding and writing
+        const char *reason;
+    } cases[] = {
+        {"removed", [&] { QFile::remove(partPath); }, "Cannot read "},
+        {"changed, same size", [&] { writeFile(partPath, "54321"); },
+         "File files/part changed while it was written to the archive"},
+        {"shortened", [&] { writeFile(partPath, "123"); },
+         "File files/part changed while it was written to the archive"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(archive, "previous archive");
+        writeFile(partPath, "12345");
+        {
+            ZipWriter writer(archive);
+            writer.addData(QStringLiteral("metadata.json"), "{}");
+            writer.addFile(QStringLiteral("files/part"), partPath, 5, Sha256::hex("12345"));
+            c.spoil();
+            try {
+                writer.close();
+                ADD_FAILURE() << "no error";
+            } catch (const VexoError &error) {
+                EXPECT_TRUE(error.message().contains(QLatin1String(c.reason))) << error.message().toStdString();
+            }
+        }
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("previous archive"));
+        QFile::remove(partPath);
+        EXPECT_EQ(QDir(work.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
     }
-    QFile file(archive);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("previous archive"));
-    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
 }
 
 TEST_F(ZipArchiveTest, ReadsPythonArchivesWithEveryAcceptedMethodAndLaterDuplicatesWin)

@@ -176,7 +176,7 @@ TEST(CertificateStandard, TracesEachStep)
 {
     QStringList trace;
     capturedTrace = &trace;
-    QLoggingCategory::setFilterRules(QStringLiteral("vexo.standard.info=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("vexo.standard.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(captureTrace);
     const Json validated = standard.validateData(with(required(), {{"tags", "a"}}));
     const QString hash = standard.computeHash(validated);

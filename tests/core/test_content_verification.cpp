@@ -1,5 +1,6 @@
 #include "store_test_support.h"
 
+#include "standards/z5_certificate_standard.h"
 #include "utils/sha256.h"
 
 #include <functional>
@@ -24,29 +25,49 @@ struct LoadedContent {
     }
 };
 
-TEST(ContentVerification, VerifiesFilesDataAndCertificateHash)
+TEST(ContentVerification, VerifiesFilesDataAndCertificateHashAndSaysWhatFailed)
 {
     using Tamper = std::function<void(LoadedContent &, PortableContent::Fields &)>;
+    using Reason = std::function<QString(const PortableContent &stored)>;
+    const auto none = [](const PortableContent &) { return QString(); };
     const struct {
         const char *label;
         Tamper tamper;
         bool verified;
         QString line; // logged by the verification, or a prefix of it ending in ": "
+        Reason reason;
     } cases[] = {
-        {"untouched", [](auto &, auto &) {}, true, "Content verification successful"},
+        {"untouched", [](auto &, auto &) {}, true, "Content verification successful", none},
         {"tags edited", [](auto &, auto &fields) { fields.standardData["tags"] = "new, tags"; }, true,
-         "Content verification successful"},
+         "Content verification successful", none},
         {"file altered since the load", [](auto &loaded, auto &) { writeBytes(loaded.stored.files[0], "altered"); },
-         false, "ERROR: Hash mismatch"},
+         false, "ERROR: Hash mismatch",
+         [](const PortableContent &c) {
+             return "File " + c.parts()[0].name() + " was changed: recorded hash " + c.parts()[0].hash()
+                  + ", computed hash " + Sha256::hex("altered");
+         }},
         {"file deleted since the load", [](auto &loaded, auto &) { QFile::remove(loaded.stored.files[0]); }, false,
-         "Verification error: Exception: "},
+         "Verification error: Exception: ",
+         [](const PortableContent &c) { return "File " + c.parts()[0].name() + " is missing"; }},
         {"type no longer allowed", [](auto &, auto &fields) { fields.standardData["type"] = "diploma"; }, false,
          "Standard data validation failed: Exception: Invalid certificate type: diploma. Allowed types: degree, "
-         "attendance, appreciation, participation, completion, honor"},
+         "attendance, appreciation, participation, completion, honor",
+         [](const PortableContent &) {
+             return QStringLiteral("The certificate data is no longer valid: Invalid certificate type: diploma. "
+                                   "Allowed types: degree, attendance, appreciation, participation, completion, honor");
+         }},
         {"data gives another hash", [](auto &, auto &fields) { fields.standardData["issuer"] = "Other University"; },
-         false, "Content hash verification failed"},
+         false, "Content hash verification failed",
+         [](const PortableContent &c) {
+             Json data = c.standardData();
+             data["issuer"] = "Other University";
+             const Z5CertificateStandard standard;
+             return "The certificate data no longer matches its hash: recorded hash " + c.contentHash()
+                  + ", computed hash " + standard.computeHash(standard.validateData(data));
+         }},
         {"unknown standard", [](auto &, auto &fields) { fields.standardName = "Other"; }, false,
-         "Verification failed: Unknown standard: Other"},
+         "Verification failed: Unknown standard: Other",
+         [](const PortableContent &) { return QStringLiteral("Unknown standard: Other"); }},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.label);
@@ -55,9 +76,12 @@ TEST(ContentVerification, VerifiesFilesDataAndCertificateHash)
         testCase.tamper(loaded, fields);
 
         StoreConsole console;
-        EXPECT_EQ(loaded.service->verifyContent(PortableContent(fields), loaded.stored.files), testCase.verified);
+        const VerificationReport report = loaded.service->checkContent(PortableContent(fields), loaded.stored.files);
+        EXPECT_EQ(report.verified(), testCase.verified);
+        EXPECT_EQ(report.text(), testCase.reason(loaded.stored.content));
         EXPECT_TRUE(testCase.line.endsWith(": ") ? console.hasStartingWith(testCase.line) : console.has(testCase.line))
             << console.lines().join('\n').toStdString();
+        EXPECT_EQ(loaded.service->verifyContent(PortableContent(fields), loaded.stored.files), testCase.verified);
     }
 }
 

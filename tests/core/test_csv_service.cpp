@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <QLoggingCategory>
+
 #include <gtest/gtest.h>
 
 using namespace vexo;
@@ -142,6 +144,7 @@ TEST(CsvReader, SkipsBrokenRowsWithTheirNumbersAndReasonsAndKeepsTheRest)
     QStringList console;
     csvConsole = &console;
     const QtMessageHandler previous = qInstallMessageHandler(captureCsvConsole);
+    QLoggingCategory::setFilterRules(QStringLiteral("vexo.csv.debug=true"));
     const CertificateCsvContent csv = parse(header + ",tags\r\n"
                                                      "degree,A,B,C,2024-06-15,x\r\n"
                                                      "degree,A,B,C\r\n"
@@ -149,6 +152,7 @@ TEST(CsvReader, SkipsBrokenRowsWithTheirNumbersAndReasonsAndKeepsTheRest)
                                                      "degree,A,  ,C,2024-06-15,\r\n"
                                                      "\r\n"
                                                      "degree,G,B,C,2024-06-15,\" , \"");
+    QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
     csvConsole = nullptr;
     ASSERT_EQ(csv.certificates.size(), 2);

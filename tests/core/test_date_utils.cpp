@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"20240615T12:00:00Z", "2024-06-15"},
                     // Six-digit years stop where microseconds since 1970 would overflow.
                     DateCase{"2757600913", "275760-09-13"}, DateCase{"9999990101", none},
-                    DateCase{"-9999990101", none}));
+                    DateCase{"-9999990101", none},
+                    // Year 0 is the year before 1 (and a leap year); years before it are none.
+                    DateCase{"00000615", "0000-06-15"}, DateCase{"00000229T12:00:00Z", "0000-02-29"},
+                    DateCase{"00010101T00:30:00+01:00", "0000-12-31"}, DateCase{"-00010615", none},
+                    // A fraction of any length.
+                    DateCase{"20240615T14:03:22." + std::string(200, '9'), "2024-06-15"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OddInput, StandardiseDate,
@@ -81,5 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Bytes that are not UTF-8 are matched as they are, never decoded into a date.
         DateCase{"\xff\xfe" "2024-06-15", none}, DateCase{"2024-06-15\xff", "2024-06-15"},
         DateCase{"\xe0\x80\xa0" "2024-06-15", none}));
+
+TEST(ImpossibleDate, NamesDatesTheCalendarDoesNotHave)
+{
+    const std::pair<const char *, bool> cases[] = {
+        // Read with a day past the month's end, or carried over by the ISO-8601 reading.
+        {"2024-02-30", true}, {"31.04.2024", true}, {"02/30/2024", true}, {"2023-02-29", true},
+        {"April 31, 2024", true}, {"20240230", true}, {"2024-13-01", true}, {"2024-00-10", true},
+        {"2024-06-00", true}, {"2024-02-32", true}, {" 2024-04-31T10:00:00Z ", true},
+        // Real dates, and texts that are no date at all.
+        {"2024-02-29", false}, {"29.02.2000", false}, {"15-06-24", false}, {"2024-06-15", false},
+        {"20240615", false}, {"13/13/2024", false}, {"someday", false}, {"", false},
+    };
+    for (const auto &[text, impossible] : cases)
+        EXPECT_EQ(CertificateDateUtils::isImpossibleDate(text), impossible) << text;
+}
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace vexo;
 
 namespace {
@@ -58,6 +60,25 @@ TEST(PortableContentJson, ToleratesMissingProfileAndNormalisesNumbers)
     EXPECT_EQ(PortableContent::fromJson(json).rps(), 0);
 }
 
+TEST(PortableContentJson, NumbersBeyondTheRangeSaturate)
+{
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+    const std::vector<std::pair<const char *, qint64>> cases{
+        {"9223372036854775807", largest},  {"9223372036854775808", largest}, {"18446744073709551615", largest},
+        {"1e19", largest},                 {"1e300", largest},               {"-9223372036854775808", smallest},
+        {"-1e19", smallest},               {"12", 12},
+    };
+    for (const auto &[text, expected] : cases) {
+        Json json = metadata();
+        json["rps"] = Json::parse(text);
+        json["parts"][0]["size"] = Json::parse(text);
+        const PortableContent content = PortableContent::fromJson(json);
+        EXPECT_EQ(content.rps(), expected) << text;
+        EXPECT_EQ(content.parts().at(0).size(), expected) << text;
+    }
+}
+
 TEST(PortableContentJson, RejectsBrokenMembersWithTheirTypes)
 {
     struct Case {
@@ -110,6 +131,12 @@ TEST(DateTimeText, ReadsAndWritesIso8601)
         {"2024-02-30", "2024-03-01T00:00:00.000"},
         {"275760-09-13T00:00:00Z", "275760-09-13T00:00:00.000Z"},
         {"275760-09-13T02:00:00+02:00", "275760-09-13T00:00:00.000Z"},
+        {"0000-06-15T00:00:00Z", "0000-06-15T00:00:00.000Z"},
+        {"0000-12-31T23:00:00-02:00", "0001-01-01T01:00:00.000Z"},
+        {"-0001-12-31T00:00:00Z", "-001-12-31T00:00:00.000Z"},
+        {"-271821-04-20T00:00:00Z", "-271821-04-20T00:00:00.000Z"},
+        {"2024-06-15T14:03:22.12345678901234567890123456789012345678901234567890123456789Z",
+         "2024-06-15T14:03:22.123456Z"},
     };
     for (const auto &[input, expected] : cases) {
         const auto moment = DateTime::fromIso8601(input);
@@ -119,7 +146,7 @@ TEST(DateTimeText, ReadsAndWritesIso8601)
     // Beyond 100,000,000 days from 1970 the microseconds would overflow 64 bits.
     for (const char *bad : {"", "2024-6-15", "15.06.2024", "2024-06-15X", "2024-06-15T1", "someday",
                             "275760-09-13T00:00:00.001Z", "275760-09-12T23:00:00-02:00", "999999-12-31T23:59:59",
-                            "-999999-01-01", "-271822-01-01T00:00:00Z"})
+                            "-999999-01-01", "-271821-04-19T23:59:59.999999Z"})
         EXPECT_FALSE(DateTime::fromIso8601(bad)) << bad;
 }
 

@@ -91,6 +91,15 @@ TEST_F(ElectrumServiceTest, EachLookupOpensItsOwnConnectionAndIdsKeepCounting)
     EXPECT_FALSE(log.lines().join(QString()).contains(QStringLiteral("node-secret")));
 }
 
+TEST_F(ElectrumServiceTest, ANullResultIsTheAnswerThatThereIsNoProfile)
+{
+    server.profile = nullptr;
+    const Outcome answered = lookup();
+    ASSERT_EQ(answered.error, QString());
+    EXPECT_TRUE(answered.profile->is_null());
+    EXPECT_TRUE(allConnectionsClosed());
+}
+
 TEST_F(ElectrumServiceTest, JoinsRepliesSplitAcrossChunksEvenInsideACharacter)
 {
     server.profile = Json { { "owner", "Çağlar 名前 🎓" }, { "rps", 7 } };
@@ -172,8 +181,7 @@ TEST_F(ElectrumServiceTest, DropsRepliesWithoutPendingIdAndReportsUnreadableOnes
 
 TEST(ElectrumServiceFailures, CloseTheConnectionWithTheirMessage)
 {
-    const QString connectFailure = QStringLiteral(
-        "Failed to connect to Electrum server: Exception: Failed to connect to Electrum server: ");
+    const QString connectFailure = QStringLiteral("Failed to connect to Electrum server: ");
     const QString profileFailure = QStringLiteral("Failed to verify profile: ");
     using Respond = std::function<void(FakeElectrumServer &, QTcpSocket &, const Json &)>;
     auto onProfile = [](Respond respond) -> Respond {
@@ -207,8 +215,6 @@ TEST(ElectrumServiceFailures, CloseTheConnectionWithTheirMessage)
         { "server error object",
             onProfile(reply(Json { { "error", { { "code", -32601 }, { "message", "unknown method" } } } })),
             profileFailure + R"({"code":-32601,"message":"unknown method"})" },
-        { "result null", onProfile(reply(Json { { "result", nullptr } })),
-            profileFailure + "The profile is not a JSON object" },
         { "result list", onProfile(reply(Json { { "result", { 1, 2 } } })),
             profileFailure + "The profile is not a JSON object" },
         { "result absent", onProfile(reply(Json::object())),
@@ -248,9 +254,7 @@ TEST_F(ElectrumServiceTest, ConnectionFailuresAreReportedWithoutDialingWhenUncon
 
     server.close(); // nothing listens on the port any more
     const Outcome refused = lookup();
-    EXPECT_TRUE(refused.error.startsWith(QStringLiteral(
-        "Failed to connect to Electrum server: Exception: Failed to connect to Electrum server: ")))
-        << refused.error.toStdString();
+    EXPECT_EQ(refused.error, QStringLiteral("Failed to connect to Electrum server: Connection refused"));
     EXPECT_EQ(log.countStartingWith(QStringLiteral("Failed to establish socket connection: ")), 1);
     EXPECT_FALSE(service.isConnected());
 }
@@ -278,8 +282,7 @@ TEST_F(ElectrumServiceTest, ConnectingIsTimeLimited)
     service.setConnectTimeout(400ms);
     service.initialize(QStringLiteral("127.0.0.1"), port, QString(), QString());
     EXPECT_EQ(lookup().error,
-        QStringLiteral("Failed to connect to Electrum server: Exception: Failed to connect to "
-                       "Electrum server: Connection timed out after 400 ms"));
+        QStringLiteral("Failed to connect to Electrum server: Connection timed out after 400 ms"));
     fillers.clear();
     ::close(listener);
 }

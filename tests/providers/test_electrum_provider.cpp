@@ -112,6 +112,17 @@ TEST_F(ElectrumProviderTest, AFailedLookupKeepsTheEarlierProfileAndItsText)
     EXPECT_FALSE(provider.error());
 }
 
+TEST_F(ElectrumProviderTest, AnAnswerWithoutProfileIsNoFailure)
+{
+    useLocalServer();
+    fetch();
+    ASSERT_TRUE(provider.profile(certificateHash));
+    server.profile = nullptr;
+    fetch();
+    EXPECT_FALSE(provider.error());
+    EXPECT_FALSE(provider.profile(certificateHash)) << "the node no longer holds the earlier profile";
+}
+
 TEST_F(ElectrumProviderTest, SettingsThatFailedToLoadDialNothing)
 {
     useStoredNodeSettings(QStringLiteral(R"({"host":"127.0.0.1","port":"50001","username":""})"));

@@ -12,9 +12,13 @@ TestCase {
     height: 600
 
     property var messages: []
+    property var errors: []
     QtObject {
         id: messageSink
-        function show(text, isError, duration) { testCase.messages.push(text) }
+        function show(text, isError, duration) {
+            testCase.messages.push(text)
+            testCase.errors.push(isError)
+        }
     }
     ContentFixture { id: fixture }
 
@@ -149,6 +153,70 @@ TestCase {
         compare(findChild(dialog, "tagsInput").text, "")
         findChild(Overlay.overlay, "updateTagsDialog").close()
         tryVerify(() => !findChild(Overlay.overlay, "updateTagsDialog"))
+    }
+
+    // Typing only edits the dialog's list; Save or Enter applies it, Cancel drops it.
+    function test_da_tagsDialogAppliesOnlyOnSave_data() {
+        return [
+            { tag: "cancel", finish: "cancelButton", applied: false },
+            { tag: "save", finish: "saveButton", applied: true },
+            { tag: "enter", finish: "", applied: true },
+        ]
+    }
+
+    function test_da_tagsDialogAppliesOnlyOnSave(data) {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        waitForRendering(screen)
+        const shown = cards(screen)
+        const ids = [shown[1].contentId, shown[2].contentId]
+        const before = ids.map(id => ContentProvider.getContentTags(id))
+        for (const id of ids)
+            ContentProvider.toggleContentSelection(id)
+        mouseClick(findChild(screen, "updateTagsButton"))
+        const dialog = findChild(Overlay.overlay, "updateTagsDialog")
+        const input = findChild(dialog, "tagsInput")
+        const typed = input.text + ", " + data.tag
+        mouseClick(input)
+        input.cursorPosition = input.text.length
+        for (const key of ", " + data.tag)
+            keyClick(key)
+        compare(input.text, typed)
+        wait(50)
+        verify(dialog.visible)
+        compare(ids.map(id => ContentProvider.getContentTags(id)), before)
+
+        if (data.finish.length > 0)
+            mouseClick(findChild(dialog, data.finish))
+        else
+            keyClick(Qt.Key_Return)
+        tryVerify(() => !findChild(Overlay.overlay, "updateTagsDialog"))
+        if (data.applied) {
+            const common = before[0].filter(tag => before[1].includes(tag))
+            tryVerify(() => ContentProvider.getContentTags(ids[0]).join() === common.concat([data.tag]).join(), 5000)
+            compare(ContentProvider.getContentTags(ids[1]), common.concat([data.tag]))
+        } else {
+            wait(100)
+            tryCompare(ContentProvider, "isLoading", false, 5000)
+            compare(ids.map(id => ContentProvider.getContentTags(id)), before)
+        }
+    }
+
+    function test_db_batchDeletionOutcomesAreWordedAsWhatHappened_data() {
+        return [
+            { tag: "all deleted", deleted: 2, failed: 0, message: "2 certificates deleted successfully", error: false },
+            { tag: "some failed", deleted: 1, failed: 1, message: "1 certificates deleted, 1 failed", error: true },
+            { tag: "run failed", deleted: 0, failed: 0, message: "Failed to delete contents: Exception: disk gone",
+              error: true },
+        ]
+    }
+
+    function test_db_batchDeletionOutcomesAreWordedAsWhatHappened(data) {
+        createTemporaryObject(screenComponent, testCase)
+        messages = []
+        errors = []
+        ContentProvider.deleteMultipleContentsFinished(data.deleted, data.failed, data.message)
+        compare(messages, [data.message])
+        compare(errors, [data.error])
     }
 
     function test_e_tagChipTogglesFilterAndEmptyResultOffersClear() {

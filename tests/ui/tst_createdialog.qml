@@ -102,6 +102,47 @@ TestCase {
         compare(field(dialog, "dateField").errorText, "Please enter a valid date")
     }
 
+    function test_datesTheCalendarDoesNotHaveAreRefused_data() {
+        return [
+            { tag: "February 30", date: "2024-02-30", error: "This date does not exist in the calendar" },
+            { tag: "April 31", date: "31.04.2024", error: "This date does not exist in the calendar" },
+            { tag: "month 13", date: "2024-13-01", error: "This date does not exist in the calendar" },
+            { tag: "not a date", date: "someday", error: "Please enter a valid date" },
+            { tag: "the hint's own form", date: "July 1, 2025", error: "" },
+            { tag: "leap day", date: "29.02.2024", error: "" },
+        ]
+    }
+
+    function test_datesTheCalendarDoesNotHaveAreRefused(data) {
+        const dialog = openDialog()
+        fillRequired(dialog, data.date)
+        pressCreate(dialog)
+        compare(field(dialog, "dateField").errorText, data.error)
+        compare(dialog.results.length, data.error.length > 0 ? 0 : 1)
+        if (data.error.length > 0)
+            compare(field(dialog, "dateField").text, data.date)
+    }
+
+    function test_hintOffersOnlyFormsTheReaderAccepts() {
+        const dialog = openDialog()
+        const forms = ["2025-07-01", "07/01/2025", "July 1, 2025"]
+        compare(field(dialog, "dateField").placeholderText, "e.g., " + forms.join(", "))
+        for (const form of forms)
+            verify(CertificateDates.standardize(form).length > 0, form)
+    }
+
+    function test_aFieldsErrorGoesWhenItsTextChanges() {
+        const dialog = openDialog()
+        pressCreate(dialog)
+        const date = field(dialog, "dateField")
+        const name = field(dialog, "nameField")
+        compare(date.errorText, "Please enter a date")
+        date.input.forceActiveFocus()
+        keyClick("2")
+        compare(date.errorText, "")
+        compare(name.errorText, "Please enter a name")
+    }
+
     function test_resultCarriesTheDateAsTyped() {
         const dialog = openDialog()
         fillRequired(dialog, "07/01/2025")

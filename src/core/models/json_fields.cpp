@@ -2,7 +2,6 @@
 
 #include "utils/errors.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,15 +35,24 @@ QString optionalString(const Json &object, const char *key)
 
 qint64 requireInteger(const Json &object, const char *key)
 {
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    constexpr qint64 smallest = std::numeric_limits<qint64>::min();
     const Json &value = member(object, key);
+    // Unsigned beyond the signed range would wrap to a negative number: saturate instead.
+    if (value.is_number_unsigned())
+        return value.get<quint64>() > static_cast<quint64>(largest) ? largest : value.get<qint64>();
     if (value.is_number_integer())
         return value.get<qint64>();
     if (!value.is_number())
         throwTypeError(key, "number", value);
-    // Truncation toward zero, clamped so an absurd value cannot overflow.
+    // Truncation toward zero, saturating at the ends of the range (2^63 is exact as a double).
     const double truncated = std::trunc(value.get<double>());
-    constexpr double limit = 9.2e18;
-    return static_cast<qint64>(std::clamp(truncated, -limit, limit));
+    constexpr double bound = 9223372036854775808.0;
+    if (truncated >= bound)
+        return largest;
+    if (truncated < -bound)
+        return smallest;
+    return static_cast<qint64>(truncated);
 }
 
 qint64 optionalInteger(const Json &object, const char *key)

@@ -29,7 +29,8 @@ qint64 addEntries(ZipWriter &writer, const PortableContent &content, const QStri
         archiveLog(QStringLiteral("\nProcessing part: %1 (%2)").arg(part.name(), part.id()));
         const QString path = storePaths::partFile(filesFolder, part.id());
         archiveLog(QStringLiteral("Reading file: %1").arg(path));
-        // The bytes are hashed here and read again, in blocks, when the archive is written.
+        // The bytes are hashed here and read again, in blocks, when the archive is written; the
+        // writer proves that second read against the same hash.
         const qint64 size = QFileInfo(path).size();
         const QString hash = Sha256::hexOfFile(path);
         archiveLog(QStringLiteral("Read %1 bytes").arg(size));
@@ -38,7 +39,7 @@ qint64 addEntries(ZipWriter &writer, const PortableContent &content, const QStri
         if (hash != part.hash())
             throw VexoError(QStringLiteral("Hash mismatch for file %1").arg(part.name()));
         const QString entryName = QStringLiteral("files/") + part.id();
-        writer.addFile(entryName, path, size);
+        writer.addFile(entryName, path, size, part.hash());
         archiveLog(QStringLiteral("Added to archive as: %1 (%2 bytes)").arg(entryName).arg(size));
         expected += size;
     }

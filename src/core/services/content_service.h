@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/portable_content.h"
+#include "services/verification_report.h"
 #include "standards/content_standard.h"
 
 #include <QByteArrayView>
@@ -57,6 +58,8 @@ public:
 
     // --- verification ---
     bool verifyContent(const PortableContent &content, const QStringList &files);
+    // The same check, telling what failed first; never throws.
+    VerificationReport checkContent(const PortableContent &content, const QStringList &files);
     bool _verifyContentFiles(const PortableContent &content);
     void _printDirectoryStructure(const QString &folder, const QString &indent = {});
 

@@ -21,54 +21,51 @@ QString yesNo(bool value) { return value ? QStringLiteral("true") : QStringLiter
 
 bool ContentService::verifyContent(const PortableContent &content, const QStringList &files)
 {
+    return checkContent(content, files).verified();
+}
+
+VerificationReport ContentService::checkContent(const PortableContent &content, const QStringList &files)
+{
+    using Failure = VerificationReport::Failure;
     storeLog(QStringLiteral("Starting content verification..."));
     storeLog(QStringLiteral("Content ID: %1").arg(content.id()));
     storeLog(QStringLiteral("Standard: %1").arg(content.standardName()));
     storeLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
     storeLog(QStringLiteral("Number of files: %1").arg(files.size()));
     storeLog(QStringLiteral("Content data: %1").arg(traceJson(content.standardData())));
-    try {
-        const ContentStandard *contentStandard = standard(content.standardName());
-        if (!contentStandard) {
-            const QString message = QStringLiteral("Unknown standard: %1").arg(content.standardName());
-            storeLog(QStringLiteral("Verification failed: ") + message);
-            throw VexoError(message);
-        }
-        storeLog(QStringLiteral("Using standard: %1 v%2").arg(content.standardName(), content.standardVersion()));
-
-        // Files are hashed where they are stored: a part's name comes from outside and is no
-        // safe file name, and a copy would prove nothing more.
-        if (files.size() != content.parts().size())
-            throw VexoError(QStringLiteral("%1 files for %2 parts").arg(files.size()).arg(content.parts().size()));
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            if (Sha256::hexOfFile(files[i]) != content.parts()[i].hash()) {
-                storeLog(QStringLiteral("ERROR: Hash mismatch"));
-                return false;
-            }
-        }
-
-        storeLog(QStringLiteral("Validating standard data..."));
-        Json validated;
-        try {
-            validated = contentStandard->validateData(content.standardData());
-        } catch (const std::exception &error) {
-            storeLog(QStringLiteral("Standard data validation failed: %1").arg(errorText(error)));
-            return false;
-        }
-        storeLog(QStringLiteral("Standard data validation successful"));
-        storeLog(QStringLiteral("Validated data: %1").arg(traceJson(validated)));
-        storeLog(QStringLiteral("Verifying content hash..."));
-        const QString computed = contentStandard->computeHash(validated);
-        storeLog(QStringLiteral("Computed content hash: %1").arg(computed));
-        storeLog(QStringLiteral("Expected content hash: %1").arg(content.contentHash()));
-        const bool verified = computed == content.contentHash();
-        storeLog(verified ? QStringLiteral("Content verification successful")
-                          : QStringLiteral("Content hash verification failed"));
-        return verified;
-    } catch (const std::exception &error) {
-        storeLog(QStringLiteral("Verification error: %1").arg(errorText(error)));
-        return false;
+    const ContentStandard *contentStandard = standard(content.standardName());
+    if (!contentStandard) {
+        storeLog(QStringLiteral("Verification failed: Unknown standard: %1").arg(content.standardName()));
+        return {.failure = Failure::UnknownStandard, .subject = content.standardName()};
     }
+    storeLog(QStringLiteral("Using standard: %1 v%2").arg(content.standardName(), content.standardVersion()));
+
+    // Files are hashed where they are stored: a part's name comes from outside and is no
+    // safe file name, and a copy would prove nothing more.
+    if (files.size() != content.parts().size()) {
+        const QString count = QStringLiteral("%1 files for %2 parts").arg(files.size()).arg(content.parts().size());
+        storeLog(QStringLiteral("Verification error: Exception: %1").arg(count));
+        return {.failure = Failure::FileCount, .subject = count};
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const ContentPart &part = content.parts()[i];
+        if (!QFileInfo::exists(files[i])) {
+            storeLog(QStringLiteral("Verification error: Exception: File not found: %1").arg(files[i]));
+            return {.failure = Failure::FileMissing, .subject = part.name()};
+        }
+        QString hash;
+        try {
+            hash = Sha256::hexOfFile(files[i]);
+        } catch (const std::exception &error) {
+            storeLog(QStringLiteral("Verification error: %1").arg(errorText(error)));
+            return {.failure = Failure::FileUnreadable, .subject = part.name(), .detail = errorMessage(error)};
+        }
+        if (hash != part.hash()) {
+            storeLog(QStringLiteral("ERROR: Hash mismatch"));
+            return {.failure = Failure::FileChanged, .subject = part.name(), .recorded = part.hash(), .computed = hash};
+        }
+    }
+    return checkCertificateData(*contentStandard, content);
 }
 
 bool ContentService::_verifyContentFiles(const PortableContent &content)

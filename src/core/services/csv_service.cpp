@@ -49,7 +49,7 @@ bool hasValue(const Json &map, std::string_view field)
 QString readRow(const CsvRow &values, const std::vector<std::string> &headers, qsizetype row, Json &map)
 {
     if (values.size() != headers.size()) {
-        qCWarning(lcCsv).noquote() << QStringLiteral("Warning: Row %1 has %2 values but %3 headers. Skipping.")
+        qCDebug(lcCsv).noquote() << QStringLiteral("Warning: Row %1 has %2 values but %3 headers. Skipping.")
                                           .arg(row)
                                           .arg(values.size())
                                           .arg(headers.size());
@@ -66,7 +66,7 @@ QString readRow(const CsvRow &values, const std::vector<std::string> &headers, q
                 map[key] = std::move(*date);
             } else {
                 const QString cell = fromUtf8(values[column]);
-                qCWarning(lcCsv).noquote()
+                qCDebug(lcCsv).noquote()
                     << QStringLiteral("Warning: Row %1 has invalid date format: \"%2\". Skipping.").arg(row).arg(cell);
                 reason = QStringLiteral("Invalid date format: \"%1\"").arg(cell);
                 map[key] = nullptr;
@@ -83,7 +83,7 @@ QString readRow(const CsvRow &values, const std::vector<std::string> &headers, q
         if (hasValue(map, field))
             continue;
         const QString name = fromUtf8(field);
-        qCWarning(lcCsv).noquote()
+        qCDebug(lcCsv).noquote()
             << QStringLiteral("Warning: Row %1 is missing required field: %2. Skipping.").arg(row).arg(name);
         return reason.isEmpty() ? QStringLiteral("Missing required field: %1").arg(name) : reason;
     }

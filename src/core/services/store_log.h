@@ -7,6 +7,6 @@
 namespace vexo {
 
 // One console line of the store's trace (category vexo.store).
-inline void storeLog(const QString &line) { qCInfo(lcStore).noquote() << line; }
+inline void storeLog(const QString &line) { qCDebug(lcStore).noquote() << line; }
 
 } // namespace vexo

@@ -1,6 +1,7 @@
 #include "services/zip_archive.h"
 
 #include "utils/errors.h"
+#include "utils/sha256.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -32,6 +35,76 @@ QString codeText(int code)
 QString archiveErrorText(zip_t *archive) { return QString::fromUtf8(zip_strerror(archive)); }
 
 QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+
+// A file source that hashes the bytes as libzip reads them for the archive and fails the write
+// when they are not the expected ones: a file changed after it was proven never reaches the
+// archive under the proven name.
+struct ProvenFileSource {
+    QFile file;
+    qint64 size = 0;
+    QString expectedHash;
+    QString name;
+    QString *failure = nullptr; // the writer's, reported by close()
+    std::unique_ptr<Sha256> hash;
+    qint64 bytesRead = 0;
+    zip_error_t error{};
+
+    zip_int64_t fail(int code, const QString &reason)
+    {
+        if (failure->isEmpty())
+            *failure = reason;
+        zip_error_set(&error, code, 0);
+        return -1;
+    }
+
+    zip_int64_t read(void *data, zip_uint64_t length)
+    {
+        const qint64 wanted = std::min<qint64>(static_cast<qint64>(length), size - bytesRead);
+        const qint64 got = wanted > 0 ? file.read(static_cast<char *>(data), wanted) : 0;
+        if (got < 0)
+            return fail(ZIP_ER_READ, QStringLiteral("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        if (got > 0) {
+            hash->update(data, static_cast<std::size_t>(got));
+            bytesRead += got;
+            return got;
+        }
+        if (bytesRead != size || hash->hexDigest() != expectedHash)
+            return fail(ZIP_ER_INCONS, QStringLiteral("File %1 changed while it was written to the archive").arg(name));
+        return 0;
+    }
+
+    static zip_int64_t callback(void *userdata, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto *self = static_cast<ProvenFileSource *>(userdata);
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        case ZIP_SOURCE_OPEN:
+            if (!self->file.open(QIODevice::ReadOnly))
+                return self->fail(ZIP_ER_OPEN, QStringLiteral("Cannot read %1: %2").arg(self->file.fileName(),
+                                                                                          self->file.errorString()));
+            self->hash = std::make_unique<Sha256>();
+            self->bytesRead = 0;
+            return 0;
+        case ZIP_SOURCE_READ: return self->read(data, length);
+        case ZIP_SOURCE_CLOSE: self->file.close(); return 0;
+        case ZIP_SOURCE_STAT: {
+            auto *stat = static_cast<zip_stat_t *>(data);
+            zip_stat_init(stat);
+            stat->size = static_cast<zip_uint64_t>(self->size);
+            stat->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&self->error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&self->error);
+            delete self;
+            return 0;
+        default: zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+};
 
 } // namespace
 
@@ -71,11 +144,21 @@ void ZipWriter::addData(const QString &name, QByteArrayView data)
     configureLastEntry(index, name);
 }
 
-void ZipWriter::addFile(const QString &name, const QString &path, qint64 size)
+void ZipWriter::addFile(const QString &name, const QString &path, qint64 size, const QString &sha256)
 {
-    zip_source_t *source = zip_source_file(m_archive, nativePath(path).constData(), 0, size);
-    if (!source)
+    auto *proven = new ProvenFileSource;
+    proven->file.setFileName(path);
+    proven->size = size;
+    proven->expectedHash = sha256;
+    proven->name = name;
+    proven->failure = &m_failure;
+    zip_error_init(&proven->error);
+    zip_source_t *source = zip_source_function(m_archive, &ProvenFileSource::callback, proven);
+    if (!source) {
+        zip_error_fini(&proven->error);
+        delete proven;
         throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, archiveErrorText(m_archive)));
+    }
     const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
@@ -112,8 +195,10 @@ QList<ZipWriter::Entry> ZipWriter::entries() const
 
 void ZipWriter::close()
 {
-    if (zip_close(m_archive) < 0)
-        throw VexoError(QStringLiteral("Cannot write archive %1: %2").arg(m_path, archiveErrorText(m_archive)));
+    if (zip_close(m_archive) < 0) {
+        const QString reason = m_failure.isEmpty() ? archiveErrorText(m_archive) : m_failure;
+        throw VexoError(QStringLiteral("Cannot write archive %1: %2").arg(m_path, reason));
+    }
     m_archive = nullptr;
 }
 

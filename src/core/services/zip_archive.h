@@ -26,8 +26,10 @@ public:
     ZipWriter &operator=(const ZipWriter &) = delete;
 
     void addData(const QString &name, QByteArrayView data);
-    // The first `size` bytes of the file are read when close() writes the archive.
-    void addFile(const QString &name, const QString &path, qint64 size);
+    // The first `size` bytes of the file are read when close() writes the archive; close() fails,
+    // leaving the destination as it was, unless they are the file's full content and hash to
+    // `sha256` (lowercase hexadecimal).
+    void addFile(const QString &name, const QString &path, qint64 size, const QString &sha256);
 
     struct Entry {
         QString name;
@@ -43,6 +45,7 @@ private:
 
     zip *m_archive = nullptr;
     QString m_path;
+    QString m_failure; // why a file source refused its bytes
 };
 
 // What a reader accepts before it decompresses anything. The declared sizes are the archive's

@@ -87,8 +87,8 @@ bool isNullOrEmptyText(const Json &value)
 
 Json Z5CertificateStandard::validateData(const Json &data) const
 {
-    qCInfo(lcStandard).noquote() << QStringLiteral("\nValidating Z5-CERT-HASH data...");
-    qCInfo(lcStandard).noquote() << QStringLiteral("Data: %1").arg(traceJson(data));
+    qCDebug(lcStandard).noquote() << QStringLiteral("\nValidating Z5-CERT-HASH data...");
+    qCDebug(lcStandard).noquote() << QStringLiteral("Data: %1").arg(traceJson(data));
 
     if (!isPresent(data, "type"))
         failMissing("type");
@@ -130,7 +130,7 @@ Json Z5CertificateStandard::validateData(const Json &data) const
             members.emplace_back(key, std::move(value));
     }
 
-    qCInfo(lcStandard).noquote() << QStringLiteral("Data validation successful");
+    qCDebug(lcStandard).noquote() << QStringLiteral("Data validation successful");
     return result;
 }
 
@@ -158,11 +158,11 @@ QString Z5CertificateStandard::computeHash(const Json &data) const { return comp
 
 Z5CertificateStandard::CanonicalHash Z5CertificateStandard::computeCanonicalHash(const Json &data) const
 {
-    qCInfo(lcStandard).noquote() << QStringLiteral("\nComputing hash with data: %1").arg(traceJson(data));
+    qCDebug(lcStandard).noquote() << QStringLiteral("\nComputing hash with data: %1").arg(traceJson(data));
     std::string canonical = canonicalJson(data);
-    qCInfo(lcStandard).noquote() << QStringLiteral("Canonical JSON: %1").arg(QString::fromStdString(canonical));
+    qCDebug(lcStandard).noquote() << QStringLiteral("Canonical JSON: %1").arg(QString::fromStdString(canonical));
     const QString hash = Sha256::hex(QByteArrayView(canonical.data(), static_cast<qsizetype>(canonical.size())));
-    qCInfo(lcStandard).noquote() << QStringLiteral("Computed certificate hash: %1").arg(hash);
+    qCDebug(lcStandard).noquote() << QStringLiteral("Computed certificate hash: %1").arg(hash);
     return {std::move(canonical), hash};
 }
 

@@ -19,6 +19,21 @@ constexpr qint64 maxEpochMSecs = 100'000'000LL * 24 * 60 * 60 * 1000;
 
 qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
+// Days from 1970-01-01 to the first of a month of the proleptic Gregorian calendar, counted
+// with astronomical years (year 0 is the year before 1). QDate cannot be built from year 0,
+// which the text form allows, so the count is done here (the civil-from-days algorithm).
+qint64 daysFromCivil(qint64 year, int month)
+{
+    year -= month <= 2;
+    const qint64 era = floorDiv(year, 400);
+    const qint64 yearOfEra = year - era * 400;
+    const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+constexpr qint64 julianDayOf1970 = 2440588;
+
 // The moment at which the local clock reads wallClock (a zone-free value). Qt::LocalTime would
 // give the same, but through the C library, which looks at /etc/localtime on every call: that
 // was the better part of reading a stored content's timestamps at start-up. The zone is read
@@ -34,6 +49,15 @@ qint64 localToEpochMSecs(const QDateTime &wallClock)
     if (!next.atUtc.isValid() || next.atUtc.toMSecsSinceEpoch() > wall + day)
         return wall - zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(wall, Qt::UTC)) * 1000LL;
     return QDateTime(wallClock.date(), wallClock.time(), Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+QRegularExpressionMatch matchIso8601(std::string_view text)
+{
+    // Date, then optionally a time after "T" or a space, then optionally "Z" or an offset.
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
+        R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
+    return pattern.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 } // namespace
@@ -57,23 +81,27 @@ DateTime DateTime::currentLocal()
                     msecs);
 }
 
+std::optional<DateTime::WrittenDate> DateTime::writtenDate(std::string_view text)
+{
+    const QRegularExpressionMatch match = matchIso8601(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return WrittenDate{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
+}
+
 std::optional<DateTime> DateTime::fromIso8601(std::string_view text)
 {
-    // Date, then optionally a time after "T" or a space, then optionally "Z" or an offset.
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
-        R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
-    if (text.size() > 64)
-        return std::nullopt;
-    const QRegularExpressionMatch match =
-        pattern.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QRegularExpressionMatch match = matchIso8601(text);
     if (!match.hasMatch())
         return std::nullopt;
 
     const auto number = [&match](int group) { return match.captured(group).toInt(); };
-    const int year = number(1);
     // Days and months beyond their range carry over into the next month or year.
-    const QDate date = QDate(year, 1, 1).addMonths(number(2) - 1).addDays(number(3) - 1);
+    const int monthIndex = number(2) - 1;
+    const qint64 year = number(1) + floorDiv(monthIndex, 12);
+    const qint64 days = daysFromCivil(year, static_cast<int>(monthIndex - floorDiv(monthIndex, 12) * 12) + 1)
+                      + number(3) - 1;
+    const QDate date = QDate::fromJulianDay(julianDayOf1970 + days);
     if (!date.isValid())
         return std::nullopt;
 
@@ -100,7 +128,7 @@ std::string DateTime::toIso8601() const
     const QDate d = m_wallClock.date();
     const QTime t = m_wallClock.time();
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
+    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", astronomicalYear(d), d.month(), d.day(),
                           t.hour(), t.minute(), t.second(), t.msec());
     if (m_extraMicros != 0)
         n += std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), "%03d", m_extraMicros);
@@ -111,5 +139,7 @@ std::string DateTime::toIso8601() const
 }
 
 QDate DateTime::date() const { return m_wallClock.date(); }
+
+int astronomicalYear(const QDate &date) { return date.year() < 0 ? date.year() + 1 : date.year(); }
 
 } // namespace vexo

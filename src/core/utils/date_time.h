@@ -22,14 +22,25 @@ public:
     // ISO-8601: a date YYYY-MM-DD or YYYYMMDD, optionally "T" or a space and a time
     // (hours, minutes, seconds, decimal fraction; later elements optional), optionally
     // "Z" or a numeric offset. With a zone designator or offset the value is in UTC,
-    // otherwise local. A day or month beyond its range carries over. Gives none otherwise,
+    // otherwise local. A day or month beyond its range carries over. Year 0 is the year before
+    // year 1; a fraction of any length is read to the microsecond. Gives none otherwise,
     // and for a moment more than 100,000,000 days from 1970-01-01.
     static std::optional<DateTime> fromIso8601(std::string_view text);
+
+    // The year, month and day of an ISO-8601 text as written, before anything carries over;
+    // none when fromIso8601 would not read the text's form.
+    struct WrittenDate {
+        int year;
+        int month;
+        int day;
+    };
+    static std::optional<WrittenDate> writtenDate(std::string_view text);
 
     // yyyy-MM-ddTHH:mm:ss.mmm, then three more digits only when the microseconds are not
     // zero, then "Z" only in UTC.
     std::string toIso8601() const;
 
+    // Qt's calendar has no year 0: astronomicalYear() gives the year as the text form writes it.
     QDate date() const;
     bool isUtc() const { return m_utc; }
     qint64 toMicrosSinceEpoch() const { return m_epochMicros; }
@@ -53,5 +64,8 @@ private:
     bool m_utc = false;
     qint64 m_epochMicros = 0; // cached: sorting by time must not convert zones each time
 };
+
+// The year counted with a year 0 before year 1 (QDate's year -1), as ISO-8601 writes it.
+int astronomicalYear(const QDate &date);
 
 } // namespace vexo

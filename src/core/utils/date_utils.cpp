@@ -128,7 +128,8 @@ std::optional<long> readMonthName(std::string_view text, std::size_t &pos)
     return month;
 }
 
-std::optional<std::string> matchPattern(const DatePattern &pattern, std::string_view text)
+// The values the pattern reads from the text, unchecked; none when a field or literal does not match.
+std::optional<Reading> readPattern(const DatePattern &pattern, std::string_view text)
 {
     Reading reading;
     std::size_t pos = 0;
@@ -154,12 +155,44 @@ std::optional<std::string> matchPattern(const DatePattern &pattern, std::string_
         case Field::Literal: break;
         }
     }
-    if (!reading.isValid())
+    return reading;
+}
+
+std::optional<std::string> matchPattern(const DatePattern &pattern, std::string_view text)
+{
+    const std::optional<Reading> reading = readPattern(pattern, text);
+    if (!reading || !reading->isValid())
         return std::nullopt;
-    return formatDate(reading.year, reading.month, reading.day);
+    return formatDate(reading->year, reading->month, reading->day);
+}
+
+bool isPastMonthEnd(long year, long month, long day)
+{
+    return year >= 0 && year < outOfRange && month >= 1 && month <= 12 && day > daysInMonth(year, month) && day <= 31;
 }
 
 } // namespace
+
+bool CertificateDateUtils::isImpossibleDate(std::string_view text)
+{
+    const std::string trimmed = trimWhitespace(text);
+    bool pastMonthEnd = false;
+    for (const DatePattern &pattern : _dateFormats()) {
+        const std::optional<Reading> reading = readPattern(pattern, trimmed);
+        if (!reading)
+            continue;
+        if (reading->isValid())
+            return false;
+        pastMonthEnd = pastMonthEnd || isPastMonthEnd(reading->year, reading->month, reading->day);
+    }
+    if (pastMonthEnd)
+        return true;
+    const std::optional<DateTime::WrittenDate> written = DateTime::writtenDate(trimmed);
+    if (!written || !DateTime::fromIso8601(trimmed))
+        return false;
+    return written->month < 1 || written->month > 12 || written->day < 1
+        || written->day > daysInMonth(written->year, written->month);
+}
 
 std::optional<std::string> CertificateDateUtils::parseAndStandardizeDate(std::string_view text)
 {
@@ -172,8 +205,7 @@ std::optional<std::string> CertificateDateUtils::parseAndStandardizeDate(std::st
     if (!moment)
         return std::nullopt;
     const QDate date = moment->date();
-    // QDate has no year 0: year -1 is the year before 1.
-    const long year = date.year() < 0 ? date.year() + 1L : date.year();
+    const long year = astronomicalYear(date);
     if (!date.isValid() || year < 0)
         return std::nullopt;
     return formatDate(year, date.month(), date.day());

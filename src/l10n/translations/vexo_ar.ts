@@ -400,6 +400,10 @@
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Node: %1</source>
+        <translation>العقدة: %1</translation>
+    </message>
 </context>
 <context>
     <name>SelectionBar</name>
@@ -535,10 +539,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>e.g., 2025-07-01, 07/01/2025, Jul 1, 2025</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Optional Fields</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,6 +582,14 @@
         <source>Enter unique certificate identifier</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>e.g., 2025-07-01, 07/01/2025, July 1, 2025</source>
+        <translation>مثال: 2025-07-01, 07/01/2025, July 1, 2025</translation>
+    </message>
+    <message>
+        <source>This date does not exist in the calendar</source>
+        <translation>هذا التاريخ غير موجود في التقويم</translation>
+    </message>
 </context>
 <context>
     <name>TagsField</name>
@@ -602,11 +610,15 @@
     <name>UpdateTagsDialog</name>
     <message>
         <source>Update Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الوسوم</translation>
     </message>
     <message>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -957,6 +969,34 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Page Layout…</source>
         <translation>تخطيط الصفحة…</translation>
+    </message>
+    <message>
+        <source>The certificate data no longer matches its hash. Recorded hash: %1. Computed hash: %2.</source>
+        <translation>لم تعد بيانات الشهادة مطابقة للهاش الخاص بها. الهاش المسجل: %1. الهاش المحسوب: %2.</translation>
+    </message>
+    <message>
+        <source>File %1 was changed. Recorded hash: %2. Computed hash: %3.</source>
+        <translation>تم تغيير الملف %1. الهاش المسجل: %2. الهاش المحسوب: %3.</translation>
+    </message>
+    <message>
+        <source>File %1 is missing.</source>
+        <translation>الملف %1 مفقود.</translation>
+    </message>
+    <message>
+        <source>File %1 cannot be read: %2</source>
+        <translation>تعذرت قراءة الملف %1: %2</translation>
+    </message>
+    <message>
+        <source>The certificate data is no longer valid: %1</source>
+        <translation>لم تعد بيانات الشهادة صالحة: %1</translation>
+    </message>
+    <message>
+        <source>Unknown standard: %1</source>
+        <translation>معيار غير معروف: %1</translation>
+    </message>
+    <message>
+        <source>Certificate hash verification failed</source>
+        <translation>فشل التحقق من هاش الشهادة</translation>
     </message>
 </context>
 <context>

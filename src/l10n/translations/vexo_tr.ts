@@ -400,6 +400,10 @@
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Node: %1</source>
+        <translation>Düğüm: %1</translation>
+    </message>
 </context>
 <context>
     <name>SelectionBar</name>
@@ -535,10 +539,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>e.g., 2025-07-01, 07/01/2025, Jul 1, 2025</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Optional Fields</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,6 +582,14 @@
         <source>Enter unique certificate identifier</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>e.g., 2025-07-01, 07/01/2025, July 1, 2025</source>
+        <translation>örn. 2025-07-01, 07/01/2025, July 1, 2025</translation>
+    </message>
+    <message>
+        <source>This date does not exist in the calendar</source>
+        <translation>Bu tarih takvimde yok</translation>
+    </message>
 </context>
 <context>
     <name>TagsField</name>
@@ -602,11 +610,15 @@
     <name>UpdateTagsDialog</name>
     <message>
         <source>Update Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketleri Güncelle</translation>
     </message>
     <message>
         <source>CANCEL</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
@@ -957,6 +969,34 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Page Layout…</source>
         <translation>Sayfa Düzeni…</translation>
+    </message>
+    <message>
+        <source>The certificate data no longer matches its hash. Recorded hash: %1. Computed hash: %2.</source>
+        <translation>Sertifika verileri artık hash&apos;iyle eşleşmiyor. Kayıtlı hash: %1. Hesaplanan hash: %2.</translation>
+    </message>
+    <message>
+        <source>File %1 was changed. Recorded hash: %2. Computed hash: %3.</source>
+        <translation>%1 dosyası değiştirilmiş. Kayıtlı hash: %2. Hesaplanan hash: %3.</translation>
+    </message>
+    <message>
+        <source>File %1 is missing.</source>
+        <translation>%1 dosyası eksik.</translation>
+    </message>
+    <message>
+        <source>File %1 cannot be read: %2</source>
+        <translation>%1 dosyası okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The certificate data is no longer valid: %1</source>
+        <translation>Sertifika verileri artık geçerli değil: %1</translation>
+    </message>
+    <message>
+        <source>Unknown standard: %1</source>
+        <translation>Bilinmeyen standart: %1</translation>
+    </message>
+    <message>
+        <source>Certificate hash verification failed</source>
+        <translation>Sertifika hash&apos;i doğrulanamadı</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,14 @@ import QtQuick.Layouts
 import VexoCertifier
 
 // The on-chain profile of a certificate: every entry with a value, key in upper case above it.
+// A failed lookup shows its error and the node it asked, never "no profile".
 AppDialog {
     id: dialog
     objectName: "profileDialog"
 
     property var profile: null
+    property string error: ""
+    property string node: ""
     readonly property var entries: {
         if (!profile)
             return []
@@ -33,9 +36,27 @@ AppDialog {
             width: scroller.availableWidth
             spacing: 4
             Label {
-                visible: !dialog.profile
+                visible: !dialog.profile && dialog.error.length === 0
                 text: qsTr("No profile information found")
                 objectName: "noProfileText"
+            }
+            Label {
+                objectName: "profileErrorText"
+                visible: dialog.error.length > 0
+                text: dialog.error
+                color: Theme.colors.error
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "profileNodeText"
+                visible: dialog.error.length > 0 && dialog.node.length > 0
+                text: qsTr("Node: %1").arg(dialog.node)
+                color: Theme.colors.onSurfaceVariant
+                font.pixelSize: Theme.smallSize
+                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
             }
             Repeater {
                 model: dialog.entries

@@ -37,6 +37,9 @@ AppDialog {
         let standardizedDate = ""
         if (dateField.text.length === 0) {
             dateField.errorText = qsTr("Please enter a date")
+        } else if (CertificateDates.isImpossible(dateField.text)) {
+            // The reader would carry such a day over into another date than the one written.
+            dateField.errorText = qsTr("This date does not exist in the calendar")
         } else {
             standardizedDate = CertificateDates.standardize(dateField.text)
             dateField.errorText = standardizedDate.length === 0 ? qsTr("Please enter a valid date") : ""
@@ -155,7 +158,10 @@ AppDialog {
                     valueRole: "value"
                     displayText: currentIndex < 0 ? qsTr("Select certificate type") : currentText
                     Component.onCompleted: currentIndex = indexOfValue(dialog.selectedType)
-                    onActivated: dialog.selectedType = currentValue
+                    onActivated: {
+                        dialog.selectedType = currentValue
+                        typeError.text = ""
+                    }
                     Accessible.name: qsTr("Certificate Type")
                 }
                 Label {
@@ -192,7 +198,7 @@ AppDialog {
                 objectName: "dateField"
                 Layout.fillWidth: true
                 labelText: qsTr("Issue Date *")
-                placeholderText: qsTr("e.g., 2025-07-01, 07/01/2025, Jul 1, 2025")
+                placeholderText: qsTr("e.g., 2025-07-01, 07/01/2025, July 1, 2025")
             }
             Label {
                 text: qsTr("Optional Fields")

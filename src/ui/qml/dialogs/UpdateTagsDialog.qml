@@ -3,27 +3,27 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
 
-// Replaces the tags of the selected certificates as soon as the first edit changes the tag list.
+// Replaces the tags of the selected certificates with the edited list, on "Save" or Enter only;
+// "Cancel" (or a tap outside) changes nothing.
 AppDialog {
     id: dialog
     objectName: "updateTagsDialog"
 
     property var commonTags: []
-    property bool applied: false
+
+    function save() {
+        ContentProvider.updateTagsForSelectedContents(field.tags.slice())
+        dialog.close()
+    }
 
     title: qsTr("Update Tags")
     width: Math.min(480, (parent ? parent.width : 480) - 48)
 
     contentItem: TagsField {
+        id: field
         objectName: "tagsField"
         initialTags: dialog.commonTags
-        onTagsEdited: (tags) => {
-            if (dialog.applied)
-                return
-            dialog.applied = true
-            ContentProvider.updateTagsForSelectedContents(tags)
-            dialog.close()
-        }
+        onAccepted: dialog.save()
     }
 
     footer: DialogButtons {
@@ -32,6 +32,12 @@ AppDialog {
             text: qsTr("CANCEL")
             kind: "text"
             onClicked: dialog.close()
+        }
+        AppButton {
+            objectName: "saveButton"
+            text: qsTr("Save")
+            kind: "filled"
+            onClicked: dialog.save()
         }
     }
 }

@@ -41,14 +41,42 @@ AppPage {
         return Shell.openDialog(addressQrDialog, { address: address, label: label })
     }
 
+    // What a verification report (ContentProvider.verifyContent, CertificateInspector.checkHash)
+    // found, in the user's language.
+    function verificationFailureText(report) {
+        switch (report.failure) {
+        case "dataChanged":
+            return qsTr("The certificate data no longer matches its hash. Recorded hash: %1. Computed hash: %2.")
+                .arg(report.recorded).arg(report.computed)
+        case "fileChanged":
+            return qsTr("File %1 was changed. Recorded hash: %2. Computed hash: %3.")
+                .arg(report.subject).arg(report.recorded).arg(report.computed)
+        case "fileMissing":
+            return qsTr("File %1 is missing.").arg(report.subject)
+        case "fileUnreadable":
+            return qsTr("File %1 cannot be read: %2").arg(report.subject).arg(report.detail)
+        case "invalidData":
+            return qsTr("The certificate data is no longer valid: %1").arg(report.detail)
+        case "unknownStandard":
+            return qsTr("Unknown standard: %1").arg(report.subject)
+        default:
+            return report.text || ""
+        }
+    }
+
     function showCertificateQR() {
         let dialog = null
         dialog = Shell.openDialog(qrDialog, {
             contentHash: content.contentHash,
             contentName: content.name,
             verifyAction: function() {
+                const report = CertificateInspector.checkHash(screen.contentId)
                 dialog.close()
-                Shell.showSuccess(qsTr("Certificate hash verified"))
+                if (report.verified)
+                    Shell.showSuccess(qsTr("Certificate hash verified"))
+                else
+                    Shell.showError([qsTr("Certificate hash verification failed"),
+                                     verificationFailureText(report)].filter(line => line.length > 0).join("\n"))
             }
         })
         return dialog
@@ -99,7 +127,7 @@ AppPage {
 
     Connections {
         target: ContentProvider
-        function onVerifyContentFinished(verified) {
+        function onVerifyContentFinished(verified, report) {
             if (!screen.verifying)
                 return
             screen.verifying = false
@@ -107,7 +135,8 @@ AppPage {
             if (verified)
                 Shell.showSuccess(qsTr("Content verification successful! All files are valid."))
             else
-                Shell.showError(qsTr("Content verification failed. Files may be corrupted or missing."))
+                Shell.showError([qsTr("Content verification failed. Files may be corrupted or missing."),
+                                 verificationFailureText(report || {})].filter(line => line.length > 0).join("\n"))
         }
         function onExportContentFinished(id, ok, filePath, error) {
             if (!screen.exporting || id !== screen.contentId)

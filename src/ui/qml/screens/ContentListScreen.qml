@@ -104,7 +104,9 @@ Item {
                                               text: qsTr("Error fetching profile") + ": " + error })
             return
         }
-        Shell.openDialog(profileDialog, { profile: profile ? profile : null })
+        const node = SettingsProvider.nodeSettings
+        Shell.openDialog(profileDialog, { profile: profile ? profile : null, error: ElectrumProvider.error,
+                                          node: node && node.host ? node.host + ":" + node.port : "" })
     }
 
     Connections {
@@ -133,7 +135,8 @@ Item {
                 Shell.showError(qsTr("Export to CSV") + ": " + error)
         }
         function onDeleteMultipleContentsFinished(deleted, failed, message) {
-            if (failed > 0)
+            // A run that failed as a whole deleted nothing and counted nothing: never a success.
+            if (failed > 0 || deleted === 0)
                 Shell.showError(message)
             else
                 Shell.showSuccess(message)

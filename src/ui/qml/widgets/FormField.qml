@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import VexoCertifier
 import VexoCertifier
 
-// A labelled text input with its hint, an optional helper line and the refusal text under it.
+// A labelled text input with its hint, an optional helper line and the refusal text under it;
+// the refusal goes as soon as the user changes the text.
 ColumnLayout {
     id: field
 
@@ -36,7 +37,12 @@ ColumnLayout {
         horizontalAlignment: TextEdit.AlignLeft
         wrapMode: field.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
         Accessible.name: field.labelText
-        onTextChanged: if (activeFocus) field.textEdited()
+        onTextChanged: {
+            if (!activeFocus)
+                return
+            field.errorText = ""
+            field.textEdited()
+        }
         // A single-line field keeps Return for the dialog and refuses line breaks.
         Keys.onReturnPressed: (event) => { event.accepted = field.lines === 1 }
         Keys.onEnterPressed: (event) => { event.accepted = field.lines === 1 }

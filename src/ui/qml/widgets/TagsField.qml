@@ -5,7 +5,8 @@ import VexoCertifier
 import VexoCertifier
 
 // Comma-separated tag input with a removable chip per tag. `tagsEdited` reports each change of
-// the tag list made by the user (typing that changes the parsed list, or deleting a chip).
+// the tag list made by the user (typing that changes the parsed list, or deleting a chip);
+// `accepted` is Enter in the text.
 ColumnLayout {
     id: field
 
@@ -15,6 +16,7 @@ ColumnLayout {
     property var tags: []
     readonly property alias text: input.text
     signal tagsEdited(var tags)
+    signal accepted()
 
     function parseTags(text) {
         return text.split(",").map(piece => piece.trim()).filter(piece => piece.length > 0)
@@ -71,6 +73,7 @@ ColumnLayout {
         placeholderText: field.hintText
         Accessible.name: field.labelText
         onTextEdited: field.updateTags(text)
+        onAccepted: field.accepted()
     }
     Label {
         horizontalAlignment: Text.AlignLeft
