@@ -35,12 +35,15 @@ QStringList commonTags(const QStringList &values)
     return tags;
 }
 
-// The rows the reader left out and the duplicates, in file order.
+// The rows the reader left out, the duplicates and the rows kept with a date that does not
+// exist, in file order.
 void printSkippedRows(const CertificateCsvContent &csv, const BatchCreationResult &result)
 {
     QList<CsvRowWarning> skipped = csv.skippedRows;
     for (const qsizetype index : result.duplicates)
         skipped.append({csv.rowNumbers.at(index), QStringLiteral("Duplicate of an existing certificate")});
+    for (const CsvDateWarning &warning : csv.dateWarnings)
+        skipped.append({warning.row, QStringLiteral("warning: ") + warning.text()});
     std::stable_sort(skipped.begin(), skipped.end(),
                      [](const CsvRowWarning &a, const CsvRowWarning &b) { return a.row < b.row; });
     for (const CsvRowWarning &row : skipped)
@@ -87,6 +90,11 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
     const BatchCreationResult result = BatchCertificateCreator(store).processCertificates(
         csv.certificates, commonTags(parser.values(tagsOption)), progress);
     printSkippedRows(csv, result);
+    if (result.failed() && result.processed < csv.rowNumbers.size())
+        throw VexoError(QStringLiteral("%1 (stopped at row %2; %3 certificate(s) created before it)")
+                            .arg(result.error)
+                            .arg(csv.rowNumbers.at(result.processed))
+                            .arg(result.created()));
     if (result.failed())
         throw VexoError(result.error);
     printLine(result.message());

@@ -3,6 +3,7 @@
 #include "content_provider.h"
 #include "services/batch_certificate_creator.h"
 #include "services/csv_service.h"
+#include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "variant_json.h"
 
@@ -77,11 +78,35 @@ QVariantList BatchUploadProvider::skippedRows() const
     return list;
 }
 
-void BatchUploadProvider::setRows(QList<Json> rows, QList<qsizetype> rowNumbers, QList<SkippedRow> skipped)
+QVariantList BatchUploadProvider::dateWarnings() const
+{
+    QVariantList list;
+    for (const CsvDateWarning &warning : m_dateWarnings)
+        list.append(QVariantMap{{QStringLiteral("row"), warning.row},
+                                {QStringLiteral("written"), warning.written},
+                                {QStringLiteral("stored"), warning.stored}});
+    return list;
+}
+
+QString BatchUploadProvider::rowProblem(int index) const
+{
+    if (index < 0 || index >= m_rows.size())
+        return {};
+    try {
+        Z5CertificateStandard().validateData(m_rows.at(index));
+        return {};
+    } catch (const std::exception &error) {
+        return errorMessage(error);
+    }
+}
+
+void BatchUploadProvider::setRows(QList<Json> rows, QList<qsizetype> rowNumbers, QList<SkippedRow> skipped,
+                                  QList<CsvDateWarning> dateWarnings)
 {
     m_rows = std::move(rows);
     m_rowNumbers = std::move(rowNumbers);
     m_readSkips = std::move(skipped);
+    m_dateWarnings = std::move(dateWarnings);
     m_duplicates.clear();
     emit certificatesChanged();
     emit skippedRowsChanged();
@@ -140,7 +165,8 @@ void BatchUploadProvider::readFile(const QString &fileUrlOrPath)
         QList<SkippedRow> skipped;
         for (const CsvRowWarning &warning : outcome.content.skippedRows)
             skipped.append({warning.row, warning.reason, false});
-        setRows(outcome.content.certificates, outcome.content.rowNumbers, std::move(skipped));
+        setRows(outcome.content.certificates, outcome.content.rowNumbers, std::move(skipped),
+                outcome.content.dateWarnings);
         emit fileRead(int(m_rows.size()));
     });
 }
@@ -148,7 +174,7 @@ void BatchUploadProvider::readFile(const QString &fileUrlOrPath)
 void BatchUploadProvider::createCertificates(const QStringList &commonTags)
 {
     if (!m_contentProvider) {
-        emit creationFinished(0, 0, errorText(VexoError(QStringLiteral("No content provider"))));
+        emit creationFinished(0, 0, errorText(VexoError(QStringLiteral("No content provider"))), 0);
         return;
     }
     if (!m_duplicates.isEmpty()) {
@@ -163,10 +189,13 @@ void BatchUploadProvider::createCertificates(const QStringList &commonTags)
                       m_duplicates.append({rowNumbers.value(index, index + 1), QString(), true});
                   if (!result.duplicates.isEmpty())
                       emit skippedRowsChanged();
+                  // The row the run stopped at; an empty run stops at none.
+                  const qint64 stoppedAt = result.failed() && result.processed < rowNumbers.size()
+                      ? rowNumbers.at(result.processed) : 0;
                   emit creationFinished(result.processed, result.duplicates.size(),
-                                        result.failed() ? bareCreationError(result.error) : QString());
+                                        result.failed() ? bareCreationError(result.error) : QString(), stoppedAt);
               })
-        .onFailed(this, [this](const std::exception &error) { emit creationFinished(0, 0, errorText(error)); });
+        .onFailed(this, [this](const std::exception &error) { emit creationFinished(0, 0, errorText(error), 0); });
 }
 
 } // namespace vexo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/csv_service.h"
 #include "utils/json.h"
 
 #include <QList>
@@ -29,6 +30,8 @@ class BatchUploadProvider : public QObject {
     // Rows left out, in file order: {row, reason, duplicate}. The reader's skips come with the file;
     // the duplicates of the latest run follow them (reason "" for those).
     Q_PROPERTY(QVariantList skippedRows READ skippedRows NOTIFY skippedRowsChanged)
+    // Rows kept although the calendar does not have their date: {row, written, stored}.
+    Q_PROPERTY(QVariantList dateWarnings READ dateWarnings NOTIFY certificatesChanged)
 
 public:
     explicit BatchUploadProvider(QObject *parent = nullptr);
@@ -37,6 +40,9 @@ public:
     void setContentProvider(ContentProvider *provider);
     QVariantList certificates() const;
     QVariantList skippedRows() const;
+    QVariantList dateWarnings() const;
+    // Why the row at index would be refused when it is created (the standard's words), or "".
+    Q_INVOKABLE QString rowProblem(int index) const;
 
     // Writes certificate_template.csv into the temporary directory: templateCreated(path) or
     // templateFailed(error).
@@ -49,7 +55,8 @@ public:
     Q_INVOKABLE void readFile(const QString &fileUrlOrPath);
     // Creates one certificate per row read, common tags added, skipping duplicates of the
     // collection as it is when the run starts. progress(processed, total) after each row, then
-    // creationFinished(processed, skipped, error), error "" when every row was handled.
+    // creationFinished(processed, skipped, error, stoppedAtRow), error "" when every row was
+    // handled; stoppedAtRow is the file row the run stopped at, 0 when it stopped at none.
     Q_INVOKABLE void createCertificates(const QStringList &commonTags);
 
 signals:
@@ -62,7 +69,7 @@ signals:
     void fileRead(int count);
     void fileFailed(const QString &error);
     void progress(qint64 processed, qint64 total);
-    void creationFinished(qint64 processed, qint64 skipped, const QString &error);
+    void creationFinished(qint64 processed, qint64 skipped, const QString &error, qint64 stoppedAtRow);
 
 private:
     struct SkippedRow {
@@ -70,12 +77,14 @@ private:
         QString reason;
         bool duplicate;
     };
-    void setRows(QList<Json> rows, QList<qsizetype> rowNumbers, QList<SkippedRow> skipped);
+    void setRows(QList<Json> rows, QList<qsizetype> rowNumbers, QList<SkippedRow> skipped,
+                 QList<CsvDateWarning> dateWarnings = {});
 
     QPointer<ContentProvider> m_contentProvider;
     QList<Json> m_rows;
     QList<qsizetype> m_rowNumbers; // the file row of each entry of m_rows
     QList<SkippedRow> m_readSkips;
+    QList<CsvDateWarning> m_dateWarnings;
     QList<SkippedRow> m_duplicates;
     quint64 m_readGeneration = 0; // a newer pick makes the answer of an older read stale
 };

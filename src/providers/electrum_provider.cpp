@@ -76,7 +76,7 @@ QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
             m_error.reset();
         } catch (const std::exception &error) {
             m_error = vexo::errorText(error);
-            qCWarning(lcElectrum).noquote() << QStringLiteral("Error fetching profile: %1").arg(*m_error);
+            qCDebug(lcElectrum).noquote() << QStringLiteral("Error fetching profile: %1").arg(*m_error);
         }
         m_isLoading = false;
         emit changed();

@@ -130,12 +130,13 @@ TEST(CliCsv, FailingRowStopsTheBatchKeepingEarlierCertificates)
     writeFile(csv, "type,recipient,issuer,description,date\n"
                    "degree,Ann,U,Course,2024-06-15\n"
                    "diploma,Bob,U,Course,2024-06-15\n"
-                   "honor,Cy,U,Course,2024-06-15\n");
+                   "honor,Cy,U,Course,2024-02-30\n");
     const CliRun run = vexocert({QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), csv});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out, "Row 3: warning: The date \"2024-02-30\" does not exist in the calendar; stored as 2024-03-01\n");
     EXPECT_EQ(run.err, "error: Failed to create certificates: Exception: Invalid certificate type: diploma. "
-                       "Allowed types: degree, attendance, appreciation, participation, completion, honor\n");
+                       "Allowed types: degree, attendance, appreciation, participation, completion, honor "
+                       "(stopped at row 2; 1 certificate(s) created before it)\n");
     EXPECT_EQ(storedIds(documents.path()).size(), 1);
 }
 

@@ -139,6 +139,19 @@ TEST(CsvReader, ReadsLfOnlyFilesRowByRow)
     EXPECT_EQ(csv.certificates[1]["recipient"], "D");
 }
 
+TEST(CsvReader, KeepsRowsWithDatesTheCalendarDoesNotHaveButWarnsOfThem)
+{
+    const CertificateCsvContent csv
+        = parse(header + "\ndegree,A,B,C,2024-02-30\nhonor,D,E,F,2024-06-16\nhonor,G,H,I,31.04.2024\n");
+    ASSERT_EQ(csv.certificates.size(), 2);
+    EXPECT_EQ(csv.certificates[0]["date"], "2024-03-01");
+    ASSERT_EQ(csv.dateWarnings.size(), 1);
+    EXPECT_EQ(csv.dateWarnings[0].row, 1);
+    EXPECT_EQ(csv.dateWarnings[0].text(), "The date \"2024-02-30\" does not exist in the calendar; stored as 2024-03-01");
+    ASSERT_EQ(csv.skippedRows.size(), 1);
+    EXPECT_EQ(csv.skippedRows[0].row, 3);
+}
+
 TEST(CsvReader, SkipsBrokenRowsWithTheirNumbersAndReasonsAndKeepsTheRest)
 {
     QStringList console;

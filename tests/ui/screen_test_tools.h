@@ -5,6 +5,7 @@
 
 #include "qr/zbar_decoder.h"
 
+#include <QFile>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,8 +17,8 @@ class ScreenTestTools : public QObject {
                    failCredentialWritesChanged)
 
 public:
-    ScreenTestTools(bool &failCredentialWrites, QObject *parent = nullptr)
-        : QObject(parent), m_failCredentialWrites(failCredentialWrites)
+    ScreenTestTools(bool &failCredentialWrites, QString documentsDir, QObject *parent = nullptr)
+        : QObject(parent), m_failCredentialWrites(failCredentialWrites), m_documentsDir(std::move(documentsDir))
     {
     }
 
@@ -33,11 +34,25 @@ public:
     Q_INVOKABLE QUrl fileUrl(const QString &path) const { return QUrl::fromLocalFile(path); }
     // What zbarimg reads from a PNG: the decoded text, or "zbarimg: ..." when it reads nothing.
     Q_INVOKABLE QString decodeQr(const QString &pngPath) const { return decodeQrFile(pngPath); }
+    // Changes a stored content's metadata file behind the store's back, as a damaged disk or
+    // another program would; true when `before` was found and replaced.
+    Q_INVOKABLE bool tamperWithStoredRecord(const QString &contentId, const QString &before, const QString &after) const
+    {
+        QFile file(m_documentsDir + QStringLiteral("/pcontent/contents/") + contentId + QStringLiteral(".json"));
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        QByteArray text = file.readAll();
+        if (!text.contains(before.toUtf8()))
+            return false;
+        text.replace(before.toUtf8(), after.toUtf8());
+        return file.resize(0) && file.seek(0) && file.write(text) == text.size();
+    }
 
 signals:
     void failCredentialWritesChanged();
 
 private:
     bool &m_failCredentialWrites;
+    QString m_documentsDir;
     QTemporaryDir m_dir;
 };

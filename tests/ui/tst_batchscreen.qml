@@ -149,6 +149,14 @@ TestCase {
         compare(messages, ["Found 3 certificate(s) to process."])
         // The row without an issuer was left out when the file was read.
         compare(skippedTexts(screen), ["Row 2: Missing required field: issuer"])
+        compare(findChild(screen, "leftOutLabel").text, "1 row(s) left out by the reader (listed below)")
+        // The review marks the row the standard will refuse, and only that one.
+        const rows = findChild(screen, "previewList")
+        const problems = []
+        for (let i = 0; i < rows.count; ++i)
+            problems.push(rows.itemAtIndex(i).problem.length > 0)
+        compare(problems, [false, true, false])
+        verify(rows.itemAtIndex(1).problem.startsWith("Invalid certificate type: wizardry"))
 
         const before = ContentProvider.contentCount
         messages = []
@@ -157,6 +165,7 @@ TestCase {
         compare(screen.processedCount, 1)
         compare(messages.length, 1)
         verify(messages[0].startsWith("error: Failed to create certificates: Exception: "), messages[0])
+        verify(messages[0].endsWith("\nStopped at row 3; 1 certificate(s) created before it."), messages[0])
         verify(findChild(screen, "errorCard").visible)
         compare(findChild(screen, "errorText").text, messages[0].substring("error: ".length))
 
@@ -166,8 +175,21 @@ TestCase {
         compare(ContentProvider.contentCount, before + 1)
         compare(screen.processedCount, 1)
         verify(messages[0].startsWith("error: Failed to create certificates: "))
+        verify(messages[0].endsWith("\nStopped at row 3; 0 certificate(s) created before it."), messages[0])
         compare(skippedTexts(screen), ["Row 2: Missing required field: issuer",
                                        "Row 1: duplicate of a certificate in the collection"])
+    }
+
+    function test_ba_aDateTheCalendarDoesNotHaveIsNamedWithTheStoredDate() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        pick(screen, Qt.resolvedUrl("fixtures/impossible_date.csv").toString().replace("file://", ""))
+        compare(messages, ["Found 2 certificate(s) to process."])
+        verify(findChild(screen, "dateWarningsCard").visible)
+        const texts = []
+        collectLabels(findChild(screen, "dateWarningsCard"), texts)
+        compare(texts.filter(text => text.startsWith("Row ")),
+                ["Row 1: the date \"2025-02-29\" does not exist in the calendar; it will be stored as 2025-03-01"])
+        verify(!findChild(screen, "leftOutLabel").visible)
     }
 
     function test_c_cancelKeepsTheFileNameButDropsTheRows() {

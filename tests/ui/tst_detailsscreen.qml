@@ -217,6 +217,34 @@ TestCase {
         compare(messages, ["Certificate hash verified"])
     }
 
+    // Stored data whose hash is no longer the recorded one: both checks say so, naming both hashes.
+    function test_da_changedRecordFailsBothChecksWithBothHashes() {
+        fixture.create([["tampered"]])
+        tryCompare(createdSpy, "count", 2, 10000)
+        const id = createdSpy.signalArguments[1][1]
+        tryCompare(ContentProvider, "isLoading", false, 5000)
+        const computed = ContentProvider.contentMap(id).contentHash
+        const recorded = "0".repeat(64)
+        verify(screenTools.tamperWithStoredRecord(id, computed, recorded))
+        ContentProvider.refresh()
+        tryVerify(() => ContentProvider.contentMap(id).contentHash === recorded, 10000)
+        tryCompare(ContentProvider, "isLoading", false, 5000)
+
+        const detail = "The certificate data no longer matches its hash. Recorded hash: " + recorded
+                       + ". Computed hash: " + computed + "."
+        const screen = openScreen(id)
+        mouseClick(findChild(screen, "verifyEntry"))
+        tryCompare(testCase, "messages",
+                   ["error: Content verification failed. Files may be corrupted or missing.\n" + detail], 10000)
+
+        messages = []
+        const dialog = screen.showCertificateQR()
+        tryCompare(dialog, "opened", true)
+        mouseClick(findChild(dialog.footer, "verifyButton"))
+        tryVerify(() => dialog.visible !== true)
+        compare(messages, ["error: Certificate hash verification failed\n" + detail])
+    }
+
     function test_e_deleteLeavesAtOnce() {
         const before = ContentProvider.contentCount
         const screen = openScreen(plainId)

@@ -78,10 +78,27 @@ TestCase {
 
     function test_noProfileShowsNotice() {
         const screen = createTemporaryObject(screenComponent, testCase)
-        profileServer.setProfile(null) // not an object: the lookup fails, nothing is cached
+        profileServer.setProfile(null) // the node answers that it holds no profile
         const dialog = showProfile(screen, 1)
         verify(findChild(dialog.contentItem, "noProfileText").visible)
+        verify(!findChild(dialog.contentItem, "profileErrorText").visible)
+        compare(ElectrumProvider.error, "")
         compare(dialog.entries, [])
         closeProfile(dialog)
+    }
+
+    function test_unreachableNodeShowsItsErrorNotNoProfile() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        SettingsProvider.requestSaveNodeSettings("127.0.0.1", 1, "", "")
+        tryCompare(SettingsProvider.nodeSettings, "port", 1, 5000)
+        const dialog = showProfile(screen, 1)
+        const error = findChild(dialog.contentItem, "profileErrorText")
+        verify(error.visible)
+        compare(error.text, "Exception: Failed to connect to Electrum server: Connection refused")
+        compare(findChild(dialog.contentItem, "profileNodeText").text, "Node: 127.0.0.1:1")
+        verify(!findChild(dialog.contentItem, "noProfileText").visible)
+        closeProfile(dialog)
+        SettingsProvider.requestSaveNodeSettings("127.0.0.1", profileServer.port, "", "")
+        tryCompare(SettingsProvider.nodeSettings, "port", profileServer.port, 5000)
     }
 }

@@ -135,7 +135,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("profileServer"), m_server.get());
         m_state->followLanguage(engine);
         m_credentials.failWrites = false;
-        m_tools = std::make_unique<ScreenTestTools>(m_credentials.failWrites);
+        m_tools = std::make_unique<ScreenTestTools>(m_credentials.failWrites, m_dir->path());
         engine->rootContext()->setContextProperty(QStringLiteral("screenTools"), m_tools.get());
     }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace vexo {
@@ -45,8 +46,10 @@ bool hasValue(const Json &map, std::string_view field)
 }
 
 // Builds the certificate data map of one data row. Returns the reason the row is left out,
-// or an empty text when it is accepted; every reason is also logged.
-QString readRow(const CsvRow &values, const std::vector<std::string> &headers, qsizetype row, Json &map)
+// or an empty text when it is accepted; every reason is also logged. A date read as another
+// one than written is told in dateWarning.
+QString readRow(const CsvRow &values, const std::vector<std::string> &headers, qsizetype row, Json &map,
+                std::optional<CsvDateWarning> &dateWarning)
 {
     if (values.size() != headers.size()) {
         qCDebug(lcCsv).noquote() << QStringLiteral("Warning: Row %1 has %2 values but %3 headers. Skipping.")
@@ -63,6 +66,8 @@ QString readRow(const CsvRow &values, const std::vector<std::string> &headers, q
         const std::string &key = headers[column];
         if (key == "date") {
             if (auto date = CertificateDateUtils::parseAndStandardizeDate(value)) {
+                if (CertificateDateUtils::isImpossibleDate(value))
+                    dateWarning = CsvDateWarning{row, fromUtf8(value), fromUtf8(*date)};
                 map[key] = std::move(*date);
             } else {
                 const QString cell = fromUtf8(values[column]);
@@ -91,6 +96,11 @@ QString readRow(const CsvRow &values, const std::vector<std::string> &headers, q
 }
 
 } // namespace
+
+QString CsvDateWarning::text() const
+{
+    return QStringLiteral("The date \"%1\" does not exist in the calendar; stored as %2").arg(written, stored);
+}
 
 QString CSVService::defaultTemplatePath() { return QDir::temp().filePath(QStringLiteral("certificate_template.csv")); }
 
@@ -144,11 +154,14 @@ CertificateCsvContent CSVService::parseCertificateText(const QByteArray &utf8) c
     for (std::size_t index = 1; index < rows.size(); ++index) {
         const auto row = qsizetype(index);
         Json map = Json::object();
-        const QString reason = readRow(rows[index], headers, row, map);
+        std::optional<CsvDateWarning> dateWarning;
+        const QString reason = readRow(rows[index], headers, row, map, dateWarning);
         if (!reason.isEmpty()) {
             content.skippedRows.append({row, reason});
             continue;
         }
+        if (dateWarning)
+            content.dateWarnings.append(*dateWarning);
         content.certificates.append(std::move(map));
         content.rowNumbers.append(row);
     }

@@ -14,11 +14,22 @@ struct CsvRowWarning {
     QString reason; // e.g. "Missing required field: issuer"
 };
 
+// A row kept although the calendar does not have its date ("2024-02-30"): the reader gives
+// another date than the one written, and that one is stored.
+struct CsvDateWarning {
+    qsizetype row = 0;
+    QString written;
+    QString stored;
+
+    QString text() const; // one English sentence
+};
+
 // What a certificate CSV file holds: one certificate data map per accepted data row.
 struct CertificateCsvContent {
     QList<Json> certificates;
     QList<qsizetype> rowNumbers; // the file row of each certificate, in step with certificates
     QList<CsvRowWarning> skippedRows;
+    QList<CsvDateWarning> dateWarnings;
 };
 
 // The certificate CSV layouts: the template to fill in and the reader of a filled-in file.

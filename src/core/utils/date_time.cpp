@@ -128,8 +128,8 @@ std::string DateTime::toIso8601() const
     const QDate d = m_wallClock.date();
     const QTime t = m_wallClock.time();
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", astronomicalYear(d), d.month(), d.day(),
-                          t.hour(), t.minute(), t.second(), t.msec());
+    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", astronomicalYear(d), d.month(),
+                          d.day(), t.hour(), t.minute(), t.second(), t.msec());
     if (m_extraMicros != 0)
         n += std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), "%03d", m_extraMicros);
     std::string text(buffer, static_cast<size_t>(n));

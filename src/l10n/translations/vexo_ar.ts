@@ -795,6 +795,26 @@ You can open it with any spreadsheet application.</source>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
+    <message>
+        <source>Stopped at row %1; %2 certificate(s) created before it.</source>
+        <translation>توقف عند الصف %1؛ تم إنشاء %2 شهادة قبله.</translation>
+    </message>
+    <message>
+        <source>%1 row(s) left out by the reader (listed below)</source>
+        <translation>تم استبعاد %1 صف عند القراءة (مدرجة أدناه)</translation>
+    </message>
+    <message>
+        <source>Will fail: %1</source>
+        <translation>سيفشل: %1</translation>
+    </message>
+    <message>
+        <source>Dates that do not exist</source>
+        <translation>تواريخ غير موجودة</translation>
+    </message>
+    <message>
+        <source>Row %1: the date &quot;%2&quot; does not exist in the calendar; it will be stored as %3</source>
+        <translation>الصف %1: التاريخ &quot;%2&quot; غير موجود في التقويم؛ سيُخزَّن على أنه %3</translation>
+    </message>
 </context>
 <context>
     <name>ContentDetailsScreen</name>

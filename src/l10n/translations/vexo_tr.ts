@@ -795,6 +795,26 @@ You can open it with any spreadsheet application.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Stopped at row %1; %2 certificate(s) created before it.</source>
+        <translation>%1. satırda durdu; ondan önce %2 sertifika oluşturuldu.</translation>
+    </message>
+    <message>
+        <source>%1 row(s) left out by the reader (listed below)</source>
+        <translation>%1 satır okunurken dışarıda bırakıldı (aşağıda listelenmiştir)</translation>
+    </message>
+    <message>
+        <source>Will fail: %1</source>
+        <translation>Başarısız olacak: %1</translation>
+    </message>
+    <message>
+        <source>Dates that do not exist</source>
+        <translation>Var olmayan tarihler</translation>
+    </message>
+    <message>
+        <source>Row %1: the date &quot;%2&quot; does not exist in the calendar; it will be stored as %3</source>
+        <translation>Satır %1: &quot;%2&quot; tarihi takvimde yok; %3 olarak saklanacak</translation>
+    </message>
 </context>
 <context>
     <name>ContentDetailsScreen</name>

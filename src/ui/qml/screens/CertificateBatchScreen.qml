@@ -82,10 +82,13 @@ AppPage {
             if (screen.isProcessing)
                 screen.processedCount = processed
         }
-        onCreationFinished: (processed, skipped, error) => {
+        onCreationFinished: (processed, skipped, error, stoppedAtRow) => {
             screen.processedCount = processed
             if (error.length > 0) {
                 screen.errorMessage = AppLocalizations.failedToCreateCertificates(error)
+                if (stoppedAtRow > 0)
+                    screen.errorMessage += "\n" + qsTr("Stopped at row %1; %2 certificate(s) created before it.")
+                                                   .arg(stoppedAtRow).arg(processed - skipped)
                 Shell.showError(screen.errorMessage)
             } else if (skipped === 0) {
                 Shell.showSuccess(AppLocalizations.certificatesCreatedSuccess(processed))
@@ -241,6 +244,15 @@ AppPage {
                         Layout.fillWidth: true
                     }
                     Label {
+                        readonly property int leftOut: batch.skippedRows.filter(row => !row.duplicate).length
+                        horizontalAlignment: Text.AlignLeft
+                        objectName: "leftOutLabel"
+                        visible: leftOut > 0
+                        text: qsTr("%1 row(s) left out by the reader (listed below)").arg(leftOut)
+                        color: Theme.colors.error
+                        Layout.fillWidth: true
+                    }
+                    Label {
                         horizontalAlignment: Text.AlignLeft
                         text: qsTr("Add tags to all certificates:")
                         font.bold: true
@@ -274,12 +286,16 @@ AppPage {
                             ScrollBar.vertical: ScrollBar {}
                             delegate: ItemDelegate {
                                 required property var modelData
+                                required property int index
+                                // The standard's refusal of this row, "" when it will be accepted.
+                                readonly property string problem: batch.rowProblem(index)
+                                objectName: "previewRow"
                                 width: ListView.view.width
                                 contentItem: RowLayout {
                                     spacing: 16
                                     Icon {
-                                        glyph: Icons.verified
-                                        color: Theme.verified
+                                        glyph: problem.length > 0 ? Icons.error : Icons.verified
+                                        color: problem.length > 0 ? Theme.colors.error : Theme.verified
                                     }
                                     ColumnLayout {
                                         spacing: 2
@@ -297,6 +313,16 @@ AppPage {
                                             color: Theme.colors.onSurfaceVariant
                                             font.pixelSize: Theme.labelSize
                                             elide: Text.ElideRight
+                                            Layout.fillWidth: true
+                                        }
+                                        Label {
+                                            objectName: "rowProblem"
+                                            horizontalAlignment: Text.AlignLeft
+                                            visible: problem.length > 0
+                                            text: qsTr("Will fail: %1").arg(problem)
+                                            color: Theme.colors.error
+                                            font.pixelSize: Theme.labelSize
+                                            wrapMode: Text.Wrap
                                             Layout.fillWidth: true
                                         }
                                     }
@@ -363,6 +389,38 @@ AppPage {
                             text: qsTr("Row %1: %2").arg(modelData.row)
                                   .arg(modelData.duplicate ? qsTr("duplicate of a certificate in the collection")
                                                            : modelData.reason)
+                            wrapMode: Text.Wrap
+                            font.pixelSize: Theme.labelSize
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+            }
+
+            AppCard {
+                objectName: "dateWarningsCard"
+                visible: batch.dateWarnings.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 6
+                    Label {
+                        horizontalAlignment: Text.AlignLeft
+                        text: qsTr("Dates that do not exist")
+                        font.bold: true
+                        Layout.fillWidth: true
+                    }
+                    Repeater {
+                        objectName: "dateWarnings"
+                        model: batch.dateWarnings
+                        Label {
+                            horizontalAlignment: Text.AlignLeft
+                            required property var modelData
+                            text: qsTr("Row %1: the date \"%2\" does not exist in the calendar; it will be stored as %3")
+                                  .arg(modelData.row).arg(modelData.written).arg(modelData.stored)
                             wrapMode: Text.Wrap
                             font.pixelSize: Theme.labelSize
                             Layout.fillWidth: true
