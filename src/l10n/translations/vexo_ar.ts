@@ -610,7 +610,7 @@
     <name>UpdateTagsDialog</name>
     <message>
         <source>Update Tags</source>
-        <translation>تحديث الوسوم</translation>
+        <translation>تحديث العلامات</translation>
     </message>
     <message>
         <source>CANCEL</source>
