@@ -141,7 +141,8 @@ TEST(CliProfile, PrintsTheProfileAndRecordsItOnTheCertificate)
     ASSERT_EQ(cli.run({ "settings", "--host", "tcp://127.0.0.1", "--port", QString::number(server.port()) })
                   .exitCode,
         0);
-    const Outcome looked = cli.run({ QStringLiteral("profile"), hash, QStringLiteral("--record") });
+    const Outcome looked
+        = cli.run({ QStringLiteral("--verbose"), QStringLiteral("profile"), hash, QStringLiteral("--record") });
     ASSERT_EQ(looked.exitCode, 0) << looked.err.toStdString();
     EXPECT_EQ(looked.out,
         QStringLiteral(R"({"owner":"RXowner","creator":"RXcreator","rps":"12","height":812})") + '\n');
@@ -172,8 +173,11 @@ TEST(CliProfile, FailsWithTheLookupsErrorText)
             QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(server.port()) });
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.out, QString());
-    EXPECT_EQ(failed.err,
-        QStringLiteral("error: Exception: Failed to connect to Electrum server: not found\n"));
+    // The last line; a missing credential store may warn before it.
+    EXPECT_TRUE(failed.err.endsWith(
+        QStringLiteral("\nerror: Exception: Failed to connect to Electrum server: not found\n")) || failed.err
+        == QStringLiteral("error: Exception: Failed to connect to Electrum server: not found\n"))
+        << failed.err.toStdString();
 }
 
 } // namespace
