@@ -91,13 +91,22 @@ TEST_F(ElectrumServiceTest, EachLookupOpensItsOwnConnectionAndIdsKeepCounting)
     EXPECT_FALSE(log.lines().join(QString()).contains(QStringLiteral("node-secret")));
 }
 
-TEST_F(ElectrumServiceTest, ANullResultIsTheAnswerThatThereIsNoProfile)
+TEST_F(ElectrumServiceTest, ANullOrAbsentResultIsTheAnswerThatThereIsNoProfile)
 {
     server.profile = nullptr;
     const Outcome answered = lookup();
     ASSERT_EQ(answered.error, QString());
     EXPECT_TRUE(answered.profile->is_null());
     EXPECT_TRUE(allConnectionsClosed());
+
+    server.onRequest = [this](QTcpSocket &client, const Json &request) {
+        if (request["method"] == "server.version")
+            return server.answer(client, request);
+        FakeElectrumServer::send(client, FakeElectrumServer::line(Json { { "id", request["id"] } }));
+    };
+    const Outcome absent = lookup();
+    ASSERT_EQ(absent.error, QString());
+    EXPECT_TRUE(absent.profile->is_null());
 }
 
 TEST_F(ElectrumServiceTest, JoinsRepliesSplitAcrossChunksEvenInsideACharacter)
@@ -216,8 +225,6 @@ TEST(ElectrumServiceFailures, CloseTheConnectionWithTheirMessage)
             onProfile(reply(Json { { "error", { { "code", -32601 }, { "message", "unknown method" } } } })),
             profileFailure + R"({"code":-32601,"message":"unknown method"})" },
         { "result list", onProfile(reply(Json { { "result", { 1, 2 } } })),
-            profileFailure + "The profile is not a JSON object" },
-        { "result absent", onProfile(reply(Json::object())),
             profileFailure + "The profile is not a JSON object" },
         { "closed before version reply", hangUp, connectFailure + "Connection closed" },
         { "closed before profile reply", onProfile(hangUp), profileFailure + "Connection closed" },
