@@ -44,7 +44,7 @@ ElectrumProvider::ElectrumProvider(QObject *parent)
     : QObject(parent)
 {
     // The connection opens and closes inside a lookup; the window shows it while it lasts.
-    connect(&m_electrumService, &ElectrumService::isConnectedChanged, this, &ElectrumProvider::changed);
+    connect(&m_electrumService, &ElectrumService::isConnectedChanged, this, &ElectrumProvider::connectedChanged);
 }
 
 ElectrumProvider::~ElectrumProvider()
@@ -60,26 +60,40 @@ QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
             this, [this, contentHash] { emit profileFetched(contentHash); }, Qt::QueuedConnection);
         return QtFuture::makeReadyFuture();
     }
-    m_isLoading = true;
-    m_error.reset();
-    emit changed();
+    setLoading(true);
+    setError(std::nullopt);
 
-    _initializeWithSettings();
+    initializeWithSettings();
     return m_electrumService.verifyProfile(contentHash).then(this, [this, contentHash](QFuture<Json> lookup) {
         try {
             m_profiles.insert(contentHash, lookup.result());
-            m_error.reset();
+            setError(std::nullopt);
         } catch (const std::exception &error) {
-            m_error = vexo::errorText(error);
+            setError(vexo::errorText(error));
             qCWarning(lcElectrum).noquote() << QStringLiteral("Error fetching profile: %1").arg(*m_error);
         }
-        m_isLoading = false;
-        emit changed();
+        setLoading(false);
         emit profileFetched(contentHash);
     });
 }
 
-void ElectrumProvider::_initializeWithSettings()
+void ElectrumProvider::setLoading(bool loading)
+{
+    if (loading == m_isLoading)
+        return;
+    m_isLoading = loading;
+    emit loadingChanged();
+}
+
+void ElectrumProvider::setError(std::optional<QString> error)
+{
+    if (error == m_error)
+        return;
+    m_error = std::move(error);
+    emit errorChanged();
+}
+
+void ElectrumProvider::initializeWithSettings()
 {
     if (!m_settingsProvider)
         return;
@@ -103,6 +117,12 @@ QJSValue ElectrumProvider::getProfile(const QString &contentHash) const
     if (!engine || !found)
         return QJSValue(QJSValue::NullValue);
     return toScriptValue(*engine, *found);
+}
+
+QString ElectrumProvider::profileJson(const QString &contentHash) const
+{
+    const std::optional<Json> found = profile(contentHash);
+    return found ? QString::fromStdString(toCompactJson(*found)) : QString();
 }
 
 } // namespace vexo

@@ -21,7 +21,7 @@ AppDialog {
             if (dialog.applied)
                 return
             dialog.applied = true
-            ContentProvider.updateTagsForSelectedContents(tags)
+            ContentProvider.updateTags(ContentSelection.ids, tags)
             dialog.close()
         }
     }
