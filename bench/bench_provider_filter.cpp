@@ -213,7 +213,7 @@ int main(int argc, char **argv)
     vexo::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios(reporter);
-    loadedProviders.clear();
+    loadedLists.clear();
     benchmark::Shutdown();
     return 0;
 }

@@ -52,7 +52,8 @@ TestCase {
         const found = []
         for (let i = 0; i < list.contentItem.children.length; ++i) {
             const item = list.contentItem.children[i]
-            if (item.contentId !== undefined)
+            // Delegates of a reset model linger until deleted; only the current ones count.
+            if (item.contentId !== undefined && item.visible)
                 found.push(item)
         }
         return found.sort((a, b) => a.y - b.y)
