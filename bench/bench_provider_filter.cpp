@@ -3,6 +3,7 @@
 // does), against the plain recompute-at-every-read filter as reference; and the start-up with
 // 50,000 stored contents, where construction must return long before the load has finished.
 
+#include "content_list.h"
 #include "content_provider.h"
 #include "recording_reporter.h"
 #include "models/portable_content.h"
@@ -80,17 +81,31 @@ std::unique_ptr<ContentProvider> loaded(const QString &documentsDir)
     return provider;
 }
 
-// One loaded provider per collection size, made once and dropped before the application ends.
-std::map<int, std::pair<std::unique_ptr<GeneratedStore>, std::unique_ptr<ContentProvider>>> loadedProviders;
+// One loaded provider and its list per collection size, made once and dropped before the
+// application ends.
+struct LoadedList {
+    std::unique_ptr<GeneratedStore> store;
+    std::unique_ptr<ContentProvider> provider;
+    std::unique_ptr<ContentList> list;
+};
+std::map<int, LoadedList> loadedLists;
 
-ContentProvider &providerWith(int count)
+LoadedList &listWith(int count)
 {
-    auto &entry = loadedProviders[count];
-    if (!entry.second) {
-        entry.first = std::make_unique<GeneratedStore>(count);
-        entry.second = loaded(entry.first->documentsDir());
+    LoadedList &entry = loadedLists[count];
+    if (!entry.provider) {
+        entry.store = std::make_unique<GeneratedStore>(count);
+        entry.provider = loaded(entry.store->documentsDir());
+        entry.list = std::make_unique<ContentList>(*entry.provider);
     }
-    return *entry.second;
+    return entry;
+}
+
+// What a list view reads after a change: every row of the page.
+void readPage(const ContentPageModel &pages)
+{
+    for (int row = 0; row < pages.rowCount(); ++row)
+        benchmark::DoNotOptimize(pages.index(row, 0).data(ContentListModel::ContentRole));
 }
 
 // Two queries typed in turn: a name being typed, or text that no field holds (every field scanned).
@@ -98,16 +113,16 @@ const QString typedQueries[2][2] = { { "recipient 12", "recipient 123" }, { "zqx
 
 void BM_Keystroke(benchmark::State &state)
 {
-    ContentProvider &provider = providerWith(static_cast<int>(state.range(0)));
+    ContentList &list = *listWith(static_cast<int>(state.range(0))).list;
     const auto &queries = typedQueries[state.range(1)];
     int turn = 0;
     for (auto _ : state) {
-        provider.setSearchQuery(queries[turn++ % 2]); // the list model rebuilds on the notification
-        benchmark::DoNotOptimize(provider.contents());
-        benchmark::DoNotOptimize(provider.totalItemCount());
-        benchmark::DoNotOptimize(provider.totalPages());
+        list.filter.setSearchText(queries[turn++ % 2]); // the filter and page models reset
+        readPage(list.pages);
+        benchmark::DoNotOptimize(list.filter.count());
+        benchmark::DoNotOptimize(list.pages.pageCount());
     }
-    state.counters["shown"] = static_cast<double>(provider.totalItemCount());
+    state.counters["shown"] = static_cast<double>(list.filter.count());
 }
 BENCHMARK(BM_Keystroke)
     ->ArgsProduct({ { 10'000, 100'000 }, { 0, 1 } })
@@ -118,8 +133,7 @@ BENCHMARK(BM_Keystroke)
 // the three reads a rebuild makes.
 void BM_KeystrokeRecomputedAtEachRead(benchmark::State &state)
 {
-    ContentProvider &provider = providerWith(static_cast<int>(state.range(0)));
-    const QList<PortableContent> collection = provider.getAllContents();
+    const QList<PortableContent> collection = listWith(static_cast<int>(state.range(0))).provider->allContents();
     const auto &queries = typedQueries[state.range(1)];
     int turn = 0;
     const auto filtered = [&collection](const QString &query) {
@@ -199,7 +213,7 @@ int main(int argc, char **argv)
     vexo::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios(reporter);
-    loadedProviders.clear();
+    loadedLists.clear();
     benchmark::Shutdown();
     return 0;
 }

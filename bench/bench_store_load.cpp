@@ -6,7 +6,12 @@
 // 2. 50,000 contents without files: load time per content and memory per cached content.
 //
 //   bench_store_load [--contents N] [--file-kib K] [--small N] [--runs R]
+// 3. With --deletes N K: deleting K certificates spread over a store of N (and of N/10), one
+//    delete at a time as the window's multiple selection does; the time per delete should not
+//    grow with the store.
+//
 //   bench_store_load --generate DOCUMENTS N    (only writes a store of N contents without files)
+//   bench_store_load --deletes N K
 //
 // Figures are the fastest of R runs (median beside it); the files are in the page cache for
 // both sides, so the ratio compares the work, not the disk. On a machine shared with other work
@@ -272,6 +277,35 @@ void loadWithoutFiles(const Options &options)
                 perContent / static_cast<double>(metadataBytes), static_cast<long long>(metadataBytes));
 }
 
+// Seconds per delete of k certificates spread evenly over a loaded store of n.
+double secondsPerDelete(int n, int k)
+{
+    const auto dir = workDir();
+    generateStore(dir->path(), n, 0);
+    ContentService store(dir->path());
+    store.initialize();
+    const QList<PortableContent> all = store.getAllContents();
+    QStringList ids;
+    for (int i = 0; i < k; ++i)
+        ids << all.at(static_cast<qsizetype>(i) * all.size() / k).id();
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &id : ids)
+        store.deleteContent(id);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9 / k;
+}
+
+void deletes(int n, int k)
+{
+    const double small = secondsPerDelete(n / 10, k);
+    const double large = secondsPerDelete(n, k);
+    std::printf("Deleting %d certificates one by one\n", k);
+    std::printf("  from %7d (reference)       %8.3f ms per delete\n", n / 10, small * 1e3);
+    std::printf("  from %7d                   %8.3f ms per delete, %.3f s for all %d\n", n, large * 1e3, large * k, k);
+    std::printf("  ratio                        %8.2f    (target: about 1, the store's size does not count)\n",
+                large / small);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -284,6 +318,11 @@ int main(int argc, char *argv[])
     if (arguments.size() == 4 && arguments[1] == QLatin1String("--generate")) {
         QLoggingCategory::setFilterRules(QStringLiteral("vexo.standard=false"));
         generateStore(arguments[2], arguments[3].toInt(), 0);
+        return 0;
+    }
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--deletes")) {
+        QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
+        deletes(arguments[2].toInt(), arguments[3].toInt());
         return 0;
     }
     for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {

@@ -22,6 +22,8 @@ packages=(
   xvfb xauth zip unzip bzip2 python3 zbar-tools dbus dbus-x11 gnome-keyring
   # the certificate PDFs are read back (text, fonts, pages) by the tests
   poppler-utils
+  # kills an import at each of its file-system steps in the crash test
+  strace
   # fonts for English, Turkish and Arabic
   fonts-dejavu-core fonts-noto-core
   # (the certificate documents embed Noto Serif, Noto Sans Arabic and DejaVu Sans Mono from these)

@@ -27,7 +27,7 @@ void traceLoadFinished(AppState &state, QElapsedTimer sinceStart)
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(content, &ContentProvider::changed, content, [content, connection, report] {
+    *connection = QObject::connect(content, &ContentProvider::loadingChanged, content, [content, connection, report] {
         if (content->isLoading())
             return;
         QObject::disconnect(*connection);

@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "progress_lines.h"
 
+#include "models/content_tags.h"
 #include "services/batch_certificate_creator.h"
 #include "services/content_service.h"
 #include "services/csv_service.h"
@@ -26,12 +27,8 @@ CertificateCsvContent readCertificates(const QString &path)
 QStringList commonTags(const QStringList &values)
 {
     QStringList tags;
-    for (const QString &value : values) {
-        for (const QString &piece : value.split(QLatin1Char(','))) {
-            if (const QString tag = piece.trimmed(); !tag.isEmpty())
-                tags.append(tag);
-        }
-    }
+    for (const QString &value : values)
+        tags.append(splitTagText(value));
     return tags;
 }
 

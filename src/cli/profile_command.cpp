@@ -2,10 +2,10 @@
 #include "commands.h"
 #include "port_argument.h"
 
-#include "electrum_provider.h"
+#include "electrum_service.h"
 #include "keychain_credential_store.h"
 #include "preference_store.h"
-#include "profile_record.h"
+#include "models/profile_record.h"
 #include "services/content_service.h"
 #include "settings_provider.h"
 #include "utils/errors.h"
@@ -61,23 +61,26 @@ int runProfileCommand(const CliContext &context, const QStringList &arguments)
     PreferenceStore prefs;
     KeychainCredentialStore credentials;
     SettingsProvider settings(prefs, credentials);
-    ElectrumProvider electrum;
-    if (parser.isSet(hostOption) || port) {
+    ElectrumService electrum;
+    const NodeSettings node = [&] {
+        awaitFuture(settings.whenLoaded());
         const NodeSettings stored = settings.nodeSettings().value_or(NodeSettings::defaults());
-        electrum.electrumService().initialize(
-            parser.isSet(hostOption) ? parser.value(hostOption) : stored.host(), port.value_or(stored.port()),
-            stored.username(), stored.password());
-    } else {
-        electrum.setSettingsProvider(&settings);
-    }
+        return NodeSettings(parser.isSet(hostOption) ? parser.value(hostOption) : stored.host(),
+            port.value_or(stored.port()), stored.username(), stored.password());
+    }();
+    electrum.initialize(node.host(), node.port(), node.username(), node.password());
 
-    awaitFuture(electrum.fetchProfile(contentHash));
-    if (electrum.error())
-        throw VexoError(*electrum.error());
-    const std::optional<Json> answered = electrum.profile(contentHash);
-    if (!answered)
+    const QFuture<Json> lookup = electrum.verifyProfile(contentHash);
+    Json profile;
+    try {
+        awaitFuture(lookup);
+        profile = lookup.result();
+    } catch (const std::exception &error) {
+        throw VexoError(errorText(error));
+    }
+    // A node that answers without a profile is not a failed lookup, but there is nothing to show.
+    if (profile.is_null())
         throw VexoError(QStringLiteral("No profile information found for %1").arg(contentHash));
-    const Json profile = *answered;
     printLine(toCompactJson(profile));
 
     if (parser.isSet(recordOption)) {

@@ -15,8 +15,7 @@ QString contentIdArgument(const QCommandLineParser &parser)
 
 StoredContent loadStoredContent(ContentService &store, const QString &id)
 {
-    store.initialize();
-    std::optional<StoredContent> stored = store.getContent(id);
+    std::optional<StoredContent> stored = store.loadContent(id);
     if (!stored) {
         throw VexoError(QStringLiteral("No content with id %1 in the store %2 (see 'vexocert list')")
                             .arg(id, store._getStorageDir()));

@@ -11,11 +11,6 @@ namespace vexo {
 
 namespace {
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QStringList sortedDistinct(const QSet<QString> &values)
 {
     QStringList list(values.begin(), values.end());
@@ -24,32 +19,6 @@ QStringList sortedDistinct(const QSet<QString> &values)
 }
 
 } // namespace
-
-QStringList getContentTags(const Json &standardData)
-{
-    if (!standardData.is_object())
-        return {};
-    const auto found = standardData.find("tags");
-    if (found == standardData.end())
-        return {};
-    QStringList tags;
-    if (found->is_array()) {
-        for (const Json &element : *found)
-            tags.append(fromUtf8(textForm(element)));
-    } else if (found->is_string()) {
-        const auto &text = found->get_ref<const std::string &>();
-        for (std::size_t start = 0;;) {
-            const std::size_t comma = text.find(',', start);
-            const std::string tag = trimWhitespace(std::string_view(text).substr(start, comma - start));
-            if (!tag.empty())
-                tags.append(fromUtf8(tag));
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
-    }
-    return tags;
-}
 
 ContentCollection::Entry ContentCollection::makeEntry(const PortableContent &content)
 {
@@ -60,7 +29,7 @@ ContentCollection::Entry ContentCollection::makeEntry(const PortableContent &con
         = !(QStringView(content.name()).isValidUtf16() && QStringView(content.contentHash()).isValidUtf16()
             && QStringView(content.standardName()).isValidUtf16()
             && QStringView(content.description()).isValidUtf16());
-    entry.tags = getContentTags(content);
+    entry.tags = certificateTags(content.standardData());
     entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
     return entry;
 }
@@ -74,6 +43,17 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
         m_index.append(m_entries.back().search, position);
     }
     m_newestFirst = newestFirstOrder(m_entries);
+    m_positionOf = positionsById(m_contents);
+}
+
+QHash<QString, qsizetype> ContentCollection::positionsById(const QList<PortableContent> &contents)
+{
+    QHash<QString, qsizetype> positions;
+    positions.reserve(contents.size());
+    // The first of two equal ids wins, as a scan from the front would find it.
+    for (qsizetype position = contents.size() - 1; position >= 0; --position)
+        positions.insert(contents.at(position).id(), position);
+    return positions;
 }
 
 std::vector<qsizetype> ContentCollection::newestFirstOrder(const std::vector<Entry> &entries)
@@ -97,13 +77,6 @@ bool ContentCollection::fieldsContain(const PortableContent &content, const QStr
     return false;
 }
 
-qsizetype ContentCollection::indexOf(const QString &id) const
-{
-    const auto found = std::find_if(m_contents.cbegin(), m_contents.cend(),
-        [&id](const PortableContent &content) { return content.id() == id; });
-    return found == m_contents.cend() ? -1 : found - m_contents.cbegin();
-}
-
 void ContentCollection::reset(Prepared prepared)
 {
     m_contents = std::move(prepared.m_contents);
@@ -113,6 +86,7 @@ void ContentCollection::reset(Prepared prepared)
     m_newestFirst = std::move(prepared.m_newestFirst);
     m_inOrder = std::is_sorted(m_newestFirst.begin(), m_newestFirst.end());
     m_orderValid = true;
+    m_positionOf = std::move(prepared.m_positionOf);
 }
 
 void ContentCollection::append(PortableContent content)
@@ -120,6 +94,8 @@ void ContentCollection::append(PortableContent content)
     m_entries.push_back(makeEntry(content));
     m_contents.append(std::move(content));
     const qsizetype position = m_contents.size() - 1;
+    if (!m_positionOf.contains(m_contents.last().id()))
+        m_positionOf.insert(m_contents.last().id(), position);
     if (m_indexValid)
         m_index.append(m_entries.back().search, position);
     if (!m_orderValid)
@@ -142,6 +118,15 @@ void ContentCollection::replace(qsizetype position, PortableContent content)
     m_indexValid = false; // its text may have changed length: laid out again at the next search
 }
 
+void ContentCollection::remove(qsizetype position)
+{
+    m_contents.removeAt(position);
+    m_entries.erase(m_entries.begin() + position);
+    m_indexValid = false;
+    m_orderValid = false;
+    m_positionOf = positionsById(m_contents);
+}
+
 void ContentCollection::ensureIndex()
 {
     if (m_indexValid)
@@ -161,7 +146,7 @@ void ContentCollection::ensureOrder()
     m_orderValid = true;
 }
 
-void ContentCollection::sortCollectionNewestFirst()
+std::vector<qsizetype> ContentCollection::sortCollectionNewestFirst()
 {
     QList<PortableContent> contents;
     contents.reserve(m_contents.size());
@@ -179,6 +164,8 @@ void ContentCollection::sortCollectionNewestFirst()
         m_index.movePositions(newPositionOf);
     std::iota(m_newestFirst.begin(), m_newestFirst.end(), qsizetype(0));
     m_inOrder = true;
+    m_positionOf = positionsById(m_contents);
+    return newPositionOf;
 }
 
 std::vector<char> ContentCollection::textMatches(const QString &query)
@@ -197,12 +184,34 @@ std::vector<char> ContentCollection::textMatches(const QString &query)
     return matched;
 }
 
-QList<qsizetype> ContentCollection::filter(const ContentFilterState &state)
+bool ContentCollection::appendKeepsNewestFirst(const PortableContent &content)
 {
     ensureOrder();
+    return m_inOrder
+        && (m_entries.empty() || content.createdAt().toMicrosSinceEpoch() <= m_entries.back().createdAtMicros);
+}
+
+void ContentCollection::putNewestFirst()
+{
+    ensureOrder();
+    if (!m_inOrder)
+        sortCollectionNewestFirst();
+}
+
+bool ContentCollection::filterReorders(const ContentFilterState &state)
+{
+    ensureOrder();
+    return !state.hasActiveFilters() && !m_inOrder;
+}
+
+QList<qsizetype> ContentCollection::filter(const ContentFilterState &state, std::vector<qsizetype> *newPositionOf)
+{
+    if (filterReorders(state)) {
+        std::vector<qsizetype> moved = sortCollectionNewestFirst();
+        if (newPositionOf)
+            *newPositionOf = std::move(moved);
+    }
     if (!state.hasActiveFilters()) {
-        if (!m_inOrder)
-            sortCollectionNewestFirst();
         QList<qsizetype> all(m_contents.size());
         std::iota(all.begin(), all.end(), qsizetype(0));
         return all;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "content_search_index.h"
+#include "models/content_tags.h"
 #include "models/portable_content.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,14 +13,6 @@
 #include <vector>
 
 namespace vexo {
-
-// The tags of a content, read from its certificate data: a stored list gives the text form of
-// every element, a comma-separated text its trimmed non-empty pieces, anything else nothing.
-QStringList getContentTags(const Json &standardData);
-inline QStringList getContentTags(const PortableContent &content)
-{
-    return getContentTags(content.standardData());
-}
 
 // What the content list filters by.
 struct ContentFilterState {
@@ -61,22 +55,33 @@ public:
         std::vector<Entry> m_entries;
         ContentSearchIndex m_index;
         std::vector<qsizetype> m_newestFirst;
+        QHash<QString, qsizetype> m_positionOf;
     };
 
     const QList<PortableContent> &contents() const { return m_contents; }
     qsizetype size() const { return m_contents.size(); }
     const PortableContent &at(qsizetype position) const { return m_contents.at(position); }
-    // The first position holding that id, or -1.
-    qsizetype indexOf(const QString &id) const;
+    // The tags of the content at that position, as its certificate data carries them.
+    const QStringList &tagsAt(qsizetype position) const { return m_entries[position].tags; }
+    // The position holding that id, or -1. A hashed look-up.
+    qsizetype indexOf(const QString &id) const { return m_positionOf.value(id, -1); }
 
     void reset(Prepared prepared);
     void append(PortableContent content);
     void replace(qsizetype position, PortableContent content);
+    void remove(qsizetype position);
 
+    // Whether appending that content leaves the collection in newest-first order.
+    bool appendKeepsNewestFirst(const PortableContent &content);
+    // Puts the collection itself in newest-first order, as an unfiltered view does.
+    void putNewestFirst();
+    // Whether filter(state) will put the collection itself in newest-first order first.
+    bool filterReorders(const ContentFilterState &state);
     // The positions of the contents that pass the filter, newest first. With no filter step
     // active the collection itself is put into that order first (the order a CSV export of a
-    // selection follows), and the result is every position in turn.
-    QList<qsizetype> filter(const ContentFilterState &state);
+    // selection follows), and the result is every position in turn; newPositionOf then tells
+    // where each content went.
+    QList<qsizetype> filter(const ContentFilterState &state, std::vector<qsizetype> *newPositionOf = nullptr);
 
     // Distinct tags and standard names of the whole collection, sorted by UTF-16 code units.
     QStringList availableTags() const;
@@ -89,7 +94,8 @@ private:
     std::vector<char> textMatches(const QString &query);
     void ensureOrder();
     void ensureIndex();
-    void sortCollectionNewestFirst();
+    std::vector<qsizetype> sortCollectionNewestFirst();
+    static QHash<QString, qsizetype> positionsById(const QList<PortableContent> &contents);
 
     QList<PortableContent> m_contents;
     std::vector<Entry> m_entries; // parallel to m_contents
@@ -98,6 +104,7 @@ private:
     std::vector<qsizetype> m_newestFirst; // positions, newest first; stable among equal instants
     bool m_orderValid = true;
     bool m_inOrder = true; // m_newestFirst is 0, 1, 2, ...
+    QHash<QString, qsizetype> m_positionOf;
 };
 
 } // namespace vexo

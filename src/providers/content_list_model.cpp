@@ -1,54 +1,64 @@
 #include "content_list_model.h"
 
-#include "content_filter.h"
 #include "content_provider.h"
+#include "content_selection.h"
 #include "variant_json.h"
 
 namespace vexo {
 
-namespace {
-
-bool sameRecord(const PortableContent &a, const PortableContent &b)
-{
-    const PortableContent::Fields &x = a.fields();
-    const PortableContent::Fields &y = b.fields();
-    return x.id == y.id && x.name == y.name && x.description == y.description
-        && x.standardName == y.standardName && x.standardVersion == y.standardVersion
-        && x.contentHash == y.contentHash && x.parts == y.parts && x.createdAt == y.createdAt
-        && x.updatedAt == y.updatedAt && x.owner == y.owner && x.creator == y.creator && x.rps == y.rps
-        && x.tags == y.tags && x.standardData == y.standardData;
-}
-
-bool sameIds(const auto &a, const auto &b, qsizetype count)
-{
-    for (qsizetype i = 0; i < count; ++i) {
-        if (a[i].content.id() != b[i].content.id())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-ContentListModel::ContentListModel(ContentProvider *provider, QObject *parent)
+ContentListModel::ContentListModel(const ContentProvider &store, const ContentSelection &selection, QObject *parent)
     : QAbstractListModel(parent)
-    , m_provider(provider)
+    , m_store(store)
+    , m_selection(selection)
 {
-    connect(provider, &ContentProvider::changed, this, &ContentListModel::refresh);
-    refresh();
+    connect(&store, &ContentProvider::contentsAboutToBeReset, this, &ContentListModel::beginResetModel);
+    connect(&store, &ContentProvider::contentsReset, this, &ContentListModel::endResetModel);
+    connect(&store, &ContentProvider::contentAboutToBeAdded, this, [this] {
+        const int row = rowCount();
+        beginInsertRows({}, row, row);
+    });
+    connect(&store, &ContentProvider::contentAdded, this, &ContentListModel::endInsertRows);
+    connect(&store, &ContentProvider::contentAboutToBeRemoved, this, [this](qsizetype position) {
+        beginRemoveRows({}, static_cast<int>(position), static_cast<int>(position));
+    });
+    connect(&store, &ContentProvider::contentRemoved, this, &ContentListModel::endRemoveRows);
+    connect(&store, &ContentProvider::contentReplaced, this, [this](const QString &id) { changeRowOf(id); });
+    connect(&store, &ContentProvider::contentsAboutToBeReordered, this, [this] { emit layoutAboutToBeChanged(); });
+    connect(&store, &ContentProvider::contentsReordered, this, &ContentListModel::reorder);
+    connect(&selection, &ContentSelection::toggled, this,
+        [this](const QString &id) { changeRowOf(id, { SelectedRole }); });
+}
+
+void ContentListModel::changeRowOf(const QString &id, const QList<int> &roles)
+{
+    const qsizetype position = m_store.collection().indexOf(id);
+    if (position < 0)
+        return;
+    const QModelIndex changed = index(static_cast<int>(position));
+    emit dataChanged(changed, changed, roles);
+}
+
+void ContentListModel::reorder(const std::vector<qsizetype> &newPositionOf)
+{
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(this->index(static_cast<int>(newPositionOf.at(index.row()))));
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
 }
 
 int ContentListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_store.collection().size());
 }
 
 QVariant ContentListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row &row = m_rows.at(index.row());
-    const PortableContent &content = row.content;
+    const PortableContent &content = m_store.collection().at(index.row());
     switch (role) {
     case ContentIdRole:
         return content.id();
@@ -68,7 +78,7 @@ QVariant ContentListModel::data(const QModelIndex &index, int role) const
     case UpdatedAtRole:
         return displayDateTime(content.updatedAt());
     case TagsRole:
-        return row.tags;
+        return m_store.collection().tagsAt(index.row());
     case OwnTagsRole:
         return content.tags();
     case OwnerRole:
@@ -80,7 +90,7 @@ QVariant ContentListModel::data(const QModelIndex &index, int role) const
     case RegisteredRole:
         return content.rps() > 0;
     case SelectedRole:
-        return row.selected;
+        return m_selection.contains(content.id());
     case FileNamesRole: {
         QStringList names;
         for (const ContentPart &part : content.parts())
@@ -116,55 +126,6 @@ QHash<int, QByteArray> ContentListModel::roleNames() const
         { FileNamesRole, "fileNames" },
         { ContentRole, "content" },
     };
-}
-
-bool ContentListModel::sameRow(const Row &a, const Row &b)
-{
-    return a.selected == b.selected && sameRecord(a.content, b.content);
-}
-
-void ContentListModel::refresh()
-{
-    QList<Row> rows;
-    for (PortableContent &content : m_provider->contents()) {
-        QStringList tags = getContentTags(content);
-        const bool selected = m_provider->isContentSelected(content.id());
-        rows.append(Row { std::move(content), std::move(tags), selected });
-    }
-
-    const qsizetype oldCount = m_rows.size();
-    const qsizetype newCount = rows.size();
-    const qsizetype shared = std::min(oldCount, newCount);
-    if (!sameIds(m_rows, rows, shared)) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-    } else {
-        // The same contents in the same places: rows are added or dropped at the end only.
-        updateRows(shared, rows);
-        if (newCount > oldCount) {
-            beginInsertRows({}, static_cast<int>(oldCount), static_cast<int>(newCount - 1));
-            m_rows.append(rows.mid(oldCount));
-            endInsertRows();
-        } else if (newCount < oldCount) {
-            beginRemoveRows({}, static_cast<int>(newCount), static_cast<int>(oldCount - 1));
-            m_rows.resize(newCount);
-            endRemoveRows();
-        }
-    }
-    if (newCount != oldCount)
-        emit countChanged();
-}
-
-void ContentListModel::updateRows(qsizetype count, const QList<Row> &rows)
-{
-    for (qsizetype i = 0; i < count; ++i) {
-        if (sameRow(m_rows.at(i), rows.at(i)))
-            continue;
-        m_rows[i] = rows.at(i);
-        const QModelIndex changed = index(static_cast<int>(i));
-        emit dataChanged(changed, changed);
-    }
 }
 
 } // namespace vexo

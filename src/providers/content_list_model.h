@@ -3,21 +3,20 @@
 #include "models/portable_content.h"
 
 #include <QAbstractListModel>
-#include <QList>
-#include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 namespace vexo {
 
 class ContentProvider;
+class ContentSelection;
 
-// The current page of the content list, one row per card. Follows the provider: at every
-// notification it reads the page again and tells its views exactly what changed.
+// Every stored certificate, one row each, in the collection's order: the source of the list's
+// filter and page models. Follows the store's fine-grained changes (reset, added, replaced,
+// removed, reordered) and the selection's toggles, row by row.
 class ContentListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The content provider owns the content list model")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    QML_UNCREATABLE("The application owns the certificate list")
 
 public:
     enum Role {
@@ -41,28 +40,20 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit ContentListModel(ContentProvider *provider, QObject *parent = nullptr);
+    ContentListModel(const ContentProvider &store, const ContentSelection &selection, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return static_cast<int>(m_rows.size()); }
 
-signals:
-    void countChanged();
+    const ContentProvider &store() const { return m_store; }
 
 private:
-    struct Row {
-        PortableContent content;
-        QStringList tags; // as getContentTags reads them
-        bool selected = false;
-    };
-    static bool sameRow(const Row &a, const Row &b);
-    void refresh();
-    void updateRows(qsizetype count, const QList<Row> &rows);
+    void changeRowOf(const QString &id, const QList<int> &roles = {});
+    void reorder(const std::vector<qsizetype> &newPositionOf);
 
-    ContentProvider *m_provider;
-    QList<Row> m_rows;
+    const ContentProvider &m_store;
+    const ContentSelection &m_selection;
 };
 
 } // namespace vexo

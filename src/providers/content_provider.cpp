@@ -1,6 +1,6 @@
 #include "content_provider.h"
 
-#include "content_list_model.h"
+#include "models/profile_record.h"
 #include "services/atomic_file.h"
 #include "services/certificate_csv_export.h"
 #include "services/content_service.h"
@@ -13,9 +13,6 @@
 
 #include <QLoggingCategory>
 #include <QUrl>
-#include <QtNumeric>
-
-#include <limits>
 
 Q_LOGGING_CATEGORY(lcContentProvider, "vexo.provider")
 
@@ -25,7 +22,7 @@ namespace {
 
 void providerLog(const QString &line)
 {
-    qCInfo(lcContentProvider).noquote() << line;
+    qCDebug(lcContentProvider).noquote() << line;
 }
 
 QString traceJson(const Json &data)
@@ -75,37 +72,6 @@ QString localPath(const QString &fileUrlOrPath)
     return fileUrlOrPath;
 }
 
-// An integer as read from a text by the usual rules: optional sign, decimal digits or "0x" and
-// hexadecimal digits, blanks around allowed.
-std::optional<qint64> parseInteger(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return value.toLongLong();
-    case QMetaType::QString:
-        break;
-    default:
-        return std::nullopt; // a fractional number's text (e.g. "12.0") is no integer
-    }
-    QString text = value.toString().trimmed();
-    bool ok = false;
-    const qint64 decimal = text.toLongLong(&ok, 10);
-    if (ok)
-        return decimal;
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    if (negative || text.startsWith(QLatin1Char('+')))
-        text.remove(0, 1);
-    if (!text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        return std::nullopt;
-    const qint64 hex = QStringView(text).mid(2).toLongLong(&ok, 16);
-    if (!ok || text.size() == 2 || text.at(2) == QLatin1Char('+') || text.at(2) == QLatin1Char('-'))
-        return std::nullopt;
-    return negative ? -hex : hex;
-}
-
 // Whole collections cross from the store thread by pointer: a future hands its result out by copy.
 using SharedContents = std::shared_ptr<ContentCollection::Prepared>;
 
@@ -137,7 +103,6 @@ ContentProvider::ContentProvider(const QString &documentsDir, QObject *parent)
     , m_contentService(std::make_unique<ContentService>(documentsDir))
     , m_worker(std::make_unique<StoreWorker>(*m_contentService))
 {
-    m_model = new ContentListModel(this, this); // reads the (empty) page: every member is set by now
     initialize();
 }
 
@@ -147,74 +112,132 @@ ContentProvider::~ContentProvider()
     m_worker.reset();
 }
 
-// --- notifications -------------------------------------------------------------------------
+// --- state -----------------------------------------------------------------------------------
 
-void ContentProvider::notifyListeners()
+void ContentProvider::setLoading(bool loading)
 {
-    emit changed();
-}
-
-void ContentProvider::_setLoading(bool loading)
-{
+    const bool wasLoading = isLoading();
     if (loading) {
         ++m_busyCount;
-        m_lastError.clear();
+        setError({});
     } else if (m_busyCount > 0) {
         --m_busyCount;
     }
-    notifyListeners();
+    if (isLoading() != wasLoading)
+        emit loadingChanged();
 }
 
-void ContentProvider::_setError(const QString &text)
+void ContentProvider::setError(const QString &text)
 {
+    if (text == m_lastError)
+        return;
     m_lastError = text;
-    notifyListeners();
+    emit lastErrorChanged();
 }
 
-// --- the collection --------------------------------------------------------------------------
-
-void ContentProvider::setContents(ContentCollection::Prepared contents)
+void ContentProvider::setSelectedContent(std::optional<PortableContent> content, std::optional<QStringList> files)
 {
-    m_contents.reset(std::move(contents));
-    m_filtered.reset();
-    m_availableTags.reset();
-    m_availableStandards.reset();
-}
-
-void ContentProvider::appendContent(PortableContent content)
-{
-    m_contents.append(std::move(content));
-    m_filtered.reset();
-    m_availableTags.reset();
-    m_availableStandards.reset();
-}
-
-void ContentProvider::replaceContent(qsizetype position, PortableContent content)
-{
-    m_contents.replace(position, std::move(content));
-    m_filtered.reset();
-    m_availableTags.reset();
-    m_availableStandards.reset();
-}
-
-void ContentProvider::filterChanged()
-{
-    m_filtered.reset();
-    notifyListeners();
+    const QString before = selectedContentId();
+    m_selectedContent = std::move(content);
+    m_selectedFiles = std::move(files);
+    if (selectedContentId() != before)
+        emit selectedContentChanged();
 }
 
 void ContentProvider::clearSelectedContentIf(const QString &id)
 {
-    if (m_selectedContent && m_selectedContent->id() == id) {
-        m_selectedContent.reset();
-        m_selectedFiles.reset();
+    if (m_selectedContent && m_selectedContent->id() == id)
+        setSelectedContent(std::nullopt, std::nullopt);
+}
+
+QString ContentProvider::selectedContentId() const
+{
+    return m_selectedContent ? m_selectedContent->id() : QString();
+}
+
+// --- the collection --------------------------------------------------------------------------
+
+void ContentProvider::collectionChanged(qint64 countBefore)
+{
+    if (m_contents.size() != countBefore)
+        emit contentCountChanged();
+    // Announced only when they differ: a keystroke-sized edit must not re-evaluate the filter menus.
+    const std::optional<QStringList> tags = std::exchange(m_availableTags, std::nullopt);
+    const std::optional<QStringList> standards = std::exchange(m_availableStandards, std::nullopt);
+    if (availableTags() != tags)
+        emit availableTagsChanged();
+    if (availableStandards() != standards)
+        emit availableStandardsChanged();
+}
+
+void ContentProvider::setContents(ContentCollection::Prepared contents)
+{
+    const qint64 before = m_contents.size();
+    emit contentsAboutToBeReset();
+    m_contents.reset(std::move(contents));
+    if (m_listUnfiltered)
+        m_contents.putNewestFirst();
+    emit contentsReset();
+    collectionChanged(before);
+}
+
+void ContentProvider::appendContent(PortableContent content)
+{
+    const qint64 before = m_contents.size();
+    const QString id = content.id();
+    if (m_listUnfiltered && !m_contents.appendKeepsNewestFirst(content)) {
+        emit contentsAboutToBeReset();
+        m_contents.append(std::move(content));
+        m_contents.putNewestFirst();
+        emit contentsReset();
+    } else {
+        emit contentAboutToBeAdded();
+        m_contents.append(std::move(content));
+        emit contentAdded(id);
     }
+    collectionChanged(before);
+}
+
+void ContentProvider::replaceContent(const PortableContent &content)
+{
+    const qsizetype position = m_contents.indexOf(content.id());
+    if (position < 0)
+        return;
+    m_contents.replace(position, content);
+    if (m_selectedContent && m_selectedContent->id() == content.id())
+        m_selectedContent = content;
+    emit contentReplaced(content.id());
+    collectionChanged(m_contents.size());
+}
+
+void ContentProvider::removeContent(const QString &id)
+{
+    const qsizetype position = m_contents.indexOf(id);
+    if (position < 0)
+        return;
+    const qint64 before = m_contents.size();
+    emit contentAboutToBeRemoved(position);
+    m_contents.remove(position);
+    emit contentRemoved(id);
+    clearSelectedContentIf(id);
+    collectionChanged(before);
+}
+
+QList<qsizetype> ContentProvider::filter(const ContentFilterState &state)
+{
+    if (!m_contents.filterReorders(state))
+        return m_contents.filter(state);
+    emit contentsAboutToBeReordered();
+    std::vector<qsizetype> newPositionOf;
+    QList<qsizetype> kept = m_contents.filter(state, &newPositionOf);
+    emit contentsReordered(newPositionOf);
+    return kept;
 }
 
 QFuture<void> ContentProvider::initialize()
 {
     providerLog(QStringLiteral("\nInitializing ContentProvider..."));
-    _setLoading(true);
+    setLoading(true);
     return m_worker->run(
         this,
         [](ContentService &store) {
@@ -225,12 +248,11 @@ QFuture<void> ContentProvider::initialize()
             try {
                 setContents(std::move(*loaded.result()));
                 providerLog(QStringLiteral("Loaded %1 contents").arg(m_contents.size()));
-                notifyListeners();
             } catch (const std::exception &error) {
                 providerLog(QStringLiteral("Error initializing ContentProvider: %1").arg(errorText(error)));
-                _setError(QStringLiteral("Failed to load contents: %1").arg(errorText(error)));
+                setError(QStringLiteral("Failed to load contents: %1").arg(errorText(error)));
             }
-            _setLoading(false);
+            setLoading(false);
         });
 }
 
@@ -240,16 +262,63 @@ void ContentProvider::refresh()
     initialize();
 }
 
-QList<PortableContent> ContentProvider::getAllContents() const
+std::optional<PortableContent> ContentProvider::contentById(const QString &id) const
 {
-    return m_contents.contents();
+    const qsizetype position = m_contents.indexOf(id);
+    if (position < 0)
+        return std::nullopt;
+    return m_contents.at(position);
 }
+
+QVariantMap ContentProvider::contentMap(const QString &id) const
+{
+    const qsizetype position = m_contents.indexOf(id);
+    return position < 0 ? QVariantMap() : contentToVariantMap(m_contents.at(position));
+}
+
+QStringList ContentProvider::certificateTags(const QString &id) const
+{
+    const qsizetype position = m_contents.indexOf(id);
+    return position < 0 ? QStringList() : m_contents.tagsAt(position);
+}
+
+QStringList ContentProvider::commonTags(const QStringList &ids) const
+{
+    std::optional<QStringList> common;
+    for (const QString &id : ids) {
+        const qsizetype position = m_contents.indexOf(id);
+        if (position < 0)
+            continue;
+        const QStringList &tags = m_contents.tagsAt(position);
+        if (!common)
+            common = tags;
+        else
+            common->removeIf([&tags](const QString &tag) { return !tags.contains(tag); });
+    }
+    return common.value_or(QStringList());
+}
+
+QStringList ContentProvider::availableTags() const
+{
+    if (!m_availableTags)
+        m_availableTags = m_contents.availableTags();
+    return *m_availableTags;
+}
+
+QStringList ContentProvider::availableStandards() const
+{
+    if (!m_availableStandards)
+        m_availableStandards = m_contents.availableStandards();
+    return *m_availableStandards;
+}
+
+// --- single certificates ---------------------------------------------------------------------
 
 void ContentProvider::createContentFromDialogResult(const QVariantMap &result)
 {
     if (result.isEmpty())
         return; // the dialog was dismissed
-    _setLoading(true);
+    setLoading(true);
     try {
         const QString standardName = requireText(result, QStringLiteral("standard"));
         const Json data = certificateDataFromDialog(result);
@@ -268,18 +337,17 @@ void ContentProvider::createContentFromDialogResult(const QVariantMap &result)
                     PortableContent content = created.result();
                     id = content.id();
                     appendContent(std::move(content));
-                    notifyListeners();
                 } catch (const std::exception &failure) {
                     error = errorText(failure);
-                    _setError(error);
+                    setError(error);
                 }
-                _setLoading(false);
+                setLoading(false);
                 emit createContentFinished(error.isEmpty(), id, error);
             });
     } catch (const std::exception &failure) {
         const QString error = errorText(failure);
-        _setError(error);
-        _setLoading(false);
+        setError(error);
+        setLoading(false);
         emit createContentFinished(false, {}, error);
     }
 }
@@ -287,7 +355,7 @@ void ContentProvider::createContentFromDialogResult(const QVariantMap &result)
 QFuture<PortableContent> ContentProvider::createContentDirect(
     const QString &name, const QString &description, const QStringList &files, const Json &standardData)
 {
-    _setLoading(true);
+    setLoading(true);
     providerLog(QStringLiteral("Creating content directly with data: %1").arg(traceJson(standardData)));
     return m_worker->run(
         this,
@@ -299,12 +367,11 @@ QFuture<PortableContent> ContentProvider::createContentDirect(
             try {
                 PortableContent content = created.result();
                 appendContent(content);
-                notifyListeners();
-                _setLoading(false);
+                setLoading(false);
                 return content;
             } catch (const std::exception &failure) {
-                _setError(errorText(failure));
-                _setLoading(false);
+                setError(errorText(failure));
+                setLoading(false);
                 throw;
             }
         });
@@ -321,23 +388,17 @@ QString ContentProvider::computeContentHash(const Json &data) const
 
 void ContentProvider::deleteContent(const QString &id)
 {
-    _setLoading(true);
+    setLoading(true);
     m_worker->run(
-        this,
-        [id](ContentService &store) {
-            store.deleteContent(id);
-            return prepare(store.getAllContents());
-        },
-        [this, id](QFuture<SharedContents> remaining) {
+        this, [id](ContentService &store) { store.deleteContent(id); },
+        [this, id](QFuture<void> deleted) {
             try {
-                SharedContents contents = remaining.result();
-                clearSelectedContentIf(id);
-                setContents(std::move(*contents));
-                notifyListeners();
+                deleted.waitForFinished();
+                removeContent(id);
             } catch (const std::exception &error) {
-                _setError(QStringLiteral("Failed to delete content: %1").arg(errorText(error)));
+                setError(QStringLiteral("Failed to delete content: %1").arg(errorText(error)));
             }
-            _setLoading(false);
+            setLoading(false);
         });
 }
 
@@ -350,39 +411,18 @@ void ContentProvider::selectContent(const QString &id)
         providerLog(QStringLiteral("Content not found: %1").arg(id));
         return;
     }
-    m_selectedContent = std::move(stored->content);
-    m_selectedFiles = std::move(stored->files);
-    providerLog(QStringLiteral("Selected content: %1").arg(m_selectedContent->name()));
-    providerLog(QStringLiteral("Number of files: %1").arg(m_selectedFiles->size()));
-    notifyListeners();
-}
-
-QString ContentProvider::selectedContentId() const
-{
-    return m_selectedContent ? m_selectedContent->id() : QString();
-}
-
-std::optional<PortableContent> ContentProvider::getContentById(const QString &id) const
-{
-    const qsizetype position = m_contents.indexOf(id);
-    if (position < 0)
-        return std::nullopt;
-    return m_contents.at(position);
-}
-
-QVariantMap ContentProvider::contentMap(const QString &id) const
-{
-    const std::optional<PortableContent> content = getContentById(id);
-    return content ? contentToVariantMap(*content) : QVariantMap();
+    providerLog(QStringLiteral("Selected content: %1").arg(stored->content.name()));
+    providerLog(QStringLiteral("Number of files: %1").arg(stored->files.size()));
+    setSelectedContent(std::move(stored->content), std::move(stored->files));
 }
 
 void ContentProvider::updateContentTags(const QString &id, const QStringList &tags)
 {
-    _setLoading(true);
+    setLoading(true);
     const auto finish = [this, id](const QString &error) {
         if (!error.isEmpty())
-            _setError(QStringLiteral("Failed to update tags: %1").arg(error));
-        _setLoading(false);
+            setError(QStringLiteral("Failed to update tags: %1").arg(error));
+        setLoading(false);
         emit updateContentTagsFinished(id, error.isEmpty(), error);
     };
 
@@ -393,20 +433,17 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
     }
     // Tags are outside the certificate hash: the data is not validated again and the hash stays.
     PortableContent::Fields fields = m_contents.at(position).fields();
-    fields.standardData["tags"] = tags.join(QLatin1Char(',')).toStdString();
+    fields.standardData["tags"] = tagTextJson(tags);
     fields.updatedAt = DateTime::currentLocal();
     fields.tags.clear();
     const PortableContent updated(std::move(fields));
-    replaceContent(position, updated);
-    if (m_selectedContent && m_selectedContent->id() == id)
-        m_selectedContent = updated;
+    replaceContent(updated);
 
     m_worker->run(
         this, [updated](ContentService &store) { store.updateContent(updated); },
-        [this, finish](QFuture<void> written) {
+        [finish](QFuture<void> written) {
             try {
                 written.waitForFinished();
-                notifyListeners();
                 finish({});
             } catch (const std::exception &error) {
                 finish(errorText(error));
@@ -421,47 +458,36 @@ QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
         [this, content](QFuture<void> written) {
             try {
                 written.waitForFinished();
-                const qsizetype position = m_contents.indexOf(content.id());
-                if (position >= 0)
-                    replaceContent(position, content);
-                notifyListeners();
+                replaceContent(content);
             } catch (const std::exception &error) {
                 providerLog(QStringLiteral("Error updating certificate: %1").arg(errorText(error)));
-                _setError(QStringLiteral("Failed to update certificate: %1").arg(errorText(error)));
+                setError(QStringLiteral("Failed to update certificate: %1").arg(errorText(error)));
             }
         });
 }
 
-bool ContentProvider::updateCertificateFromProfile(const QString &contentHash, const QVariantMap &profile)
+bool ContentProvider::recordProfile(const QString &contentId, const QString &profileJson)
 {
-    const QList<PortableContent> page = contents();
-    const auto found = std::find_if(page.cbegin(), page.cend(),
-        [&contentHash](const PortableContent &content) { return content.contentHash() == contentHash; });
-    if (found == page.cend())
+    const std::optional<PortableContent> content = contentById(contentId);
+    if (!content)
         return false;
-
-    PortableContent::Fields fields = found->fields();
-    const auto present = [&profile](const char *key) {
-        const QVariant value = profile.value(QLatin1String(key));
-        return value.isValid() && !value.isNull();
-    };
-    if (present("owner"))
-        fields.owner = profile.value(QStringLiteral("owner")).toString();
-    if (present("creator"))
-        fields.creator = profile.value(QStringLiteral("creator")).toString();
-    if (present("rps")) {
-        if (const std::optional<qint64> rps = parseInteger(profile.value(QStringLiteral("rps"))))
-            fields.rps = *rps;
+    Json profile;
+    try {
+        profile = parseJson(profileJson.toStdString());
+    } catch (const std::exception &error) {
+        setError(QStringLiteral("Failed to update certificate: %1").arg(errorText(error)));
+        return false;
     }
-    fields.updatedAt = DateTime::currentLocal();
-    updateCertificate(PortableContent(std::move(fields)));
+    updateCertificate(withProfile(*content, profile, DateTime::currentLocal()));
     return true;
 }
+
+// --- several certificates --------------------------------------------------------------------
 
 QFuture<BatchCreationResult> ContentProvider::createCertificatesInBatch(
     const QList<Json> &rows, const QStringList &commonTags)
 {
-    _setLoading(true);
+    setLoading(true);
     const auto progress = [this](qsizetype processed, qsizetype total) {
         QMetaObject::invokeMethod(
             this, [this, processed, total] { emit batchProgress(processed, total); }, Qt::QueuedConnection);
@@ -478,262 +504,24 @@ QFuture<BatchCreationResult> ContentProvider::createCertificatesInBatch(
             try {
                 BatchCreation creation = done.result();
                 setContents(std::move(*creation.contents));
-                notifyListeners();
-                _setLoading(false);
+                setLoading(false);
                 return creation.result;
             } catch (const std::exception &error) {
-                _setError(errorText(error));
-                _setLoading(false);
+                setError(errorText(error));
+                setLoading(false);
                 throw;
             }
         });
 }
 
-// --- search, filters and pages ---------------------------------------------------------------
-
-const QList<qsizetype> &ContentProvider::filteredPositions() const
+void ContentProvider::deleteContents(const QStringList &ids)
 {
-    if (!m_filtered)
-        m_filtered = m_contents.filter(m_filter);
-    return *m_filtered;
-}
-
-namespace {
-
-// Page bounds that saturate instead of overflowing for absurd page sizes or indexes.
-struct PageBounds {
-    qint64 start;
-    qint64 end;
-};
-
-PageBounds pageBounds(qint64 page, qint64 pageSize)
-{
-    constexpr qint64 maximum = std::numeric_limits<qint64>::max();
-    qint64 start = 0;
-    if (qMulOverflow(page, pageSize, &start))
-        start = maximum;
-    qint64 end = 0;
-    if (qAddOverflow(start, pageSize, &end))
-        end = maximum;
-    return { start, end };
-}
-
-} // namespace
-
-QList<PortableContent> ContentProvider::contents() const
-{
-    const QList<qsizetype> &positions = filteredPositions();
-    const PageBounds page = pageBounds(m_currentPage, m_pageSize);
-    const qint64 count = positions.size();
-    QList<PortableContent> result;
-    if (page.start >= count)
-        return result;
-    const qint64 end = std::min(page.end, count);
-    result.reserve(end - page.start);
-    for (qint64 i = page.start; i < end; ++i)
-        result.append(m_contents.at(positions.at(i)));
-    return result;
-}
-
-bool ContentProvider::hasMore() const
-{
-    return pageBounds(m_currentPage, m_pageSize).end < filteredPositions().size();
-}
-
-qint64 ContentProvider::totalItemCount() const
-{
-    return filteredPositions().size();
-}
-
-qint64 ContentProvider::totalPages() const
-{
-    const qint64 count = filteredPositions().size();
-    return count / m_pageSize + (count % m_pageSize != 0 ? 1 : 0);
-}
-
-QVariant ContentProvider::selectedStandardValue() const
-{
-    return m_filter.selectedStandard ? QVariant(*m_filter.selectedStandard) : QVariant();
-}
-
-QStringList ContentProvider::availableTags() const
-{
-    if (!m_availableTags)
-        m_availableTags = m_contents.availableTags();
-    return *m_availableTags;
-}
-
-QStringList ContentProvider::availableStandards() const
-{
-    if (!m_availableStandards)
-        m_availableStandards = m_contents.availableStandards();
-    return *m_availableStandards;
-}
-
-void ContentProvider::setSearchQuery(const QString &query)
-{
-    m_filter.searchQuery = query;
-    filterChanged();
-}
-
-void ContentProvider::clearSearch()
-{
-    m_filter.searchQuery.clear();
-    filterChanged();
-}
-
-void ContentProvider::toggleTagFilter(const QString &tag)
-{
-    const qsizetype position = m_filter.selectedTags.indexOf(tag);
-    if (position >= 0)
-        m_filter.selectedTags.removeAt(position);
-    else
-        m_filter.selectedTags.append(tag);
-    filterChanged();
-}
-
-void ContentProvider::removeTagFilter(const QString &tag)
-{
-    const qsizetype position = m_filter.selectedTags.indexOf(tag);
-    if (position < 0)
+    if (ids.isEmpty())
         return;
-    m_filter.selectedTags.removeAt(position);
-    filterChanged();
-}
-
-void ContentProvider::setSelectedTags(const QStringList &tags)
-{
-    m_filter.selectedTags = tags;
-    filterChanged();
-}
-
-void ContentProvider::clearFilters()
-{
-    m_filter.searchQuery.clear();
-    m_filter.selectedStandard.reset();
-    m_filter.showRegisteredOnly = false;
-    m_filter.selectedTags.clear();
-    filterChanged();
-}
-
-void ContentProvider::setSelectedStandard(const QVariant &standardOrNull)
-{
-    if (standardOrNull.isNull())
-        m_filter.selectedStandard.reset();
-    else
-        m_filter.selectedStandard = standardOrNull.toString();
-    filterChanged();
-}
-
-void ContentProvider::setShowRegisteredOnly(bool registeredOnly)
-{
-    m_filter.showRegisteredOnly = registeredOnly;
-    filterChanged();
-}
-
-void ContentProvider::toggleTagFilterLogic()
-{
-    m_filter.useAndLogic = !m_filter.useAndLogic;
-    filterChanged();
-}
-
-void ContentProvider::toggleIncludeContentInTagFilter()
-{
-    m_filter.includeContentInTagFilter = !m_filter.includeContentInTagFilter;
-    filterChanged();
-}
-
-void ContentProvider::goToPage(qint64 page)
-{
-    if (page < 0 || page >= totalPages() || page == m_currentPage)
-        return;
-    m_currentPage = page;
-    notifyListeners();
-}
-
-void ContentProvider::loadNextPage()
-{
-    if (!hasMore())
-        return;
-    ++m_currentPage;
-    notifyListeners();
-}
-
-void ContentProvider::loadPreviousPage()
-{
-    if (m_currentPage <= 0)
-        return;
-    --m_currentPage;
-    notifyListeners();
-}
-
-void ContentProvider::setPageSize(qint64 size)
-{
-    if (size <= 0 || size == m_pageSize)
-        return;
-    m_pageSize = size;
-    notifyListeners();
-}
-
-QStringList ContentProvider::getContentTags(const QVariant &contentOrId) const
-{
-    if (contentOrId.typeId() == QMetaType::QString) {
-        const std::optional<PortableContent> content = getContentById(contentOrId.toString());
-        return content ? vexo::getContentTags(*content) : QStringList();
-    }
-    return vexo::getContentTags(jsonFromVariant(contentOrId.toMap().value(QStringLiteral("standardData"))));
-}
-
-// --- multi-selection and batch operations ----------------------------------------------------
-
-void ContentProvider::toggleContentSelection(const QString &id)
-{
-    if (m_selectedIdSet.remove(id)) {
-        m_selectedContentIds.removeOne(id);
-        if (m_selectedContentIds.isEmpty())
-            m_isMultiSelectMode = false;
-    } else {
-        m_selectedIdSet.insert(id);
-        m_selectedContentIds.append(id);
-        m_isMultiSelectMode = true;
-    }
-    notifyListeners();
-}
-
-void ContentProvider::toggleMultiSelectMode()
-{
-    m_isMultiSelectMode = !m_isMultiSelectMode;
-    if (!m_isMultiSelectMode) {
-        m_selectedContentIds.clear();
-        m_selectedIdSet.clear();
-    }
-    notifyListeners();
-}
-
-QStringList ContentProvider::commonTagsOfSelectedContents() const
-{
-    std::optional<QStringList> common;
-    for (const QString &id : m_selectedContentIds) {
-        const std::optional<PortableContent> content = getContentById(id);
-        if (!content)
-            continue;
-        const QStringList tags = vexo::getContentTags(*content);
-        if (!common)
-            common = tags;
-        else
-            common->removeIf([&tags](const QString &tag) { return !tags.contains(tag); });
-    }
-    return common.value_or(QStringList());
-}
-
-void ContentProvider::deleteMultipleContents()
-{
-    if (m_selectedContentIds.isEmpty())
-        return;
-    _setLoading(true);
+    setLoading(true);
     m_worker->run(
         this,
-        [ids = m_selectedContentIds](ContentService &store) {
+        [ids](ContentService &store) {
             BatchDeletion deletion;
             for (const QString &id : ids) {
                 try {
@@ -756,34 +544,28 @@ void ContentProvider::deleteMultipleContents()
                 for (const QString &id : std::as_const(deletion.deleted))
                     clearSelectedContentIf(id);
                 setContents(std::move(*deletion.contents));
-                m_selectedContentIds.clear();
-                m_selectedIdSet.clear();
-                m_isMultiSelectMode = false;
                 deleted = static_cast<int>(deletion.deleted.size());
                 failed = deletion.failed;
                 message = failed == 0
                     ? QStringLiteral("%1 certificates deleted successfully").arg(deleted)
                     : QStringLiteral("%1 certificates deleted, %2 failed").arg(deleted).arg(failed);
-                notifyListeners();
             } catch (const std::exception &error) {
                 message = QStringLiteral("Failed to delete contents: %1").arg(errorText(error));
-                _setError(message);
+                setError(message);
             }
-            _setLoading(false);
-            emit deleteMultipleContentsFinished(deleted, failed, message);
+            setLoading(false);
+            emit deleteContentsFinished(deleted, failed, message);
         });
 }
 
-void ContentProvider::updateTagsForSelectedContents(const QStringList &tags)
+void ContentProvider::updateTags(const QStringList &ids, const QStringList &tags)
 {
-    if (m_selectedContentIds.isEmpty())
+    if (ids.isEmpty())
         return;
-    Json tagList = Json::array();
-    for (const QString &tag : tags)
-        tagList.push_back(tag.toStdString());
+    const Json tagList = tagListJson(tags);
     QList<PortableContent> updated;
-    for (const QString &id : std::as_const(m_selectedContentIds)) {
-        const std::optional<PortableContent> content = getContentById(id);
+    for (const QString &id : ids) {
+        const std::optional<PortableContent> content = contentById(id);
         if (!content)
             continue;
         PortableContent::Fields fields = content->fields();
@@ -808,18 +590,18 @@ void ContentProvider::updateTagsForSelectedContents(const QStringList &tags)
         [this] { refresh(); });
 }
 
-QFuture<QByteArray> ContentProvider::exportSelectedCertificatesToCSV()
+QFuture<QByteArray> ContentProvider::exportCertificatesToCsv(const QStringList &ids)
 {
-    return m_worker->run([collection = m_contents.contents(), ids = m_selectedContentIds](ContentService &) {
+    return m_worker->run([collection = m_contents.contents(), ids](ContentService &) {
         return CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
     });
 }
 
-void ContentProvider::exportSelectedCertificatesToCSVFile()
+void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids)
 {
     m_worker->run(
         this,
-        [collection = m_contents.contents(), ids = m_selectedContentIds](ContentService &store) {
+        [collection = m_contents.contents(), ids](ContentService &store) {
             const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
             const QString folder = vexo::getExportDirectory(store.documentsDir());
             const QString fileName = CertificateCsvExport::exportFileName(DateTime::currentLocal());
@@ -835,7 +617,7 @@ void ContentProvider::exportSelectedCertificatesToCSVFile()
         });
 }
 
-QFuture<QString> ContentProvider::getExportDirectory()
+QFuture<QString> ContentProvider::exportDirectory()
 {
     return m_worker->run(
         [](ContentService &store) { return vexo::getExportDirectory(store.documentsDir()); });
@@ -845,11 +627,11 @@ QFuture<QString> ContentProvider::getExportDirectory()
 
 void ContentProvider::importContent(const QString &fileUrlOrPath)
 {
-    _setLoading(true);
+    setLoading(true);
     const auto finish = [this](const QString &id, const QString &error) {
         if (!error.isEmpty())
-            _setError(QStringLiteral("Failed to import content: %1").arg(error));
-        _setLoading(false);
+            setError(QStringLiteral("Failed to import content: %1").arg(error));
+        setLoading(false);
         emit importContentFinished(error.isEmpty(), id, error);
     };
 
@@ -874,10 +656,8 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
             try {
                 ImportOutcome outcome = done.result();
                 const QString id = outcome.imported.content.id();
-                m_selectedContent = std::move(outcome.imported.content);
-                m_selectedFiles = std::move(outcome.imported.temporaryFiles);
                 setContents(std::move(*outcome.contents));
-                notifyListeners();
+                setSelectedContent(std::move(outcome.imported.content), std::move(outcome.imported.temporaryFiles));
                 finish(id, {});
             } catch (const std::exception &error) {
                 finish({}, errorText(error));
@@ -888,7 +668,7 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
 void ContentProvider::exportContent(const QString &id, const QString &targetFile)
 {
     // Found in the whole collection, not only on the page shown.
-    const std::optional<PortableContent> content = getContentById(id);
+    const std::optional<PortableContent> content = contentById(id);
     if (!content) {
         emit exportContentFinished(id, false, {}, errorText(VexoError(QStringLiteral("Content not found"))));
         return;
@@ -914,11 +694,11 @@ void ContentProvider::verifyContent()
     providerLog(QStringLiteral("\nStarting content verification..."));
     if (!m_selectedContent || !m_selectedFiles) {
         providerLog(QStringLiteral("No content to verify"));
-        _setError(QStringLiteral("No content to verify"));
+        setError(QStringLiteral("No content to verify"));
         emit verifyContentFinished(false, {});
         return;
     }
-    _setLoading(true);
+    setLoading(true);
     const PortableContent content = *m_selectedContent;
     const QStringList files = *m_selectedFiles;
     providerLog(QStringLiteral("Verifying content: %1 (%2)").arg(content.name(), content.id()));
@@ -936,13 +716,13 @@ void ContentProvider::verifyContent()
                     providerLog(QStringLiteral("Content verification successful"));
                 } else {
                     providerLog(QStringLiteral("Content verification failed"));
-                    _setError(QStringLiteral("Content verification failed"));
+                    setError(QStringLiteral("Content verification failed"));
                 }
             } catch (const std::exception &error) {
                 providerLog(QStringLiteral("Error during verification: %1").arg(errorText(error)));
-                _setError(QStringLiteral("Content verification failed: %1").arg(errorText(error)));
+                setError(QStringLiteral("Content verification failed: %1").arg(errorText(error)));
             }
-            _setLoading(false);
+            setLoading(false);
             emit verifyContentFinished(verified, details);
         });
 }

@@ -44,7 +44,7 @@ ElectrumProvider::ElectrumProvider(QObject *parent)
     : QObject(parent)
 {
     // The connection opens and closes inside a lookup; the window shows it while it lasts.
-    connect(&m_electrumService, &ElectrumService::isConnectedChanged, this, &ElectrumProvider::changed);
+    connect(&m_electrumService, &ElectrumService::isConnectedChanged, this, &ElectrumProvider::connectedChanged);
 }
 
 ElectrumProvider::~ElectrumProvider()
@@ -60,11 +60,10 @@ QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
             this, [this, contentHash] { emit profileFetched(contentHash); }, Qt::QueuedConnection);
         return QtFuture::makeReadyFuture();
     }
-    m_isLoading = true;
-    m_error.reset();
-    emit changed();
+    setLoading(true);
+    setError(std::nullopt);
 
-    _initializeWithSettings();
+    initializeWithSettings();
     return m_electrumService.verifyProfile(contentHash).then(this, [this, contentHash](QFuture<Json> lookup) {
         try {
             const Json answer = lookup.result();
@@ -73,18 +72,33 @@ QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
                 m_profiles.remove(contentHash);
             else
                 m_profiles.insert(contentHash, answer);
-            m_error.reset();
+            setError(std::nullopt);
         } catch (const std::exception &error) {
-            m_error = vexo::errorText(error);
+            setError(vexo::errorText(error));
             qCDebug(lcElectrum).noquote() << QStringLiteral("Error fetching profile: %1").arg(*m_error);
         }
-        m_isLoading = false;
-        emit changed();
+        setLoading(false);
         emit profileFetched(contentHash);
     });
 }
 
-void ElectrumProvider::_initializeWithSettings()
+void ElectrumProvider::setLoading(bool loading)
+{
+    if (loading == m_isLoading)
+        return;
+    m_isLoading = loading;
+    emit loadingChanged();
+}
+
+void ElectrumProvider::setError(std::optional<QString> error)
+{
+    if (error == m_error)
+        return;
+    m_error = std::move(error);
+    emit errorChanged();
+}
+
+void ElectrumProvider::initializeWithSettings()
 {
     if (!m_settingsProvider)
         return;
@@ -108,6 +122,12 @@ QJSValue ElectrumProvider::getProfile(const QString &contentHash) const
     if (!engine || !found)
         return QJSValue(QJSValue::NullValue);
     return toScriptValue(*engine, *found);
+}
+
+QString ElectrumProvider::profileJson(const QString &contentHash) const
+{
+    const std::optional<Json> found = profile(contentHash);
+    return found ? QString::fromStdString(toCompactJson(*found)) : QString();
 }
 
 } // namespace vexo

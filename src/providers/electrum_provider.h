@@ -3,6 +3,7 @@
 #include "utils/json.h"
 
 #include "electrum_service.h"
+#include "settings_provider.h"
 
 #include <QFuture>
 #include <QHash>
@@ -15,16 +16,16 @@
 
 namespace vexo {
 
-class SettingsProvider;
+
 
 // Profile lookups for the window: one at a time, configured from the node settings before each,
 // every profile fetched kept by certificate hash, and the text of the last failure.
 class ElectrumProvider : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool isConnected READ isConnected NOTIFY changed)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
+    Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
     // "" when the last lookup did not fail
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
 
 public:
     explicit ElectrumProvider(QObject *parent = nullptr);
@@ -41,6 +42,8 @@ public:
     std::optional<Json> profile(const QString &contentHash) const;
     // The profile as a script object in the profile's own member order, or null.
     Q_INVOKABLE QJSValue getProfile(const QString &contentHash) const;
+    // The profile as its compact JSON text, or "".
+    Q_INVOKABLE QString profileJson(const QString &contentHash) const;
 
     bool isLoading() const { return m_isLoading; }
     bool isConnected() const { return m_electrumService.isConnected(); }
@@ -50,11 +53,15 @@ public:
     ElectrumService &electrumService() { return m_electrumService; }
 
 signals:
-    void changed();
+    void loadingChanged();
+    void connectedChanged();
+    void errorChanged();
     void profileFetched(const QString &contentHash);
 
 private:
-    void _initializeWithSettings();
+    void initializeWithSettings();
+    void setLoading(bool loading);
+    void setError(std::optional<QString> error);
 
     ElectrumService m_electrumService;
     QPointer<SettingsProvider> m_settingsProvider;

@@ -112,7 +112,7 @@ QVariantMap contentToVariantMap(const PortableContent &content)
         { QStringLiteral("creator"), content.creator() },
         { QStringLiteral("rps"), content.rps() },
         { QStringLiteral("tags"), content.tags() },
-        { QStringLiteral("certificateTags"), getContentTags(content) },
+        { QStringLiteral("certificateTags"), certificateTags(content.standardData()) },
     };
 }
 

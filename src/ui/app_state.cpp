@@ -1,6 +1,7 @@
 #include "app_state.h"
 
 #include "app_localizations.h"
+#include "content_list.h"
 #include "content_provider.h"
 #include "settings_provider.h"
 
@@ -27,6 +28,7 @@ AppState::AppState(SettingsProvider *settings, ThemeProvider *theme, ElectrumPro
 
 AppState::~AppState()
 {
+    delete m_contentList;
     delete m_content;
 }
 
@@ -37,9 +39,17 @@ AppState *AppState::current()
 
 ContentProvider *AppState::content()
 {
-    if (!m_content)
+    if (!m_content) {
         m_content = new ContentProvider(m_documentsDir);
+        m_contentList = new ContentList(*m_content);
+    }
     return m_content;
+}
+
+ContentList *AppState::contentList()
+{
+    content();
+    return m_contentList;
 }
 
 void AppState::followLanguage(QQmlEngine *engine)

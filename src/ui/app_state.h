@@ -11,6 +11,7 @@ namespace vexo {
 
 class AppLocalizations;
 class ContentProvider;
+struct ContentList;
 class ElectrumProvider;
 class SettingsProvider;
 class ThemeProvider;
@@ -34,6 +35,8 @@ public:
     ElectrumProvider *electrum() const { return m_electrum; }
     AppLocalizations *localizations() const { return m_localizations; }
     ContentProvider *content();
+    // The list's models and selection over content(); made with it.
+    ContentList *contentList();
     bool hasContentProvider() const { return m_content != nullptr; }
 
     // Shows the language stored in the settings now and whenever it changes: the catalogue, the
@@ -54,6 +57,7 @@ private:
     AppLocalizations *m_localizations;
     QString m_documentsDir;
     ContentProvider *m_content = nullptr;
+    ContentList *m_contentList = nullptr;
 };
 
 template <typename T>

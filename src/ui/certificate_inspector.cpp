@@ -23,7 +23,7 @@ QString CertificateInspector::canonicalJson(const QString &contentId) const
     AppState *state = AppState::current();
     if (!state)
         return {};
-    const std::optional<PortableContent> content = state->content()->getContentById(contentId);
+    const std::optional<PortableContent> content = state->content()->contentById(contentId);
     if (!content || content->standardName() != Z5CertificateStandard::standardName)
         return {};
     try {

@@ -5,7 +5,7 @@
 
 #include "app_localizations.h"
 #include "app_state.h"
-#include "content_list_model.h"
+#include "content_list.h"
 #include "content_provider.h"
 #include "electrum_provider.h"
 #include "settings_provider.h"
@@ -23,6 +23,45 @@ struct ContentProviderSingleton {
 
 public:
     static ContentProvider *create(QQmlEngine *, QJSEngine *) { return AppState::exposed(AppState::current()->content()); }
+};
+
+struct ContentFilterSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::ContentFilterModel)
+    QML_NAMED_ELEMENT(ContentFilter)
+    QML_SINGLETON
+
+public:
+    static ContentFilterModel *create(QQmlEngine *, QJSEngine *)
+    {
+        return AppState::exposed(&AppState::current()->contentList()->filter);
+    }
+};
+
+struct ContentPagesSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::ContentPageModel)
+    QML_NAMED_ELEMENT(ContentPages)
+    QML_SINGLETON
+
+public:
+    static ContentPageModel *create(QQmlEngine *, QJSEngine *)
+    {
+        return AppState::exposed(&AppState::current()->contentList()->pages);
+    }
+};
+
+struct ContentSelectionSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::ContentSelection)
+    QML_NAMED_ELEMENT(ContentSelection)
+    QML_SINGLETON
+
+public:
+    static ContentSelection *create(QQmlEngine *, QJSEngine *)
+    {
+        return AppState::exposed(&AppState::current()->contentList()->selection);
+    }
 };
 
 struct SettingsProviderSingleton {

@@ -1,6 +1,8 @@
 // Creates contents in a loop until it is killed, printing each id once its creation has
-// returned; every third round also rewrites the previous content. Used by the crash test.
+// returned; every third round also rewrites the previous content. With --import, loads the
+// store and imports one archive into it. Used by the crash tests.
 //   store_crash_writer DOCUMENTS_DIR SOURCE_FILE
+//   store_crash_writer --import DOCUMENTS_DIR ARCHIVE
 
 #include "services/content_service.h"
 #include "standards/z5_certificate_standard.h"
@@ -13,11 +15,18 @@ using namespace vexo;
 
 int main(int argc, char *argv[])
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
+    if (argc == 4 && qstrcmp(argv[1], "--import") == 0) {
+        ContentService store(QString::fromLocal8Bit(argv[2]));
+        store.initialize();
+        store.importContent(QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: store_crash_writer DOCUMENTS_DIR SOURCE_FILE\n");
+        std::fprintf(stderr, "usage: store_crash_writer DOCUMENTS_DIR SOURCE_FILE\n"
+                             "       store_crash_writer --import DOCUMENTS_DIR ARCHIVE\n");
         return 2;
     }
-    QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
     ContentService store(QString::fromLocal8Bit(argv[1]));
     const QString source = QString::fromLocal8Bit(argv[2]);
     Json data = Json::parse(R"({"type":"degree","recipient":"Jane Doe","issuer":"Example University",)"

@@ -5,8 +5,15 @@
 #include "utils/errors.h"
 #include "utils/uuid.h"
 
+#include <QDirIterator>
+#include <QMap>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 using namespace vexo;
 using namespace vexo::test;
@@ -41,6 +48,37 @@ protected:
     {
         store.initialize();
         return store.importContent(file);
+    }
+
+    // The metadata of a later version of the content: the same id and part ids, other bytes.
+    Json laterVersion(const QList<QByteArray> &bytes) const
+    {
+        Json later = metadata;
+        later["name"] = "Replaced";
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            later["parts"][i]["hash"] = ContentService::computeHash(bytes[i]).toStdString();
+            later["parts"][i]["size"] = bytes[i].size();
+        }
+        return later;
+    }
+    QList<PyEntry> laterEntries(const QList<QByteArray> &bytes) const
+    {
+        QList<PyEntry> list = entries(laterVersion(bytes));
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            list[i + 1].bytes = bytes[i];
+        return list;
+    }
+
+    // Every file of the store folder and its bytes.
+    QMap<QString, QByteArray> storeFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(target.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(path.mid(target.root().size()), readBytes(path));
+        }
+        return files;
     }
 
     const QByteArray part0 = QByteArray("%PDF-1.7 scanned diploma ").repeated(4000);
@@ -225,6 +263,53 @@ TEST_F(ArchiveImportTest, RejectedArchivesLeaveTheStoreUntouched)
         EXPECT_TRUE(store.getAllContents().isEmpty());
         EXPECT_FALSE(QFile::exists(target.metadataFile(source.id())));
     }
+}
+
+TEST_F(ArchiveImportTest, ImportOverTheSameIdAndPartIdsReplacesFilesAndBackups)
+{
+    import(archive(entries(metadata)));
+    const QList<QByteArray> later = {QByteArray("a later scan ").repeated(100), "a later photo"};
+    import(archive(laterEntries(later)));
+
+    EXPECT_EQ(store.getContent(source.id())->content.name(), QStringLiteral("Replaced"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(readBytes(target.storedFile(source, i)), later[i]);
+        EXPECT_EQ(readBytes(target.backupFile(source, i)), later[i]);
+    }
+    EXPECT_FALSE(QFileInfo::exists(target.root() + QStringLiteral("/staging/") + source.id()));
+    StoreConsole console;
+    EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
+    EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
+}
+
+// A write that fails half-way through the new version (here: the second part is larger than
+// the process may write) leaves the stored version exactly as it was.
+TEST_F(ArchiveImportTest, FailedWriteDuringReplacementKeepsTheStoredVersion)
+{
+    import(archive(entries(metadata)));
+    const QMap<QString, QByteArray> before = storeFiles();
+    const QString later = archive(laterEntries({"a later scan", QByteArray(64 * 1024, 'x')}));
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previousLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    rlimit limit = previousLimit;
+    limit.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    try {
+        store.importContent(later);
+        ADD_FAILURE() << "the import succeeded";
+    } catch (const VexoError &error) {
+        EXPECT_THAT(error.message().toStdString(), ::testing::HasSubstr("Cannot write"));
+    }
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(storeFiles(), before);
+    EXPECT_EQ(store.getContent(source.id())->content.name(), QStringLiteral("Jane Doe"));
+    StoreConsole console;
+    EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
+    EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
 }
 
 TEST_F(ArchiveImportTest, MissingPartListsEveryEntryBeforeFailing)

@@ -1,8 +1,12 @@
+#include "archive_tools.h"
 #include "store_test_support.h"
 
 #include "utils/uuid.h"
 
+#include <QDirIterator>
+#include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -56,6 +60,99 @@ TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
     }
     std::printf("%d writers killed, %lld creations completed, %lld contents loaded\n", rounds,
                 static_cast<long long>(completed.size()), static_cast<long long>(service.getAllContents().size()));
+}
+
+// A stored content's metadata, files and backups, by path.
+QMap<QString, QByteArray> storedVersion(const TempStore &store, const QString &id)
+{
+    QMap<QString, QByteArray> files{{store.metadataFile(id), readBytes(store.metadataFile(id))}};
+    for (const QString &folder : {QStringLiteral("/files/"), QStringLiteral("/backup/")}) {
+        QDirIterator it(store.root() + folder + id, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(path, readBytes(path));
+        }
+    }
+    return files;
+}
+
+// An import over a stored content with the same part ids and other bytes is killed at each
+// rename, removal and flush it makes, one after the other (strace injects the kill). The next
+// load must find the stored version exactly as it was, or the new one complete, file and backup.
+TEST(ContentStoreCrash, ImportOverAStoredContentKilledAtEveryStepKeepsOneWholeVersion)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed (scripts/install-deps.sh)";
+    TempStore origin;
+    const PortableContent stored = origin.create("Jane Doe", {QByteArray("first scan ").repeated(900), "first photo"});
+    QTemporaryDir work;
+    const QString storedArchive = work.filePath(QStringLiteral("stored.pcontent"));
+    ContentService(origin.documents()).exportContent(stored, storedArchive);
+
+    const QList<QByteArray> later = {QByteArray("later scan ").repeated(700), "later photo"};
+    Json laterMetadata = stored.toJson();
+    laterMetadata["name"] = "Replaced";
+    QList<PyEntry> entries;
+    for (qsizetype i = 0; i < later.size(); ++i) {
+        laterMetadata["parts"][i]["hash"] = ContentService::computeHash(later[i]).toStdString();
+        laterMetadata["parts"][i]["size"] = later[i].size();
+        entries.append({QStringLiteral("files/") + stored.parts()[i].id(), later[i]});
+    }
+    entries.prepend({QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(laterMetadata))});
+    const QString laterArchive = work.filePath(QStringLiteral("later.pcontent"));
+    writePythonZip(laterArchive, entries);
+
+    int kills = 0;
+    int keptStored = 0;
+    for (const QString call : {"rename", "renameat", "renameat2", "unlink", "unlinkat", "rmdir", "syncfs", "fsync",
+                               "fdatasync"}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(QStringLiteral("kill at %1 #%2").arg(call).arg(n).toStdString());
+            TempStore target;
+            {
+                ContentService service(target.documents());
+                service.initialize();
+                service.importContent(storedArchive);
+            }
+            const QMap<QString, QByteArray> before = storedVersion(target, stored.id());
+
+            QProcess writer;
+            writer.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                  QStringLiteral("-e"), QStringLiteral("trace=") + call, QStringLiteral("-e"),
+                                  QStringLiteral("inject=%1:signal=KILL:when=%2").arg(call).arg(n),
+                                  QStringLiteral(STORE_CRASH_WRITER), QStringLiteral("--import"), target.documents(),
+                                  laterArchive});
+            ASSERT_TRUE(writer.waitForFinished(60000));
+            const bool killed = writer.exitStatus() == QProcess::CrashExit;
+            ASSERT_TRUE(killed || writer.exitCode() == 0) << writer.readAllStandardError().toStdString();
+
+            StoreConsole console;
+            ContentService service(target.documents());
+            service.initialize();
+            EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Error loading content")));
+            EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
+            const std::optional<StoredContent> loaded = service.getContent(stored.id());
+            ASSERT_TRUE(loaded);
+            EXPECT_FALSE(QFileInfo::exists(target.root() + QStringLiteral("/staging/") + stored.id()));
+            if (loaded->content.name() == QStringLiteral("Replaced")) {
+                for (int i = 0; i < 2; ++i) {
+                    EXPECT_EQ(readBytes(target.storedFile(stored, i)), later[i]);
+                    EXPECT_EQ(readBytes(target.backupFile(stored, i)), later[i]);
+                }
+            } else {
+                EXPECT_TRUE(killed) << "a finished import is in the store";
+                EXPECT_EQ(storedVersion(target, stored.id()), before);
+                ++keptStored;
+            }
+            if (!killed)
+                break;
+            ++kills;
+        }
+    }
+    EXPECT_GT(keptStored, 0) << "no kill landed before the commit";
+    EXPECT_LT(keptStored, kills) << "no kill landed after the commit";
+    std::printf("%d imports killed, %d of them before the commit\n", kills, keptStored);
 }
 
 } // namespace

@@ -258,3 +258,32 @@ TEST(ContentStoreLoad, UnavailableFoldersEndTheLoadWithOneLine)
 }
 
 } // namespace
+
+namespace {
+
+// One certificate is read, verified and repaired from its backup as the full load would do it;
+// the other metadata files are never opened (a broken one would be reported if they were).
+TEST(ContentStoreLoad, SingleContentLoadReadsOnlyThatContentAndRepairsIt)
+{
+    TempStore store;
+    const PortableContent wanted = store.create("Jane Doe", {firstBytes, secondBytes});
+    const PortableContent other = store.create("John Roe", {firstBytes});
+    writeBytes(store.metadataFile(other.id()), "{ broken");
+    writeBytes(store.storedFile(wanted, 1), "damaged");
+
+    StoreConsole console;
+    ContentService service(store.documents());
+    const std::optional<StoredContent> loaded = service.loadContent(wanted.id());
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(service.verifyContent(loaded->content, loaded->files));
+    EXPECT_EQ(readBytes(store.storedFile(wanted, 1)), secondBytes);
+    EXPECT_TRUE(console.has("Recovered file from backup: " + wanted.parts()[1].name()));
+    EXPECT_FALSE(console.hasStartingWith("Error loading content"));
+    EXPECT_EQ(service.getAllContents().size(), 1);
+
+    for (const QString &missing : {QStringLiteral("0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a"), QStringLiteral("../contents/x"),
+                                   other.id()})
+        EXPECT_FALSE(service.loadContent(missing)) << missing.toStdString();
+}
+
+} // namespace

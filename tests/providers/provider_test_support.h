@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <ostream>
 
@@ -93,6 +96,37 @@ inline std::unique_ptr<ContentProvider> loadedProvider(const TemporaryStore &sto
     EXPECT_TRUE(processEventsUntil([&] { return !provider->isLoading(); }));
     return provider;
 }
+
+// The NOTIFY signals an object emitted, by property name, one entry per emission and sorted;
+// a signal shared by two properties counts for both.
+class NotifySpy {
+public:
+    explicit NotifySpy(const QObject *object)
+    {
+        const QMetaObject *meta = object->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.hasNotifySignal())
+                m_spies.emplace_back(property.name(), std::make_unique<QSignalSpy>(object, property.notifySignal()));
+        }
+    }
+
+    // The announcements since the last call.
+    QStringList take()
+    {
+        QStringList names;
+        for (auto &[name, spy] : m_spies) {
+            for (qsizetype i = 0; i < spy->count(); ++i)
+                names.append(QString::fromLatin1(name));
+            spy->clear();
+        }
+        names.sort();
+        return names;
+    }
+
+private:
+    std::vector<std::pair<const char *, std::unique_ptr<QSignalSpy>>> m_spies;
+};
 
 inline QStringList names(const QList<PortableContent> &contents)
 {

@@ -63,7 +63,7 @@ TEST(ContentTags, StoredFormsGiveTheTagList)
         { "map", Json { { "tags", Json { { "a", 1 } } } }, {} },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(getContentTags(c.data), c.tags) << c.label;
+        EXPECT_EQ(certificateTags(c.data), c.tags) << c.label;
 }
 
 TEST(ContentFilter, SearchTagsLogicUnifiedStandardAndRegistered)

@@ -1,4 +1,4 @@
-#include "content_list_model.h"
+#include "content_list.h"
 #include "content_provider.h"
 #include "provider_test_support.h"
 
@@ -12,6 +12,14 @@ using namespace vexo::testing;
 
 namespace {
 
+Json certificateData(const QString &recipient)
+{
+    return Json { { "type", "degree" }, { "recipient", recipient.toStdString() }, { "issuer", "ABC" },
+        { "description", "BSc" }, { "date", "2025-06-30" } };
+}
+
+// The list over a store of 45 contents: every model checked by a tester from construction on,
+// the source's change signals counted.
 class ListModelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -23,80 +31,107 @@ protected:
                 QStringLiteral("Z5-CERT-HASH"), i == 45 ? 3 : 0 });
         }
         m_provider = std::make_unique<ContentProvider>(m_store.documentsDir());
-        m_model = m_provider->contentsModel();
-        // Checks every signal the model emits from here on, and aborts on the first fault.
-        m_tester = std::make_unique<QAbstractItemModelTester>(
-            m_model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        m_inserted = std::make_unique<QSignalSpy>(m_model, &QAbstractItemModel::rowsInserted);
-        m_removed = std::make_unique<QSignalSpy>(m_model, &QAbstractItemModel::rowsRemoved);
-        m_reset = std::make_unique<QSignalSpy>(m_model, &QAbstractItemModel::modelReset);
-        m_changed = std::make_unique<QSignalSpy>(m_model, &QAbstractItemModel::dataChanged);
+        m_list = std::make_unique<ContentList>(*m_provider);
+        // Each aborts on the first fault of its model's signals or answers.
+        for (QAbstractItemModel *model :
+            std::initializer_list<QAbstractItemModel *> { &m_list->source, &m_list->filter, &m_list->pages })
+            m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::Fatal));
+        const QAbstractItemModel *source = &m_list->source;
+        m_inserted = std::make_unique<QSignalSpy>(source, &QAbstractItemModel::rowsInserted);
+        m_removed = std::make_unique<QSignalSpy>(source, &QAbstractItemModel::rowsRemoved);
+        m_reset = std::make_unique<QSignalSpy>(source, &QAbstractItemModel::modelReset);
+        m_changed = std::make_unique<QSignalSpy>(source, &QAbstractItemModel::dataChanged);
+        m_moved = std::make_unique<QSignalSpy>(source, &QAbstractItemModel::layoutChanged);
     }
 
-    QVariant value(int row, ContentListModel::Role role) const
+    void TearDown() override
     {
-        return m_model->data(m_model->index(row), role);
+        m_testers.clear();
+        m_list.reset();
+        m_provider.reset();
     }
 
-    // How the model told its views about the last changes: inserted, removed, reset, changed rows.
-    std::array<qsizetype, 4> signalsSinceLastCall()
+    QVariant shown(int row, ContentListModel::Role role) const
     {
-        const std::array<qsizetype, 4> counts { m_inserted->count(), m_removed->count(), m_reset->count(),
-            m_changed->count() };
-        for (QSignalSpy *spy : { m_inserted.get(), m_removed.get(), m_reset.get(), m_changed.get() })
-            spy->clear();
+        return m_list->pages.index(row, 0).data(role);
+    }
+
+    // How the source told its views about the last changes: inserted, removed, reset, changed, moved.
+    std::array<qsizetype, 5> sourceSignals()
+    {
+        std::array<qsizetype, 5> counts {};
+        QSignalSpy *spies[] = { m_inserted.get(), m_removed.get(), m_reset.get(), m_changed.get(), m_moved.get() };
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            counts[i] = spies[i]->count();
+            spies[i]->clear();
+        }
         return counts;
     }
 
+    bool idle() { return processEventsUntil([&] { return !m_provider->isLoading(); }); }
+
     TemporaryStore m_store;
     std::unique_ptr<ContentProvider> m_provider;
-    ContentListModel *m_model = nullptr;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-    std::unique_ptr<QSignalSpy> m_inserted, m_removed, m_reset, m_changed;
+    std::unique_ptr<ContentList> m_list;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+    std::unique_ptr<QSignalSpy> m_inserted, m_removed, m_reset, m_changed, m_moved;
 };
 
 } // namespace
 
-TEST_F(ListModelTest, RowsFollowTheProviderWithExactSignals)
+TEST_F(ListModelTest, RowsFollowTheStoreChangeByChange)
 {
-    EXPECT_EQ(m_model->rowCount(), 0) << "nothing before the load";
-    ASSERT_TRUE(processEventsUntil([&] { return !m_provider->isLoading(); }));
-    EXPECT_EQ(m_model->rowCount(), 20);
-    EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 1, 0, 0, 0 }))
-        << "the first page is inserted";
+    EXPECT_EQ(m_list->pages.rowCount(), 0) << "nothing before the load";
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(m_list->source.rowCount(), 45);
+    EXPECT_EQ(m_list->pages.rowCount(), 20);
+    EXPECT_EQ(sourceSignals()[2], 1) << "the load resets the source";
 
-    EXPECT_EQ(value(0, ContentListModel::NameRole), "Item 45");
-    EXPECT_EQ(value(0, ContentListModel::CreatedAtRole), "2024-01-01 00:45:00.000");
-    EXPECT_EQ(value(0, ContentListModel::TagsRole), QStringList { "odd" });
-    EXPECT_EQ(value(0, ContentListModel::RegisteredRole), true);
-    EXPECT_EQ(value(1, ContentListModel::RegisteredRole), false);
-    EXPECT_EQ(value(0, ContentListModel::ContentRole).toMap().value("contentHash"), "hash45");
-    const QString second = value(1, ContentListModel::ContentIdRole).toString();
+    EXPECT_EQ(shown(0, ContentListModel::NameRole), "Item 45");
+    EXPECT_EQ(shown(0, ContentListModel::CreatedAtRole), "2024-01-01 00:45:00.000");
+    EXPECT_EQ(shown(0, ContentListModel::TagsRole), QStringList { "odd" });
+    EXPECT_EQ(shown(0, ContentListModel::RegisteredRole), true);
+    EXPECT_EQ(shown(1, ContentListModel::RegisteredRole), false);
+    EXPECT_EQ(shown(0, ContentListModel::ContentRole).toMap().value("contentHash"), "hash45");
+    const QString second = shown(1, ContentListModel::ContentIdRole).toString();
 
-    m_provider->toggleContentSelection(second);
-    EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 0, 0, 0, 1 })) << "one row changed";
-    EXPECT_EQ(value(1, ContentListModel::SelectedRole), true);
-    m_provider->toggleContentSelection(second);
-    signalsSinceLastCall();
+    QSignalSpy pageChanged(&m_list->pages, &QAbstractItemModel::dataChanged);
+    m_list->selection.toggle(second);
+    EXPECT_EQ(sourceSignals(), (std::array<qsizetype, 5> { 0, 0, 0, 1, 0 })) << "one row changed";
+    ASSERT_EQ(pageChanged.count(), 1);
+    EXPECT_EQ(pageChanged.at(0).at(0).toModelIndex().row(), 1) << "the page maps it to its own row";
+    EXPECT_EQ(shown(1, ContentListModel::SelectedRole), true);
 
-    m_provider->goToPage(2);
-    EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 0, 0, 1, 0 })) << "other contents: a reset";
-    EXPECT_EQ(m_model->rowCount(), 5);
+    m_provider->createContentDirect("New", "d", {}, certificateData("New"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(sourceSignals()[2], 1) << "the newest goes first: the unfiltered source resets";
+    EXPECT_EQ(shown(0, ContentListModel::NameRole), "New") << "newest first";
 
-    const QString oldest = value(4, ContentListModel::ContentIdRole).toString();
-    m_provider->deleteContent(oldest);
-    ASSERT_TRUE(processEventsUntil([&] { return m_model->rowCount() == 4 && !m_provider->isLoading(); }));
-    EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 0, 1, 0, 0 })) << "the last row goes";
+    m_provider->deleteContent(second);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(sourceSignals()[1], 1) << "one row removed";
+    EXPECT_FALSE(m_list->selection.contains(second)) << "a deleted certificate leaves the selection";
+    EXPECT_EQ(m_list->source.rowCount(), 45);
+}
 
-    m_provider->setSearchQuery(QStringLiteral("Item 4")); // seven results: page 2 lies beyond them
-    EXPECT_EQ(m_model->rowCount(), 0);
-    EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 0, 1, 0, 0 }));
-    m_provider->goToPage(0);
-    EXPECT_EQ(m_model->rowCount(), 7);
-    EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 1, 0, 0, 0 }));
+TEST_F(ListModelTest, FilterAndPagesAgreeWithTheirSource)
+{
+    ASSERT_TRUE(idle());
+    m_list->filter.setSelectedTags({ QStringLiteral("even") });
+    EXPECT_EQ(m_list->filter.count(), 22);
+    EXPECT_EQ(m_list->pages.pageCount(), 2);
+    for (int row = 0; row < m_list->filter.rowCount(); ++row) {
+        const QModelIndex source = m_list->filter.mapToSource(m_list->filter.index(row, 0));
+        EXPECT_TRUE(m_list->filter.filterAcceptsRow(source.row()));
+        EXPECT_EQ(m_list->filter.mapFromSource(source).row(), row);
+        EXPECT_EQ(source.data(ContentListModel::TagsRole), QStringList { "even" });
+    }
+    m_list->pages.setPage(1);
+    EXPECT_EQ(m_list->pages.rowCount(), 2);
+    EXPECT_EQ(shown(1, ContentListModel::NameRole), "Item 2");
 
-    m_provider->updateContentTags(value(0, ContentListModel::ContentIdRole).toString(), { "new" });
-    ASSERT_TRUE(processEventsUntil([&] { return !m_provider->isLoading(); }));
-    EXPECT_EQ(value(0, ContentListModel::TagsRole), QStringList { "new" });
-    EXPECT_EQ(signalsSinceLastCall(), (std::array<qsizetype, 4> { 0, 0, 0, 1 }));
+    m_list->filter.setSortOrder(Qt::AscendingOrder);
+    EXPECT_EQ(m_list->pages.page(), 1) << "the order is no filter: the page stays";
+    EXPECT_EQ(shown(1, ContentListModel::NameRole), "Item 44");
 }

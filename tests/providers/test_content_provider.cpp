@@ -1,3 +1,4 @@
+#include "content_list.h"
 #include "content_provider.h"
 #include "provider_test_support.h"
 #include "services/content_service.h"
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -49,29 +52,50 @@ protected:
         }
     }
 
+    // The provider with its load done, and the list the window shows over it.
     ContentProvider &load()
     {
+        m_list.reset();
         m_provider = loadedProvider(m_store);
-        m_spy = std::make_unique<QSignalSpy>(m_provider.get(), &ContentProvider::changed);
+        m_list = std::make_unique<ContentList>(*m_provider);
+        m_notify = std::make_unique<NotifySpy>(m_provider.get());
         return *m_provider;
     }
 
-    // Notifications since the last call.
-    int notifications()
+    void unload()
     {
-        const int count = static_cast<int>(m_spy->count());
-        m_spy->clear();
-        return count;
+        m_notify.reset();
+        m_list.reset();
+        m_provider.reset();
     }
 
-    bool waitForNotifications(int count)
+    ContentFilterModel &filter() { return m_list->filter; }
+    ContentPageModel &pages() { return m_list->pages; }
+    ContentSelection &selection() { return m_list->selection; }
+
+    // The certificates on the page shown.
+    QList<PortableContent> page() const
     {
-        return processEventsUntil([&] { return m_spy->count() >= count; });
+        QList<PortableContent> shown;
+        for (int row = 0; row < m_list->pages.rowCount(); ++row) {
+            const QString id = m_list->pages.index(row, 0).data(ContentListModel::ContentIdRole).toString();
+            shown.append(*m_provider->contentById(id));
+        }
+        return shown;
+    }
+
+    // The provider's property announcements since the last call.
+    QStringList notifications() { return m_notify->take(); }
+
+    bool idle()
+    {
+        return processEventsUntil([&] { return !m_provider->isLoading(); });
     }
 
     TemporaryStore m_store;
     std::unique_ptr<ContentProvider> m_provider;
-    std::unique_ptr<QSignalSpy> m_spy;
+    std::unique_ptr<ContentList> m_list;
+    std::unique_ptr<NotifySpy> m_notify;
 };
 
 } // namespace
@@ -80,83 +104,130 @@ TEST_F(ProviderTest, ConstructionStartsTheLoadWithoutWaitingForIt)
 {
     store(3);
     ContentProvider provider(m_store.documentsDir());
-    QSignalSpy spy(&provider, &ContentProvider::changed);
+    NotifySpy spy(&provider);
     EXPECT_TRUE(provider.isLoading());
     EXPECT_EQ(provider.contentCount(), 0) << "the first frame shows an empty list";
 
     ASSERT_TRUE(processEventsUntil([&] { return !provider.isLoading(); }));
-    EXPECT_EQ(spy.count(), 2) << "change, then idle";
-    EXPECT_EQ(names(provider.contents()), (QStringList { "Item 3", "Item 2", "Item 1" }));
+    EXPECT_EQ(spy.take(), (QStringList { "availableStandards", "availableTags", "contentCount", "loading" }));
+    ContentList list(provider);
+    EXPECT_EQ(list.pages.index(0, 0).data(ContentListModel::NameRole), "Item 3");
 }
 
 TEST_F(ProviderTest, PagingAt45Items)
 {
     store(45);
-    ContentProvider &provider = load();
-    EXPECT_EQ(provider.totalItemCount(), 45);
-    EXPECT_EQ(provider.totalPages(), 3);
-    EXPECT_EQ(provider.contents().size(), 20);
-    EXPECT_EQ(provider.contents().first().name(), "Item 45");
-    EXPECT_TRUE(provider.hasMore());
+    load();
+    EXPECT_EQ(filter().count(), 45);
+    EXPECT_EQ(pages().pageCount(), 3);
+    EXPECT_EQ(page().size(), 20);
+    EXPECT_EQ(page().first().name(), "Item 45");
+    EXPECT_TRUE(pages().hasMore());
 
-    provider.goToPage(2);
-    EXPECT_EQ(notifications(), 1);
-    EXPECT_EQ(names(provider.contents()), (QStringList { "Item 5", "Item 4", "Item 3", "Item 2", "Item 1" }));
-    EXPECT_FALSE(provider.hasMore());
+    NotifySpy paging(&pages());
+    pages().setPage(2);
+    EXPECT_EQ(paging.take(), (QStringList { "count", "firstRow", "hasMore", "page" }));
+    EXPECT_EQ(names(page()), (QStringList { "Item 5", "Item 4", "Item 3", "Item 2", "Item 1" }));
+    EXPECT_FALSE(pages().hasMore());
 
     // Controls that cannot move stay silent.
-    provider.loadNextPage();
-    provider.goToPage(3);
-    provider.goToPage(2);
-    provider.setPageSize(0);
-    provider.setPageSize(20);
-    EXPECT_EQ(notifications(), 0);
-    EXPECT_EQ(provider.currentPage(), 2);
+    pages().nextPage();
+    pages().setPage(3);
+    pages().setPage(2);
+    pages().setPageSize(0);
+    pages().setPageSize(20);
+    EXPECT_EQ(paging.take(), QStringList());
+    EXPECT_EQ(pages().page(), 2);
 
-    provider.loadPreviousPage();
-    EXPECT_EQ(provider.currentPage(), 1);
-    EXPECT_EQ(provider.contents().first().name(), "Item 25");
-    EXPECT_EQ(notifications(), 1);
+    pages().previousPage();
+    EXPECT_EQ(pages().page(), 1);
+    EXPECT_EQ(page().first().name(), "Item 25");
+    EXPECT_EQ(paging.take(), (QStringList { "count", "firstRow", "hasMore", "page" }));
 }
 
-TEST_F(ProviderTest, FiltersAndPageSizesPastTheLastPage)
+TEST_F(ProviderTest, SearchFilterAndPageSizeGoBackToTheFirstPage)
 {
     store(45);
+    load();
+    const std::function<void()> changes[] = {
+        [&] { filter().setSearchText(QStringLiteral("item 4")); }, // Item 4 and Item 40..45
+        [&] { filter().setSelectedTags({ QStringLiteral("none") }); },
+        [&] { filter().setRegisteredOnly(true); },
+        [&] { filter().setStandard(QStringLiteral("Z5-CERT-HASH")); },
+        [&] { filter().setUseAndLogic(true); },
+        [&] { pages().setPageSize(10); },
+    };
+    for (const auto &change : changes) {
+        filter().clear();
+        filter().setUseAndLogic(false);
+        pages().setPageSize(20);
+        pages().setPage(2);
+        ASSERT_EQ(pages().page(), 2);
+        change();
+        EXPECT_EQ(pages().page(), 0);
+        EXPECT_LT(pages().page(), pages().pageCount());
+    }
+    filter().clear();
+    pages().setPageSize(20);
+    filter().setSearchText(QStringLiteral("item 4"));
+    EXPECT_EQ(filter().count(), 7);
+    EXPECT_EQ(page().size(), 7);
+}
+
+TEST_F(ProviderTest, DeletingTheLastPagesItemsMovesBackToTheLastPage)
+{
+    store(21);
     ContentProvider &provider = load();
-    provider.goToPage(2);
-
-    provider.setPageSize(100);
-    EXPECT_EQ(provider.currentPage(), 2) << "the page index is not moved";
-    EXPECT_TRUE(provider.contents().isEmpty());
-    EXPECT_FALSE(provider.hasMore());
-    EXPECT_EQ(provider.totalPages(), 1);
-    provider.setPageSize(20);
-
-    provider.setSearchQuery(QStringLiteral("item 4")); // Item 4 and Item 40..45
-    EXPECT_EQ(provider.currentPage(), 2);
-    EXPECT_EQ(provider.totalItemCount(), 7);
-    EXPECT_TRUE(provider.contents().isEmpty());
-    EXPECT_FALSE(provider.hasMore());
-    provider.loadNextPage();
-    EXPECT_EQ(provider.currentPage(), 2);
-
-    provider.goToPage(0);
-    EXPECT_EQ(provider.contents().size(), 7);
-    EXPECT_EQ(notifications(), 5);
+    pages().setPage(1);
+    ASSERT_EQ(names(page()), QStringList { "Item 1" });
+    provider.deleteContent(page().first().id());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(pages().pageCount(), 1);
+    EXPECT_EQ(pages().page(), 0);
+    EXPECT_EQ(page().size(), 20);
 }
 
 TEST_F(ProviderTest, EmptyCollection)
 {
-    ContentProvider &provider = load();
-    EXPECT_EQ(provider.totalPages(), 0);
-    EXPECT_EQ(provider.totalItemCount(), 0);
-    EXPECT_TRUE(provider.contents().isEmpty());
-    EXPECT_FALSE(provider.hasMore());
-    provider.goToPage(provider.totalPages() - 1);
-    EXPECT_EQ(notifications(), 0);
+    load();
+    NotifySpy paging(&pages());
+    EXPECT_EQ(pages().pageCount(), 1) << "one empty page, never 1/0";
+    EXPECT_EQ(filter().count(), 0);
+    EXPECT_TRUE(page().isEmpty());
+    EXPECT_FALSE(pages().hasMore());
+    pages().setPage(pages().pageCount() - 1);
+    pages().nextPage();
+    EXPECT_EQ(paging.take(), QStringList());
 }
 
-TEST_F(ProviderTest, FilterOperationsNotifyOnceAndKeepTheirFlags)
+TEST_F(ProviderTest, AKeystrokeAndASelectionToggleAnnounceOnlyWhatChanged)
+{
+    store(45);
+    load();
+    NotifySpy filtering(&filter()), paging(&pages()), picking(&selection());
+    const auto nothingElse = [&] { return notifications().isEmpty(); };
+
+    filter().setSearchText(QStringLiteral("item 4")); // 7 of 45
+    EXPECT_EQ(filtering.take(), (QStringList { "count", "hasActiveFilters", "searchText" }));
+    EXPECT_EQ(paging.take(), (QStringList { "count", "hasMore", "pageCount" }));
+    EXPECT_TRUE(picking.take().isEmpty());
+    EXPECT_TRUE(nothingElse());
+
+    filter().setSearchText(QStringLiteral("item 45"));
+    EXPECT_EQ(filtering.take(), (QStringList { "count", "searchText" }));
+    EXPECT_EQ(paging.take(), QStringList { "count" });
+
+    const QString first = page().first().id();
+    selection().toggle(first);
+    EXPECT_EQ(picking.take(), (QStringList { "count", "ids", "multiSelectMode" }));
+    selection().toggle(QStringLiteral("another"));
+    EXPECT_EQ(picking.take(), (QStringList { "count", "ids" }));
+    EXPECT_TRUE(filtering.take().isEmpty());
+    EXPECT_TRUE(paging.take().isEmpty());
+    EXPECT_TRUE(nothingElse());
+}
+
+TEST_F(ProviderTest, FilterSettingsAndTheirFlags)
 {
     m_store.add(
         { QStringLiteral("Tagged"), QStringLiteral("2024-02-01T00:00:00"), Json { { "tags", " a , ,b" } } });
@@ -165,40 +236,36 @@ TEST_F(ProviderTest, FilterOperationsNotifyOnceAndKeepTheirFlags)
     m_store.add({ QStringLiteral("Registered"), QStringLiteral("2024-04-01T00:00:00"), Json::object(), "ff",
         {}, QStringLiteral("Z5-CERT-HASH"), 1 });
     ContentProvider &provider = load();
-    EXPECT_EQ(provider.getContentTags(provider.contentMap(provider.contents().last().id())),
-        (QStringList { "a", "b" }));
-    EXPECT_EQ(provider.getContentTags(provider.contents().at(1).id()), (QStringList { "1", "B" }));
+    EXPECT_EQ(provider.certificateTags(page().last().id()), (QStringList { "a", "b" }));
+    EXPECT_EQ(provider.certificateTags(page().at(1).id()), (QStringList { "1", "B" }));
 
-    provider.setSearchQuery(QStringLiteral(""));
-    provider.setSearchQuery(QStringLiteral(""));
-    provider.setSelectedTags({});
-    provider.setShowRegisteredOnly(false);
-    provider.setSelectedStandard({});
-    EXPECT_EQ(notifications(), 5) << "setters notify even when nothing changes";
-    EXPECT_FALSE(provider.hasActiveFilters());
+    NotifySpy filtering(&filter());
+    filter().setSearchText(QStringLiteral(""));
+    filter().setSelectedTags({});
+    filter().setRegisteredOnly(false);
+    filter().setStandard({});
+    filter().removeTag(QStringLiteral("a"));
+    EXPECT_EQ(filtering.take(), QStringList()) << "setters that change nothing stay silent";
+    EXPECT_FALSE(filter().hasActiveFilters());
 
-    provider.removeTagFilter(QStringLiteral("a"));
-    EXPECT_EQ(notifications(), 0);
-    provider.toggleTagFilter(QStringLiteral("a"));
-    provider.toggleTagFilter(QStringLiteral("B"));
-    EXPECT_EQ(names(provider.contents()), (QStringList { "Listed", "Tagged" }));
-    provider.toggleTagFilterLogic();
-    EXPECT_TRUE(provider.contents().isEmpty());
-    provider.toggleIncludeContentInTagFilter();
-    provider.setShowRegisteredOnly(true);
-    EXPECT_TRUE(provider.hasActiveFilters());
-    EXPECT_EQ(notifications(), 5);
+    filter().toggleTag(QStringLiteral("a"));
+    filter().toggleTag(QStringLiteral("B"));
+    EXPECT_EQ(names(page()), (QStringList { "Listed", "Tagged" }));
+    filter().setUseAndLogic(true);
+    EXPECT_TRUE(page().isEmpty());
+    filter().setUnified(false);
+    filter().setRegisteredOnly(true);
+    EXPECT_TRUE(filter().hasActiveFilters());
 
-    provider.clearFilters();
-    EXPECT_EQ(notifications(), 1);
-    EXPECT_TRUE(provider.useAndLogic());
-    EXPECT_FALSE(provider.includeContentInTagFilter());
-    EXPECT_FALSE(provider.hasActiveFilters());
+    filter().clear();
+    EXPECT_TRUE(filter().useAndLogic());
+    EXPECT_FALSE(filter().isUnified());
+    EXPECT_FALSE(filter().hasActiveFilters());
     EXPECT_EQ(provider.availableTags(), (QStringList { "1", "B", "a", "b" }));
 
-    provider.setShowRegisteredOnly(true);
-    EXPECT_EQ(names(provider.contents()), QStringList { "Registered" });
-    EXPECT_TRUE(provider.hasActiveFilters());
+    filter().setRegisteredOnly(true);
+    EXPECT_EQ(names(page()), QStringList { "Registered" });
+    EXPECT_TRUE(filter().hasActiveFilters());
 }
 
 TEST_F(ProviderTest, CreateFromTheDialogResult)
@@ -207,13 +274,14 @@ TEST_F(ProviderTest, CreateFromTheDialogResult)
     QSignalSpy finished(&provider, &ContentProvider::createContentFinished);
 
     provider.createContentFromDialogResult({});
-    EXPECT_EQ(notifications(), 0) << "a dismissed dialog changes nothing";
+    EXPECT_EQ(notifications(), QStringList()) << "a dismissed dialog changes nothing";
 
     provider.createContentFromDialogResult(dialogResult(QStringLiteral("Jane")));
     ASSERT_TRUE(finished.wait());
-    EXPECT_EQ(notifications(), 3) << "busy, change, idle";
+    EXPECT_EQ(notifications(),
+        (QStringList { "availableStandards", "availableTags", "contentCount", "loading", "loading" }));
     EXPECT_TRUE(finished.at(0).at(0).toBool());
-    const PortableContent created = *provider.getContentById(finished.at(0).at(1).toString());
+    const PortableContent created = *provider.contentById(finished.at(0).at(1).toString());
     EXPECT_EQ(created.name(), "Jane");
     EXPECT_EQ(created.standardData()["date"], "2025-07-01");
     std::vector<std::string> keys;
@@ -226,7 +294,7 @@ TEST_F(ProviderTest, CreateFromTheDialogResult)
 
     provider.createContentFromDialogResult(dialogResult(QStringLiteral("Bad"), QStringLiteral("diploma")));
     ASSERT_TRUE(finished.wait());
-    EXPECT_EQ(notifications(), 3) << "busy, failure, idle";
+    EXPECT_EQ(notifications(), (QStringList { "lastError", "loading", "loading" }));
     EXPECT_FALSE(finished.at(1).at(0).toBool());
     EXPECT_TRUE(finished.at(1).at(2).toString().startsWith("Exception: Invalid certificate type: diploma"));
     EXPECT_EQ(provider.lastError(), finished.at(1).at(2).toString());
@@ -243,8 +311,10 @@ TEST_F(ProviderTest, CreateDirectRaisesThroughItsFuture)
     ASSERT_TRUE(processEventsUntil([&] { return good.isFinished() && bad.isFinished(); }));
     EXPECT_EQ(good.result().name(), "A");
     EXPECT_THROW(bad.waitForFinished(), VexoError);
-    EXPECT_EQ(notifications(), 6);
-    EXPECT_EQ(provider.getAllContents().size(), 1);
+    EXPECT_EQ(notifications(),
+        (QStringList { "availableStandards", "contentCount", "lastError", "loading", "loading" }))
+        << "busy once for both";
+    EXPECT_EQ(provider.allContents().size(), 1);
 }
 
 TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
@@ -254,9 +324,9 @@ TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
     QSignalSpy tagsDone(&provider, &ContentProvider::updateContentTagsFinished);
 
     provider.selectContent(QStringLiteral("no-such-id"));
-    EXPECT_EQ(notifications(), 0);
+    EXPECT_EQ(notifications(), QStringList());
     provider.selectContent(stored.id());
-    EXPECT_EQ(notifications(), 1);
+    EXPECT_EQ(notifications(), QStringList { "selectedContentId" });
     EXPECT_EQ(provider.selectedContentId(), stored.id());
 
     const struct {
@@ -266,10 +336,10 @@ TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
     for (const auto &edit : edits) {
         provider.updateContentTags(stored.id(), edit.tags);
         ASSERT_TRUE(tagsDone.wait());
-        EXPECT_EQ(notifications(), 3);
-        EXPECT_EQ(provider.getContentById(stored.id())->standardData()["tags"], edit.stored);
+        EXPECT_EQ(notifications(), (QStringList { "availableTags", "loading", "loading" }));
+        EXPECT_EQ(provider.contentById(stored.id())->standardData()["tags"], edit.stored);
         EXPECT_EQ(provider.selectedContent()->standardData()["tags"], edit.stored) << "the selection follows";
-        EXPECT_EQ(provider.getContentById(stored.id())->contentHash(), stored.contentHash());
+        EXPECT_EQ(provider.contentById(stored.id())->contentHash(), stored.contentHash());
     }
     ContentService reread(m_store.documentsDir());
     reread.initialize();
@@ -277,13 +347,13 @@ TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
 
     provider.updateContentTags(QStringLiteral("missing"), { "a" });
     ASSERT_EQ(tagsDone.count(), 3) << "a missing id fails at once";
-    EXPECT_EQ(notifications(), 3) << "busy, failure, idle";
+    EXPECT_EQ(notifications(), (QStringList { "lastError", "loading", "loading" }));
     EXPECT_EQ(tagsDone.at(2).at(2).toString(), "Exception: Content not found");
     EXPECT_EQ(provider.lastError(), "Failed to update tags: Exception: Content not found");
     EXPECT_FALSE(provider.isLoading());
 
     provider.deleteContent(stored.id());
-    ASSERT_TRUE(waitForNotifications(3));
+    ASSERT_TRUE(idle());
     EXPECT_EQ(provider.contentCount(), 0);
     EXPECT_FALSE(provider.selectedContent());
     EXPECT_FALSE(QFile::exists(m_store.metadataPath(stored.id())));
@@ -298,50 +368,47 @@ TEST_F(ProviderTest, StoreCallsRunInCallOrderAndFinishBeforeShutdown)
         provider.createContentDirect("Second", "d", {}, certificateData("Joe"));
         EXPECT_EQ(provider.isLoading(), true);
         // Destroyed at once: the queued writes still reach the disk.
-        m_provider.reset();
+        unload();
     }
     ContentProvider &reloaded = load();
     EXPECT_EQ(reloaded.contentCount(), 2);
-    EXPECT_EQ(reloaded.getContentById(stored.id())->standardData()["tags"], "kept");
+    EXPECT_EQ(reloaded.contentById(stored.id())->standardData()["tags"], "kept");
 }
 
 TEST_F(ProviderTest, MultiSelectionAndBatchDeleteWithOneFailure)
 {
     store(4);
     ContentProvider &provider = load();
-    const QList<PortableContent> page = provider.contents();
+    const QList<PortableContent> shown = page();
 
-    provider.toggleContentSelection(page[0].id());
-    EXPECT_TRUE(provider.isMultiSelectMode());
-    provider.toggleContentSelection(page[0].id());
-    EXPECT_FALSE(provider.isMultiSelectMode()) << "removing the last one ends the mode";
+    selection().toggle(shown[0].id());
+    EXPECT_TRUE(selection().isMultiSelectMode());
+    selection().toggle(shown[0].id());
+    EXPECT_FALSE(selection().isMultiSelectMode()) << "removing the last one ends the mode";
     for (int i : { 2, 0, 1 })
-        provider.toggleContentSelection(page[i].id());
-    EXPECT_EQ(provider.selectedContentIds(), (QStringList { page[2].id(), page[0].id(), page[1].id() }));
-    EXPECT_EQ(notifications(), 5);
+        selection().toggle(shown[i].id());
+    EXPECT_EQ(selection().ids(), (QStringList { shown[2].id(), shown[0].id(), shown[1].id() }));
 
     // A folder where the metadata file should be cannot be removed as a file.
-    const QString blocked = m_store.metadataPath(page[1].id());
+    const QString blocked = m_store.metadataPath(shown[1].id());
     ASSERT_TRUE(QFile::remove(blocked));
     ASSERT_TRUE(QDir().mkpath(blocked + "/inside"));
 
-    QSignalSpy finished(&provider, &ContentProvider::deleteMultipleContentsFinished);
-    provider.deleteMultipleContents();
+    QSignalSpy finished(&provider, &ContentProvider::deleteContentsFinished);
+    provider.deleteContents(selection().ids());
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(finished.at(0).at(0).toInt(), 2);
     EXPECT_EQ(finished.at(0).at(1).toInt(), 1);
     EXPECT_EQ(finished.at(0).at(2).toString(), "2 certificates deleted, 1 failed");
-    EXPECT_EQ(notifications(), 3) << "busy, change, idle";
-    EXPECT_TRUE(provider.selectedContentIds().isEmpty());
-    EXPECT_FALSE(provider.isMultiSelectMode());
-    EXPECT_EQ(names(provider.contents()), (QStringList { page[1].name(), page[3].name() }));
+    EXPECT_EQ(names(page()), (QStringList { shown[1].name(), shown[3].name() }));
+    notifications();
 
-    provider.toggleContentSelection(page[3].id());
-    provider.toggleMultiSelectMode();
-    EXPECT_TRUE(provider.selectedContentIds().isEmpty());
-    EXPECT_FALSE(provider.isMultiSelectMode());
-    provider.deleteMultipleContents();
-    EXPECT_EQ(notifications(), 2) << "nothing selected: nothing to delete";
+    selection().toggle(shown[3].id());
+    selection().toggleMultiSelectMode();
+    EXPECT_TRUE(selection().ids().isEmpty());
+    EXPECT_FALSE(selection().isMultiSelectMode());
+    provider.deleteContents(selection().ids());
+    EXPECT_EQ(notifications(), QStringList()) << "nothing selected: nothing to delete";
 }
 
 TEST_F(ProviderTest, BatchTagsReplaceAndKeepHashes)
@@ -349,23 +416,19 @@ TEST_F(ProviderTest, BatchTagsReplaceAndKeepHashes)
     const PortableContent a = createStored(m_store, QStringLiteral("A"), certificateData("Ann"));
     const PortableContent b = createStored(m_store, QStringLiteral("B"), certificateData("Ben"));
     ContentProvider &provider = load();
-    provider.toggleContentSelection(a.id());
-    provider.toggleContentSelection(b.id());
-    provider.toggleContentSelection(QStringLiteral("gone"));
-    EXPECT_EQ(provider.commonTagsOfSelectedContents(), QStringList());
-    notifications();
+    const QStringList ids { a.id(), b.id(), QStringLiteral("gone") };
+    EXPECT_EQ(provider.commonTags(ids), QStringList());
 
-    provider.updateTagsForSelectedContents({ "t1", "t2" });
-    ASSERT_TRUE(waitForNotifications(3)) << "the reload: busy, change, idle";
-    EXPECT_EQ(provider.commonTagsOfSelectedContents(), (QStringList { "t1", "t2" }));
-    provider.updateTagsForSelectedContents({});
-    ASSERT_TRUE(waitForNotifications(6));
+    provider.updateTags(ids, { "t1", "t2" });
+    ASSERT_TRUE(processEventsUntil([&] { return provider.commonTags(ids) == QStringList { "t1", "t2" }; }))
+        << "the store is read again";
+    provider.updateTags(ids, {});
+    ASSERT_TRUE(processEventsUntil([&] { return provider.commonTags(ids).isEmpty() && !provider.isLoading(); }));
     for (const PortableContent &content : { a, b }) {
-        const PortableContent reloaded = *provider.getContentById(content.id());
+        const PortableContent reloaded = *provider.contentById(content.id());
         EXPECT_EQ(reloaded.standardData()["tags"], Json::array());
         EXPECT_EQ(reloaded.contentHash(), content.contentHash());
     }
-    EXPECT_EQ(provider.selectedContentIds().size(), 3) << "the selection stays";
 }
 
 TEST_F(ProviderTest, CsvExportOfTheSelection)
@@ -376,20 +439,19 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
     ContentProvider &provider = load();
     QSignalSpy finished(&provider, &ContentProvider::csvExportFinished);
 
-    provider.exportSelectedCertificatesToCSVFile();
+    provider.exportCertificatesToCsvFile({});
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(finished.at(0).at(2).toString(), "Exception: No certificates selected for export");
 
-    provider.toggleContentSelection(older.id());
-    provider.toggleContentSelection(newer.id());
-    provider.contents(); // the list's read puts the collection newest first
-    QFuture<QByteArray> text = provider.exportSelectedCertificatesToCSV();
+    const QStringList ids { older.id(), newer.id() };
+    // The list shown unfiltered has put the collection newest first.
+    QFuture<QByteArray> text = provider.exportCertificatesToCsv(ids);
     ASSERT_TRUE(processEventsUntil([&] { return text.isFinished(); }));
     const QList<QByteArray> rows = text.result().split('\n');
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows[1].startsWith("degree,Ben,")) << "collection order, newest first";
 
-    provider.exportSelectedCertificatesToCSVFile();
+    provider.exportCertificatesToCsvFile(ids);
     ASSERT_TRUE(finished.wait());
     const QString fileName = finished.at(1).at(1).toString();
     EXPECT_TRUE(fileName.startsWith("certificates_export_") && fileName.endsWith(".csv"))
@@ -401,7 +463,7 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
     provider.deleteContent(older.id());
     provider.deleteContent(newer.id());
     ASSERT_TRUE(processEventsUntil([&] { return provider.contentCount() == 0 && !provider.isLoading(); }));
-    provider.exportSelectedCertificatesToCSVFile();
+    provider.exportCertificatesToCsvFile(ids);
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(finished.at(2).at(2).toString(), "Exception: No certificates found for export");
 }
@@ -419,17 +481,16 @@ TEST_F(ProviderTest, ExportImportAndVerify)
     provider.verifyContent();
     ASSERT_EQ(verified.count(), 1);
     EXPECT_FALSE(verified.at(0).at(0).toBool());
-    EXPECT_EQ(notifications(), 1) << "a failure, no busy notification";
+    EXPECT_EQ(notifications(), QStringList { "lastError" }) << "a failure, no busy notification";
     EXPECT_EQ(provider.lastError(), "No content to verify");
 
-    provider.setSearchQuery(QStringLiteral("nothing like it"));
+    filter().setSearchText(QStringLiteral("nothing like it"));
     provider.exportContent(stored.id());
     ASSERT_TRUE(exported.wait());
     const QString archive = exported.at(0).at(2).toString();
     EXPECT_EQ(archive, m_store.documentsDir() + "/VexoCertifier/Jane_Doe_-_2024-06-15.pcontent")
         << "found by id although the filter hides it";
-    provider.clearSearch();
-    notifications();
+    filter().setSearchText({});
 
     // Any letter case of the extension; an existing id is replaced, profile fields dropped.
     const QString upperCase = m_store.documentsDir() + "/Cert.PCONTENT";
@@ -440,15 +501,15 @@ TEST_F(ProviderTest, ExportImportAndVerify)
     provider.importContent(QUrl::fromLocalFile(upperCase).toString());
     ASSERT_TRUE(imported.wait());
     EXPECT_TRUE(imported.at(0).at(0).toBool()) << imported.at(0).at(2).toString().toStdString();
-    EXPECT_EQ(notifications(), 4) << "profile change; busy, change, idle";
     EXPECT_EQ(provider.contentCount(), 1);
-    EXPECT_EQ(provider.getContentById(stored.id())->rps(), 0);
+    EXPECT_EQ(provider.contentById(stored.id())->rps(), 0);
     EXPECT_EQ(provider.selectedContentId(), stored.id());
+    notifications();
 
     provider.verifyContent();
     ASSERT_TRUE(verified.wait());
     EXPECT_TRUE(verified.at(1).at(0).toBool());
-    EXPECT_EQ(notifications(), 2) << "busy, idle";
+    EXPECT_EQ(notifications(), (QStringList { "loading", "loading" })) << "busy, idle";
 
     const struct {
         QString file;
@@ -457,35 +518,26 @@ TEST_F(ProviderTest, ExportImportAndVerify)
         { m_store.documentsDir() + "/cert.zip", "Please select a .pcontent file" } };
     for (const auto &r : refused) {
         provider.importContent(r.file);
-        EXPECT_EQ(notifications(), 3) << "busy, failure, idle";
+        EXPECT_TRUE(notifications().contains("lastError"));
         EXPECT_EQ(provider.lastError(), "Failed to import content: Exception: " + r.message);
+        EXPECT_FALSE(provider.isLoading());
     }
     EXPECT_EQ(provider.contentCount(), 1);
 }
 
-TEST_F(ProviderTest, ProfileUpdatesTheCardOnThePage)
+TEST_F(ProviderTest, ProfileIsRecordedByIdWhateverPageIsShown)
 {
-    const PortableContent stored = createStored(m_store, QStringLiteral("Cert"), certificateData("Jane"));
+    const PortableContent first = createStored(m_store, QStringLiteral("First"), certificateData("Jane"));
+    createStored(m_store, QStringLiteral("Second"), certificateData("John"));
     ContentProvider &provider = load();
-    EXPECT_FALSE(provider.updateCertificateFromProfile(QStringLiteral("unknown"), {}));
+    pages().setPageSize(1);
+    ASSERT_NE(page().first().id(), first.id()) << "the newest is on the first page";
+    EXPECT_FALSE(provider.recordProfile(QStringLiteral("unknown"), QStringLiteral("{}")));
 
-    EXPECT_TRUE(
-        provider.updateCertificateFromProfile(stored.contentHash(), { { "owner", "O1" }, { "rps", "12" } }));
-    ASSERT_TRUE(waitForNotifications(1));
-    notifications();
-    PortableContent updated = *provider.getContentById(stored.id());
-    EXPECT_EQ(updated.owner(), "O1");
-    EXPECT_EQ(updated.rps(), 12);
-
-    const struct {
-        QVariant rps;
-        qint64 expected;
-    } values[] = { { " 0x1f ", 31 }, { "-3", -3 }, { "12.0", -3 }, { 12.5, -3 }, { "abc", -3 }, { 7, 7 } };
-    for (const auto &v : values) {
-        provider.updateCertificateFromProfile(stored.contentHash(), { { "rps", v.rps } });
-        ASSERT_TRUE(processEventsUntil([&] { return m_spy->count() == 1; }));
-        notifications();
-        EXPECT_EQ(provider.getContentById(stored.id())->rps(), v.expected) << v.rps.toString().toStdString();
-    }
-    EXPECT_EQ(provider.getContentById(stored.id())->owner(), "O1") << "absent keys keep the old value";
+    EXPECT_TRUE(provider.recordProfile(first.id(), QStringLiteral(R"({"owner":"O1","rps":12})")));
+    ASSERT_TRUE(processEventsUntil([&] { return provider.contentById(first.id())->rps() == 12; }));
+    EXPECT_EQ(provider.contentById(first.id())->owner(), "O1");
+    ContentService reread(m_store.documentsDir());
+    reread.initialize();
+    EXPECT_EQ(reread.getContent(first.id())->content.rps(), 12) << "written to the store";
 }

@@ -58,7 +58,7 @@ TEST_F(ElectrumProviderTest, KeepsTheProfileAndAnnouncesStartAndEnd)
     useLocalServer();
     QList<bool> loadingSeen;
     QObject::connect(
-        &provider, &ElectrumProvider::changed, [&] { loadingSeen.append(provider.isLoading()); });
+        &provider, &ElectrumProvider::loadingChanged, [&] { loadingSeen.append(provider.isLoading()); });
     QSignalSpy fetched(&provider, &ElectrumProvider::profileFetched);
 
     fetch();

@@ -25,7 +25,7 @@ TestCase {
     function initTestCase() {
         Shell.overlay = testCase.Overlay.overlay
         Shell.messageHost = messageSink
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
     }
 
     function init() {
@@ -94,7 +94,7 @@ TestCase {
     // The ids of the contents on the provider's current page.
     Instantiator {
         id: pageRows
-        model: ContentProvider.contents
+        model: ContentPages
         delegate: QtObject { required property string contentId }
     }
 
@@ -125,9 +125,9 @@ TestCase {
         compare(findChild(screen, "progressLabel").text, "Processing: 1 of 1")
         verify(findChild(screen, "createButton").visible)
 
-        ContentProvider.clearFilters()
-        ContentProvider.setSearchQuery("John Doe")
-        tryCompare(ContentProvider, "totalItemCount", 1, 5000)
+        ContentFilter.clear()
+        ContentFilter.searchText = "John Doe"
+        tryCompare(ContentFilter, "count", 1, 5000)
         tryCompare(pageRows, "count", 1)
         const created = ContentProvider.contentMap(pageRows.objectAt(0).contentId)
         compare(created.name, "John Doe - 2025-06-30")
@@ -139,7 +139,7 @@ TestCase {
         compare(messages, ["Successfully created 0 certificate(s), skipped 1 duplicate(s)"])
         compare(ContentProvider.contentCount, before + 1)
         compare(skippedTexts(screen), ["Row 1: duplicate of a certificate in the collection"])
-        ContentProvider.clearSearch()
+        ContentFilter.searchText = ""
     }
 
     function test_b_badTypeStopsTheRunAtItsRow() {

@@ -30,15 +30,15 @@ TestCase {
     function initTestCase() {
         Shell.overlay = testCase.Overlay.overlay
         Shell.messageHost = messageSink
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
     }
 
     function init() {
-        if (ContentProvider.isMultiSelectMode)
-            ContentProvider.toggleMultiSelectMode()
-        ContentProvider.setSelectedTags([])
-        ContentProvider.setPageSize(20)
-        ContentProvider.goToPage(0)
+        if (ContentSelection.multiSelectMode)
+            ContentSelection.toggleMultiSelectMode()
+        ContentFilter.selectedTags = []
+        ContentPages.pageSize = 20
+        ContentPages.page = 0
     }
 
     // Adds certificates until the store holds `count`; the last ones get `tagLists` (newest last).
@@ -48,7 +48,7 @@ TestCase {
             lists.unshift([])
         fixture.create(lists)
         tryCompare(ContentProvider, "contentCount", count, 20000)
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
     }
 
     function cards(screen) {
@@ -56,7 +56,8 @@ TestCase {
         const found = []
         for (let i = 0; i < list.contentItem.children.length; ++i) {
             const item = list.contentItem.children[i]
-            if (item.contentId !== undefined)
+            // Delegates of a reset model linger until deleted; only the current ones count.
+            if (item.contentId !== undefined && item.visible)
                 found.push(item)
         }
         return found.sort((a, b) => a.y - b.y)
@@ -72,7 +73,7 @@ TestCase {
         compare(ContentProvider.contentCount, 0)
         const screen = createTemporaryObject(screenComponent, testCase)
         tryCompare(findChild(screen, "listHeader"), "text", "Showing 0-0 of 0")
-        tryCompare(findChild(screen, "pagingText"), "text", "1/0")
+        tryCompare(findChild(screen, "pagingText"), "text", "1/1")
         tryVerify(() => pagingState(screen).join() === [false, false, false, false].join())
     }
 
@@ -92,15 +93,27 @@ TestCase {
         tryCompare(findChild(screen, "pagingText"), "text", "3/3")
         tryVerify(() => pagingState(screen).join() === [true, true, false, false].join())
 
-        // A bigger page leaves the page index beyond the result: nothing shown until going back.
-        ContentProvider.setPageSize(100)
-        tryCompare(findChild(screen, "listHeader"), "text", "Showing 0-0 of 45")
-        mouseClick(findChild(screen, "firstPageButton"))
+        // Another page size starts again from the first page.
+        ContentPages.pageSize = 100
         tryCompare(findChild(screen, "listHeader"), "text", "Showing 1-45 of 45")
+        tryCompare(findChild(screen, "pagingText"), "text", "1/1")
+    }
+
+    // A search typed on a later page shows its match from the first page.
+    function test_bb_searchOnALaterPageShowsItsMatch() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        mouseClick(findChild(screen, "nextPageButton"))
+        tryCompare(findChild(screen, "pagingText"), "text", "2/3")
+        const name = cards(screen)[0].name
+        ContentFilter.searchText = name
+        tryCompare(findChild(screen, "listHeader"), "text", "Showing 1-1 of 1")
+        tryCompare(findChild(screen, "pagingText"), "text", "1/1")
+        compare(cards(screen).length, 1)
+        ContentFilter.searchText = ""
     }
 
     function test_c_longPressSelectAllAndCancel() {
-        ContentProvider.setPageSize(10)
+        ContentPages.pageSize = 10
         const screen = createTemporaryObject(screenComponent, testCase)
         waitForRendering(screen)
         let shown = cards(screen)
@@ -108,25 +121,25 @@ TestCase {
         tryVerify(() => findChild(shown[0], "shareButton").visible)
 
         mousePress(shown[0])
-        tryVerify(() => ContentProvider.isMultiSelectMode, 3000)
+        tryVerify(() => ContentSelection.multiSelectMode, 3000)
         mouseRelease(shown[0])
-        compare(ContentProvider.selectedContentIds, [shown[0].contentId])
+        compare(ContentSelection.ids, [shown[0].contentId])
         verify(findChild(screen, "selectionBar").visible)
         compare(findChild(screen, "selectionTitle").text, "Selected (1)")
         verify(!findChild(shown[0], "shareButton").visible)
         verify(findChild(shown[0], "selectBox").visible)
 
         mouseClick(shown[1])
-        compare(ContentProvider.selectedContentIds.length, 2)
+        compare(ContentSelection.ids.length, 2)
 
         // "Select all" toggles each card of the page: the two selected ones drop out.
         mouseClick(findChild(screen, "selectAllButton"))
         const pageIds = cards(screen).map(card => card.contentId)
-        compare(ContentProvider.selectedContentIds.slice().sort(), pageIds.slice(2).sort())
+        compare(ContentSelection.ids.slice().sort(), pageIds.slice(2).sort())
 
         mouseClick(findChild(screen, "cancelSelection"))
-        verify(!ContentProvider.isMultiSelectMode)
-        compare(ContentProvider.selectedContentIds.length, 0)
+        verify(!ContentSelection.multiSelectMode)
+        compare(ContentSelection.ids.length, 0)
     }
 
     function test_d_tagsDialogOffersCommonTags() {
@@ -138,8 +151,8 @@ TestCase {
         compare(shown[2].tags, ["a", "b"])
         compare(shown[1].tags, ["b", "c"])
 
-        ContentProvider.toggleContentSelection(shown[2].contentId)
-        ContentProvider.toggleContentSelection(shown[1].contentId)
+        ContentSelection.toggle(shown[2].contentId)
+        ContentSelection.toggle(shown[1].contentId)
         mouseClick(findChild(screen, "updateTagsButton"))
         let dialog = findChild(Overlay.overlay, "tagsField")
         verify(dialog)
@@ -147,7 +160,7 @@ TestCase {
         findChild(Overlay.overlay, "updateTagsDialog").close()
         tryVerify(() => !findChild(Overlay.overlay, "updateTagsDialog"))
 
-        ContentProvider.toggleContentSelection(shown[0].contentId)
+        ContentSelection.toggle(shown[0].contentId)
         mouseClick(findChild(screen, "updateTagsButton"))
         dialog = findChild(Overlay.overlay, "tagsField")
         compare(findChild(dialog, "tagsInput").text, "")
@@ -214,17 +227,17 @@ TestCase {
         createTemporaryObject(screenComponent, testCase)
         messages = []
         errors = []
-        ContentProvider.deleteMultipleContentsFinished(data.deleted, data.failed, data.message)
+        ContentProvider.deleteContentsFinished(data.deleted, data.failed, data.message)
         compare(messages, [data.message])
         compare(errors, [data.error])
     }
 
     function test_e_tagChipTogglesFilterAndEmptyResultOffersClear() {
         const screen = createTemporaryObject(screenComponent, testCase)
-        ContentProvider.setSelectedTags(["no-such-tag"])
+        ContentFilter.selectedTags = ["no-such-tag"]
         tryVerify(() => findChild(screen, "noResults").visible)
         mouseClick(findChild(screen, "clearTagFilters"))
-        compare(ContentProvider.selectedTags, [])
+        compare(ContentFilter.selectedTags, [])
         tryVerify(() => !findChild(screen, "noResults").visible)
     }
 }

@@ -42,7 +42,7 @@ TestCase {
         Shell.overlay = testCase.Overlay.overlay
         Shell.messageHost = messageSink
         Shell.stack = stack
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
 
         fixture.create([[]])
         tryCompare(createdSpy, "count", 1, 10000)
@@ -51,7 +51,7 @@ TestCase {
         // An archive with two files, tags and every optional field.
         ContentProvider.importContent(Qt.resolvedUrl("fixtures/certificate_with_files.pcontent").toString())
         tryCompare(ContentProvider, "contentCount", 2, 10000)
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
         archivedId = ContentProvider.selectedContentId
         verify(archivedId.length > 0)
         verify(archivedId !== plainId)
@@ -127,8 +127,8 @@ TestCase {
 
     function test_b_certificateWithTagsFilesAndProfile() {
         const hash = ContentProvider.contentMap(archivedId).contentHash
-        ContentProvider.clearFilters()
-        verify(ContentProvider.updateCertificateFromProfile(hash, { owner: "LOwnerAddress1", creator: "LCreatorAddress2", rps: 7 }))
+        ContentFilter.clear()
+        verify(ContentProvider.recordProfile(archivedId, JSON.stringify({ owner: "LOwnerAddress1", creator: "LCreatorAddress2", rps: 7 })))
         tryVerify(() => ContentProvider.contentMap(archivedId).owner === "LOwnerAddress1", 5000)
 
         const screen = openScreen(archivedId)

@@ -17,14 +17,14 @@ TestCase {
 
     function initTestCase() {
         Shell.overlay = testCase.Overlay.overlay
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
         fixture.create([["x"], ["y"], ["z", "x"]])
         tryCompare(ContentProvider, "contentCount", 3, 10000)
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
     }
 
     function init() {
-        ContentProvider.clearFilters()
+        ContentFilter.clear()
     }
 
     function openDialog() {
@@ -48,7 +48,7 @@ TestCase {
         compare(dialog.pendingTags, ["x", "z"])
         mouseClick(findChild(dialog.footer, "closeButton"))
         tryCompare(dialog, "visible", false)
-        compare(ContentProvider.selectedTags, [])
+        compare(ContentFilter.selectedTags, [])
 
         dialog = openDialog()
         chip(dialog, "tagChoice_x").clicked()
@@ -57,46 +57,46 @@ TestCase {
         chip(dialog, "tagChoice_y").clicked()
         mouseClick(findChild(dialog.footer, "applyButton"))
         tryCompare(dialog, "visible", false)
-        compare(ContentProvider.selectedTags, ["x", "y"])
+        compare(ContentFilter.selectedTags, ["x", "y"])
     }
 
     function test_deletingActiveTagActsAtOnce() {
-        ContentProvider.setSelectedTags(["x", "y"])
+        ContentFilter.selectedTags = ["x", "y"]
         const dialog = openDialog()
         chip(dialog, "activeTag_x").deleteClicked()
-        compare(ContentProvider.selectedTags, ["y"])
+        compare(ContentFilter.selectedTags, ["y"])
         compare(dialog.pendingTags, ["y"])
         mouseClick(findChild(dialog.footer, "closeButton"))
-        compare(ContentProvider.selectedTags, ["y"])
+        compare(ContentFilter.selectedTags, ["y"])
     }
 
     function test_logicChipsSwitchesAndClearFilters() {
         const dialog = openDialog()
-        verify(!ContentProvider.useAndLogic)
+        verify(!ContentFilter.useAndLogic)
         mouseClick(chip(dialog, "orChip")) // the selected chip switches too
-        verify(ContentProvider.useAndLogic)
+        verify(ContentFilter.useAndLogic)
         mouseClick(chip(dialog, "andChip"))
-        verify(!ContentProvider.useAndLogic)
+        verify(!ContentFilter.useAndLogic)
 
         mouseClick(chip(dialog, "registeredSwitch"))
-        verify(ContentProvider.showRegisteredOnly)
+        verify(ContentFilter.registeredOnly)
         mouseClick(findChild(dialog.footer, "clearFiltersButton"))
         tryCompare(dialog, "visible", false)
-        verify(!ContentProvider.showRegisteredOnly)
+        verify(!ContentFilter.registeredOnly)
     }
 
     function test_homeSearchAndFilterBadge() {
         const home = createTemporaryObject(homeComponent, testCase)
         const badgeButton = findChild(home, "filterButton")
         verify(!badgeButton.badge)
-        ContentProvider.toggleTagFilterLogic()
-        ContentProvider.toggleIncludeContentInTagFilter()
+        ContentFilter.useAndLogic = !ContentFilter.useAndLogic
+        ContentFilter.unified = !ContentFilter.unified
         verify(!badgeButton.badge)
-        ContentProvider.setShowRegisteredOnly(true)
+        ContentFilter.registeredOnly = true
         verify(badgeButton.badge)
-        ContentProvider.setShowRegisteredOnly(false)
-        ContentProvider.toggleTagFilterLogic()
-        ContentProvider.toggleIncludeContentInTagFilter()
+        ContentFilter.registeredOnly = false
+        ContentFilter.useAndLogic = !ContentFilter.useAndLogic
+        ContentFilter.unified = !ContentFilter.unified
 
         const search = findChild(home, "searchField")
         const clear = findChild(home, "clearSearchButton")
@@ -105,12 +105,12 @@ TestCase {
         keyClick("e")
         keyClick(" ")
         keyClick("2")
-        compare(ContentProvider.searchQuery, "e 2")
+        compare(ContentFilter.searchText, "e 2")
         tryVerify(() => clear.visible)
-        tryCompare(ContentProvider, "totalItemCount", 1)
+        tryCompare(ContentFilter, "count", 1)
         mouseClick(clear)
         compare(search.text, "")
-        compare(ContentProvider.searchQuery, "")
+        compare(ContentFilter.searchText, "")
         verify(!clear.visible)
     }
 }

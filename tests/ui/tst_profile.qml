@@ -16,10 +16,10 @@ TestCase {
 
     function initTestCase() {
         Shell.overlay = testCase.Overlay.overlay
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
         fixture.create([[], []])
         tryCompare(ContentProvider, "contentCount", 2, 10000)
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
         SettingsProvider.requestSaveNodeSettings("127.0.0.1", profileServer.port, "", "")
         tryCompare(SettingsProvider.nodeSettings, "port", profileServer.port, 5000)
     }
@@ -73,6 +73,26 @@ TestCase {
         tryVerify(() => ContentProvider.contentMap(id).owner === "new-owner", 5000)
         compare(ContentProvider.contentMap(id).rps, 12)
         compare(ContentProvider.contentMap(id).creator, "creator-address")
+        closeProfile(dialog)
+    }
+
+    // The reply's JSON as the node writes it: a number stays a number on its way to the record.
+    function test_reputationPointsFromTheReplysJson_data() {
+        return [
+            { tag: "number", rps: 12, expected: 12 },
+            { tag: "text", rps: "13", expected: 13 },
+            { tag: "fraction", rps: 12.5, expected: 13 },
+            { tag: "fraction text", rps: "12.0", expected: 13 },
+        ]
+    }
+
+    function test_reputationPointsFromTheReplysJson(data) {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const id = cardAt(screen, 1).contentId
+        profileServer.setProfile({ owner: "owner-" + data.tag, rps: data.rps })
+        const dialog = showProfile(screen, 1)
+        tryVerify(() => ContentProvider.contentMap(id).owner === "owner-" + data.tag, 5000)
+        compare(ContentProvider.contentMap(id).rps, data.expected)
         closeProfile(dialog)
     }
 

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -99,6 +101,25 @@ void syncFolder(const QString &folder)
         return;
     ::fsync(fd);
     ::close(fd);
+#else
+    Q_UNUSED(folder)
+#endif
+}
+
+void syncFileSystem(const QString &folder)
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw VexoError(QStringLiteral("Cannot open %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+    const int result = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0)
+        throwWriteError(folder, QString::fromLocal8Bit(std::strerror(error)));
+#elif defined(Q_OS_UNIX)
+    Q_UNUSED(folder)
+    ::sync();
 #else
     Q_UNUSED(folder)
 #endif

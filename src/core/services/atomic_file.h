@@ -27,6 +27,11 @@ StreamedCopy copyFileAtomically(const QString &source, const QStringList &target
 // Makes the entries of a folder (new files, renames) durable; a no-op where unsupported.
 void syncFolder(const QString &folder);
 
+// Makes everything written to the filesystem holding folder durable at once (file data and
+// folder entries): one flush for a batch of new files instead of one per file. Throws VexoError
+// when the filesystem reports a write error.
+void syncFileSystem(const QString &folder);
+
 // Creates folder with its missing parents; throws VexoError when it cannot.
 void makeFolder(const QString &folder);
 

@@ -1,5 +1,6 @@
 #include "services/batch_certificate_creator.h"
 
+#include "models/content_tags.h"
 #include "services/content_service.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
@@ -17,23 +18,6 @@ QString textOf(const Json &row, const char *key)
 {
     const auto it = row.find(key);
     return it == row.end() || it->is_null() ? QString() : QString::fromStdString(textForm(*it));
-}
-
-// A list as read, or a comma-separated text; anything else counts as no tags.
-QStringList tagsOf(const Json &tags)
-{
-    QStringList list;
-    if (tags.is_array()) {
-        for (const Json &tag : tags)
-            list.append(QString::fromStdString(textForm(tag)));
-    } else if (tags.is_string()) {
-        for (const QString &piece : QString::fromStdString(tags.get<std::string>()).split(QLatin1Char(','))) {
-            const QString tag = QString::fromStdString(trimWhitespace(piece.toStdString()));
-            if (!tag.isEmpty())
-                list.append(tag);
-        }
-    }
-    return list;
 }
 
 } // namespace
@@ -88,9 +72,9 @@ BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Jso
             const QString name = textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date");
             const QString description = textOf(row, "description");
             if (!commonTags.isEmpty()) {
-                QStringList tags = tagsOf(row.value("tags", Json())) + commonTags;
+                QStringList tags = readTags(row.value("tags", Json())) + commonTags;
                 tags.removeDuplicates();
-                row["tags"] = tags.join(QLatin1Char(',')).toStdString();
+                row["tags"] = tagTextJson(tags);
             }
             const QString hash = _certificateHash(row);
             if (existingHashes.contains(hash)) {

@@ -1,6 +1,7 @@
 #include "services/content_archive_import.h"
 
 #include "services/archive_log.h"
+#include "services/content_replacement.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
 #include "utils/json.h"
@@ -10,9 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QStorageInfo>
+#include <QSet>
 #include <QStringDecoder>
 
+#include <exception>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace vexo {
 
@@ -25,16 +30,43 @@ const QString kMetadataEntry = QStringLiteral("metadata.json");
 const QString kPartPrefix = QStringLiteral("files/");
 
 // What decompressing one entry gave: its size (none for a folder entry) and, for an entry that
-// may hold a part, the SHA-256 of its bytes.
+// holds a part, the SHA-256 of its bytes and the file that stands for them.
 struct EntryContent {
     std::optional<qint64> size;
     QString hash;
+    QString path;
+};
+
+// Writes one part's bytes to each of its files, created new (so never through a link).
+class PartWriter {
+public:
+    explicit PartWriter(const QStringList &paths)
+    {
+        for (const QString &path : paths) {
+            auto file = std::make_unique<QFile>(path);
+            if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+                throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file->errorString()));
+            m_files.push_back(std::move(file));
+        }
+    }
+
+    void write(QByteArrayView block)
+    {
+        for (const auto &file : m_files) {
+            if (file->write(block.data(), block.size()) != block.size())
+                throw VexoError(QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString()));
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QFile>> m_files;
 };
 
 class ArchiveDecoder {
 public:
-    ArchiveDecoder(const ContentService &store, const QString &file, const QString &folder, const ZipLimits &limits)
-        : m_store(store), m_file(file), m_folder(folder), m_limits(limits)
+    ArchiveDecoder(const ContentService &store, const QString &file, const PartDestinationOf &destinationOf,
+                   const ZipLimits &limits)
+        : m_store(store), m_file(file), m_destinationOf(destinationOf), m_limits(limits)
     {
     }
 
@@ -44,10 +76,11 @@ public:
         archiveLog(QStringLiteral("\nDecoding archive..."));
         m_reader.emplace(m_file, m_limits);
         archiveLog(QStringLiteral("Archive decoded successfully"));
+        readMetadataFirst();
         listEntries();
         const PortableContent content = readMetadata();
-        const QStringList temporaryFiles = proveParts(content);
-        return {{validated(content), temporaryFiles}, content.contentHash()};
+        const QStringList partFiles = proveParts(content);
+        return {{validated(content), partFiles}, content.contentHash()};
     }
 
 private:
@@ -64,32 +97,60 @@ private:
         archiveLog(QStringLiteral("Read %1 bytes from file").arg(file.size()));
     }
 
-    // Only the entry that counts for a "files/{uuid}" name can be a part; its bytes go to a
-    // file named by that uuid, which cannot leave the folder.
-    QString partFileOf(const ZipReader::Entry &entry) const
+    const ZipReader::Entry *metadataEntry() const
     {
-        if (!entry.isFile() || !entry.name.startsWith(kPartPrefix) || m_reader->find(entry.name) != &entry)
-            return {};
-        const QString id = entry.name.mid(kPartPrefix.size());
-        return isCanonicalUuid(id) ? QDir(m_folder).filePath(id) : QString();
+        const ZipReader::Entry *entry = m_reader->find(kMetadataEntry);
+        return entry && entry->isFile() ? entry : nullptr;
+    }
+
+    // The metadata says where the parts go, so it is decoded before them, without a trace: the
+    // listing and readMetadata() report it, and its faults, in their usual places.
+    void readMetadataFirst()
+    {
+        const ZipReader::Entry *entry = metadataEntry();
+        if (!entry || entry->size > kMaxMetadataBytes)
+            return;
+        try {
+            m_metadataSize = m_reader->read(*entry, [this](QByteArrayView block) { m_metadata.append(block); });
+            PortableContent content = PortableContent::fromJson(
+                parseJson(std::string_view(m_metadata.constData(), static_cast<std::size_t>(m_metadata.size()))));
+            storePaths::requireCanonicalIds(content);
+            m_content = std::move(content);
+        } catch (...) {
+            m_metadataError = std::current_exception();
+            return;
+        }
+        m_destination = m_destinationOf(*m_content);
+        for (const ContentPart &part : m_content->parts())
+            m_partIds.insert(part.id());
+    }
+
+    // Only the entry that counts for a "files/{id}" name of one of the content's parts is
+    // written out, to the files the destination names for that part.
+    bool isPart(const ZipReader::Entry &entry) const
+    {
+        return m_destination && entry.isFile() && entry.name.startsWith(kPartPrefix)
+               && m_reader->find(entry.name) == &entry && m_partIds.contains(entry.name.mid(kPartPrefix.size()));
     }
 
     void requireDiskSpace() const
     {
+        if (!m_destination)
+            return;
         qint64 needed = 0;
         for (const ZipReader::Entry &entry : m_reader->entries()) {
-            if (!partFileOf(entry).isEmpty())
-                needed += entry.size;
+            if (isPart(entry))
+                needed += entry.size * m_destination->copies;
         }
-        const qint64 available = QStorageInfo(m_folder).bytesAvailable();
+        const qint64 available = QStorageInfo(m_destination->folder).bytesAvailable();
         if (available >= 0 && needed > available)
             throw VexoError(QStringLiteral("Not enough free disk space to import the archive: %1 bytes needed, %2 available")
                                 .arg(needed)
                                 .arg(available));
     }
 
-    // The listing decompresses every entry once, and that pass is also the extraction: the
-    // metadata is kept in memory, part bytes are written out and hashed as they stream by.
+    // The listing decompresses every entry once, and that pass is also the extraction: part
+    // bytes are written out and hashed as they stream by.
     void listEntries()
     {
         requireDiskSpace();
@@ -111,27 +172,24 @@ private:
 
     EntryContent decompress(const ZipReader::Entry &entry)
     {
-        if (entry.name == kMetadataEntry && m_reader->find(entry.name) == &entry) {
+        if (&entry == metadataEntry()) {
             if (entry.size > kMaxMetadataBytes)
                 throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is too large (%1 bytes)").arg(entry.size));
-            return {m_reader->read(entry, [this](QByteArrayView block) { m_metadata.append(block); }), {}};
+            if (!m_metadataSize)
+                std::rethrow_exception(m_metadataError); // it could not be decompressed
+            return {m_metadataSize, {}, {}};
         }
-        const QString path = partFileOf(entry);
-        if (path.isEmpty())
-            return {m_reader->read(entry, [](QByteArrayView) {}), {}};
+        if (!isPart(entry))
+            return {m_reader->read(entry, [](QByteArrayView) {}), {}, {}};
 
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, out.errorString()));
+        const QStringList paths = m_destination->paths(entry.name.mid(kPartPrefix.size()));
+        PartWriter out(paths);
         Sha256 sha;
         const qint64 size = m_reader->read(entry, [&](QByteArrayView block) {
-            if (out.write(block.data(), block.size()) != block.size())
-                throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, out.errorString()));
+            out.write(block);
             sha.update(block);
         });
-        if (!out.flush())
-            throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, out.errorString()));
-        return {size, sha.hexDigest()};
+        return {size, sha.hexDigest(), paths.first()};
     }
 
     static void logContentSize(const EntryContent &content)
@@ -155,17 +213,20 @@ private:
         if (utf8.hasError())
             throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is not valid UTF-8"));
         archiveLog(QStringLiteral("Metadata content: %1").arg(text));
-        const PortableContent content = PortableContent::fromJson(
-            parseJson(std::string_view(m_metadata.constData(), static_cast<std::size_t>(m_metadata.size()))));
+        if (!m_content) {
+            if (m_metadataError)
+                std::rethrow_exception(m_metadataError);
+            throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json cannot be read"));
+        }
+        const PortableContent &content = *m_content;
         archiveLog(QStringLiteral("Content decoded: %1 (%2)").arg(content.name(), content.id()));
         archiveLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
-        storePaths::requireCanonicalIds(content);
         return content;
     }
 
     QStringList proveParts(const PortableContent &content) const
     {
-        QStringList temporaryFiles;
+        QStringList partFiles;
         archiveLog(QStringLiteral("\nProcessing content parts:"));
         for (const ContentPart &part : content.parts()) {
             archiveLog(QStringLiteral("\nProcessing part: %1 (%2)").arg(part.name(), part.id()));
@@ -182,11 +243,10 @@ private:
                 throw VexoError(QStringLiteral("Invalid pcontent file: missing file %1").arg(part.id()));
             }
             archiveLog(QStringLiteral("Found file in archive (%1 bytes)").arg(entry->size));
-            const QString path = partFileOf(*entry);
             const EntryContent extracted = m_contents.value(entry->index);
-            archiveLog(QStringLiteral("Writing to temporary file: %1").arg(QDir::toNativeSeparators(path)));
+            archiveLog(QStringLiteral("Writing to temporary file: %1").arg(QDir::toNativeSeparators(extracted.path)));
             archiveLog(QStringLiteral("Content size: %1 bytes").arg(*extracted.size));
-            temporaryFiles.append(path);
+            partFiles.append(extracted.path);
             archiveLog(QStringLiteral("File written successfully"));
 
             archiveLog(QStringLiteral("Computed hash: %1").arg(extracted.hash));
@@ -199,7 +259,7 @@ private:
             }
             archiveLog(QStringLiteral("Hash verified successfully"));
         }
-        return temporaryFiles;
+        return partFiles;
     }
 
     // The archive is trusted for identity, not for the certificate hash nor the profile.
@@ -227,11 +287,16 @@ private:
 
     const ContentService &m_store;
     const QString m_file;
-    const QString m_folder;
+    const PartDestinationOf &m_destinationOf;
     const ZipLimits m_limits;
     std::optional<ZipReader> m_reader;
     QHash<qint64, EntryContent> m_contents; // by entry index
     QByteArray m_metadata;
+    std::optional<qint64> m_metadataSize;      // once decompressed
+    std::optional<PortableContent> m_content;  // once parsed, ids proven
+    std::exception_ptr m_metadataError;        // why there is no content
+    std::optional<PartDestination> m_destination;
+    QSet<QString> m_partIds;
 };
 
 } // namespace
@@ -244,15 +309,24 @@ QTemporaryDir makeTemporaryFolder(const QString &prefix)
     return folder;
 }
 
-DecodedArchive decodeContentArchive(const ContentService &store, const QString &file, const QString &temporaryFolder,
-                                    const ZipLimits &limits)
+DecodedArchive decodeContentArchive(const ContentService &store, const QString &file,
+                                    const PartDestinationOf &destinationOf, const ZipLimits &limits)
 {
     try {
-        return ArchiveDecoder(store, file, temporaryFolder, limits).decode();
+        return ArchiveDecoder(store, file, destinationOf, limits).decode();
     } catch (const std::exception &error) {
         archiveLog(QStringLiteral("ERROR in _importContent: %1").arg(errorText(error)));
         throw;
     }
+}
+
+DecodedArchive decodeContentArchive(const ContentService &store, const QString &file, const QString &temporaryFolder,
+                                    const ZipLimits &limits)
+{
+    const PartDestination destination{temporaryFolder, 1, [folder = QDir(temporaryFolder)](const QString &partId) {
+                                          return QStringList{folder.filePath(partId)};
+                                      }};
+    return decodeContentArchive(store, file, [&destination](const PortableContent &) { return destination; }, limits);
 }
 
 // The temporary copies are left for the caller, in a private folder of their own.
@@ -264,15 +338,26 @@ ImportedContent ContentService::_importContent(const QString &file)
     return imported;
 }
 
-// The temporary copies live only until the store has its own proven copies; the result names
-// those, so it never points at files that are gone.
+// Each part is decompressed once, straight into its staged copy and backup inside the store;
+// one filesystem flush makes them durable, the metadata is committed, and only then do the
+// staged folders replace the stored ones. A failure at any point before the commit leaves a
+// stored content of the same id exactly as it was.
 ImportedContent ContentService::importContent(const QString &file)
 {
-    const QTemporaryDir folder = makeTemporaryFolder(QStringLiteral("pcontent_import_"));
-    ImportedContent imported = decodeContentArchive(*this, file, folder.path()).imported;
-    _saveContent(imported.content, imported.temporaryFiles);
-    if (const std::optional<StoredContent> stored = getContent(imported.content.id()))
-        imported.temporaryFiles = stored->files;
+    const QString root = _getStorageDir();
+    std::optional<contentReplacement::StagedContent> staged;
+    ImportedContent imported =
+        decodeContentArchive(*this, file, [&](const PortableContent &content) {
+            if (const std::optional<StoredContent> stored = getContent(content.id()))
+                contentReplacement::settle(root, stored->content);
+            staged.emplace(root, content.id());
+            return PartDestination{root, 2, [files = staged->filesFolder(), backup = staged->backupFolder()](
+                                                const QString &partId) {
+                                       return QStringList{storePaths::partFile(files, partId),
+                                                          storePaths::partFile(backup, partId)};
+                                   }};
+        }).imported;
+    imported.temporaryFiles = _commitStaged(imported.content, *staged);
     return imported;
 }
 

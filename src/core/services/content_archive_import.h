@@ -4,7 +4,10 @@
 #include "services/zip_archive.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace vexo {
 
@@ -14,6 +17,18 @@ struct DecodedArchive {
     QString recordedHash;     // the "contentHash" the archive's metadata carried
 };
 
+// Where the parts of an archive go: each part's bytes are written to every file paths(partId)
+// names (files that do not exist yet), the first of which stands for the part in the result.
+struct PartDestination {
+    QString folder; // on the filesystem that receives the copies, checked for free space
+    int copies = 1; // files written per part
+    std::function<QStringList(const QString &partId)> paths;
+};
+
+// Chooses the destination once the archive's metadata is known (ids proven canonical), before
+// any part is decompressed.
+using PartDestinationOf = std::function<PartDestination(const PortableContent &)>;
+
 // Decodes a .pcontent archive the way an import does, with its console trace: every part is
 // extracted into `temporaryFolder` (a private folder the caller owns) under its part id and
 // proven by SHA-256, the certificate data is validated with the store's standard and its hash
@@ -21,6 +36,9 @@ struct DecodedArchive {
 // archive is rejected.
 DecodedArchive decodeContentArchive(const ContentService &store, const QString &file, const QString &temporaryFolder,
                                     const ZipLimits &limits = {});
+// The same, with each part decompressed once straight into the files the destination names.
+DecodedArchive decodeContentArchive(const ContentService &store, const QString &file,
+                                    const PartDestinationOf &destinationOf, const ZipLimits &limits = {});
 
 // A fresh private folder in the system's temporary directory, "{prefix}" followed by random
 // characters; removed with everything in it when the object goes (unless told otherwise).

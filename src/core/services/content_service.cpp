@@ -22,8 +22,8 @@ QList<PortableContent> ContentService::getAllContents() const
 {
     const std::lock_guard lock(m_cacheMutex);
     QList<PortableContent> contents;
-    contents.reserve(m_contents.size());
-    for (const StoredContent &entry : m_contents)
+    contents.reserve(static_cast<qsizetype>(m_contents.size()));
+    for (const auto &[arrival, entry] : m_contents)
         contents.append(entry.content);
     return contents;
 }
@@ -31,8 +31,8 @@ QList<PortableContent> ContentService::getAllContents() const
 std::optional<StoredContent> ContentService::getContent(const QString &id) const
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_indexById.constFind(id);
-    if (found == m_indexById.cend())
+    const auto found = m_arrivalById.constFind(id);
+    if (found == m_arrivalById.cend())
         return std::nullopt;
     return m_contents.at(*found);
 }
@@ -40,32 +40,29 @@ std::optional<StoredContent> ContentService::getContent(const QString &id) const
 qsizetype ContentService::_cachedCount() const
 {
     const std::lock_guard lock(m_cacheMutex);
-    return m_contents.size();
+    return static_cast<qsizetype>(m_contents.size());
 }
 
 void ContentService::_cacheContent(StoredContent entry)
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_indexById.constFind(entry.content.id());
-    if (found != m_indexById.cend()) {
-        m_contents[*found] = std::move(entry);
+    const auto found = m_arrivalById.constFind(entry.content.id());
+    if (found != m_arrivalById.cend()) {
+        m_contents.at(*found) = std::move(entry);
         return;
     }
-    m_indexById.insert(entry.content.id(), m_contents.size());
-    m_contents.append(std::move(entry));
+    m_arrivalById.insert(entry.content.id(), m_nextArrival);
+    m_contents.emplace_hint(m_contents.end(), m_nextArrival++, std::move(entry));
 }
 
 void ContentService::_uncacheContent(const QString &id)
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_indexById.find(id);
-    if (found == m_indexById.end())
+    const auto found = m_arrivalById.find(id);
+    if (found == m_arrivalById.end())
         return;
-    const qsizetype position = *found;
-    m_indexById.erase(found);
-    m_contents.removeAt(position);
-    for (qsizetype i = position; i < m_contents.size(); ++i)
-        m_indexById[m_contents.at(i).content.id()] = i;
+    m_contents.erase(*found);
+    m_arrivalById.erase(found);
 }
 
 QString ContentService::computeHash(QByteArrayView bytes) { return Sha256::hex(bytes); }

@@ -17,6 +17,10 @@
 
 namespace vexo {
 
+namespace contentReplacement {
+class StagedContent;
+}
+
 // A cached content and its stored files ("files/{id}/{partId}"), paired with parts by position.
 struct StoredContent {
     PortableContent content;
@@ -41,6 +45,9 @@ public:
 
     // --- loading and cache ---
     void initialize(); // runs _loadContents; never throws
+    // Loads only the content with this id, verifying (and repairing) its files as the start-up
+    // load would, and caches it; the others are not read. Gives it when it loads.
+    std::optional<StoredContent> loadContent(const QString &id);
     QList<PortableContent> getAllContents() const;
     std::optional<StoredContent> getContent(const QString &id) const;
     static QString computeHash(QByteArrayView bytes);
@@ -73,7 +80,11 @@ public:
 
 private:
     void _loadContents();
-    void _loadContent(const QString &root, const QString &metadataPath);
+    // staged: the ids with a staging folder, settled before their files are verified.
+    void _loadContent(const QString &root, const QString &metadataPath, const QStringList &staged);
+    // Commits the metadata of a content whose files are staged, then puts the files in place.
+    // Gives the stored files.
+    QStringList _commitStaged(const PortableContent &content, contentReplacement::StagedContent &staged);
 
     // Cache writes; both take the cache lock.
     void _cacheContent(StoredContent entry);
@@ -83,10 +94,12 @@ private:
     QString m_documentsDir;
     std::map<QString, std::unique_ptr<ContentStandard>> m_standards;
 
-    // Insertion-ordered cache; replacing an id keeps its position.
+    // Insertion-ordered cache, keyed by the order of arrival; replacing an id keeps its position,
+    // removing one touches no other entry.
     mutable std::mutex m_cacheMutex;
-    QList<StoredContent> m_contents;
-    QHash<QString, qsizetype> m_indexById;
+    std::map<quint64, StoredContent> m_contents;
+    QHash<QString, quint64> m_arrivalById;
+    quint64 m_nextArrival = 0;
 };
 
 } // namespace vexo

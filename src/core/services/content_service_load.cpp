@@ -3,11 +3,13 @@
 #include "services/content_service.h"
 
 #include "services/atomic_file.h"
+#include "services/content_replacement.h"
 #include "services/store_log.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
 #include "utils/json.h"
 #include "utils/sha256.h"
+#include "utils/uuid.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,13 +127,17 @@ void ContentService::_loadContents()
             makeFolder(contentsFolder);
             return;
         }
+        const QStringList staged = contentReplacement::stagedIds(root);
         for (const QString &path : metadataFiles(contentsFolder)) {
             try {
-                _loadContent(root, path);
+                _loadContent(root, path, staged);
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
         }
+        // What is left staged belongs to no committed metadata: an import that never finished.
+        for (const QString &id : staged)
+            contentReplacement::discard(root, id);
         storeLog(QStringLiteral("\nFinished loading contents"));
         storeLog(QStringLiteral("Total contents loaded: %1").arg(_cachedCount()));
     } catch (const std::exception &error) {
@@ -139,11 +145,30 @@ void ContentService::_loadContents()
     }
 }
 
-void ContentService::_loadContent(const QString &root, const QString &metadataPath)
+std::optional<StoredContent> ContentService::loadContent(const QString &id)
+{
+    if (!isCanonicalUuid(id))
+        return std::nullopt;
+    const QString root = _getStorageDir();
+    const QString path = storePaths::metadataFile(root, id);
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    try {
+        const bool staged = QFileInfo::exists(storePaths::stagingFolder(root, id));
+        _loadContent(root, path, staged ? QStringList{id} : QStringList());
+    } catch (const std::exception &error) {
+        storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
+    }
+    return getContent(id);
+}
+
+void ContentService::_loadContent(const QString &root, const QString &metadataPath, const QStringList &staged)
 {
     storeLog(QStringLiteral("\nLoading content from %1").arg(metadataPath));
     const PortableContent content = readMetadata(metadataPath);
     storeLog(QStringLiteral("Loaded content: %1 (%2)").arg(content.name(), content.id()));
+    if (staged.contains(content.id()))
+        contentReplacement::settle(root, content);
 
     const QString folder = storePaths::filesFolder(root, content.id());
     storeLog(QStringLiteral("Loading files from: %1").arg(folder));

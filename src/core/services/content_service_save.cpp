@@ -4,6 +4,7 @@
 #include "services/content_service.h"
 
 #include "services/atomic_file.h"
+#include "services/content_replacement.h"
 #include "services/store_log.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
@@ -154,6 +155,29 @@ void ContentService::_saveContent(const PortableContent &content, const QStringL
     storeLog(QStringLiteral("Updating in-memory cache"));
     _cacheContent({content, std::move(storedFiles)});
     storeLog(QStringLiteral("Content saved successfully"));
+}
+
+QStringList ContentService::_commitStaged(const PortableContent &content, contentReplacement::StagedContent &staged)
+{
+    storeLog(QStringLiteral("\nSaving content: %1 (%2)").arg(content.name(), content.id()));
+    const QString root = _getStorageDir();
+    staged.sync();
+
+    const QString metadataPath = storePaths::metadataFile(root, content.id());
+    storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
+    makeFolder(storePaths::contentsFolder(root));
+    const std::string metadata = content.toJsonText();
+    writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())));
+    staged.install();
+
+    const QString filesFolder = storePaths::filesFolder(root, content.id());
+    QStringList storedFiles;
+    for (const ContentPart &part : content.parts())
+        storedFiles.append(storePaths::partFile(filesFolder, part.id()));
+    storeLog(QStringLiteral("Updating in-memory cache"));
+    _cacheContent({content, storedFiles});
+    storeLog(QStringLiteral("Content saved successfully"));
+    return storedFiles;
 }
 
 void ContentService::updateContent(const PortableContent &content)

@@ -1,5 +1,6 @@
 #include "services/csv_service.h"
 
+#include "models/content_tags.h"
 #include "services/atomic_file.h"
 #include "utils/csv_codec.h"
 #include "utils/date_utils.h"
@@ -23,21 +24,6 @@ namespace {
 constexpr std::array<std::string_view, 5> requiredFields{"type", "recipient", "issuer", "description", "date"};
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-Json splitTags(std::string_view text)
-{
-    Json tags = Json::array();
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        std::string tag = trimWhitespace(text.substr(start, comma - start));
-        if (!tag.empty())
-            tags.push_back(std::move(tag));
-        if (comma == std::string_view::npos)
-            return tags;
-        start = comma + 1;
-    }
-}
 
 bool hasValue(const Json &map, std::string_view field)
 {
@@ -77,7 +63,7 @@ QString readRow(const CsvRow &values, const std::vector<std::string> &headers, q
                 map[key] = nullptr;
             }
         } else if (key == "tags") {
-            Json tags = splitTags(value);
+            Json tags = normalisedTagList(value);
             if (!tags.empty())
                 map[key] = std::move(tags);
         } else {

@@ -20,6 +20,9 @@ inline QString metadataFile(const QString &root, const QString &id)
 }
 inline QString filesFolder(const QString &root, const QString &id) { return root + QStringLiteral("/files/") + id; }
 inline QString backupFolder(const QString &root, const QString &id) { return root + QStringLiteral("/backup/") + id; }
+// A content's next version is written here before it replaces the stored one.
+inline QString stagingRoot(const QString &root) { return root + QStringLiteral("/staging"); }
+inline QString stagingFolder(const QString &root, const QString &id) { return stagingRoot(root) + QLatin1Char('/') + id; }
 inline QString partFile(const QString &folder, const QString &partId) { return folder + QLatin1Char('/') + partId; }
 
 } // namespace vexo::storePaths

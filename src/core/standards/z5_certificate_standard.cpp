@@ -1,5 +1,7 @@
 #include "standards/z5_certificate_standard.h"
 
+#include "models/content_tags.h"
+
 #include "utils/date_utils.h"
 #include "utils/errors.h"
 #include "utils/logging.h"
@@ -54,30 +56,6 @@ std::string lowerCase(std::string text)
     return QString::fromStdString(text).toLower().toStdString();
 }
 
-Json normalisedTags(const Json &tags)
-{
-    Json list = Json::array();
-    const auto keep = [&list](std::string_view piece) {
-        std::string tag = trimWhitespace(piece);
-        if (!tag.empty())
-            list.push_back(std::move(tag));
-    };
-    if (tags.is_array()) {
-        for (const Json &element : tags)
-            keep(textForm(element));
-    } else {
-        const auto &text = tags.get_ref<const std::string &>();
-        for (std::size_t start = 0;;) {
-            const std::size_t comma = text.find(',', start);
-            keep(std::string_view(text).substr(start, comma - start));
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
-    }
-    return list;
-}
-
 bool isNullOrEmptyText(const Json &value)
 {
     return value.is_null() || (value.is_string() && value.get_ref<const std::string &>().empty());
@@ -124,7 +102,7 @@ Json Z5CertificateStandard::validateData(const Json &data) const
                    : original.is_string() ? Json(trimmedView(original.get_ref<const std::string &>()))
                                         : original;
         if (key == "tags" && (value.is_array() || value.is_string()))
-            value = normalisedTags(value);
+            value = normalisedTagList(value);
         // The keys of data are unique already, so no lookup is needed on insertion.
         if (!isNullOrEmptyText(value))
             members.emplace_back(key, std::move(value));

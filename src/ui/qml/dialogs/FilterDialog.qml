@@ -27,7 +27,7 @@ AppDialog {
 
     Component.onCompleted: {
         tagChoices = Array.from(ContentProvider.availableTags)
-        pendingTags = Array.from(ContentProvider.selectedTags)
+        pendingTags = Array.from(ContentFilter.selectedTags)
     }
 
     footer: DialogButtons {
@@ -36,7 +36,7 @@ AppDialog {
             text: qsTr("Clear Filters")
             kind: "text"
             onClicked: {
-                ContentProvider.clearFilters()
+                ContentFilter.clear()
                 dialog.close()
             }
         }
@@ -51,7 +51,7 @@ AppDialog {
             text: qsTr("Apply")
             kind: "filled"
             onClicked: {
-                ContentProvider.setSelectedTags(dialog.pendingTags)
+                ContentFilter.selectedTags = dialog.pendingTags
                 dialog.close()
             }
         }
@@ -75,23 +75,23 @@ AppDialog {
                 AppChip {
                     objectName: "andChip"
                     text: "AND"
-                    selected: ContentProvider.useAndLogic
+                    selected: ContentFilter.useAndLogic
                     showCheck: true
-                    onClicked: ContentProvider.toggleTagFilterLogic()
+                    onClicked: ContentFilter.useAndLogic = !ContentFilter.useAndLogic
                 }
                 AppChip {
                     objectName: "orChip"
                     text: "OR"
-                    selected: !ContentProvider.useAndLogic
+                    selected: !ContentFilter.useAndLogic
                     showCheck: true
-                    onClicked: ContentProvider.toggleTagFilterLogic()
+                    onClicked: ContentFilter.useAndLogic = !ContentFilter.useAndLogic
                 }
                 Item { Layout.fillWidth: true }
                 Label { text: qsTr("Unified") }
                 Switch {
                     objectName: "unifiedSwitch"
-                    checked: ContentProvider.includeContentInTagFilter
-                    onToggled: ContentProvider.toggleIncludeContentInTagFilter()
+                    checked: ContentFilter.unified
+                    onToggled: ContentFilter.unified = !ContentFilter.unified
                     Accessible.name: qsTr("Unified")
                 }
             }
@@ -102,13 +102,10 @@ AppDialog {
                 objectName: "standardBox"
                 Layout.fillWidth: true
                 model: [qsTr("All Standards")].concat(ContentProvider.availableStandards)
-                currentIndex: {
-                    const standard = ContentProvider.selectedStandard
-                    return standard === null || standard === undefined
-                        ? 0 : ContentProvider.availableStandards.indexOf(standard) + 1
-                }
-                onActivated: (index) => ContentProvider.setSelectedStandard(
-                                 index === 0 ? null : ContentProvider.availableStandards[index - 1])
+                currentIndex: ContentFilter.standard === ""
+                              ? 0 : ContentProvider.availableStandards.indexOf(ContentFilter.standard) + 1
+                onActivated: (index) => ContentFilter.standard
+                             = index === 0 ? "" : ContentProvider.availableStandards[index - 1]
                 Accessible.name: qsTr("Standard:")
             }
             RowLayout {
@@ -116,8 +113,8 @@ AppDialog {
                 Label { text: qsTr("Show Registered Only"); Layout.fillWidth: true; horizontalAlignment: Text.AlignLeft }
                 Switch {
                     objectName: "registeredSwitch"
-                    checked: ContentProvider.showRegisteredOnly
-                    onToggled: ContentProvider.setShowRegisteredOnly(checked)
+                    checked: ContentFilter.registeredOnly
+                    onToggled: ContentFilter.registeredOnly = checked
                     Accessible.name: qsTr("Show Registered Only")
                 }
             }
@@ -129,16 +126,16 @@ AppDialog {
                 font.weight: Font.Medium
             }
             Label {
-                visible: ContentProvider.selectedTags.length > 0
+                visible: ContentFilter.selectedTags.length > 0
                 text: qsTr("Active Tags:")
                 font.bold: true
             }
             Flow {
-                visible: ContentProvider.selectedTags.length > 0
+                visible: ContentFilter.selectedTags.length > 0
                 Layout.fillWidth: true
                 spacing: 6
                 Repeater {
-                    model: ContentProvider.selectedTags
+                    model: ContentFilter.selectedTags
                     AppChip {
                         required property string modelData
                         objectName: "activeTag_" + modelData
@@ -149,7 +146,7 @@ AppDialog {
                             // Removing the filter rebuilds this chip list: finish with the dialog first.
                             const tag = modelData
                             dialog.pendingTags = dialog.pendingTags.filter(t => t !== tag)
-                            ContentProvider.removeTagFilter(tag)
+                            ContentFilter.removeTag(tag)
                         }
                     }
                 }

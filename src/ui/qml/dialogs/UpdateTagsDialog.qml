@@ -12,7 +12,7 @@ AppDialog {
     property var commonTags: []
 
     function save() {
-        ContentProvider.updateTagsForSelectedContents(field.tags.slice())
+        ContentProvider.updateTags(ContentSelection.ids, field.tags.slice())
         dialog.close()
     }
 

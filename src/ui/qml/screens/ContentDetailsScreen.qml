@@ -121,7 +121,7 @@ AppPage {
 
     Component.onCompleted: {
         content = ContentProvider.contentMap(contentId)
-        currentTags = ContentProvider.getContentTags(content)
+        currentTags = ContentProvider.certificateTags(contentId)
         canonicalJson = CertificateInspector.canonicalJson(contentId)
     }
 

@@ -8,18 +8,20 @@ import VexoCertifier
 Item {
     id: screen
 
-    readonly property int fromItem: ContentProvider.contents.count > 0
-                                    ? ContentProvider.currentPage * ContentProvider.pageSize + 1 : 0
+    readonly property int fromItem: ContentPages.count > 0
+                                    ? ContentPages.page * ContentPages.pageSize + 1 : 0
     // An empty page (the filter shrank the result below it) shows 0-0, not a range past the end.
-    readonly property int toItem: ContentProvider.contents.count > 0
-                                  ? ContentProvider.currentPage * ContentProvider.pageSize + ContentProvider.contents.count : 0
+    readonly property int toItem: ContentPages.count > 0
+                                  ? ContentPages.page * ContentPages.pageSize + ContentPages.count : 0
     readonly property string headerText: qsTr("Showing") + " " + fromItem + "-" + toItem + " "
-                                         + qsTr("of") + " " + ContentProvider.totalItemCount
-    readonly property string pagingText: (ContentProvider.currentPage + 1) + "/" + ContentProvider.totalPages
-    readonly property bool canGoBack: ContentProvider.currentPage >= 1
-    readonly property bool canGoForward: ContentProvider.hasMore
+                                         + qsTr("of") + " " + ContentFilter.count
+    // An empty result still reads as one (empty) page.
+    readonly property string pagingText: (ContentPages.page + 1) + "/" + Math.max(1, ContentPages.pageCount)
+    readonly property bool canGoBack: ContentPages.page >= 1
+    readonly property bool canGoForward: ContentPages.hasMore
 
     property string profileHash: ""
+    property string profileContentId: ""
     property var profileProgress: null
     property var exportProgress: null
 
@@ -29,36 +31,36 @@ Item {
     }
 
     function longPress(contentId) {
-        if (ContentProvider.isMultiSelectMode)
+        if (ContentSelection.multiSelectMode)
             return
-        ContentProvider.toggleMultiSelectMode()
-        ContentProvider.toggleContentSelection(contentId)
+        ContentSelection.toggleMultiSelectMode()
+        ContentSelection.toggle(contentId)
     }
 
     // Toggles every card of the page, in page order: selected ones become unselected.
     function selectAll() {
         const ids = []
-        for (let row = 0; row < ContentProvider.contents.count; ++row)
-            ids.push(ContentProvider.contents.data(ContentProvider.contents.index(row, 0), ContentListModel.ContentIdRole))
+        for (let row = 0; row < ContentPages.count; ++row)
+            ids.push(ContentPages.data(ContentPages.index(row, 0), ContentListModel.ContentIdRole))
         for (const id of ids)
-            ContentProvider.toggleContentSelection(id)
+            ContentSelection.toggle(id)
     }
 
     function exportSelection() {
-        if (ContentProvider.selectedContentIds.length === 0) {
+        if (ContentSelection.ids.length === 0) {
             Shell.showError(qsTr("No certificates found"))
             return
         }
         exportProgress = Shell.openDialog(progressDialog, { text: qsTr("Export to CSV") })
-        ContentProvider.exportSelectedCertificatesToCSVFile()
+        ContentProvider.exportCertificatesToCsvFile(ContentSelection.ids)
     }
 
     function updateTags() {
-        Shell.openDialog(updateTagsDialog, { commonTags: ContentProvider.commonTagsOfSelectedContents() })
+        Shell.openDialog(updateTagsDialog, { commonTags: ContentProvider.commonTags(ContentSelection.ids) })
     }
 
     function deleteSelection() {
-        const count = ContentProvider.selectedContentIds.length
+        const count = ContentSelection.ids.length
         if (count === 0)
             return
         const dialog = Shell.openDialog(confirmDialog, {
@@ -67,7 +69,7 @@ Item {
             cancelText: qsTr("Cancel"),
             confirmText: qsTr("Delete")
         })
-        dialog.confirmed.connect(() => ContentProvider.deleteMultipleContents())
+        dialog.confirmed.connect(() => ContentProvider.deleteContents(ContentSelection.ids))
     }
 
     function deleteOne(contentId) {
@@ -75,9 +77,10 @@ Item {
         dialog.confirmed.connect(() => ContentProvider.deleteContent(contentId))
     }
 
-    function fetchProfile(contentHash) {
+    function fetchProfile(contentId, contentHash) {
         if (profileProgress)
             return
+        profileContentId = contentId
         profileHash = contentHash
         profileProgress = Shell.openDialog(progressDialog, {
             title: qsTr("Verifying Certificate"),
@@ -98,7 +101,7 @@ Item {
         const profile = ElectrumProvider.getProfile(profileHash)
         try {
             if (profile)
-                ContentProvider.updateCertificateFromProfile(profileHash, profile)
+                ContentProvider.recordProfile(profileContentId, ElectrumProvider.profileJson(profileHash))
         } catch (error) {
             Shell.openDialog(messageDialog, { title: qsTr("Error"),
                                               text: qsTr("Error fetching profile") + ": " + error })
@@ -134,7 +137,9 @@ Item {
             else
                 Shell.showError(qsTr("Export to CSV") + ": " + error)
         }
-        function onDeleteMultipleContentsFinished(deleted, failed, message) {
+        function onDeleteContentsFinished(deleted, failed, message) {
+            if (deleted > 0 || failed > 0)
+                ContentSelection.clear()
             // A run that failed as a whole deleted nothing and counted nothing: never a success.
             if (failed > 0 || deleted === 0)
                 Shell.showError(message)
@@ -157,10 +162,10 @@ Item {
 
         SelectionBar {
             objectName: "selectionBar"
-            visible: ContentProvider.isMultiSelectMode
-            count: ContentProvider.selectedContentIds.length
+            visible: ContentSelection.multiSelectMode
+            count: ContentSelection.ids.length
             Layout.fillWidth: true
-            onCancelClicked: ContentProvider.toggleMultiSelectMode()
+            onCancelClicked: ContentSelection.toggleMultiSelectMode()
             onSelectAllClicked: screen.selectAll()
             onExportClicked: screen.exportSelection()
             onUpdateTagsClicked: screen.updateTags()
@@ -168,7 +173,7 @@ Item {
         }
 
         RowLayout {
-            visible: ContentProvider.selectedTags.length > 0
+            visible: ContentFilter.selectedTags.length > 0
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
@@ -183,13 +188,13 @@ Item {
                 objectName: "clearTagFilters"
                 text: qsTr("Clear Filters")
                 kind: "text"
-                onClicked: ContentProvider.setSelectedTags([])
+                onClicked: ContentFilter.selectedTags = []
             }
         }
 
         ColumnLayout {
             objectName: "noResults"
-            visible: ContentProvider.contents.count === 0 && ContentProvider.selectedTags.length > 0
+            visible: ContentPages.count === 0 && ContentFilter.selectedTags.length > 0
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 48
             spacing: 8
@@ -208,7 +213,7 @@ Item {
                 text: qsTr("Clear Filters")
                 kind: "tonal"
                 Layout.alignment: Qt.AlignHCenter
-                onClicked: ContentProvider.setSelectedTags([])
+                onClicked: ContentFilter.selectedTags = []
             }
         }
 
@@ -228,7 +233,7 @@ Item {
                 id: pageSizeBox
                 objectName: "pageSizeBox"
                 model: [10, 20, 50, 100]
-                displayText: ContentProvider.pageSize + " " + qsTr("per page")
+                displayText: ContentPages.pageSize + " " + qsTr("per page")
                 delegate: MenuItem {
                     required property int modelData
                     text: modelData + " " + qsTr("per page")
@@ -236,8 +241,8 @@ Item {
                     highlighted: pageSizeBox.highlightedIndex === index
                     required property int index
                 }
-                currentIndex: model.indexOf(ContentProvider.pageSize)
-                onActivated: (index) => ContentProvider.setPageSize(model[index])
+                currentIndex: model.indexOf(ContentPages.pageSize)
+                onActivated: (index) => ContentPages.pageSize = model[index]
                 Layout.preferredWidth: Math.max(150, pageSizeMetrics.advanceWidth + 64)
                 TextMetrics { id: pageSizeMetrics; font: pageSizeBox.font; text: "100 " + qsTr("per page") }
                 Accessible.name: qsTr("per page")
@@ -258,18 +263,18 @@ Item {
                 bottomMargin: 24
                 leftMargin: 16
                 rightMargin: 16
-                model: ContentProvider.contents
+                model: ContentPages
                 ScrollBar.vertical: ScrollBar {}
                 delegate: ContentCard {
                     width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-                    multiSelect: ContentProvider.isMultiSelectMode
-                    activeTags: ContentProvider.selectedTags
+                    multiSelect: ContentSelection.multiSelectMode
+                    activeTags: ContentFilter.selectedTags
                     onOpened: screen.openDetails(contentId)
-                    onSelectionToggled: ContentProvider.toggleContentSelection(contentId)
+                    onSelectionToggled: ContentSelection.toggle(contentId)
                     onLongPressed: screen.longPress(contentId)
-                    onTagClicked: (tag) => ContentProvider.toggleTagFilter(tag)
+                    onTagClicked: (tag) => ContentFilter.toggleTag(tag)
                     onShareClicked: Shell.openDialog(qrDialog, { contentHash: contentHash, contentName: name })
-                    onProfileClicked: screen.fetchProfile(contentHash)
+                    onProfileClicked: screen.fetchProfile(contentId, contentHash)
                     onDeleteClicked: screen.deleteOne(contentId)
                 }
             }
@@ -277,7 +282,7 @@ Item {
             ColumnLayout {
                 objectName: "loadingIndicator"
                 anchors.centerIn: parent
-                visible: ContentProvider.isLoading && ContentProvider.contentCount === 0
+                visible: ContentProvider.loading && ContentProvider.contentCount === 0
                 spacing: 12
                 BusyIndicator {
                     running: parent.visible
@@ -300,14 +305,14 @@ Item {
                 glyph: LayoutMirroring.enabled ? Icons.lastPage : Icons.firstPage
                 tooltip: qsTr("First page")
                 enabled: screen.canGoBack
-                onClicked: ContentProvider.goToPage(0)
+                onClicked: ContentPages.page = 0
             }
             IconButton {
                 objectName: "previousPageButton"
                 glyph: LayoutMirroring.enabled ? Icons.chevronRight : Icons.chevronLeft
                 tooltip: qsTr("Previous page")
                 enabled: screen.canGoBack
-                onClicked: ContentProvider.loadPreviousPage()
+                onClicked: ContentPages.previousPage()
             }
             Label {
                 objectName: "pagingText"
@@ -320,14 +325,14 @@ Item {
                 glyph: LayoutMirroring.enabled ? Icons.chevronLeft : Icons.chevronRight
                 tooltip: qsTr("Next page")
                 enabled: screen.canGoForward
-                onClicked: ContentProvider.loadNextPage()
+                onClicked: ContentPages.nextPage()
             }
             IconButton {
                 objectName: "lastPageButton"
                 glyph: LayoutMirroring.enabled ? Icons.firstPage : Icons.lastPage
                 tooltip: qsTr("Last page")
                 enabled: screen.canGoForward
-                onClicked: ContentProvider.goToPage(ContentProvider.totalPages - 1)
+                onClicked: ContentPages.page = ContentPages.pageCount - 1
             }
         }
     }

@@ -36,7 +36,7 @@ Page {
 
     // The first certificate of the list, for pictures of its page and of its QR dialog.
     function openFirstDetails(withQr) {
-        const model = ContentProvider.contents
+        const model = ContentPages
         if (model.count === 0)
             return
         const id = model.data(model.index(0, 0), ContentListModel.ContentIdRole)
@@ -103,7 +103,7 @@ Page {
                 leftPadding: LayoutMirroring.enabled ? (clearButton.visible ? 40 : 12) : 40
                 rightPadding: LayoutMirroring.enabled ? 40 : (clearButton.visible ? 40 : 12)
                 Accessible.name: qsTr("Search certificates...")
-                onTextChanged: ContentProvider.setSearchQuery(text)
+                onTextChanged: ContentFilter.searchText = text
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 22
@@ -130,7 +130,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     onClicked: {
                         searchField.clear()
-                        ContentProvider.clearSearch()
+                        ContentFilter.searchText = ""
                     }
                 }
             }
@@ -138,7 +138,7 @@ Page {
                 objectName: "filterButton"
                 glyph: Icons.filter
                 tooltip: qsTr("Filter Content")
-                badge: ContentProvider.hasActiveFilters
+                badge: ContentFilter.hasActiveFilters
                 onClicked: Shell.openDialog(filterDialog)
             }
             Item { Layout.fillWidth: true; Layout.maximumWidth: 24 }
@@ -188,7 +188,7 @@ Page {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             indeterminate: true
-            visible: ContentProvider.isLoading
+            visible: ContentProvider.loading
         }
     }
 

@@ -123,7 +123,7 @@ AppPage {
 
             AppCard {
                 objectName: "connectedCard"
-                visible: ElectrumProvider.isConnected
+                visible: ElectrumProvider.connected
                 color: Theme.colors.primaryContainer
                 Layout.fillWidth: true
                 Layout.leftMargin: 16

@@ -1,0 +1,232 @@
+#include "content_filter_model.h"
+
+#include "content_list_model.h"
+#include "content_provider.h"
+
+#include <algorithm>
+
+namespace vexo {
+
+ContentFilterModel::ContentFilterModel(ContentListModel &source, ContentProvider &store, QObject *parent)
+    : QAbstractProxyModel(parent)
+    , m_store(store)
+{
+    setSourceModel(&source);
+    // Rows come and go in the source: this proxy starts again from its settings.
+    const auto begin = [this] {
+        if (!m_filtering)
+            beginResetModel();
+    };
+    const auto end = [this] {
+        if (m_filtering)
+            m_sourceMoved = true;
+        else
+            refilter();
+    };
+    connect(&source, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+    connect(&source, &QAbstractItemModel::modelReset, this, end);
+    connect(&source, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+    connect(&source, &QAbstractItemModel::rowsInserted, this, end);
+    connect(&source, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+    connect(&source, &QAbstractItemModel::rowsRemoved, this, end);
+    connect(&source, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
+    connect(&source, &QAbstractItemModel::layoutChanged, this, end);
+    connect(&source, &QAbstractItemModel::dataChanged, this, &ContentFilterModel::sourceDataChanged);
+    m_rows = acceptedRows();
+}
+
+template <typename Change> void ContentFilterModel::changeFilter(Change change)
+{
+    const ContentFilterState before = m_state;
+    change(m_state);
+    const bool searchChanged = before.searchQuery != m_state.searchQuery;
+    const bool tagsChanged = before.selectedTags != m_state.selectedTags;
+    const bool logicChanged = before.useAndLogic != m_state.useAndLogic;
+    const bool unifiedChanged = before.includeContentInTagFilter != m_state.includeContentInTagFilter;
+    const bool registeredChanged = before.showRegisteredOnly != m_state.showRegisteredOnly;
+    const bool standardChanged = before.selectedStandard != m_state.selectedStandard;
+    if (!(searchChanged || tagsChanged || logicChanged || unifiedChanged || registeredChanged || standardChanged))
+        return;
+    emit filterChanged();
+    beginResetModel();
+    refilter();
+    if (searchChanged)
+        emit searchTextChanged();
+    if (tagsChanged)
+        emit selectedTagsChanged();
+    if (logicChanged)
+        emit useAndLogicChanged();
+    if (unifiedChanged)
+        emit this->unifiedChanged();
+    if (registeredChanged)
+        emit registeredOnlyChanged();
+    if (standardChanged)
+        emit this->standardChanged();
+    if (before.hasActiveFilters() != m_state.hasActiveFilters())
+        emit hasActiveFiltersChanged();
+}
+
+void ContentFilterModel::setSearchText(const QString &text)
+{
+    changeFilter([&](ContentFilterState &state) { state.searchQuery = text; });
+}
+
+void ContentFilterModel::setSelectedTags(const QStringList &tags)
+{
+    changeFilter([&](ContentFilterState &state) { state.selectedTags = tags; });
+}
+
+void ContentFilterModel::setUseAndLogic(bool on)
+{
+    changeFilter([&](ContentFilterState &state) { state.useAndLogic = on; });
+}
+
+void ContentFilterModel::setUnified(bool on)
+{
+    changeFilter([&](ContentFilterState &state) { state.includeContentInTagFilter = on; });
+}
+
+void ContentFilterModel::setRegisteredOnly(bool on)
+{
+    changeFilter([&](ContentFilterState &state) { state.showRegisteredOnly = on; });
+}
+
+void ContentFilterModel::setStandard(const QString &standard)
+{
+    changeFilter([&](ContentFilterState &state) {
+        state.selectedStandard = standard.isEmpty() ? std::nullopt : std::optional(standard);
+    });
+}
+
+void ContentFilterModel::setSortOrder(Qt::SortOrder order)
+{
+    if (order == m_sortOrder)
+        return;
+    m_sortOrder = order;
+    beginResetModel();
+    refilter();
+    emit sortOrderChanged();
+}
+
+void ContentFilterModel::toggleTag(const QString &tag)
+{
+    changeFilter([&](ContentFilterState &state) {
+        if (!state.selectedTags.removeOne(tag))
+            state.selectedTags.append(tag);
+    });
+}
+
+void ContentFilterModel::removeTag(const QString &tag)
+{
+    changeFilter([&](ContentFilterState &state) { state.selectedTags.removeOne(tag); });
+}
+
+void ContentFilterModel::clear()
+{
+    changeFilter([](ContentFilterState &state) {
+        state.searchQuery.clear();
+        state.selectedStandard.reset();
+        state.showRegisteredOnly = false;
+        state.selectedTags.clear();
+    });
+}
+
+QList<qsizetype> ContentFilterModel::acceptedRows()
+{
+    // Filtering may put the collection itself in order; the source announces that as a layout
+    // change, which this proxy, resetting anyway, lets pass.
+    m_filtering = true;
+    m_sourceMoved = false;
+    m_store.setListUnfiltered(!m_state.hasActiveFilters());
+    QList<qsizetype> rows = m_store.filter(m_state);
+    m_filtering = false;
+    if (m_sortOrder == Qt::AscendingOrder)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+// Ends the reset begun by the caller.
+void ContentFilterModel::refilter()
+{
+    const int before = count();
+    m_rows = acceptedRows();
+    m_proxyRowOf.clear();
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
+}
+
+void ContentFilterModel::sourceDataChanged(
+    const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // A pick in the selection cannot change what passes; any other change may.
+    if (roles != QList<int> { ContentListModel::SelectedRole }) {
+        QList<qsizetype> rows = acceptedRows();
+        if (rows != m_rows || m_sourceMoved) {
+            beginResetModel();
+            const int before = count();
+            m_rows = std::move(rows);
+            m_proxyRowOf.clear();
+            endResetModel();
+            if (count() != before)
+                emit countChanged();
+            return;
+        }
+    }
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex mapped = mapFromSource(sourceModel()->index(row, 0));
+        if (mapped.isValid())
+            emit dataChanged(mapped, mapped, roles);
+    }
+}
+
+bool ContentFilterModel::filterAcceptsRow(int sourceRow) const
+{
+    return mapFromSource(sourceModel()->index(sourceRow, 0)).isValid();
+}
+
+QModelIndex ContentFilterModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || row >= count() || column != 0)
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex ContentFilterModel::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+int ContentFilterModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int ContentFilterModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QModelIndex ContentFilterModel::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (!proxyIndex.isValid() || proxyIndex.model() != this)
+        return {};
+    return sourceModel()->index(static_cast<int>(m_rows.at(proxyIndex.row())), 0);
+}
+
+QModelIndex ContentFilterModel::mapFromSource(const QModelIndex &sourceIndex) const
+{
+    if (!sourceIndex.isValid())
+        return {};
+    if (m_proxyRowOf.empty()) {
+        m_proxyRowOf.assign(static_cast<std::size_t>(sourceModel()->rowCount()), -1);
+        for (qsizetype row = 0; row < m_rows.size(); ++row)
+            m_proxyRowOf[static_cast<std::size_t>(m_rows.at(row))] = static_cast<int>(row);
+    }
+    const auto sourceRow = static_cast<std::size_t>(sourceIndex.row());
+    if (sourceRow >= m_proxyRowOf.size() || m_proxyRowOf[sourceRow] < 0)
+        return {};
+    return index(m_proxyRowOf[sourceRow], 0);
+}
+
+} // namespace vexo

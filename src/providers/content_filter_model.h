@@ -1,0 +1,106 @@
+#pragma once
+
+#include "content_filter.h"
+
+#include <QAbstractProxyModel>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <vector>
+
+namespace vexo {
+
+class ContentListModel;
+class ContentProvider;
+
+// The certificates that pass the search and the filters, newest first (oldest first with
+// Qt::AscendingOrder): a proxy over the content list. The store's search index decides which
+// source rows are accepted in one pass per change, so a keystroke over 100,000 certificates
+// costs one scan of flat memory; the proxy then resets. Every setting is a property with its own
+// NOTIFY signal.
+class ContentFilterModel : public QAbstractProxyModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application owns the certificate list")
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QStringList selectedTags READ selectedTags WRITE setSelectedTags NOTIFY selectedTagsChanged)
+    Q_PROPERTY(bool useAndLogic READ useAndLogic WRITE setUseAndLogic NOTIFY useAndLogicChanged)
+    // "Unified": search and tags combine as a union instead of an intersection
+    Q_PROPERTY(bool unified READ isUnified WRITE setUnified NOTIFY unifiedChanged)
+    Q_PROPERTY(bool registeredOnly READ isRegisteredOnly WRITE setRegisteredOnly NOTIFY registeredOnlyChanged)
+    // "" for every standard
+    Q_PROPERTY(QString standard READ standard WRITE setStandard NOTIFY standardChanged)
+    Q_PROPERTY(Qt::SortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
+    Q_PROPERTY(bool hasActiveFilters READ hasActiveFilters NOTIFY hasActiveFiltersChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    ContentFilterModel(ContentListModel &source, ContentProvider &store, QObject *parent = nullptr);
+
+    QString searchText() const { return m_state.searchQuery; }
+    void setSearchText(const QString &text);
+    QStringList selectedTags() const { return m_state.selectedTags; }
+    void setSelectedTags(const QStringList &tags);
+    bool useAndLogic() const { return m_state.useAndLogic; }
+    void setUseAndLogic(bool on);
+    bool isUnified() const { return m_state.includeContentInTagFilter; }
+    void setUnified(bool on);
+    bool isRegisteredOnly() const { return m_state.showRegisteredOnly; }
+    void setRegisteredOnly(bool on);
+    QString standard() const { return m_state.selectedStandard.value_or(QString()); }
+    void setStandard(const QString &standard);
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    void setSortOrder(Qt::SortOrder order);
+    bool hasActiveFilters() const { return m_state.hasActiveFilters(); }
+    int count() const { return static_cast<int>(m_rows.size()); }
+
+    Q_INVOKABLE void toggleTag(const QString &tag);
+    Q_INVOKABLE void removeTag(const QString &tag);
+    // Search text, standard, registered-only and tags; the logic and "Unified" stay.
+    Q_INVOKABLE void clear();
+
+    // Whether the source row passes; valid between two changes.
+    bool filterAcceptsRow(int sourceRow) const;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    bool hasChildren(const QModelIndex &parent = {}) const override { return rowCount(parent) > 0; }
+    QModelIndex sibling(int row, int column, const QModelIndex &idx) const override
+    {
+        return index(row, column, idx.parent());
+    }
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
+
+signals:
+    void searchTextChanged();
+    void selectedTagsChanged();
+    void useAndLogicChanged();
+    void unifiedChanged();
+    void registeredOnlyChanged();
+    void standardChanged();
+    void sortOrderChanged();
+    void hasActiveFiltersChanged();
+    void countChanged();
+    // A setting changed (not the certificates): the pages start again from the first.
+    void filterChanged();
+
+private:
+    // Runs `change` on the settings, then filters again when it changed anything.
+    template <typename Change> void changeFilter(Change change);
+    // Filters again and ends the reset the caller began.
+    void refilter();
+    void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+    QList<qsizetype> acceptedRows();
+
+    ContentProvider &m_store;
+    ContentFilterState m_state;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    QList<qsizetype> m_rows; // proxy row -> source row
+    mutable std::vector<int> m_proxyRowOf; // source row -> proxy row or -1; made on first use
+    bool m_filtering = false;
+    bool m_sourceMoved = false; // the collection was put in order while filtering
+};
+
+} // namespace vexo

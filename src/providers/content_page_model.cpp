@@ -1,0 +1,127 @@
+#include "content_page_model.h"
+
+#include "content_filter_model.h"
+
+#include <algorithm>
+
+namespace vexo {
+
+ContentPageModel::ContentPageModel(ContentFilterModel &source, QObject *parent)
+    : QAbstractProxyModel(parent)
+{
+    setSourceModel(&source);
+    // The filter model only ever resets (or changes data in place).
+    connect(&source, &ContentFilterModel::filterChanged, this, [this] { m_backToFirstPage = true; });
+    connect(&source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_beforeReset = snapshot();
+        m_resetting = true;
+        beginResetModel();
+    });
+    connect(&source, &QAbstractItemModel::modelReset, this, [this] {
+        if (std::exchange(m_backToFirstPage, false))
+            m_page = 0;
+        m_resetting = false;
+        finishReset(m_beforeReset);
+    });
+    connect(&source, &QAbstractItemModel::dataChanged, this, &ContentPageModel::sourceDataChanged);
+}
+
+int ContentPageModel::pageCount() const
+{
+    const int rows = sourceModel()->rowCount();
+    return std::max(1, rows / m_pageSize + (rows % m_pageSize != 0 ? 1 : 0));
+}
+
+int ContentPageModel::count() const
+{
+    if (m_resetting)
+        return 0;
+    const int rows = sourceModel()->rowCount();
+    return std::clamp(rows - firstRow(), 0, m_pageSize);
+}
+
+void ContentPageModel::finishReset(const Snapshot &before)
+{
+    m_page = std::min(m_page, pageCount() - 1);
+    endResetModel();
+    const Snapshot after = snapshot();
+    if (after.page != before.page)
+        emit pageChanged();
+    if (after.pageCount != before.pageCount)
+        emit pageCountChanged();
+    if (after.hasMore != before.hasMore)
+        emit hasMoreChanged();
+    if (after.count != before.count)
+        emit countChanged();
+    if (after.firstRow != before.firstRow)
+        emit firstRowChanged();
+}
+
+void ContentPageModel::setPage(int page)
+{
+    if (page < 0 || page >= pageCount() || page == m_page)
+        return;
+    const Snapshot before = snapshot();
+    beginResetModel();
+    m_page = page;
+    finishReset(before);
+}
+
+void ContentPageModel::setPageSize(int size)
+{
+    if (size <= 0 || size == m_pageSize)
+        return;
+    const Snapshot before = snapshot();
+    beginResetModel();
+    m_pageSize = size;
+    m_page = 0; // the same rows would land on another page number
+    finishReset(before);
+    emit pageSizeChanged();
+}
+
+void ContentPageModel::sourceDataChanged(
+    const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    const int first = std::max(topLeft.row(), firstRow());
+    const int last = std::min(bottomRight.row(), firstRow() + count() - 1);
+    if (first <= last)
+        emit dataChanged(index(first - firstRow(), 0), index(last - firstRow(), 0), roles);
+}
+
+QModelIndex ContentPageModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || row >= count() || column != 0)
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex ContentPageModel::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+int ContentPageModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int ContentPageModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QModelIndex ContentPageModel::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (!proxyIndex.isValid() || proxyIndex.model() != this)
+        return {};
+    return sourceModel()->index(firstRow() + proxyIndex.row(), 0);
+}
+
+QModelIndex ContentPageModel::mapFromSource(const QModelIndex &sourceIndex) const
+{
+    if (!sourceIndex.isValid())
+        return {};
+    return index(sourceIndex.row() - firstRow(), 0);
+}
+
+} // namespace vexo
