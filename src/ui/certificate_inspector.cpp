@@ -10,7 +10,7 @@ namespace vexo {
 QVariantMap CertificateInspector::checkHash(const QString &contentId) const
 {
     AppState *state = AppState::current();
-    const std::optional<PortableContent> content = state ? state->content()->getContentById(contentId) : std::nullopt;
+    const std::optional<PortableContent> content = state ? state->content()->contentById(contentId) : std::nullopt;
     if (!content)
         return {};
     if (content->standardName() != Z5CertificateStandard::standardName)

@@ -182,9 +182,9 @@ TestCase {
         waitForRendering(screen)
         const shown = cards(screen)
         const ids = [shown[1].contentId, shown[2].contentId]
-        const before = ids.map(id => ContentProvider.getContentTags(id))
+        const before = ids.map(id => ContentProvider.certificateTags(id))
         for (const id of ids)
-            ContentProvider.toggleContentSelection(id)
+            ContentSelection.toggle(id)
         mouseClick(findChild(screen, "updateTagsButton"))
         const dialog = findChild(Overlay.overlay, "updateTagsDialog")
         const input = findChild(dialog, "tagsInput")
@@ -196,7 +196,7 @@ TestCase {
         compare(input.text, typed)
         wait(50)
         verify(dialog.visible)
-        compare(ids.map(id => ContentProvider.getContentTags(id)), before)
+        compare(ids.map(id => ContentProvider.certificateTags(id)), before)
 
         if (data.finish.length > 0)
             mouseClick(findChild(dialog, data.finish))
@@ -205,12 +205,12 @@ TestCase {
         tryVerify(() => !findChild(Overlay.overlay, "updateTagsDialog"))
         if (data.applied) {
             const common = before[0].filter(tag => before[1].includes(tag))
-            tryVerify(() => ContentProvider.getContentTags(ids[0]).join() === common.concat([data.tag]).join(), 5000)
-            compare(ContentProvider.getContentTags(ids[1]), common.concat([data.tag]))
+            tryVerify(() => ContentProvider.certificateTags(ids[0]).join() === common.concat([data.tag]).join(), 5000)
+            compare(ContentProvider.certificateTags(ids[1]), common.concat([data.tag]))
         } else {
             wait(100)
             tryCompare(ContentProvider, "isLoading", false, 5000)
-            compare(ids.map(id => ContentProvider.getContentTags(id)), before)
+            compare(ids.map(id => ContentProvider.certificateTags(id)), before)
         }
     }
 
