@@ -209,7 +209,7 @@ TestCase {
             compare(ContentProvider.certificateTags(ids[1]), common.concat([data.tag]))
         } else {
             wait(100)
-            tryCompare(ContentProvider, "isLoading", false, 5000)
+            tryCompare(ContentProvider, "loading", false, 5000)
             compare(ids.map(id => ContentProvider.certificateTags(id)), before)
         }
     }

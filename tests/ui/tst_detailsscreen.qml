@@ -222,13 +222,13 @@ TestCase {
         fixture.create([["tampered"]])
         tryCompare(createdSpy, "count", 2, 10000)
         const id = createdSpy.signalArguments[1][1]
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
         const computed = ContentProvider.contentMap(id).contentHash
         const recorded = "0".repeat(64)
         verify(screenTools.tamperWithStoredRecord(id, computed, recorded))
         ContentProvider.refresh()
         tryVerify(() => ContentProvider.contentMap(id).contentHash === recorded, 10000)
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
 
         const detail = "The certificate data no longer matches its hash. Recorded hash: " + recorded
                        + ". Computed hash: " + computed + "."
