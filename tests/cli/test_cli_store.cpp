@@ -158,7 +158,8 @@ TEST(CliStore, TraceOnlyWhenAskedAndARepeatedHashIsNamed)
     EXPECT_EQ(first.err, "");
     const QString firstId = idOf(Json::parse(first.out.toStdString()));
 
-    const QString warning = "warning: a certificate with this hash is already stored: " + firstId + '\n';
+    // Every run stores one more certificate with the same hash; the warning may name any of them.
+    QStringList stored { firstId };
     const struct {
         QStringList options;
         bool verbose;
@@ -168,8 +169,11 @@ TEST(CliStore, TraceOnlyWhenAskedAndARepeatedHashIsNamed)
         const Outcome again = cli.run(testCase.options + QStringList{"create", "--data", data}, testCase.verbose);
         ASSERT_EQ(again.exitCode, 0);
         const Json reply = Json::parse(again.out.toStdString());
-        EXPECT_NE(idOf(reply), firstId);
-        EXPECT_EQ(reply["duplicateOf"], firstId.toStdString());
+        const QString duplicateOf = QString::fromStdString(reply.value("duplicateOf", std::string()));
+        EXPECT_TRUE(stored.contains(duplicateOf)) << duplicateOf.toStdString();
+        EXPECT_FALSE(stored.contains(idOf(reply)));
+        stored.append(idOf(reply));
+        const QString warning = "warning: a certificate with this hash is already stored: " + duplicateOf + '\n';
         EXPECT_TRUE(again.err.endsWith(warning)) << again.err.toStdString();
         EXPECT_EQ(again.err.contains("Computed certificate hash: "), testCase.traced) << again.err.toStdString();
         if (!testCase.traced)
