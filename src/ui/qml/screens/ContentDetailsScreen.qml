@@ -41,7 +41,7 @@ AppPage {
         return Shell.openDialog(addressQrDialog, { address: address, label: label })
     }
 
-    // What a verification report (ContentProvider.verifyContent, CertificateInspector.checkHash)
+    // What a verification report (ContentProvider.verifyContent, CertificateHashCheck.checkHash)
     // found, in the user's language.
     function verificationFailureText(report) {
         switch (report.failure) {
@@ -70,7 +70,7 @@ AppPage {
             contentHash: content.contentHash,
             contentName: content.name,
             verifyAction: function() {
-                const report = CertificateInspector.checkHash(screen.contentId)
+                const report = CertificateHashCheck.checkHash(screen.contentId)
                 dialog.close()
                 if (report.verified)
                     Shell.showSuccess(qsTr("Certificate hash verified"))
@@ -122,7 +122,7 @@ AppPage {
     Component.onCompleted: {
         content = ContentProvider.contentMap(contentId)
         currentTags = ContentProvider.certificateTags(contentId)
-        canonicalJson = CertificateInspector.canonicalJson(contentId)
+        canonicalJson = CertificateHashCheck.canonicalJson(contentId)
     }
 
     Connections {

@@ -1,4 +1,4 @@
-#include "certificate_inspector.h"
+#include "certificate_hash_check.h"
 
 #include "app_state.h"
 #include "content_provider.h"
@@ -7,7 +7,7 @@
 
 namespace vexo {
 
-QVariantMap CertificateInspector::checkHash(const QString &contentId) const
+QVariantMap CertificateHashCheck::checkHash(const QString &contentId) const
 {
     AppState *state = AppState::current();
     const std::optional<PortableContent> content = state ? state->content()->contentById(contentId) : std::nullopt;
@@ -18,7 +18,7 @@ QVariantMap CertificateInspector::checkHash(const QString &contentId) const
     return toVariantMap(checkCertificateData(Z5CertificateStandard(), *content));
 }
 
-QString CertificateInspector::canonicalJson(const QString &contentId) const
+QString CertificateHashCheck::canonicalJson(const QString &contentId) const
 {
     AppState *state = AppState::current();
     if (!state)

@@ -8,7 +8,7 @@
 namespace vexo {
 
 // Shows what a certificate hash was computed from, so anyone can see why a hash is what it is.
-class CertificateInspector : public QObject {
+class CertificateHashCheck : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
