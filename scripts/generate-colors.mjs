@@ -12,12 +12,14 @@ const roles = [
   'secondary', 'onSecondary', 'secondaryContainer', 'onSecondaryContainer',
   'tertiary', 'onTertiary', 'tertiaryContainer', 'onTertiaryContainer',
   'error', 'onError', 'errorContainer', 'onErrorContainer',
-  'background', 'onBackground', 'surface', 'onSurface', 'surfaceVariant', 'onSurfaceVariant',
+  'onBackground', 'onSurface', 'surfaceVariant', 'onSurfaceVariant',
   'inverseSurface', 'inverseOnSurface', 'outline', 'outlineVariant', 'shadow', 'scrim',
 ];
-// The tonal scheme of this package version predates the surface-container roles; they are the
-// neutral palette's tones that the Material 3 guidelines assign to them.
+// The tonal scheme of this package version predates the surface-container roles, and its dark
+// surface is the tone of a low container, so cards vanish into the background. Every surface role
+// is the neutral palette's tone that the current Material 3 guidelines assign to it.
 const surfaceTones = {
+  background: [98, 6], surface: [98, 6],
   surfaceDim: [87, 6], surfaceBright: [98, 24],
   surfaceContainerLowest: [100, 4], surfaceContainerLow: [96, 10], surfaceContainer: [94, 12],
   surfaceContainerHigh: [92, 17], surfaceContainerHighest: [90, 22],

@@ -7,11 +7,13 @@
 #include "settings_provider.h"
 #include "startup_trace.h"
 #include "theme_provider.h"
+#include "window_geometry.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
@@ -65,7 +67,13 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));
     traceStartup(engine, state, sinceStart);
 
-    if (parser.isSet(screenshotOption))
+    if (parser.isSet(screenshotOption)) {
         vexo::takeScreenshotWhenLoaded(engine, state, parser.value(screenshotOption), parser.value(showOption));
+    } else if (auto *window = engine.rootObjects().isEmpty() ? nullptr
+                                                              : qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
+        // Pictures keep the default size; a user's window comes back as it was left.
+        auto *geometry = new vexo::WindowGeometry(preferences, window);
+        geometry->restore();
+    }
     return app.exec();
 }

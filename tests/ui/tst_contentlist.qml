@@ -23,6 +23,11 @@ TestCase {
     ContentFixture { id: fixture }
 
     Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
         id: screenComponent
         ContentListScreen { anchors.fill: parent }
     }
@@ -69,12 +74,23 @@ TestCase {
     }
 
     // Test functions run in name order; the store starts empty and only grows.
+    // An empty store shows an invitation instead of "Showing 0-0 of 0" and a "1/0" pager.
     function test_a_emptyCollection() {
         compare(ContentProvider.contentCount, 0)
         const screen = createTemporaryObject(screenComponent, testCase)
-        tryCompare(findChild(screen, "listHeader"), "text", "Showing 0-0 of 0")
-        tryCompare(findChild(screen, "pagingText"), "text", "1/1")
-        tryVerify(() => pagingState(screen).join() === [false, false, false, false].join())
+        const empty = findChild(screen, "emptyState")
+        tryVerify(() => empty.visible)
+        compare(empty.reason, "store")
+        compare(findChild(empty, "emptyTitle").text, "No certificates yet")
+        verify(!findChild(screen, "listHeader").visible)
+        verify(!findChild(screen, "pagingText").visible)
+        for (const [button, signalName] of [["emptyCreateButton", "createRequested"],
+                                            ["emptyImportButton", "importRequested"],
+                                            ["emptyBatchButton", "batchRequested"]]) {
+            const spy = createTemporaryObject(spyComponent, testCase, { target: screen, signalName: signalName })
+            mouseClick(findChild(empty, button))
+            compare(spy.count, 1, button)
+        }
     }
 
     function test_b_headerAndPagingFor45Items() {
@@ -234,10 +250,56 @@ TestCase {
 
     function test_e_tagChipTogglesFilterAndEmptyResultOffersClear() {
         const screen = createTemporaryObject(screenComponent, testCase)
-        ContentFilter.selectedTags = ["no-such-tag"]
-        tryVerify(() => findChild(screen, "noResults").visible)
-        mouseClick(findChild(screen, "clearTagFilters"))
+        const empty = findChild(screen, "emptyState")
+        ContentFilter.selectedTags = ["no-such-tag", "other"]
+        tryVerify(() => empty.visible)
+        compare(empty.reason, "tags")
+        compare(findChild(empty, "emptyTitle").text, "No certificates found")
+        // The bar above lists the active tags, each removable.
+        const chips = findChild(screen, "activeTags")
+        tryVerify(() => Array.from(chips.children).filter(chip => chip.text !== undefined).length === 2)
+        mouseClick(findChild(empty, "clearTagFiltersButton"))
         compare(ContentFilter.selectedTags, [])
-        tryVerify(() => !findChild(screen, "noResults").visible)
+        tryVerify(() => !empty.visible)
+    }
+
+    function test_f_searchWithoutMatchOffersToClearEverything() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const empty = findChild(screen, "emptyState")
+        ContentFilter.searchText = "no certificate is called this"
+        tryVerify(() => empty.visible)
+        compare(empty.reason, "search")
+        compare(findChild(empty, "emptyTitle").text, "No certificates match")
+        verify(!findChild(screen, "pagingText").visible)
+        const spy = createTemporaryObject(spyComponent, testCase, { target: screen, signalName: "clearSearchRequested" })
+        mouseClick(findChild(empty, "clearSearchAndFiltersButton"))
+        compare(spy.count, 1)
+        ContentFilter.searchText = ""
+        tryVerify(() => !empty.visible)
+    }
+
+    // In multi-selection Ctrl+A takes the whole page, Del asks before deleting, Escape closes
+    // the question and then leaves the selection.
+    function test_g_selectionKeys() {
+        ContentPages.pageSize = 10
+        const screen = createTemporaryObject(screenComponent, testCase)
+        tryVerify(() => cards(screen).length === 10)
+        const ids = cards(screen).map(card => card.contentId)
+        const selected = () => ContentSelection.ids.slice().sort()
+        ContentSelection.multiSelectMode = true
+
+        keySequence(StandardKey.SelectAll)
+        compare(selected(), ids.slice().sort())
+
+        const count = ContentProvider.contentCount
+        keyClick(Qt.Key_Delete)
+        const confirm = findChild(Overlay.overlay, "confirmDialog")
+        tryVerify(() => confirm && confirm.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !findChild(Overlay.overlay, "confirmDialog"))
+        compare(ContentProvider.contentCount, count)
+        verify(ContentSelection.multiSelectMode)
+        keyClick(Qt.Key_Escape)
+        verify(!ContentSelection.multiSelectMode)
     }
 }

@@ -58,7 +58,7 @@ TestCase {
         const screen = createTemporaryObject(screenComponent, testCase)
         compare(screen.title, "Help & Information")
         const all = sections(screen, [])
-        compare(all.length, 8)
+        compare(all.length, 9)
         verify(all.every(section => !section.expanded))
 
         const creating = findChild(screen, "creatingSection")

@@ -62,7 +62,7 @@ TestCase {
         return decoded
     }
 
-    function test_modesSwitchPayloadSubtitleAndLine() {
+    function test_modesSwitchPayloadSubtitleAndLineAtOneHeight() {
         const dialog = open(qrDialog, { contentHash: hash, contentName: "Jane Doe - 2024-06-15" })
         const line = findChild(dialog.contentItem, "payloadLine")
         const subtitle = findChild(dialog.contentItem, "qrSubtitle")
@@ -75,13 +75,15 @@ TestCase {
             { payload: "UR:VERIFY-PROFILE/" + hash, line: "UR:VERIFY-PROFILE/" + hash.substring(0, 2) + "...",
               subtitle: "Verify Certificate" }
         ]
+        const height = dialog.height
         for (let mode = 0; mode < modes.length; ++mode) {
             clickMode(dialog, mode)
+            compare(dialog.height, height)
             compare(dialog.selectedMode, mode)
             compare(dialog.payload, modes[mode].payload)
             compare(line.text, modes[mode].line)
             compare(line.text.length, 23)
-            compare(subtitle.visible, mode !== 0)
+            compare(subtitle.opacity > 0, mode !== 0)
             if (mode !== 0)
                 compare(subtitle.text, modes[mode].subtitle)
             compare(findChild(dialog.contentItem, "modeButton" + mode).kind, "filled")

@@ -150,6 +150,10 @@
 <context>
     <name>ContentCard</name>
     <message>
+        <source>Registered</source>
+        <translation>مسجلة</translation>
+    </message>
+    <message>
         <source>Read more...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -243,10 +247,6 @@
     <message>
         <source>Clear Filters</source>
         <translation>مسح عوامل التصفية</translation>
-    </message>
-    <message>
-        <source>Try removing some tag filters</source>
-        <translation>حاول إزالة بعض عوامل تصفية العلامات</translation>
     </message>
     <message>
         <source>per page</source>
@@ -819,6 +819,10 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>ContentDetailsScreen</name>
     <message>
+        <source>Copy hash</source>
+        <translation>نسخ الهاش</translation>
+    </message>
+    <message>
         <source>Certificate hash verified</source>
         <translation>تم التحقق من هاش الشهادة</translation>
     </message>
@@ -1044,6 +1048,58 @@ You can open it with any spreadsheet application.</source>
 </context>
 <context>
     <name>HelpScreen</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>New certificate</source>
+        <translation>شهادة جديدة</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Import archive</source>
+        <translation>استيراد أرشيف</translation>
+    </message>
+    <message>
+        <source>Batch import</source>
+        <translation>استيراد بالدفعة</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>المساعدة</translation>
+    </message>
+    <message>
+        <source>Select all (multi-selection)</source>
+        <translation>تحديد الكل (التحديد المتعدد)</translation>
+    </message>
+    <message>
+        <source>Delete (asks first)</source>
+        <translation>حذف (مع التأكيد أولاً)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Close a dialog</source>
+        <translation>إغلاق نافذة الحوار</translation>
+    </message>
+    <message>
+        <source>Copy hash (certificate page)</source>
+        <translation>نسخ الهاش (صفحة الشهادة)</translation>
+    </message>
+    <message>
+        <source>Show QR code (certificate page)</source>
+        <translation>عرض رمز QR (صفحة الشهادة)</translation>
+    </message>
     <message>
         <source>Help &amp; Information</source>
         <translation>المساعدة والمعلومات</translation>
@@ -1544,6 +1600,53 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Reset to Defaults</source>
         <translation>Reset to Defaults</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyListState</name>
+    <message>
+        <source>No certificates yet</source>
+        <translation>لا توجد شهادات بعد</translation>
+    </message>
+    <message>
+        <source>No certificates found</source>
+        <translation>لم يتم العثور على شهادات</translation>
+    </message>
+    <message>
+        <source>No certificates match</source>
+        <translation>لا توجد شهادات مطابقة</translation>
+    </message>
+    <message>
+        <source>Create a certificate, import an archive or import many from a CSV file.</source>
+        <translation>أنشئ شهادة، أو استورد أرشيفًا، أو استورد عدة شهادات من ملف CSV.</translation>
+    </message>
+    <message>
+        <source>Try removing some tag filters</source>
+        <translation>حاول إزالة بعض عوامل تصفية العلامات</translation>
+    </message>
+    <message>
+        <source>Nothing matches the search and the filters.</source>
+        <translation>لا شيء يطابق البحث وعوامل التصفية.</translation>
+    </message>
+    <message>
+        <source>Create Certificate</source>
+        <translation>إنشاء شهادة</translation>
+    </message>
+    <message>
+        <source>Import Certificate</source>
+        <translation>استيراد شهادة</translation>
+    </message>
+    <message>
+        <source>Batch Import</source>
+        <translation>استيراد مجموعة</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>مسح عوامل التصفية</translation>
+    </message>
+    <message>
+        <source>Clear search and filters</source>
+        <translation>مسح البحث وعوامل التصفية</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,10 @@
 <context>
     <name>ContentCard</name>
     <message>
+        <source>Registered</source>
+        <translation>Kayıtlı</translation>
+    </message>
+    <message>
         <source>Read more...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -243,10 +247,6 @@
     <message>
         <source>Clear Filters</source>
         <translation>Filtreleri Temizle</translation>
-    </message>
-    <message>
-        <source>Try removing some tag filters</source>
-        <translation>Bazı etiket filtrelerini kaldırmayı deneyin</translation>
     </message>
     <message>
         <source>per page</source>
@@ -819,6 +819,10 @@ You can open it with any spreadsheet application.</translation>
 <context>
     <name>ContentDetailsScreen</name>
     <message>
+        <source>Copy hash</source>
+        <translation>Hash&apos;i kopyala</translation>
+    </message>
+    <message>
         <source>Certificate hash verified</source>
         <translation>Sertifika hash&apos;i doğrulandı</translation>
     </message>
@@ -1044,6 +1048,58 @@ You can open it with any spreadsheet application.</translation>
 </context>
 <context>
     <name>HelpScreen</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Klavye kısayolları</translation>
+    </message>
+    <message>
+        <source>New certificate</source>
+        <translation>Yeni sertifika</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>Import archive</source>
+        <translation>Arşiv içe aktar</translation>
+    </message>
+    <message>
+        <source>Batch import</source>
+        <translation>Toplu içe aktarma</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Select all (multi-selection)</source>
+        <translation>Tümünü seç (çoklu seçim)</translation>
+    </message>
+    <message>
+        <source>Delete (asks first)</source>
+        <translation>Sil (önce sorar)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Close a dialog</source>
+        <translation>İletişim kutusunu kapat</translation>
+    </message>
+    <message>
+        <source>Copy hash (certificate page)</source>
+        <translation>Hash&apos;i kopyala (sertifika sayfası)</translation>
+    </message>
+    <message>
+        <source>Show QR code (certificate page)</source>
+        <translation>QR kodunu göster (sertifika sayfası)</translation>
+    </message>
     <message>
         <source>Help &amp; Information</source>
         <translation>Yardım ve Bilgi</translation>
@@ -1544,6 +1600,53 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Reset to Defaults</source>
         <translation>Varsayılanlara Sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyListState</name>
+    <message>
+        <source>No certificates yet</source>
+        <translation>Henüz sertifika yok</translation>
+    </message>
+    <message>
+        <source>No certificates found</source>
+        <translation>Sertifika bulunamadı</translation>
+    </message>
+    <message>
+        <source>No certificates match</source>
+        <translation>Eşleşen sertifika yok</translation>
+    </message>
+    <message>
+        <source>Create a certificate, import an archive or import many from a CSV file.</source>
+        <translation>Bir sertifika oluşturun, bir arşiv içe aktarın ya da bir CSV dosyasından toplu içe aktarın.</translation>
+    </message>
+    <message>
+        <source>Try removing some tag filters</source>
+        <translation>Bazı etiket filtrelerini kaldırmayı deneyin</translation>
+    </message>
+    <message>
+        <source>Nothing matches the search and the filters.</source>
+        <translation>Arama ve filtrelerle eşleşen bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Create Certificate</source>
+        <translation>Sertifika Oluştur</translation>
+    </message>
+    <message>
+        <source>Import Certificate</source>
+        <translation>Sertifika İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Batch Import</source>
+        <translation>Toplu İçe Aktarma</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Filtreleri Temizle</translation>
+    </message>
+    <message>
+        <source>Clear search and filters</source>
+        <translation>Aramayı ve filtreleri temizle</translation>
     </message>
 </context>
 </TS>

@@ -32,8 +32,10 @@ ApplicationWindow {
         initialItem: HomeScreen {}
     }
 
+    // In the overlay, above every dialog and its scrim.
     SnackBar {
         id: snackBar
+        parent: Overlay.overlay
     }
 
     Component.onCompleted: {

@@ -19,7 +19,14 @@ AppDialog {
         return trimmed.split(",").map(piece => piece.trim()).filter(piece => piece.length > 0)
     }
 
+    function save() {
+        const tags = parseTags(field.text)
+        close()
+        saved(tags)
+    }
+
     title: qsTr("Edit Certificate Tags")
+    firstField: field.input
     width: Math.min(480, (parent ? parent.width : 480) - 48)
 
     Component.onCompleted: field.text = tags.join(", ")
@@ -29,7 +36,7 @@ AppDialog {
         objectName: "tagsText"
         labelText: qsTr("Certificate Tags")
         placeholderText: qsTr("Enter tags separated by commas")
-        lines: 3
+        onAccepted: dialog.save()
     }
 
     footer: DialogButtons {
@@ -43,11 +50,7 @@ AppDialog {
             objectName: "saveButton"
             text: qsTr("Save")
             kind: "text"
-            onClicked: {
-                const tags = dialog.parseTags(field.text)
-                dialog.close()
-                dialog.saved(tags)
-            }
+            onClicked: dialog.save()
         }
     }
 }

@@ -57,7 +57,7 @@ AppDialog {
         }
     }
 
-    contentItem: ScrollView {
+    contentItem: FocusScrollView {
         id: scroller
         clip: true
         contentWidth: availableWidth

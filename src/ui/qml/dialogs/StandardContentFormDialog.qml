@@ -86,6 +86,7 @@ AppDialog {
     }
 
     title: qsTr("Create New Content")
+    firstField: nameField.input
     width: Math.min(560, (parent ? parent.width : 560) - 48)
     height: Math.min(implicitHeight, (parent ? parent.height : 800) - 48)
 
@@ -104,7 +105,7 @@ AppDialog {
         }
     }
 
-    contentItem: ScrollView {
+    contentItem: FocusScrollView {
         id: scroller
         clip: true
         contentWidth: availableWidth
@@ -128,6 +129,7 @@ AppDialog {
             }
             FormField {
                 id: nameField
+                onAccepted: dialog.submit()
                 objectName: "nameField"
                 Layout.fillWidth: true
                 labelText: qsTr("Name")
@@ -173,6 +175,7 @@ AppDialog {
             }
             FormField {
                 id: recipientField
+                onAccepted: dialog.submit()
                 objectName: "recipientField"
                 Layout.fillWidth: true
                 labelText: qsTr("Recipient Name *")
@@ -180,6 +183,7 @@ AppDialog {
             }
             FormField {
                 id: issuerField
+                onAccepted: dialog.submit()
                 objectName: "issuerField"
                 Layout.fillWidth: true
                 labelText: qsTr("Issuer *")
@@ -195,6 +199,7 @@ AppDialog {
             }
             FormField {
                 id: dateField
+                onAccepted: dialog.submit()
                 objectName: "dateField"
                 Layout.fillWidth: true
                 labelText: qsTr("Issue Date *")
@@ -212,9 +217,11 @@ AppDialog {
                 hintText: qsTr("Enter tags separated by commas (e.g., academic, online, 2025)")
                 initialTags: dialog.certificateTags
                 onTagsEdited: (tags) => dialog.certificateTags = tags
+                onAccepted: dialog.submit()
             }
             FormField {
                 id: durationField
+                onAccepted: dialog.submit()
                 objectName: "durationField"
                 Layout.fillWidth: true
                 labelText: qsTr("Duration")
@@ -222,6 +229,7 @@ AppDialog {
             }
             FormField {
                 id: eventField
+                onAccepted: dialog.submit()
                 objectName: "eventField"
                 Layout.fillWidth: true
                 labelText: qsTr("Event")
@@ -229,6 +237,7 @@ AppDialog {
             }
             FormField {
                 id: locationField
+                onAccepted: dialog.submit()
                 objectName: "locationField"
                 Layout.fillWidth: true
                 labelText: qsTr("Location")
@@ -236,6 +245,7 @@ AppDialog {
             }
             FormField {
                 id: certificateIdField
+                onAccepted: dialog.submit()
                 objectName: "certificateIdField"
                 Layout.fillWidth: true
                 labelText: qsTr("Certificate ID")

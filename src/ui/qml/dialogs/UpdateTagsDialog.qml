@@ -19,6 +19,8 @@ AppDialog {
     title: qsTr("Update Tags")
     width: Math.min(480, (parent ? parent.width : 480) - 48)
 
+    firstField: field.input
+
     contentItem: TagsField {
         id: field
         objectName: "tagsField"

@@ -9,6 +9,7 @@ import VexoCertifier
 // the rows, add common tags and create them, duplicates of the collection skipped.
 AppPage {
     id: screen
+    objectName: "batchScreen"
 
     property bool isLoading: false
     property bool isProcessing: false
@@ -108,7 +109,7 @@ AppPage {
         onRejected: screen.isLoading = false
     }
 
-    ScrollView {
+    FocusScrollView {
         id: scroll
         anchors.fill: parent
         contentWidth: availableWidth

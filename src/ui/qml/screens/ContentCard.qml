@@ -37,6 +37,7 @@ AppCard {
     padding: 12
     Accessible.role: Accessible.ListItem
     Accessible.name: name
+    Accessible.description: registered ? qsTr("Registered") + ". " + description : description
 
     TapHandler {
         // The release that ends a long press is not a tap of its own.

@@ -7,6 +7,7 @@ import VexoCertifier
 // and show its hash or its owner's and creator's addresses as QR codes.
 AppPage {
     id: screen
+    objectName: "detailsScreen"
 
     property string contentId
     // The record as it was when the page opened; only the tag line follows later edits.
@@ -107,6 +108,11 @@ AppPage {
         return dialog
     }
 
+    function copyHash() {
+        SystemClipboard.setText(content.contentHash || "")
+        Shell.showSuccess(qsTr("Copied to clipboard"))
+    }
+
     function showTagsEditDialog() {
         const dialog = Shell.openDialog(editTagsDialog, { tags: currentTags.slice() })
         dialog.saved.connect(function(tags) {
@@ -160,12 +166,16 @@ AppPage {
         }
     }
 
+    Shortcut { sequence: AppShortcuts.deleteItems; enabled: screen.isCurrent; onActivated: screen.confirmDelete() }
+    Shortcut { sequence: AppShortcuts.copyHash; enabled: screen.isCurrent; onActivated: screen.copyHash() }
+    Shortcut { sequence: AppShortcuts.showQr; enabled: screen.isCurrent; onActivated: screen.showCertificateQR() }
+
     Component { id: qrDialog; QRDialog {} }
     Component { id: addressQrDialog; AddressQRDialog {} }
     Component { id: confirmDialog; ConfirmDialog {} }
     Component { id: editTagsDialog; EditTagsDialog {} }
 
-    ScrollView {
+    FocusScrollView {
         id: scroll
         anchors.fill: parent
         contentWidth: availableWidth
@@ -226,8 +236,8 @@ AppPage {
                             text: qsTr("Tags")
                             font.bold: true
                             font.pixelSize: Theme.bodySize
-                            Layout.preferredWidth: 100
-                            Layout.maximumWidth: 100
+                            Layout.preferredWidth: Theme.infoLabelWidth
+                            Layout.maximumWidth: Theme.infoLabelWidth
                             Layout.alignment: Qt.AlignVCenter
                         }
                         Item {
@@ -310,7 +320,37 @@ AppPage {
                             }
                         }
                     }
-                    InfoRow { label: qsTr("Content Hash"); value: screen.content.contentHash || "" }
+                    InfoRow {
+                        objectName: "hashRow"
+                        label: qsTr("Content Hash")
+                        value: screen.content.contentHash || ""
+
+                        RowLayout {
+                            spacing: 4
+                            Layout.fillWidth: true
+                            Label {
+                                objectName: "contentHash"
+                                text: screen.content.contentHash || ""
+                                wrapMode: Text.WrapAnywhere
+                                font.pixelSize: Theme.bodySize
+                                LayoutMirroring.enabled: false
+                                horizontalAlignment: Text.AlignLeft
+                                Layout.fillWidth: true
+                            }
+                            IconButton {
+                                objectName: "copyHashButton"
+                                glyph: Icons.copy
+                                iconSize: 18
+                                implicitWidth: 28
+                                implicitHeight: 28
+                                padding: 4
+                                tooltip: qsTr("Copy hash")
+                                shortcutText: AppShortcuts.text(AppShortcuts.copyHash)
+                                Layout.alignment: Qt.AlignTop
+                                onClicked: screen.copyHash()
+                            }
+                        }
+                    }
                     InfoRow {
                         objectName: "canonicalJsonRow"
                         visible: screen.canonicalJson.length > 0
@@ -416,6 +456,7 @@ AppPage {
                         objectName: "deleteEntry"
                         glyph: Icons.deleteOutline
                         text: qsTr("Delete Content")
+                        shortcutText: AppShortcuts.text(AppShortcuts.deleteItems)
                         tint: Theme.colors.error
                         onClicked: screen.confirmDelete()
                     }
@@ -432,6 +473,8 @@ AppPage {
         glyph: Icons.qrCodeScanner
         // The same words in every language but Arabic.
         text: qsTr("Show QR Code")
+        ToolTip.visible: hovered && !pressed
+        ToolTip.text: text + " (" + AppShortcuts.text(AppShortcuts.showQr) + ")"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16

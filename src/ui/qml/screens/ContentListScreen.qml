@@ -20,10 +20,28 @@ Item {
     readonly property bool canGoBack: ContentPages.page >= 1
     readonly property bool canGoForward: ContentPages.hasMore
 
+    // Why the list is empty, if it is: "store", "tags", "search" or "" (not empty, or loading).
+    readonly property string emptyReason: {
+        if (ContentPages.count > 0 || ContentProvider.loading)
+            return ""
+        if (ContentProvider.contentCount === 0)
+            return "store"
+        // A page past the end of a shrunken result is not an empty result: the pager leads back.
+        if (ContentFilter.count > 0)
+            return ""
+        return ContentFilter.selectedTags.length > 0 ? "tags" : "search"
+    }
+    signal createRequested()
+    signal importRequested()
+    signal batchRequested()
+    signal clearSearchRequested()
+
     property string profileHash: ""
     property string profileContentId: ""
     property var profileProgress: null
     property var exportProgress: null
+    // The home screen's shortcuts act only while it is the current page.
+    property bool shortcutsEnabled: true
 
     function openDetails(contentId) {
         ContentProvider.selectContent(contentId)
@@ -37,13 +55,26 @@ Item {
         ContentSelection.toggle(contentId)
     }
 
-    // Toggles every card of the page, in page order: selected ones become unselected.
-    function selectAll() {
+    function pageIds() {
         const ids = []
         for (let row = 0; row < ContentPages.count; ++row)
             ids.push(ContentPages.data(ContentPages.index(row, 0), ContentListModel.ContentIdRole))
-        for (const id of ids)
+        return ids
+    }
+
+    // Toggles every card of the page, in page order: selected ones become unselected.
+    function selectAll() {
+        for (const id of pageIds())
             ContentSelection.toggle(id)
+    }
+
+    // Adds to the selection, leaving what is already selected selected.
+    function select(ids) {
+        ContentSelection.multiSelectMode = true
+        for (const id of ids) {
+            if (!ContentSelection.contains(id))
+                ContentSelection.toggle(id)
+        }
     }
 
     function exportSelection() {
@@ -148,6 +179,22 @@ Item {
         }
     }
 
+    Shortcut {
+        sequence: AppShortcuts.selectAll
+        enabled: screen.shortcutsEnabled && ContentPages.count > 0
+        onActivated: screen.select(screen.pageIds())
+    }
+    Shortcut {
+        sequence: AppShortcuts.deleteItems
+        enabled: screen.shortcutsEnabled && ContentSelection.multiSelectMode
+        onActivated: screen.deleteSelection()
+    }
+    Shortcut {
+        sequence: AppShortcuts.escapeKey
+        enabled: screen.shortcutsEnabled && ContentSelection.multiSelectMode
+        onActivated: ContentSelection.clear()
+    }
+
     Component { id: detailsPage; ContentDetailsScreen {} }
     Component { id: progressDialog; ProgressDialog {} }
     Component { id: confirmDialog; ConfirmDialog {} }
@@ -182,7 +229,22 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 text: qsTr("Active Tags:")
                 font.bold: true
+            }
+            Flow {
+                objectName: "activeTags"
+                spacing: 6
                 Layout.fillWidth: true
+                Repeater {
+                    model: ContentFilter.selectedTags
+                    AppChip {
+                        required property string modelData
+                        text: modelData
+                        selected: true
+                        small: true
+                        deletable: true
+                        onDeleteClicked: ContentFilter.removeTag(modelData)
+                    }
+                }
             }
             AppButton {
                 objectName: "clearTagFilters"
@@ -192,32 +254,8 @@ Item {
             }
         }
 
-        ColumnLayout {
-            objectName: "noResults"
-            visible: ContentPages.count === 0 && ContentFilter.selectedTags.length > 0
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 48
-            spacing: 8
-            Label {
-                text: qsTr("No certificates found")
-                font.pixelSize: Theme.headlineSize + 2
-                font.bold: true
-                Layout.alignment: Qt.AlignHCenter
-            }
-            Label {
-                text: qsTr("Try removing some tag filters")
-                color: Theme.colors.onSurfaceVariant
-                Layout.alignment: Qt.AlignHCenter
-            }
-            AppButton {
-                text: qsTr("Clear Filters")
-                kind: "tonal"
-                Layout.alignment: Qt.AlignHCenter
-                onClicked: ContentFilter.selectedTags = []
-            }
-        }
-
         RowLayout {
+            visible: screen.emptyReason.length === 0
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
@@ -279,6 +317,19 @@ Item {
                 }
             }
 
+            EmptyListState {
+                objectName: "emptyState"
+                visible: screen.emptyReason.length > 0
+                reason: screen.emptyReason || "store"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 520)
+                onCreateClicked: screen.createRequested()
+                onImportClicked: screen.importRequested()
+                onBatchClicked: screen.batchRequested()
+                onClearTagsClicked: ContentFilter.selectedTags = []
+                onClearAllClicked: screen.clearSearchRequested()
+            }
+
             ColumnLayout {
                 objectName: "loadingIndicator"
                 anchors.centerIn: parent
@@ -297,6 +348,7 @@ Item {
         }
 
         RowLayout {
+            visible: screen.emptyReason.length === 0
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 8
             spacing: 4

@@ -7,6 +7,7 @@ import VexoCertifier
 // the network behind the certificates, with a link to its certification page.
 AppPage {
     id: screen
+    objectName: "helpScreen"
 
     title: qsTr("Help & Information")
 
@@ -169,6 +170,58 @@ AppPage {
                 HelpSubsection {
                     title: qsTr("Language Settings")
                     text: qsTr("Choose your preferred language for the application interface.")
+                }
+            }
+
+            HelpExpandableSection {
+                objectName: "shortcutsSection"
+                glyph: Icons.keyboard
+                title: qsTr("Keyboard shortcuts")
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                ColumnLayout {
+                    objectName: "shortcutTable"
+                    spacing: 6
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 8
+
+                    Repeater {
+                        model: [
+                            { action: qsTr("New certificate"), keys: [AppShortcuts.newCertificate] },
+                            { action: qsTr("Find"), keys: [AppShortcuts.find] },
+                            { action: qsTr("Import archive"), keys: [AppShortcuts.importArchive] },
+                            { action: qsTr("Batch import"), keys: [AppShortcuts.batchImport] },
+                            { action: qsTr("Refresh"), keys: [AppShortcuts.refresh] },
+                            { action: qsTr("Settings"), keys: [AppShortcuts.settings] },
+                            { action: qsTr("Help"), keys: [AppShortcuts.help] },
+                            { action: qsTr("Select all (multi-selection)"), keys: [AppShortcuts.selectAll] },
+                            { action: qsTr("Delete (asks first)"), keys: [AppShortcuts.deleteItems] },
+                            { action: qsTr("Back"), keys: [AppShortcuts.escapeKey, AppShortcuts.back] },
+                            { action: qsTr("Close a dialog"), keys: [AppShortcuts.escapeKey] },
+                            { action: qsTr("Copy hash (certificate page)"), keys: [AppShortcuts.copyHash] },
+                            { action: qsTr("Show QR code (certificate page)"), keys: [AppShortcuts.showQr] }
+                        ]
+                        delegate: RowLayout {
+                            required property var modelData
+                            spacing: 24
+                            Layout.fillWidth: true
+                            Label {
+                                text: modelData.action
+                                horizontalAlignment: Text.AlignLeft
+                                wrapMode: Text.WordWrap
+                                Layout.fillWidth: true
+                            }
+                            Label {
+                                objectName: "shortcutKeys"
+                                text: modelData.keys.map(keys => AppShortcuts.text(keys)).join(" / ")
+                                font.bold: true
+                                // Key names read left to right in every language.
+                                LayoutMirroring.enabled: false
+                            }
+                        }
+                    }
                 }
             }
 

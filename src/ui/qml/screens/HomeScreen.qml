@@ -12,6 +12,19 @@ Page {
     objectName: "homeScreen"
 
     property bool importing: false
+    // The window's shortcuts act only while this page is on top and no dialog is open.
+    readonly property bool isCurrent: StackView.status === StackView.Active || StackView.status === StackView.Activating
+
+
+    function startImport() {
+        if (!importing)
+            importDialog.open()
+    }
+
+    function focusSearch() {
+        searchField.forceActiveFocus(Qt.ShortcutFocusReason)
+        searchField.selectAll()
+    }
 
     function createCertificate() {
         const dialog = Shell.openDialog(createDialog)
@@ -46,6 +59,14 @@ Page {
     }
 
     background: Rectangle { color: Theme.colors.surface }
+
+    Shortcut { sequence: AppShortcuts.newCertificate; enabled: screen.isCurrent; onActivated: screen.createCertificate() }
+    Shortcut { sequence: AppShortcuts.find; enabled: screen.isCurrent; onActivated: screen.focusSearch() }
+    Shortcut { sequence: AppShortcuts.importArchive; enabled: screen.isCurrent; onActivated: screen.startImport() }
+    Shortcut { sequence: AppShortcuts.batchImport; enabled: screen.isCurrent; onActivated: Shell.push(batchPage) }
+    Shortcut { sequence: AppShortcuts.refresh; enabled: screen.isCurrent; onActivated: ContentProvider.refresh() }
+    Shortcut { sequence: AppShortcuts.settings; enabled: screen.isCurrent; onActivated: Shell.push(settingsPage) }
+    Shortcut { sequence: AppShortcuts.help; enabled: screen.isCurrent; onActivated: Shell.push(helpPage) }
 
     Connections {
         target: ContentProvider
@@ -92,14 +113,16 @@ Page {
             AppLogo {
                 size: 24
             }
-            TextField {
-                horizontalAlignment: TextInput.AlignLeft
+            LineField {
                 id: searchField
                 objectName: "searchField"
                 Layout.fillWidth: true
                 Layout.minimumWidth: 160
                 Layout.maximumWidth: 560
                 placeholderText: qsTr("Search certificates...")
+                ToolTip.visible: hovered && !activeFocus
+                ToolTip.delay: 500
+                ToolTip.text: qsTr("Search certificates...") + " (" + AppShortcuts.text(AppShortcuts.find) + ")"
                 leftPadding: LayoutMirroring.enabled ? (clearButton.visible ? 40 : 12) : 40
                 rightPadding: LayoutMirroring.enabled ? 40 : (clearButton.visible ? 40 : 12)
                 Accessible.name: qsTr("Search certificates...")
@@ -146,6 +169,7 @@ Page {
                 objectName: "createButton"
                 glyph: Icons.addCircle
                 tooltip: qsTr("Create Certificate")
+                shortcutText: AppShortcuts.text(AppShortcuts.newCertificate)
                 color: Theme.colors.primary
                 onClicked: screen.createCertificate()
             }
@@ -153,31 +177,36 @@ Page {
                 objectName: "importButton"
                 glyph: Icons.upload
                 tooltip: qsTr("Import Certificate")
+                shortcutText: AppShortcuts.text(AppShortcuts.importArchive)
                 enabled: !screen.importing
-                onClicked: importDialog.open()
+                onClicked: screen.startImport()
             }
             IconButton {
                 objectName: "batchButton"
                 glyph: Icons.batch
                 tooltip: qsTr("Batch Import")
+                shortcutText: AppShortcuts.text(AppShortcuts.batchImport)
                 onClicked: Shell.push(batchPage)
             }
             IconButton {
                 objectName: "refreshButton"
                 glyph: Icons.refresh
                 tooltip: qsTr("Refresh")
+                shortcutText: AppShortcuts.text(AppShortcuts.refresh)
                 onClicked: ContentProvider.refresh()
             }
             IconButton {
                 objectName: "helpButton"
                 glyph: Icons.help
                 tooltip: qsTr("Help")
+                shortcutText: AppShortcuts.text(AppShortcuts.help)
                 onClicked: Shell.push(helpPage)
             }
             IconButton {
                 objectName: "settingsButton"
                 glyph: Icons.settings
                 tooltip: qsTr("Settings")
+                shortcutText: AppShortcuts.text(AppShortcuts.settings)
                 onClicked: Shell.push(settingsPage)
             }
         }
@@ -194,6 +223,14 @@ Page {
 
     ContentListScreen {
         anchors.fill: parent
+        shortcutsEnabled: screen.isCurrent
+        onCreateRequested: screen.createCertificate()
+        onImportRequested: screen.startImport()
+        onBatchRequested: Shell.push(batchPage)
+        onClearSearchRequested: {
+            searchField.clear()
+            ContentFilter.clear()
+        }
     }
 
     // An import keeps a dialog-free progress note at the bottom while the archive is read.

@@ -28,6 +28,7 @@ ToolBar {
             objectName: "cancelSelection"
             glyph: Icons.close
             tooltip: qsTr("CANCEL")
+            shortcutText: AppShortcuts.text(AppShortcuts.escapeKey)
             color: Theme.colors.onSecondaryContainer
             onClicked: bar.cancelClicked()
         }
@@ -43,6 +44,7 @@ ToolBar {
             objectName: "selectAllButton"
             glyph: Icons.selectAll
             tooltip: qsTr("Select all")
+            shortcutText: AppShortcuts.text(AppShortcuts.selectAll)
             color: Theme.colors.onSecondaryContainer
             onClicked: bar.selectAllClicked()
         }
@@ -64,6 +66,7 @@ ToolBar {
             objectName: "deleteSelectedButton"
             glyph: Icons.delete_
             tooltip: qsTr("Delete selected")
+            shortcutText: AppShortcuts.text(AppShortcuts.deleteItems)
             color: Theme.colors.error
             onClicked: bar.deleteClicked()
         }

@@ -8,6 +8,7 @@ import VexoCertifier
 // Theme, interface language and the ElectrumX node the profile lookups go to.
 AppPage {
     id: screen
+    objectName: "settingsScreen"
 
     property bool isSaving: false
 
@@ -52,6 +53,7 @@ AppPage {
     }
 
     title: qsTr("Settings")
+    firstField: hostField.input
 
     // Filled once: settings saved elsewhere while the page is open do not overwrite what is typed.
     Component.onCompleted: {
@@ -72,7 +74,7 @@ AppPage {
         }
     }
 
-    ScrollView {
+    FocusScrollView {
         id: scroll
         anchors.fill: parent
         contentWidth: availableWidth
@@ -244,6 +246,7 @@ AppPage {
                     }
                     FormField {
                         id: hostField
+                        onAccepted: screen.saveSettings()
                         objectName: "hostField"
                         labelText: qsTr("Node Address")
                         placeholderText: qsTr("e.g., localhost or http://localhost")
@@ -253,15 +256,17 @@ AppPage {
                     }
                     FormField {
                         id: portField
+                        onAccepted: screen.saveSettings()
                         objectName: "portField"
                         labelText: "Port"
                         placeholderText: qsTr("e.g., 19332")
                         Layout.fillWidth: true
                         onTextEdited: errorText = ""
-                        Component.onCompleted: input.inputMethodHints = Qt.ImhDigitsOnly
+                        inputMethodHints: Qt.ImhDigitsOnly
                     }
                     FormField {
                         id: usernameField
+                        onAccepted: screen.saveSettings()
                         objectName: "usernameField"
                         labelText: qsTr("Username (Optional)")
                         placeholderText: qsTr("Leave empty if not required")
@@ -275,9 +280,9 @@ AppPage {
                             font.pixelSize: Theme.labelSize
                             color: Theme.colors.onSurfaceVariant
                         }
-                        TextField {
-                            horizontalAlignment: TextInput.AlignLeft
+                        LineField {
                             id: passwordField
+                            onAccepted: screen.saveSettings()
                             objectName: "passwordField"
                             echoMode: TextInput.Password
                             placeholderText: qsTr("Leave empty if not required")

@@ -30,6 +30,7 @@ QtObject {
     readonly property string folderSpecial: "\ue617"
     readonly property string help: "\ue8fd"
     readonly property string info: "\ue88e"
+    readonly property string keyboard: "\ue312"
     readonly property string label: "\ue892"
     readonly property string language: "\ue894"
     readonly property string lastPage: "\ue5dd"

@@ -4,6 +4,7 @@ import QtQuick
 
 QtObject {
     readonly property color seed: "#2196F3"
+    // Plain maps: QML would take a declared "onX" beside "x" for a signal handler.
     readonly property var light: ({
         primary: "#0061a4",
         onPrimary: "#ffffff",
@@ -22,9 +23,7 @@ QtObject {
         onError: "#ffffff",
         errorContainer: "#ffdad6",
         onErrorContainer: "#410002",
-        background: "#fdfcff",
         onBackground: "#1a1c1e",
-        surface: "#fdfcff",
         onSurface: "#1a1c1e",
         surfaceVariant: "#dfe2eb",
         onSurfaceVariant: "#43474e",
@@ -34,6 +33,8 @@ QtObject {
         outlineVariant: "#c3c7cf",
         shadow: "#000000",
         scrim: "#000000",
+        background: "#faf9fc",
+        surface: "#faf9fc",
         surfaceDim: "#dadadd",
         surfaceBright: "#faf9fc",
         surfaceContainerLowest: "#ffffff",
@@ -61,9 +62,7 @@ QtObject {
         onError: "#690005",
         errorContainer: "#93000a",
         onErrorContainer: "#ffb4ab",
-        background: "#1a1c1e",
         onBackground: "#e2e2e6",
-        surface: "#1a1c1e",
         onSurface: "#e2e2e6",
         surfaceVariant: "#43474e",
         onSurfaceVariant: "#c3c7cf",
@@ -73,6 +72,8 @@ QtObject {
         outlineVariant: "#43474e",
         shadow: "#000000",
         scrim: "#000000",
+        background: "#121316",
+        surface: "#121316",
         surfaceDim: "#121316",
         surfaceBright: "#38393c",
         surfaceContainerLowest: "#0d0e11",

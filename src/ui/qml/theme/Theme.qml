@@ -15,6 +15,8 @@ QtObject {
     readonly property int changeDuration: 200
 
     readonly property int cardRadius: 12
+    // The label column of the details cards: "Reputation Score" on one line in every language.
+    readonly property int infoLabelWidth: 150
     readonly property int cardElevation: 2
     readonly property int titleSize: 22
     readonly property int headlineSize: 18
@@ -22,7 +24,10 @@ QtObject {
     readonly property int labelSize: 13
     readonly property int smallSize: 12
 
-    readonly property color success: dark ? "#81c995" : "#1e8e3e"
+    // Material 3 dims what lies under a modal dialog with the scrim colour at 32 %.
+    readonly property color scrimBase: scheme.scrim
+    readonly property color scrim: Qt.rgba(scrimBase.r, scrimBase.g, scrimBase.b, 0.32)
+    readonly property color success: dark ? "#81c995" : "#137333"
     readonly property color verified: dark ? "#90caf9" : "#1976d2"
 
     // Colours fade into each other when the theme changes instead of snapping. QML takes a

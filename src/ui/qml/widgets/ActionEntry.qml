@@ -10,6 +10,8 @@ ItemDelegate {
 
     property string glyph
     property color tint: Theme.colors.onSurface
+    // The key sequence that does the same, written at the end of the line as menus do.
+    property string shortcutText
 
     Layout.fillWidth: true
     leftPadding: 8
@@ -29,5 +31,16 @@ ItemDelegate {
             font.pixelSize: Theme.bodySize + 2
             Layout.fillWidth: true
         }
+        Label {
+            visible: entry.shortcutText.length > 0
+            text: entry.shortcutText
+            color: Theme.colors.onSurfaceVariant
+            font.pixelSize: Theme.labelSize
+        }
+    }
+
+    FocusRing {
+        target: entry
+        cornerRadius: 4
     }
 }

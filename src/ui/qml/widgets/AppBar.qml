@@ -13,6 +13,7 @@ ToolBar {
     property bool showBack: false
     property list<Item> actions
     property Item leading: null
+    property string backShortcutText
     signal backClicked()
 
     Material.elevation: 0
@@ -29,6 +30,7 @@ ToolBar {
             visible: bar.showBack
             glyph: LayoutMirroring.enabled ? Icons.arrowForward : Icons.arrowBack
             tooltip: qsTr("Back")
+            shortcutText: bar.backShortcutText
             color: Theme.colors.onSurface
             onClicked: bar.backClicked()
         }
@@ -42,6 +44,11 @@ ToolBar {
                 elide: Text.ElideRight
                 font.pixelSize: Theme.titleSize
                 color: Theme.colors.onSurface
+                Accessible.role: Accessible.Heading
+                HoverHandler { id: titleHover }
+                ToolTip.visible: truncated && titleHover.hovered
+                ToolTip.delay: 500
+                ToolTip.text: text
             }
         }
         Row {

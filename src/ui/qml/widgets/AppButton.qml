@@ -68,5 +68,9 @@ Button {
             color: control.labelColor
             opacity: control.pressed ? 0.12 : (control.hovered || control.visualFocus ? 0.08 : 0)
         }
+        FocusRing {
+            target: control
+            cornerRadius: parent.radius
+        }
     }
 }

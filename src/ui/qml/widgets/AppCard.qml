@@ -25,5 +25,11 @@ Pane {
         layer.effect: ElevationEffect {
             elevation: card.Material.elevation
         }
+        // Inside the background: a second child of the pane would cost it its implicit size.
+        FocusRing {
+            target: card
+            anchors.margins: 0
+            cornerRadius: Theme.cardRadius - 3
+        }
     }
 }

@@ -66,5 +66,9 @@ AbstractButton {
             color: Theme.colors.onSurface
             opacity: control.pressed ? 0.12 : (control.hovered ? 0.08 : 0)
         }
+        FocusRing {
+            target: control
+            cornerRadius: parent.radius
+        }
     }
 }

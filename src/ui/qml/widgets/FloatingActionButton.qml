@@ -51,4 +51,10 @@ AbstractButton {
             opacity: fab.pressed ? 0.12 : (fab.hovered ? 0.08 : 0)
         }
     }
+
+    // Beside the background, whose shadow layer would cut off a ring drawn inside it.
+    FocusRing {
+        target: fab
+        cornerRadius: 16
+    }
 }

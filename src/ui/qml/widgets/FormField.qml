@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // A labelled text input with its hint, an optional helper line and the refusal text under it;
 // the refusal goes as soon as the user changes the text.
+// One line is a single-line field whose Return is `accepted`; more lines are a text area.
 ColumnLayout {
     id: field
 
@@ -14,11 +14,16 @@ ColumnLayout {
     property string helperText
     property string errorText
     property int lines: 1
-    property alias text: input.text
-    readonly property Item input: input
+    property string text
+    property int inputMethodHints: Qt.ImhNone
+    readonly property Item input: loader.item
     signal textEdited()
+    signal accepted()
 
     spacing: 4
+
+    // Kept in step both ways by assignment: a binding would be dropped by the input's own edits.
+    onTextChanged: if (input && input.text !== text) input.text = text
 
     Label {
         text: field.labelText
@@ -27,25 +32,15 @@ ColumnLayout {
         color: field.errorText.length > 0 ? Theme.colors.error : Theme.colors.onSurfaceVariant
         // Set, not implied, so that it follows the layout's direction rather than the text's.
         horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.WordWrap
         Layout.fillWidth: true
     }
-    TextArea {
-        id: input
+    Loader {
+        id: loader
         Layout.fillWidth: true
-        Layout.preferredHeight: field.lines > 1 ? Math.max(implicitHeight, field.lines * 20 + 24) : implicitHeight
-        placeholderText: field.placeholderText
-        horizontalAlignment: TextEdit.AlignLeft
-        wrapMode: field.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
-        Accessible.name: field.labelText
-        onTextChanged: {
-            if (!activeFocus)
-                return
-            field.errorText = ""
-            field.textEdited()
-        }
-        // A single-line field keeps Return for the dialog and refuses line breaks.
-        Keys.onReturnPressed: (event) => { event.accepted = field.lines === 1 }
-        Keys.onEnterPressed: (event) => { event.accepted = field.lines === 1 }
+        Layout.preferredHeight: field.lines > 1 && item ? Math.max(item.implicitHeight, field.lines * 20 + 24) : -1
+        sourceComponent: field.lines > 1 ? areaInput : lineInput
+        onLoaded: item.text = field.text
     }
     Label {
         text: field.errorText.length > 0 ? field.errorText : field.helperText
@@ -55,5 +50,42 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
+    }
+
+    Component {
+        id: lineInput
+        LineField {
+            placeholderText: field.placeholderText
+            Accessible.name: field.labelText
+            inputMethodHints: field.inputMethodHints
+            onTextChanged: field.text = text
+            onTextEdited: {
+                field.errorText = ""
+                field.textEdited()
+            }
+            onAccepted: field.accepted()
+        }
+    }
+    Component {
+        id: areaInput
+        TextArea {
+            placeholderText: field.placeholderText
+            horizontalAlignment: TextEdit.AlignLeft
+            wrapMode: TextEdit.Wrap
+            selectByMouse: true
+            Accessible.name: field.labelText
+            // Tab moves on as in every other field instead of typing a tab into the text.
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            onTextChanged: {
+                if (field.text === text)
+                    return
+                field.text = text
+                if (!activeFocus)
+                    return
+                field.errorText = ""
+                field.textEdited()
+            }
+        }
     }
 }

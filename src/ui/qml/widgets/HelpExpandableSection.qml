@@ -52,6 +52,11 @@ AppCard {
                 radius: Theme.cardRadius
                 color: Theme.colors.onSurface
                 opacity: header.pressed ? 0.12 : (header.hovered ? 0.04 : 0)
+                FocusRing {
+                    target: header
+                    anchors.margins: 0
+                    cornerRadius: Theme.cardRadius
+                }
             }
         }
 

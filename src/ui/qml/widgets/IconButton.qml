@@ -9,6 +9,8 @@ ToolButton {
 
     property string glyph
     property string tooltip
+    // The key sequence that does the same, shown after the tooltip ("Refresh (F5)").
+    property string shortcutText
     property color color: Theme.colors.onSurfaceVariant
     property bool badge: false
     property real iconSize: 24
@@ -17,9 +19,15 @@ ToolButton {
     implicitHeight: 40
     padding: 8
     Accessible.name: tooltip
-    ToolTip.visible: hovered && tooltip.length > 0
+    // A press hides it: the pointer may not leave before a dialog opens over the button.
+    ToolTip.visible: hovered && !pressed && tooltip.length > 0
     ToolTip.delay: 500
-    ToolTip.text: tooltip
+    ToolTip.text: shortcutText.length > 0 ? tooltip + " (" + shortcutText + ")" : tooltip
+
+    FocusRing {
+        target: control
+        cornerRadius: control.width / 2
+    }
 
     contentItem: Icon {
         glyph: control.glyph

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import VexoCertifier
 import VexoCertifier
 
-// One labelled line of a details card: the bold label in a 100-unit column so that every value
-// starts at the same place, the value (a wrapping text, or the items given as children), and an
+// One labelled line of a details card: the bold label in a column wide enough for the longest
+// label of the card (two words) so that every value starts at the same place, the value (a wrapping text, or the items given as children), and an
 // optional small QR button.
 RowLayout {
     id: row
@@ -23,8 +23,8 @@ RowLayout {
         font.bold: true
         font.pixelSize: Theme.bodySize
         wrapMode: Text.WordWrap
-        Layout.preferredWidth: 100
-        Layout.maximumWidth: 100
+        Layout.preferredWidth: Theme.infoLabelWidth
+        Layout.maximumWidth: Theme.infoLabelWidth
         Layout.alignment: Qt.AlignTop
     }
     Label {
@@ -54,6 +54,7 @@ RowLayout {
         padding: 4
         // The same words in every language.
         tooltip: "Show QR Code"
+        Accessible.name: tooltip
         Layout.alignment: Qt.AlignTop
         onClicked: row.qrClicked()
     }

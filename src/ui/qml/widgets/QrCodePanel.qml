@@ -40,8 +40,9 @@ ColumnLayout {
 
     Label {
         objectName: "qrSubtitle"
-        visible: panel.mode !== 0
-        text: panel.subtitles[panel.mode] || ""
+        // Hidden, not removed, so that the dialog keeps its height when the mode changes.
+        opacity: panel.mode !== 0 ? 1 : 0
+        text: panel.subtitles[panel.mode] || " "
         color: Theme.colors.onSurfaceVariant
         horizontalAlignment: Text.AlignHCenter
         Layout.fillWidth: true

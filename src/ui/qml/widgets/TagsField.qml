@@ -15,6 +15,7 @@ ColumnLayout {
     property string hintText: qsTr("Enter tags separated by commas")
     property var tags: []
     readonly property alias text: input.text
+    readonly property alias input: input
     signal tagsEdited(var tags)
     signal accepted()
 
@@ -65,8 +66,7 @@ ColumnLayout {
         color: Theme.colors.onSurfaceVariant
         Layout.fillWidth: true
     }
-    TextField {
-        horizontalAlignment: TextInput.AlignLeft
+    LineField {
         id: input
         objectName: "tagsInput"
         Layout.fillWidth: true
