@@ -56,16 +56,16 @@ TestCase {
         tryCompare(ContentProvider, "loading", false, 5000)
     }
 
+    // The cards of the current model in row order; delegates of a reset model may linger, unseen.
     function cards(screen) {
         const list = findChild(screen, "contentList")
         const found = []
-        for (let i = 0; i < list.contentItem.children.length; ++i) {
-            const item = list.contentItem.children[i]
-            // Delegates of a reset model linger until deleted; only the current ones count.
-            if (item.contentId !== undefined && item.visible)
+        for (let row = 0; row < list.count; ++row) {
+            const item = list.itemAtIndex(row)
+            if (item)
                 found.push(item)
         }
-        return found.sort((a, b) => a.y - b.y)
+        return found
     }
 
     function pagingState(screen) {

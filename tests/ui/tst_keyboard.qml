@@ -38,10 +38,10 @@ TestCase {
         Shell.overlay = testCase.Overlay.overlay
         Shell.messageHost = messageSink
         Shell.stack = stack
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
         fixture.create([["alpha"]])
         tryCompare(ContentProvider, "contentCount", 1, 10000)
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        tryCompare(ContentProvider, "loading", false, 5000)
     }
 
     readonly property var dialogNames: ["standardContentFormDialog", "qrDialog", "confirmDialog"]
@@ -183,11 +183,11 @@ TestCase {
 
         let loaded = false
         const watch = () => { if (ContentProvider.loading) loaded = true }
-        ContentProvider.changed.connect(watch)
+        ContentProvider.loadingChanged.connect(watch)
         keySequence("F5")
         tryVerify(() => loaded)
-        ContentProvider.changed.disconnect(watch)
-        tryCompare(ContentProvider, "isLoading", false, 5000)
+        ContentProvider.loadingChanged.disconnect(watch)
+        tryCompare(ContentProvider, "loading", false, 5000)
     }
 
     function test_aPageIsLeftWithEscapeOrBack_data() {
