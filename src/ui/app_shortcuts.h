@@ -26,6 +26,8 @@ class AppShortcuts : public QObject {
     Q_PROPERTY(QString escapeKey READ escapeKey CONSTANT)
     Q_PROPERTY(QString copyHash READ copyHash CONSTANT)
     Q_PROPERTY(QString showQr READ showQr CONSTANT)
+    Q_PROPERTY(QString contextMenu READ contextMenu CONSTANT)
+    Q_PROPERTY(QString contextMenuAlternative READ contextMenuAlternative CONSTANT)
 
 public:
     using QObject::QObject;
@@ -44,6 +46,9 @@ public:
     QString copyHash() const { return QStringLiteral("Ctrl+Shift+C"); }
     // Ctrl+Q quits programs on Linux.
     QString showQr() const { return QStringLiteral("Ctrl+Shift+R"); }
+    QString contextMenu() const { return QStringLiteral("Menu"); }
+    // For keyboards without a Menu key.
+    QString contextMenuAlternative() const { return QStringLiteral("Shift+F10"); }
 
     // "Ctrl+Shift+C" as the platform writes it for the user, in the current language.
     Q_INVOKABLE QString text(const QString &portable) const;

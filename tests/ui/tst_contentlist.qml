@@ -302,4 +302,75 @@ TestCase {
         keyClick(Qt.Key_Escape)
         verify(!ContentSelection.multiSelectMode)
     }
+
+    // Right click (or the Menu key on a focused card) opens the card's menu; each item acts on
+    // that card, and Delete only asks.
+    function test_h_contextMenuActions_data() {
+        return [
+            { tag: "view", item: "viewItem" },
+            { tag: "show QR code", item: "qrItem", popup: "qrDialog" },
+            { tag: "delete asks first", item: "deleteItem", popup: "confirmDialog" },
+            { tag: "export", item: "exportItem", message: "Content exported successfully" },
+            { tag: "select", item: "selectItem" },
+            { tag: "menu key", key: Qt.Key_Menu, item: "selectItem" },
+            { tag: "shift+F10", key: Qt.Key_F10, modifiers: Qt.ShiftModifier, item: "viewItem" },
+        ]
+    }
+
+    function test_h_contextMenuActions(data) {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        tryVerify(() => cards(screen).length > 3)
+        const card = cards(screen)[2]
+        if (data.key) {
+            card.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key, data.modifiers || Qt.NoModifier)
+        } else {
+            mouseClick(card, card.width / 2, 16, Qt.RightButton)
+        }
+        tryVerify(() => card.menu && card.menu.opened)
+        const count = ContentProvider.contentCount
+        messages = []
+        mouseClick(findChild(card.menu.contentItem, data.item))
+        if (data.item === "selectItem") {
+            verify(ContentSelection.multiSelectMode)
+            compare(ContentSelection.ids, [card.contentId])
+        } else if (data.item === "viewItem") {
+            compare(ContentProvider.selectedContentId, card.contentId)
+        } else if (data.popup) {
+            const popup = findChild(Overlay.overlay, data.popup)
+            tryVerify(() => popup && popup.opened)
+            if (data.popup === "qrDialog")
+                compare(popup.payload, card.contentHash)
+            popup.close()
+            tryVerify(() => !findChild(Overlay.overlay, data.popup))
+            compare(ContentProvider.contentCount, count)
+        } else {
+            tryCompare(testCase, "messages", [data.message], 10000)
+        }
+    }
+
+    // Ctrl+click toggles one card, Shift+click adds the run from the last card clicked, whether
+    // the selection had started or not; a plain click then toggles as in multi-selection.
+    function test_i_ctrlAndShiftClickSelection() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        tryVerify(() => cards(screen).length > 5)
+        const shown = cards(screen)
+        const ids = shown.map(card => card.contentId)
+        const selected = () => ContentSelection.ids.slice().sort()
+        const click = (row, modifiers) => mouseClick(shown[row], shown[row].width / 2, 16, Qt.LeftButton, modifiers)
+
+        click(0, Qt.ControlModifier)
+        verify(ContentSelection.multiSelectMode)
+        compare(selected(), [ids[0]])
+        click(2, Qt.ControlModifier)
+        click(4, Qt.ShiftModifier)
+        compare(selected(), [ids[0], ids[2], ids[3], ids[4]].sort())
+        click(3, Qt.ControlModifier)
+        compare(selected(), [ids[0], ids[2], ids[4]].sort())
+        // The anchor is now the third card: the run goes upwards from it.
+        click(1, Qt.ShiftModifier)
+        compare(selected(), [ids[0], ids[1], ids[2], ids[3], ids[4]].sort())
+        click(4, Qt.NoModifier)
+        compare(selected(), [ids[0], ids[1], ids[2], ids[3]].sort())
+    }
 }

@@ -173,6 +173,10 @@
 <context>
     <name>ContentListScreen</name>
     <message>
+        <source>Content exported successfully</source>
+        <translation>تم تصدير المحتوى بنجاح</translation>
+    </message>
+    <message>
         <source>Showing</source>
         <translation>عرض</translation>
     </message>
@@ -1049,6 +1053,10 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>HelpScreen</name>
     <message>
+        <source>Context menu of a certificate</source>
+        <translation>قائمة السياق للشهادة</translation>
+    </message>
+    <message>
         <source>Keyboard shortcuts</source>
         <translation>اختصارات لوحة المفاتيح</translation>
     </message>
@@ -1647,6 +1655,33 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Clear search and filters</source>
         <translation>مسح البحث وعوامل التصفية</translation>
+    </message>
+</context>
+<context>
+    <name>ContentCardMenu</name>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Show QR Code</source>
+        <translation>عرض رمز QR</translation>
+    </message>
+    <message>
+        <source>Look up profile</source>
+        <translation>البحث عن الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
     </message>
 </context>
 </TS>

@@ -173,6 +173,10 @@
 <context>
     <name>ContentListScreen</name>
     <message>
+        <source>Content exported successfully</source>
+        <translation>İçerik başarıyla dışa aktarıldı</translation>
+    </message>
+    <message>
         <source>Showing</source>
         <translation>Gösteriliyor</translation>
     </message>
@@ -1049,6 +1053,10 @@ You can open it with any spreadsheet application.</translation>
 <context>
     <name>HelpScreen</name>
     <message>
+        <source>Context menu of a certificate</source>
+        <translation>Sertifikanın bağlam menüsü</translation>
+    </message>
+    <message>
         <source>Keyboard shortcuts</source>
         <translation>Klavye kısayolları</translation>
     </message>
@@ -1647,6 +1655,33 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Clear search and filters</source>
         <translation>Aramayı ve filtreleri temizle</translation>
+    </message>
+</context>
+<context>
+    <name>ContentCardMenu</name>
+    <message>
+        <source>View</source>
+        <translation>Görüntüle</translation>
+    </message>
+    <message>
+        <source>Show QR Code</source>
+        <translation>QR Kodunu Göster</translation>
+    </message>
+    <message>
+        <source>Look up profile</source>
+        <translation>Profili sorgula</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // One certificate of the list page.
 AppCard {
@@ -27,6 +26,31 @@ AppCard {
     signal shareClicked()
     signal profileClicked()
     signal deleteClicked()
+    signal exportClicked()
+    // "Select" of the context menu: starts multi-selection with this card.
+    signal selectRequested()
+    // Ctrl+click and Shift+click, as in every desktop list.
+    signal toggleClicked()
+    signal rangeClicked()
+
+    // The open context menu, if any.
+    property Menu menu: null
+
+    // The context menu at `x`, `y` of the card; made when asked for, gone once closed.
+    function openMenu(x, y) {
+        const opened = menuComponent.createObject(card)
+        // A card scrolled away or deleted takes its open menu with it; the menu closes on the way.
+        opened.closed.connect(() => {
+            if (opened && typeof opened.destroy === "function")
+                opened.destroy()
+        })
+        menu = opened
+        opened.popup(card, x, y)
+    }
+
+    function activate() {
+        card.multiSelect ? card.selectionToggled() : card.opened()
+    }
 
     readonly property bool longDescription:
         description.split("\n").length > 2 || description.length > 100
@@ -39,13 +63,51 @@ AppCard {
     Accessible.name: name
     Accessible.description: registered ? qsTr("Registered") + ". " + description : description
 
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    Keys.onSpacePressed: activate()
+    Keys.onMenuPressed: openMenu(24, 24)
+    Keys.onDeletePressed: if (!card.multiSelect) card.deleteClicked()
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier) {
+            openMenu(24, 24)
+            event.accepted = true
+        }
+    }
+
+    Component {
+        id: menuComponent
+        ContentCardMenu {
+            onViewChosen: card.opened()
+            onQrChosen: card.shareClicked()
+            onProfileChosen: card.profileClicked()
+            onExportChosen: card.exportClicked()
+            onDeleteChosen: card.deleteClicked()
+            onSelectChosen: card.selectRequested()
+        }
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (eventPoint) => card.openMenu(eventPoint.position.x, eventPoint.position.y)
+    }
+    TapHandler {
+        acceptedModifiers: Qt.ControlModifier
+        onTapped: card.toggleClicked()
+    }
+    TapHandler {
+        acceptedModifiers: Qt.ShiftModifier
+        onTapped: card.rangeClicked()
+    }
     TapHandler {
         // The release that ends a long press is not a tap of its own.
         property bool heldLong: false
+        acceptedModifiers: Qt.NoModifier
         onPressedChanged: if (pressed) heldLong = false
         onTapped: {
             if (!heldLong)
-                card.multiSelect ? card.selectionToggled() : card.opened()
+                card.activate()
         }
         onLongPressed: {
             heldLong = true
@@ -94,7 +156,13 @@ AppCard {
                     color: Theme.verified
                 }
                 Label {
+                    objectName: "cardName"
                     text: card.name
+                    // A name cut short is shown whole under the pointer.
+                    HoverHandler { id: nameHover }
+                    ToolTip.visible: truncated && nameHover.hovered
+                    ToolTip.delay: 500
+                    ToolTip.text: card.name
                     font.bold: true
                     font.pixelSize: Theme.bodySize + 2
                     elide: Text.ElideRight

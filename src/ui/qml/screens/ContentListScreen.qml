@@ -40,6 +40,9 @@ Item {
     property string profileContentId: ""
     property var profileProgress: null
     property var exportProgress: null
+    property string exportingId: ""
+    // The card a Shift+click selects from: the last one clicked into or out of the selection.
+    property string selectionAnchor: ""
     // The home screen's shortcuts act only while it is the current page.
     property bool shortcutsEnabled: true
 
@@ -53,6 +56,7 @@ Item {
             return
         ContentSelection.toggleMultiSelectMode()
         ContentSelection.toggle(contentId)
+        selectionAnchor = contentId
     }
 
     function pageIds() {
@@ -75,6 +79,29 @@ Item {
             if (!ContentSelection.contains(id))
                 ContentSelection.toggle(id)
         }
+    }
+
+    // Ctrl+click: one card in or out of the selection, which starts if need be.
+    function toggleOne(contentId) {
+        ContentSelection.toggle(contentId)
+        selectionAnchor = contentId
+    }
+
+    // Shift+click: every card from the last one clicked to this one joins the selection.
+    function selectRange(contentId) {
+        const ids = pageIds()
+        const from = ids.indexOf(selectionAnchor)
+        if (from < 0) {
+            toggleOne(contentId)
+            return
+        }
+        const to = ids.indexOf(contentId)
+        select(ids.slice(Math.min(from, to), Math.max(from, to) + 1))
+    }
+
+    function exportOne(contentId) {
+        exportingId = contentId
+        ContentProvider.exportContent(contentId)
     }
 
     function exportSelection() {
@@ -167,6 +194,15 @@ Item {
                 })
             else
                 Shell.showError(qsTr("Export to CSV") + ": " + error)
+        }
+        function onExportContentFinished(id, ok, filePath, error) {
+            if (id !== screen.exportingId)
+                return
+            screen.exportingId = ""
+            if (ok)
+                Shell.showSuccess(qsTr("Content exported successfully"))
+            else
+                Shell.showError(AppLocalizations.failedToExportContent(error))
         }
         function onDeleteContentsFinished(deleted, failed, message) {
             if (deleted > 0 || failed > 0)
@@ -308,8 +344,15 @@ Item {
                     multiSelect: ContentSelection.multiSelectMode
                     activeTags: ContentFilter.selectedTags
                     onOpened: screen.openDetails(contentId)
-                    onSelectionToggled: ContentSelection.toggle(contentId)
+                    onSelectionToggled: screen.toggleOne(contentId)
+                    onToggleClicked: screen.toggleOne(contentId)
+                    onRangeClicked: screen.selectRange(contentId)
                     onLongPressed: screen.longPress(contentId)
+                    onSelectRequested: {
+                        screen.select([contentId])
+                        screen.selectionAnchor = contentId
+                    }
+                    onExportClicked: screen.exportOne(contentId)
                     onTagClicked: (tag) => ContentFilter.toggleTag(tag)
                     onShareClicked: Shell.openDialog(qrDialog, { contentHash: contentHash, contentName: name })
                     onProfileClicked: screen.fetchProfile(contentId, contentHash)

@@ -201,7 +201,9 @@ AppPage {
                             { action: qsTr("Back"), keys: [AppShortcuts.escapeKey, AppShortcuts.back] },
                             { action: qsTr("Close a dialog"), keys: [AppShortcuts.escapeKey] },
                             { action: qsTr("Copy hash (certificate page)"), keys: [AppShortcuts.copyHash] },
-                            { action: qsTr("Show QR code (certificate page)"), keys: [AppShortcuts.showQr] }
+                            { action: qsTr("Show QR code (certificate page)"), keys: [AppShortcuts.showQr] },
+                            { action: qsTr("Context menu of a certificate"),
+                              keys: [AppShortcuts.contextMenu, AppShortcuts.contextMenuAlternative] }
                         ]
                         delegate: RowLayout {
                             required property var modelData
