@@ -1661,11 +1661,11 @@ You can open it with any spreadsheet application.</translation>
     <name>ContentCardMenu</name>
     <message>
         <source>View</source>
-        <translation>Görüntüle</translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>Show QR Code</source>
-        <translation>QR Kodunu Göster</translation>
+        <translation>Show QR Code</translation>
     </message>
     <message>
         <source>Look up profile</source>
