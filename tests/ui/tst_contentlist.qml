@@ -373,4 +373,34 @@ TestCase {
         click(4, Qt.NoModifier)
         compare(selected(), [ids[0], ids[1], ids[2], ids[3]].sort())
     }
+
+    // A card reached with Tab shows its focus ring and answers Return (open, or toggle in
+    // multi-selection), Space likewise, and Delete, which only asks.
+    function test_j_keysOnAFocusedCard() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        tryVerify(() => cards(screen).length > 3)
+        const card = cards(screen)[1]
+        findChild(cards(screen)[0], "deleteButton").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        verify(card.activeFocus)
+        verify(card.visualFocus)
+
+        keyClick(Qt.Key_Return)
+        compare(ContentProvider.selectedContentId, card.contentId)
+
+        const count = ContentProvider.contentCount
+        keyClick(Qt.Key_Delete)
+        const confirm = findChild(Overlay.overlay, "confirmDialog")
+        tryVerify(() => confirm && confirm.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !findChild(Overlay.overlay, "confirmDialog"))
+        compare(ContentProvider.contentCount, count)
+
+        ContentSelection.multiSelectMode = true
+        card.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(ContentSelection.ids, [card.contentId])
+        keyClick(Qt.Key_Return)
+        verify(!ContentSelection.multiSelectMode)
+    }
 }
