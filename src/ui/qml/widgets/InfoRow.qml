@@ -2,11 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // One labelled line of a details card: the bold label in a column wide enough for the longest
-// label of the card (two words) so that every value starts at the same place, the value (a wrapping text, or the items given as children), and an
-// optional small QR button.
+// label of the card (two words) so that every value starts at the same place, the value (a
+// wrapping text, or the items given as children), and an optional small QR button.
 RowLayout {
     id: row
 
