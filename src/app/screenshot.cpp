@@ -16,7 +16,9 @@ namespace vexo {
 
 namespace {
 constexpr int kPollMs = 100;
-constexpr int kSettleMs = 900; // lets list, dialog and colour animations finish
+// Lets list, dialog and colour animations finish; the help page takes a while to build on a
+// virtual display before its push transition even starts.
+constexpr int kSettleMs = 1600;
 } // namespace
 
 void takeScreenshotWhenLoaded(QQmlApplicationEngine &engine, AppState &state, const QString &fileName,
