@@ -178,7 +178,15 @@ TestCase {
 
     function test_findFocusesTheSearchAndRefreshReloads() {
         keySequence("Ctrl+F")
-        tryCompare(findChild(stack.currentItem, "searchField"), "activeFocus", true)
+        const search = findChild(stack.currentItem, "searchField")
+        tryCompare(search, "activeFocus", true)
+        // In the search field Ctrl+A selects its text, not the certificates.
+        keyClick("a")
+        keyClick("l")
+        keySequence(StandardKey.SelectAll)
+        compare(search.selectedText, "al")
+        verify(!ContentSelection.multiSelectMode)
+        search.clear()
         stack.currentItem.forceActiveFocus()
 
         let loaded = false
