@@ -16,6 +16,13 @@ Menu {
     signal selectChosen()
 
     Material.background: Theme.colors.surfaceContainer
+    // A menu does not grow with its items by itself; longer translations would be elided.
+    width: {
+        let widest = implicitWidth
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, itemAt(i).implicitWidth + leftPadding + rightPadding)
+        return widest
+    }
 
     MenuItem {
         objectName: "viewItem"
