@@ -1,8 +1,10 @@
 // Creates contents in a loop until it is killed, printing each id once its creation has
 // returned; every third round also rewrites the previous content. With --import, loads the
-// store and imports one archive into it. Used by the crash tests.
+// store and imports one archive into it; with --delete, loads the store, prints "loaded" and
+// deletes every content, printing each id once its deletion has returned. Used by the crash tests.
 //   store_crash_writer DOCUMENTS_DIR SOURCE_FILE
 //   store_crash_writer --import DOCUMENTS_DIR ARCHIVE
+//   store_crash_writer --delete DOCUMENTS_DIR
 
 #include "services/content_service.h"
 #include "standards/z5_certificate_standard.h"
@@ -10,21 +12,50 @@
 #include <QLoggingCategory>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace vexo;
+
+namespace {
+
+// One write of a whole line, so a kill never leaves half a line on the pipe.
+void printLine(const QString &text)
+{
+    const std::string line = text.toStdString() + '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+}
+
+int deleteAll(ContentService &store)
+{
+    store.initialize();
+    printLine(QStringLiteral("loaded"));
+    for (const PortableContent &content : store.getAllContents()) {
+        store.deleteContent(content.id());
+        printLine(content.id());
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
-    if (argc == 4 && qstrcmp(argv[1], "--import") == 0) {
+    if (argc == 4 && std::strcmp(argv[1], "--import") == 0) {
         ContentService store(QString::fromLocal8Bit(argv[2]));
         store.initialize();
         store.importContent(QString::fromLocal8Bit(argv[3]));
         return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--delete") == 0) {
+        ContentService store(QString::fromLocal8Bit(argv[2]));
+        return deleteAll(store);
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: store_crash_writer DOCUMENTS_DIR SOURCE_FILE\n"
-                             "       store_crash_writer --import DOCUMENTS_DIR ARCHIVE\n");
+                             "       store_crash_writer --import DOCUMENTS_DIR ARCHIVE\n"
+                             "       store_crash_writer --delete DOCUMENTS_DIR\n");
         return 2;
     }
     ContentService store(QString::fromLocal8Bit(argv[1]));
@@ -37,10 +68,7 @@ int main(int argc, char *argv[])
         const QStringList files = round % 2 == 0 ? QStringList{source} : QStringList{};
         const PortableContent content =
             store.createContent(QStringLiteral("Round %1").arg(round), {}, files, Z5CertificateStandard::standardName, data);
-        // One write of a whole line, so a kill never leaves half an id on the pipe.
-        const std::string line = content.id().toStdString() + '\n';
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fflush(stdout);
+        printLine(content.id());
 
         if (round % 3 == 2) {
             PortableContent::Fields fields = previous.fields();

@@ -6,8 +6,10 @@
 
 #include "services/content_service.h"
 #include "standards/z5_certificate_standard.h"
+#include "utils/sha256.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace vexo::test {
 
@@ -83,12 +86,44 @@ inline Json certificateData(const std::string &recipient = "Jane Doe")
     return data;
 }
 
+// Files outside the store that links planted in it point at. Whatever the store does, the
+// checksums of everything here stay the same.
+class SentinelFolder {
+public:
+    explicit SentinelFolder(const QString &path) : m_path(path)
+    {
+        writeBytes(file(), "a file of the user's, outside the store\n");
+        writeBytes(m_path + "/folder/inner.txt", "inside a folder outside the store\n");
+        m_before = checksums();
+    }
+    QString path() const { return m_path; }
+    QString file() const { return m_path + "/file.txt"; }
+    QString folder() const { return m_path + "/folder"; }
+    bool unchanged() const { return checksums() == m_before; }
+
+private:
+    std::map<QString, QString> checksums() const
+    {
+        std::map<QString, QString> sums;
+        QDirIterator it(m_path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            sums[path] = Sha256::hexOfFile(path);
+        }
+        return sums;
+    }
+    QString m_path;
+    std::map<QString, QString> m_before;
+};
+
 // A documents directory of its own per test; the store lives in its "pcontent" folder.
 class TempStore {
 public:
     TempStore() { EXPECT_TRUE(m_dir.isValid()); }
 
     QString documents() const { return m_dir.path() + QStringLiteral("/Documents"); }
+    // A folder of the same test beside the documents directory, outside the store.
+    QString outside() const { return m_dir.path() + QStringLiteral("/outside"); }
     QString root() const { return documents() + QStringLiteral("/pcontent"); }
     QString metadataFile(const QString &id) const { return root() + QStringLiteral("/contents/") + id + ".json"; }
     QString storedFile(const PortableContent &c, int part) const

@@ -192,6 +192,13 @@ TEST(ExportPaths, ExportFolderFollowsTheUserProfileAndFallsBackToDocuments)
     EXPECT_TRUE(QFileInfo(profileFolder).isDir());
     const PortableContent content(PortableContent::Fields{.name = QStringLiteral("Jane Doe")});
     EXPECT_EQ(_createExportFile(content, documents), profileFolder + QStringLiteral("/Jane_Doe.pcontent"));
+    // A name that would hide the archive gives way to the id.
+    for (const QString name : {QString(), QStringLiteral(".."), QStringLiteral(".profile")}) {
+        const PortableContent hidden(
+            PortableContent::Fields{.id = QStringLiteral("0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a"), .name = name});
+        EXPECT_EQ(_createExportFile(hidden, documents),
+                  profileFolder + QStringLiteral("/0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a.pcontent"));
+    }
 
     writeBytes(home.filePath(QStringLiteral("blocked")), "a file where a folder should be");
     qputenv("USERPROFILE", home.filePath(QStringLiteral("blocked")).toUtf8());

@@ -28,6 +28,8 @@ protected:
         source = origin.create("Jane Doe", {part0, part1});
         metadata = source.toJson();
     }
+    // Whatever an archive holds, nothing outside the store and the temporary folders changes.
+    void TearDown() override { EXPECT_TRUE(sentinel.unchanged()); }
 
     QList<PyEntry> entries(const Json &meta) const
     {
@@ -85,6 +87,7 @@ protected:
     const QByteArray part1 = "photo bytes";
     TempStore origin;
     TempStore target;
+    const SentinelFolder sentinel{target.outside()};
     ContentService store{target.documents()};
     QTemporaryDir work;
     PortableContent source;
@@ -338,6 +341,18 @@ TEST_F(ArchiveImportTest, DecodingAloneWritesNothingIntoTheStore)
     EXPECT_EQ(readBytes(decoded.imported.temporaryFiles[0]), part0);
     EXPECT_EQ(QFileInfo(decoded.imported.temporaryFiles[1]).fileName(), source.parts()[1].id());
     EXPECT_FALSE(QFileInfo::exists(target.root()));
+}
+
+// Stored files and peers may hold a null required member: imported as before, with a warning.
+TEST_F(ArchiveImportTest, NullRequiredMemberIsImportedWithAWarning)
+{
+    Json withNull = metadata;
+    withNull["standardData"]["recipient"] = nullptr;
+    ArchiveConsole console;
+    const ImportedContent imported = import(archive(entries(withNull)));
+    EXPECT_TRUE(imported.content.standardData()["recipient"].is_null());
+    EXPECT_TRUE(console.has(QStringLiteral("Warning: Required field is null: recipient")));
+    EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
 }
 
 } // namespace

@@ -17,6 +17,45 @@ using namespace vexo::test;
 
 namespace {
 
+// Starts the writer, lets it run for a random moment of up to maxMicroseconds once it printed
+// its first line, kills it with SIGKILL and gives the lines it printed.
+QStringList linesOfKilledWriter(const QStringList &arguments, QRandomGenerator &random, int maxMicroseconds)
+{
+    QProcess writer;
+    writer.start(QStringLiteral(STORE_CRASH_WRITER), arguments);
+    EXPECT_TRUE(writer.waitForStarted());
+    EXPECT_TRUE(writer.waitForReadyRead(30000));
+    QThread::usleep(random.bounded(0, maxMicroseconds));
+    writer.kill();
+    EXPECT_TRUE(writer.waitForFinished());
+    return QString::fromLatin1(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// How a crash writer run under strace ended, and the lines it printed.
+struct WriterRun {
+    bool killed = false;
+    bool finished = false; // exited normally with status 0
+    QStringList lines;
+};
+
+// Runs the crash writer under strace, which kills it at the n-th call of the system call named.
+WriterRun runWriterKilledAt(const QString &strace, const QString &call, int n, const QStringList &arguments)
+{
+    QProcess writer;
+    writer.start(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                                     QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=") + call,
+                                     QStringLiteral("-e"), QStringLiteral("inject=%1:signal=KILL:when=%2").arg(call).arg(n),
+                                     QStringLiteral(STORE_CRASH_WRITER)}
+                             + arguments);
+    EXPECT_TRUE(writer.waitForFinished(60000));
+    WriterRun run;
+    run.killed = writer.exitStatus() == QProcess::CrashExit;
+    run.finished = !run.killed && writer.exitCode() == 0;
+    EXPECT_TRUE(run.killed || run.finished) << writer.readAllStandardError().toStdString();
+    run.lines = QString::fromLatin1(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return run;
+}
+
 // Writers that create (and rewrite) contents are killed with SIGKILL at random moments. The
 // next start must find no damaged record, and every creation that returned must be there intact.
 TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
@@ -34,15 +73,8 @@ TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
     int rounds = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (; rounds < 100 && std::chrono::steady_clock::now() < deadline; ++rounds) {
-        QProcess writer;
-        writer.start(QStringLiteral(STORE_CRASH_WRITER), {store.documents(), source});
-        ASSERT_TRUE(writer.waitForStarted());
         // Once the writer is in its loop, any moment may be in the middle of a save.
-        ASSERT_TRUE(writer.waitForReadyRead(30000));
-        QThread::msleep(random.bounded(0, 300));
-        writer.kill();
-        ASSERT_TRUE(writer.waitForFinished());
-        for (const QString &line : QString::fromLatin1(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        for (const QString &line : linesOfKilledWriter({store.documents(), source}, random, 300000)) {
             ASSERT_TRUE(isCanonicalUuid(line)) << line.toStdString();
             completed << line;
         }
@@ -117,15 +149,9 @@ TEST(ContentStoreCrash, ImportOverAStoredContentKilledAtEveryStepKeepsOneWholeVe
             }
             const QMap<QString, QByteArray> before = storedVersion(target, stored.id());
 
-            QProcess writer;
-            writer.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                  QStringLiteral("-e"), QStringLiteral("trace=") + call, QStringLiteral("-e"),
-                                  QStringLiteral("inject=%1:signal=KILL:when=%2").arg(call).arg(n),
-                                  QStringLiteral(STORE_CRASH_WRITER), QStringLiteral("--import"), target.documents(),
-                                  laterArchive});
-            ASSERT_TRUE(writer.waitForFinished(60000));
-            const bool killed = writer.exitStatus() == QProcess::CrashExit;
-            ASSERT_TRUE(killed || writer.exitCode() == 0) << writer.readAllStandardError().toStdString();
+            const WriterRun run = runWriterKilledAt(strace, call, n, {QStringLiteral("--import"), target.documents(), laterArchive});
+            ASSERT_TRUE(run.killed || run.finished);
+            const bool killed = run.killed;
 
             StoreConsole console;
             ContentService service(target.documents());
@@ -153,6 +179,48 @@ TEST(ContentStoreCrash, ImportOverAStoredContentKilledAtEveryStepKeepsOneWholeVe
     EXPECT_GT(keptStored, 0) << "no kill landed before the commit";
     EXPECT_LT(keptStored, kills) << "no kill landed after the commit";
     std::printf("%d imports killed, %d of them before the commit\n", kills, keptStored);
+}
+
+// A deleter is killed at each removal, rename and flush it makes once the store has loaded, one
+// after the other (strace injects the kill). Each content is then whole (it loads and verifies)
+// or gone, and a deletion that returned never comes back.
+TEST(ContentStoreCrash, DeletionKilledAtEveryStepLeavesEachContentWholeOrGone)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed (scripts/install-deps.sh)";
+    int kills = 0;
+    for (const QString call : {"unlink", "unlinkat", "rmdir", "rename", "renameat", "renameat2", "fsync", "fdatasync"}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(QStringLiteral("kill at %1 #%2").arg(call).arg(n).toStdString());
+            TempStore target;
+            const QStringList ids = {target.create("Jane Doe", {"scan of Jane", "photo of Jane"}).id(),
+                                     target.create("John Roe", {"scan of John"}).id()};
+
+            const WriterRun run = runWriterKilledAt(strace, call, n, {QStringLiteral("--delete"), target.documents()});
+            ASSERT_TRUE(run.killed || run.finished);
+            ASSERT_TRUE(run.lines.startsWith(QStringLiteral("loaded"))) << "the kill landed during the load";
+
+            StoreConsole console;
+            ContentService service(target.documents());
+            service.initialize();
+            EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Error loading content")));
+            EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
+            for (const QString &id : ids) {
+                const std::optional<StoredContent> stored = service.getContent(id);
+                if (run.lines.contains(id) || !run.killed)
+                    EXPECT_FALSE(stored) << id.toStdString();
+                else if (stored)
+                    EXPECT_TRUE(service.verifyContent(stored->content, stored->files)) << id.toStdString();
+            }
+            if (!run.killed)
+                break;
+            ++kills;
+        }
+    }
+    EXPECT_GT(kills, 0);
+    std::printf("%d deletions killed\n", kills);
+}
 }
 
 } // namespace

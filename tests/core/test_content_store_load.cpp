@@ -1,8 +1,11 @@
 #include "store_test_support.h"
 
+#include "services/store_entries.h"
 #include "utils/sha256.h"
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace vexo;
 using namespace vexo::test;
@@ -114,6 +117,45 @@ TEST(ContentStoreLoad, UnreadableMetadataSkipsThatContentOnly)
     }
 }
 
+TEST(ContentStoreLoad, MetadataThatIsNoBoundedRegularFileIsSkipped)
+{
+    struct Case {
+        const char *label;
+        std::function<void(const QString &path, const TempStore &)> make;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"link to an endless device", [](auto &path, auto &) { QFile::link("/dev/urandom", path); },
+         "it is a symbolic link"},
+        {"link to a file outside", [](auto &path, auto &s) { QFile::link(s.outside() + "/file.txt", path); },
+         "it is a symbolic link"},
+        {"named pipe", [](auto &path, auto &) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         "it is not a regular file"},
+        {"larger than the archive reader's bound",
+         [](auto &path, auto &) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(storeEntries::maxMetadataBytes + 1)); // sparse: costs no disk
+         },
+         "it is larger than 16777216 bytes"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        TempStore store;
+        const SentinelFolder sentinel(store.outside());
+        const PortableContent good = store.create("Jane Doe");
+        const QString badPath = store.root() + "/contents/bad.json";
+        testCase.make(badPath, store);
+
+        StoreConsole console;
+        EXPECT_EQ(store.loadedIds(), QStringList{good.id()});
+        EXPECT_TRUE(console.has("Error loading content from " + badPath + ": Exception: Cannot read " + badPath + ": " +
+                                testCase.reason))
+            << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(sentinel.unchanged());
+    }
+}
+
 // Damage done to a stored content of two parts between two starts.
 struct Damage {
     const char *label;
@@ -125,6 +167,11 @@ struct Damage {
 TEST(ContentStoreLoad, DamagedFilesAreRepairedFromIntactBackupsInTheSameLoad)
 {
     const auto file = [](const TempStore &s, const PortableContent &c) { return s.storedFile(c, 1); };
+    const auto plantLink = [](const QString &target, const QString &link) {
+        QFile::remove(link);
+        QDir(link).removeRecursively();
+        ASSERT_TRUE(QFile::link(target, link)) << link.toStdString();
+    };
     const Damage damages[] = {
         {"altered file", [&](auto &s, auto &c) { writeBytes(file(s, c), "tampered"); }, true,
          "Warning: Hash mismatch for file: {file}"},
@@ -151,15 +198,37 @@ TEST(ContentStoreLoad, DamagedFilesAreRepairedFromIntactBackupsInTheSameLoad)
              writeBytes(s.backupFile(c, 1), "");
          },
          false, "Warning: Hash mismatch for file: {file}"},
+        // A link where a stored file or folder should be is never followed: the repair replaces it.
+        {"file is a link to a file outside",
+         [&](auto &s, auto &c) { plantLink(s.outside() + "/file.txt", file(s, c)); }, true,
+         "Warning: Symbolic link in the store: {file}"},
+        {"files folder is a link to a folder outside",
+         [&](auto &s, auto &c) { plantLink(s.outside() + "/folder", s.root() + "/files/" + c.id()); }, true,
+         "Warning: Symbolic link in the store: {folder}"},
+        {"altered file, backup is a link to a file outside",
+         [&](auto &s, auto &c) {
+             writeBytes(file(s, c), "tampered");
+             plantLink(s.outside() + "/file.txt", s.backupFile(c, 1));
+         },
+         false, "Warning: Symbolic link in the store: {backup}"},
+        {"altered file, backup folder is a link to a folder outside",
+         [&](auto &s, auto &c) {
+             writeBytes(file(s, c), "tampered");
+             plantLink(s.outside() + "/folder", s.root() + "/backup/" + c.id());
+         },
+         false, "Warning: Symbolic link in the store: {backupFolder}"},
     };
     for (const Damage &damage : damages) {
         SCOPED_TRACE(damage.label);
         TempStore store;
+        const SentinelFolder sentinel(store.outside());
         const PortableContent content = store.create("Jane Doe", {firstBytes, secondBytes});
         damage.apply(store, content);
         const QString warning = QString(damage.warning)
                                     .replace("{file}", store.storedFile(content, 1))
-                                    .replace("{folder}", store.root() + "/files/" + content.id());
+                                    .replace("{folder}", store.root() + "/files/" + content.id())
+                                    .replace("{backupFolder}", store.root() + "/backup/" + content.id())
+                                    .replace("{backup}", store.backupFile(content, 1));
 
         StoreConsole console;
         const QStringList firstLoad = store.loadedIds();
@@ -177,6 +246,11 @@ TEST(ContentStoreLoad, DamagedFilesAreRepairedFromIntactBackupsInTheSameLoad)
         console.clear();
         EXPECT_EQ(store.loadedIds(), firstLoad);
         EXPECT_EQ(console.hasStartingWith("Warning"), !damage.loads);
+        EXPECT_TRUE(sentinel.unchanged());
+        if (damage.loads) {
+            EXPECT_FALSE(QFileInfo(store.storedFile(content, 1)).isSymLink());
+            EXPECT_FALSE(QFileInfo(store.root() + "/files/" + content.id()).isSymLink());
+        }
     }
 }
 

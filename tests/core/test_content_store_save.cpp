@@ -4,8 +4,12 @@
 #include "utils/sha256.h"
 #include "utils/uuid.h"
 
+#include <QStorageInfo>
+
 #include <atomic>
 #include <thread>
+
+#include <sys/stat.h>
 
 using namespace vexo;
 using namespace vexo::test;
@@ -117,6 +121,20 @@ TEST(ContentStoreSave, FailedCreationLeavesNoRecord)
              return data;
          }(),
          {}, "Missing or empty required field: issuer", {}},
+        {"null recipient", Z5CertificateStandard::standardName,
+         [] {
+             Json data = certificateData();
+             data["recipient"] = nullptr;
+             return data;
+         }(),
+         {}, "Missing or empty required field: recipient", {}},
+        {"null description", Z5CertificateStandard::standardName,
+         [] {
+             Json data = certificateData();
+             data["description"] = nullptr;
+             return data;
+         }(),
+         {}, "Missing or empty required field: description", {}},
         {"missing source", Z5CertificateStandard::standardName, certificateData(), {store.documents() + "/nope.pdf"},
          "Cannot read " + store.documents() + "/nope.pdf", {}},
         {"empty source", Z5CertificateStandard::standardName, certificateData(), {emptySource},
@@ -223,6 +241,91 @@ TEST(ContentStoreSave, DeleteRemovesMetadataAndFilesButKeepsTheBackup)
     unloaded.deleteContent(other.id()); // never loaded: nothing happens either
     EXPECT_TRUE(QFileInfo::exists(store.metadataFile(other.id())));
     EXPECT_EQ(store.loadedIds(), QStringList{other.id()});
+}
+
+// Links planted after the load: deleting removes each link itself, never what it points at.
+TEST(ContentStoreSave, DeleteRemovesLinksNeverTheirTargets)
+{
+    struct Case {
+        const char *label;
+        std::function<QString(const TempStore &, const PortableContent &)> link; // the entry a link replaces
+        std::function<QString(const SentinelFolder &)> target;
+    };
+    const Case cases[] = {
+        {"files folder", [](auto &s, auto &c) { return s.root() + "/files/" + c.id(); },
+         [](auto &sentinel) { return sentinel.folder(); }},
+        {"stored file", [](auto &s, auto &c) { return s.storedFile(c, 0); },
+         [](auto &sentinel) { return sentinel.file(); }},
+        {"metadata", [](auto &s, auto &c) { return s.metadataFile(c.id()); },
+         [](auto &sentinel) { return sentinel.file(); }},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        TempStore store;
+        const SentinelFolder sentinel(store.outside());
+        const PortableContent content = store.create("Jane Doe", {"bytes"});
+        ContentService service(store.documents());
+        service.initialize();
+        const QString link = testCase.link(store, content);
+        QFile::remove(link);
+        QDir(link).removeRecursively();
+        ASSERT_TRUE(QFile::link(testCase.target(sentinel), link));
+
+        service.deleteContent(content.id());
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(store.metadataFile(content.id())));
+        EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/" + content.id()));
+        EXPECT_TRUE(sentinel.unchanged());
+    }
+}
+
+// A private attachment must not become readable by others once it is in the store.
+TEST(ContentStoreSave, StoreIsPrivateWhateverTheUmask)
+{
+    const mode_t previous = ::umask(0);
+    TempStore store;
+    const QString source = store.source("private.pdf", "private bytes");
+    QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ContentService service(store.documents());
+    const PortableContent content = service.createContent("Jane Doe", "", {source}, Z5CertificateStandard::standardName,
+                                                          certificateData());
+    ::umask(previous);
+
+    const auto mode = [](const QString &path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status.st_mode & 0777;
+    };
+    for (const QString &folder : {store.root(), store.root() + "/contents", store.root() + "/files",
+                                  store.root() + "/files/" + content.id(), store.root() + "/backup/" + content.id()})
+        EXPECT_EQ(mode(folder), 0700u) << folder.toStdString();
+    for (const QString &file :
+         {store.metadataFile(content.id()), store.storedFile(content, 0), store.backupFile(content, 0)})
+        EXPECT_EQ(mode(file), 0600u) << file.toStdString();
+}
+
+// The file and its backup both need room: a part of more than half the free space does not fit.
+TEST(ContentStoreSave, SaveNeedsRoomForTheFileAndItsBackup)
+{
+    TempStore store;
+    ContentService service(store.documents());
+    service.initialize();
+    const qint64 available = QStorageInfo(store.root()).bytesAvailable();
+    ASSERT_GT(available, 0);
+    const QString large = store.source("large.bin", {});
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(available / 2 + (qint64(64) << 20))); // sparse: costs no disk
+    file.close();
+
+    PortableContent::Fields fields = store.create("Jane Doe").fields();
+    fields.id = newUuid();
+    fields.parts = {
+        ContentPart(newUuid(), "large.bin", QString(64, '0'), "application/octet-stream", QFileInfo(large).size())};
+    const QString error = errorOf([&] { service._saveContent(PortableContent(fields), {large}); });
+    EXPECT_TRUE(error.startsWith("Not enough free disk space in the store: ")) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/" + fields.id));
+    EXPECT_FALSE(QFileInfo::exists(store.metadataFile(fields.id)));
 }
 
 TEST(ContentStoreSave, SaveRefusesIdsThatAreNoSafeFileNames)

@@ -104,3 +104,33 @@ TEST(CsvExport, ReadsBackAsTheSameCertificates)
         EXPECT_EQ(csv.certificates[i].size(), want.size());
     }
 }
+
+// Fields from an imported archive must not run as formulas when a spreadsheet opens the export.
+TEST(CsvExport, CellsThatStartLikeFormulasAreWrittenAsText)
+{
+    struct Case {
+        const char *value;
+        const char *cell; // as written in the export
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://x.example\",\"click\")", "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"click\"\")\""},
+        {"+1+1", "'+1+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=cmd|' /C calc'!A0", "'\t=cmd|' /C calc'!A0"},
+        {"\r=1", "\"'\r=1\""},
+        {"a=1", "a=1"},
+        {"'quoted", "'quoted"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.value);
+        Json data = Json::parse(R"({"type":"degree","date":"2024-06-15"})");
+        for (const char *key : {"recipient", "issuer", "description", "event", "location", "certificate_id", "tags"})
+            data[key] = testCase.value;
+        const QByteArray text =
+            CertificateCsvExport::exportSelectedCertificatesToCSV({content("a", data.dump().c_str())}, {"a"});
+        const QByteArray cell(testCase.cell);
+        EXPECT_EQ(text, exportHeader + "\r\ndegree," + cell + ',' + cell + ',' + cell + ",2024-06-15,," + cell + ',' +
+                            cell + ',' + cell + ',' + cell);
+    }
+}

@@ -1,7 +1,9 @@
 #include "services/csv_service.h"
 #include "utils/errors.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -16,6 +18,12 @@ namespace {
 CertificateCsvContent parse(const QByteArray &text) { return CSVService().parseCertificateText(text); }
 
 const QByteArray header = "type,recipient,issuer,description,date";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
 
 QByteArray readFixture(const char *name)
 {
@@ -69,9 +77,32 @@ TEST(CsvTemplate, IsTwoRowsWithoutBomAndReadsBackAsOneFullCertificate)
     EXPECT_TRUE(csv.skippedRows.isEmpty());
 }
 
-TEST(CsvTemplate, DefaultsToTheTemporaryDirectory)
+// A name another user could predict in the shared temporary folder may be a planted link.
+TEST(CsvTemplate, NeverWritesThroughALinkOrUnderAFixedTemporaryName)
 {
-    EXPECT_EQ(CSVService::defaultTemplatePath(), QDir::tempPath() + QStringLiteral("/certificate_template.csv"));
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("bashrc"));
+    QFile victimFile(victim);
+    ASSERT_TRUE(victimFile.open(QIODevice::WriteOnly));
+    victimFile.write("export PATH=/usr/bin\n");
+    victimFile.close();
+    const QString planted = dir.filePath(QStringLiteral("certificate_template.csv"));
+    ASSERT_TRUE(QFile::link(victim, planted));
+
+    CSVService().createCertificateTemplate(planted);
+    EXPECT_FALSE(QFileInfo(planted).isSymLink());
+    EXPECT_EQ(readAll(victim), "export PATH=/usr/bin\n");
+
+    const QString first = CSVService().createCertificateTemplate();
+    const QString second = CSVService().createCertificateTemplate();
+    EXPECT_NE(first, second);
+    for (const QString &path : {first, second}) {
+        EXPECT_TRUE(path.startsWith(QDir::tempPath() + '/'));
+        EXPECT_EQ(QFileInfo(path).fileName(), "certificate_template.csv");
+        EXPECT_EQ(QFileInfo(QFileInfo(path).path()).permissions().toInt() & 0x77, 0); // nothing for group, others
+        EXPECT_EQ(readAll(path), readAll(planted));
+        QDir(QFileInfo(path).path()).removeRecursively();
+    }
 }
 
 TEST(CsvTemplate, UnwritablePathFails)

@@ -29,12 +29,20 @@ constexpr qint64 copyBlockSize = 256 * 1024;
     throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
 }
 
-std::unique_ptr<QSaveFile> openForReplacement(const QString &path)
+constexpr QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions ownerOnlyFolder = ownerOnlyFile | QFileDevice::ExeOwner;
+
+std::unique_ptr<QSaveFile> openForReplacement(const QString &path, FileAccess access)
 {
+    // QSaveFile would write to a link's target; a planted link must not redirect the write.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        throwWriteError(path, QStringLiteral("cannot replace the symbolic link"));
     auto file = std::make_unique<QSaveFile>(path);
     // Never fall back to writing the target in place: that is what would tear it.
     file->setDirectWriteFallback(false);
     if (!file->open(QIODevice::WriteOnly))
+        throwWriteError(path, file->errorString());
+    if (access == FileAccess::OwnerOnly && !file->setPermissions(ownerOnlyFile))
         throwWriteError(path, file->errorString());
     return file;
 }
@@ -48,9 +56,9 @@ void commit(QSaveFile &file)
 
 } // namespace
 
-void writeFileAtomically(const QString &path, QByteArrayView bytes)
+void writeFileAtomically(const QString &path, QByteArrayView bytes, FileAccess access)
 {
-    const auto file = openForReplacement(path);
+    const auto file = openForReplacement(path, access);
     if (file->write(bytes.data(), bytes.size()) != bytes.size())
         throwWriteError(path, file->errorString());
     commit(*file);
@@ -66,7 +74,7 @@ StreamedCopy copyFileAtomically(const QString &source, const QStringList &target
 
     std::vector<std::unique_ptr<QSaveFile>> outputs;
     for (const QString &target : targets)
-        outputs.push_back(openForReplacement(target));
+        outputs.push_back(openForReplacement(target, FileAccess::OwnerOnly));
 
     Sha256 sha;
     StreamedCopy result;
@@ -127,7 +135,17 @@ void syncFileSystem(const QString &folder)
 
 void makeFolder(const QString &folder)
 {
-    if (!QDir().mkpath(folder))
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return;
+    const QString parent = info.path();
+    if (parent != folder)
+        makeFolder(parent);
+    // mkdir leaves what the umask allows (0755 under the usual one): narrowed afterwards.
+    const bool made = QDir().mkdir(folder);
+    if (made && !QFile::setPermissions(folder, ownerOnlyFolder))
+        throw VexoError(QStringLiteral("Cannot make folder %1 private").arg(folder));
+    if (!made && !QFileInfo(folder).isDir())
         throw VexoError(QStringLiteral("Cannot create folder %1").arg(folder));
 }
 

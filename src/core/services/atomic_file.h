@@ -8,9 +8,14 @@
 
 namespace vexo {
 
+// Who may read a written file: the umask decides for files handed to the user (exports), the
+// store's own files are its user's alone (0600).
+enum class FileAccess { UserDefault, OwnerOnly };
+
 // Writes bytes to path through a temporary file in the same folder, synced and then renamed
-// over path, so a crash leaves either the old file or the new one, never a torn one.
-void writeFileAtomically(const QString &path, QByteArrayView bytes);
+// over path, so a crash leaves either the old file or the new one, never a torn one. A symbolic
+// link at path is replaced, never written through.
+void writeFileAtomically(const QString &path, QByteArrayView bytes, FileAccess access = FileAccess::UserDefault);
 
 struct StreamedCopy {
     qint64 size = 0;
@@ -19,8 +24,9 @@ struct StreamedCopy {
 
 // Streams source into a temporary file beside each target, hashing the bytes on the way, and
 // renames them over the targets only when keep(result) says so; otherwise the targets stay as
-// they were. A target may be the source itself. Throws VexoError when a file cannot be read or
-// written.
+// they were. A target may be the source itself; a link at a target is replaced, not followed.
+// The copies are the store's, readable by their owner only. Throws VexoError when a file cannot
+// be read or written.
 StreamedCopy copyFileAtomically(const QString &source, const QStringList &targets,
                                 const std::function<bool(const StreamedCopy &)> &keep);
 
@@ -32,7 +38,8 @@ void syncFolder(const QString &folder);
 // when the filesystem reports a write error.
 void syncFileSystem(const QString &folder);
 
-// Creates folder with its missing parents; throws VexoError when it cannot.
+// Creates folder with its missing parents, readable by their owner only (0700) whatever the
+// umask; throws VexoError when it cannot.
 void makeFolder(const QString &folder);
 
 } // namespace vexo

@@ -2,7 +2,9 @@
 
 #include "services/archive_log.h"
 #include "services/content_replacement.h"
+#include "services/store_entries.h"
 #include "services/store_paths.h"
+#include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "utils/json.h"
 #include "utils/sha256.h"
@@ -23,9 +25,6 @@ namespace vexo {
 
 namespace {
 
-// metadata.json is decoded in memory; a real one is a few kilobytes.
-constexpr qint64 kMaxMetadataBytes = qint64(16) << 20;
-
 const QString kMetadataEntry = QStringLiteral("metadata.json");
 const QString kPartPrefix = QStringLiteral("files/");
 
@@ -37,14 +36,16 @@ struct EntryContent {
     QString path;
 };
 
-// Writes one part's bytes to each of its files, created new (so never through a link).
+// Writes one part's bytes to each of its files, created new (so never through a link) and
+// readable by their owner only.
 class PartWriter {
 public:
     explicit PartWriter(const QStringList &paths)
     {
         for (const QString &path : paths) {
             auto file = std::make_unique<QFile>(path);
-            if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner))
                 throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file->errorString()));
             m_files.push_back(std::move(file));
         }
@@ -108,7 +109,7 @@ private:
     void readMetadataFirst()
     {
         const ZipReader::Entry *entry = metadataEntry();
-        if (!entry || entry->size > kMaxMetadataBytes)
+        if (!entry || entry->size > storeEntries::maxMetadataBytes)
             return;
         try {
             m_metadataSize = m_reader->read(*entry, [this](QByteArrayView block) { m_metadata.append(block); });
@@ -173,7 +174,7 @@ private:
     EntryContent decompress(const ZipReader::Entry &entry)
     {
         if (&entry == metadataEntry()) {
-            if (entry.size > kMaxMetadataBytes)
+            if (entry.size > storeEntries::maxMetadataBytes)
                 throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is too large (%1 bytes)").arg(entry.size));
             if (!m_metadataSize)
                 std::rethrow_exception(m_metadataError); // it could not be decompressed
@@ -273,6 +274,9 @@ private:
         }
         archiveLog(QStringLiteral("Validating standard data..."));
         PortableContent::Fields fields = content.fields();
+        // Kept as it is, so stored files and peers go on working; a new certificate refuses it.
+        for (const QString &field : Z5CertificateStandard::nullRequiredFields(content.standardData()))
+            archiveLog(QStringLiteral("Warning: Required field is null: %1").arg(field));
         fields.standardData = standard->validateData(content.standardData());
         archiveLog(QStringLiteral("Computing content hash..."));
         fields.contentHash = standard->computeHash(fields.standardData);

@@ -1,6 +1,7 @@
 #include "services/content_replacement.h"
 
 #include "services/atomic_file.h"
+#include "services/store_entries.h"
 #include "services/store_log.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
@@ -88,8 +89,8 @@ bool provesParts(const PortableContent &content, const QString &folder)
 StagedContent::StagedContent(QString root, QString id) : m_root(std::move(root)), m_id(std::move(id))
 {
     discard(m_root, m_id);
-    makeFolder(filesFolder());
-    makeFolder(backupFolder());
+    storeEntries::makeStoreFolder(m_root, filesFolder());
+    storeEntries::makeStoreFolder(m_root, backupFolder());
 }
 
 StagedContent::~StagedContent()
@@ -109,7 +110,7 @@ void StagedContent::sync() const { syncFileSystem(storePaths::stagingFolder(m_ro
 void StagedContent::install()
 {
     for (const Kind &kind : kKinds) {
-        makeFolder(QFileInfo(kind.storedFolder(m_root, m_id)).path());
+        storeEntries::makeStoreFolder(m_root, QFileInfo(kind.storedFolder(m_root, m_id)).path());
         replaceFolder(m_root, m_id, kind);
     }
     // The moves are on disk before the previous version's files are removed.
@@ -129,6 +130,7 @@ void settle(const QString &root, const PortableContent &content)
             const QString previous = storePaths::stagingFolder(root, content.id()) + QStringLiteral("/previous-") + kind.stagedName;
             std::error_code ignored;
             fs::remove_all(pathOf(previous), ignored);
+            storeEntries::makeStoreFolder(root, QFileInfo(kind.storedFolder(root, content.id())).path());
             replaceFolder(root, content.id(), kind);
             syncFolder(QFileInfo(kind.storedFolder(root, content.id())).path());
         }

@@ -4,6 +4,7 @@
 
 #include "services/atomic_file.h"
 #include "services/content_replacement.h"
+#include "services/store_entries.h"
 #include "services/store_log.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
@@ -19,14 +20,15 @@ namespace vexo {
 
 namespace {
 
-// The ".json" files of the contents folder; stray folders and other files are passed over.
+// The ".json" entries of the contents folder that are not folders; other entries are passed
+// over. Links, devices and pipes are listed so that they are reported as damaged metadata.
 QStringList metadataFiles(const QString &contentsFolder)
 {
     QDir folder(contentsFolder);
     if (!folder.exists() || !folder.isReadable())
         throw VexoError(QStringLiteral("Cannot list %1").arg(contentsFolder));
     QStringList paths;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         if (name.endsWith(QLatin1String(".json")))
             paths.append(contentsFolder + QLatin1Char('/') + name);
     }
@@ -35,10 +37,7 @@ QStringList metadataFiles(const QString &contentsFolder)
 
 PortableContent readMetadata(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    const QByteArray text = file.readAll();
+    const QByteArray text = storeEntries::readRegularFile(path, storeEntries::maxMetadataBytes);
     const Json json = parseJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!json.is_object())
         throw VexoError(QStringLiteral("Metadata is not a JSON object"));
@@ -47,10 +46,21 @@ PortableContent readMetadata(const QString &path)
     return content;
 }
 
-// The stored files of the content that exist, are not empty and match their part's hash.
-QStringList verifiedFiles(const PortableContent &content, const QString &folder)
+void logLinkInStore(const QString &link)
+{
+    storeLog(QStringLiteral("Warning: Symbolic link in the store: %1").arg(link));
+}
+
+// The stored files of the content that exist, are not empty and match their part's hash. A link
+// where a stored file or folder should be counts as a damaged file, never followed.
+QStringList verifiedFiles(const PortableContent &content, const QString &root)
 {
     QStringList verified;
+    const QString folder = storePaths::filesFolder(root, content.id());
+    if (const QString link = storeEntries::linkOnPath(root, folder); !link.isEmpty()) {
+        logLinkInStore(link);
+        return verified;
+    }
     if (!QFileInfo::exists(folder)) {
         storeLog(QStringLiteral("Warning: Files directory does not exist: %1").arg(folder));
         return verified;
@@ -59,8 +69,16 @@ QStringList verifiedFiles(const PortableContent &content, const QString &folder)
         const QString path = storePaths::partFile(folder, part.id());
         storeLog(QStringLiteral("Checking file: %1").arg(path));
         const QFileInfo info(path);
+        if (info.isSymLink()) {
+            logLinkInStore(path);
+            continue;
+        }
         if (!info.exists()) {
             storeLog(QStringLiteral("Warning: File does not exist: %1").arg(path));
+            continue;
+        }
+        if (!info.isFile()) {
+            storeLog(QStringLiteral("Warning: Not a regular file: %1").arg(path));
             continue;
         }
         storeLog(QStringLiteral("File exists, size: %1 bytes").arg(info.size()));
@@ -81,11 +99,15 @@ QStringList verifiedFiles(const PortableContent &content, const QString &folder)
     return verified;
 }
 
-// Copies every backup that still matches its part over the stored file. True when at least
-// one file was written.
+// Copies every backup that still matches its part over the stored file, replacing a link found
+// there. A backup that is a link is never read. True when at least one file was written.
 bool recoverFromBackup(const PortableContent &content, const QString &root)
 {
     const QString backupFolder = storePaths::backupFolder(root, content.id());
+    if (const QString link = storeEntries::linkOnPath(root, backupFolder); !link.isEmpty()) {
+        logLinkInStore(link);
+        return false;
+    }
     if (!QFileInfo::exists(backupFolder))
         return false;
     storeLog(QStringLiteral("Found backup directory, attempting recovery..."));
@@ -94,9 +116,13 @@ bool recoverFromBackup(const PortableContent &content, const QString &root)
     for (const ContentPart &part : content.parts()) {
         const QString backup = storePaths::partFile(backupFolder, part.id());
         const QFileInfo info(backup);
-        if (!info.exists() || info.size() == 0)
+        if (info.isSymLink()) {
+            logLinkInStore(backup);
             continue;
-        makeFolder(filesFolder);
+        }
+        if (!info.isFile() || info.size() == 0)
+            continue;
+        storeEntries::makeStoreFolder(root, filesFolder);
         const StreamedCopy copy =
             copyFileAtomically(backup, {storePaths::partFile(filesFolder, part.id())},
                                [&part](const StreamedCopy &c) { return c.size > 0 && c.hash == part.hash(); });
@@ -122,9 +148,11 @@ void ContentService::_loadContents()
         const QString root = _getStorageDir();
         const QString contentsFolder = storePaths::contentsFolder(root);
         storeLog(QStringLiteral("Content directory: %1").arg(contentsFolder));
+        if (const QString link = storeEntries::linkOnPath(root, contentsFolder); !link.isEmpty())
+            throw VexoError(QStringLiteral("Symbolic link in the store: %1").arg(link));
         if (!QFileInfo::exists(contentsFolder)) {
             storeLog(QStringLiteral("Content directory does not exist, creating..."));
-            makeFolder(contentsFolder);
+            storeEntries::makeStoreFolder(root, contentsFolder);
             return;
         }
         const QStringList staged = contentReplacement::stagedIds(root);
@@ -150,8 +178,12 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
     if (!isCanonicalUuid(id))
         return std::nullopt;
     const QString root = _getStorageDir();
+    if (const QString link = storeEntries::linkOnPath(root, storePaths::contentsFolder(root)); !link.isEmpty()) {
+        logLinkInStore(link);
+        return std::nullopt;
+    }
     const QString path = storePaths::metadataFile(root, id);
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return std::nullopt;
     try {
         const bool staged = QFileInfo::exists(storePaths::stagingFolder(root, id));
@@ -170,16 +202,15 @@ void ContentService::_loadContent(const QString &root, const QString &metadataPa
     if (staged.contains(content.id()))
         contentReplacement::settle(root, content);
 
-    const QString folder = storePaths::filesFolder(root, content.id());
-    storeLog(QStringLiteral("Loading files from: %1").arg(folder));
+    storeLog(QStringLiteral("Loading files from: %1").arg(storePaths::filesFolder(root, content.id())));
     const qsizetype total = content.parts().size();
-    QStringList files = verifiedFiles(content, folder);
+    QStringList files = verifiedFiles(content, root);
     if (files.size() != total) {
         logNotAllVerified(files.size(), total);
         // A repaired content is proven again and shown now rather than after a restart.
         if (!recoverFromBackup(content, root))
             return;
-        files = verifiedFiles(content, folder);
+        files = verifiedFiles(content, root);
         if (files.size() != total) {
             logNotAllVerified(files.size(), total);
             return;

@@ -5,8 +5,10 @@
 
 #include "services/atomic_file.h"
 #include "services/content_replacement.h"
+#include "services/store_entries.h"
 #include "services/store_log.h"
 #include "services/store_paths.h"
+#include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"
 #include "utils/uuid.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 namespace vexo {
 
@@ -70,6 +73,22 @@ void copyPart(const ContentPart &part, const QString &source, const QString &tar
         failSave(QStringLiteral("ERROR: ") + hashFailed, hashFailed);
 }
 
+// Every part lands twice, as the stored file and its backup, and both copies are written in
+// full before anything is replaced.
+void requireStoreSpace(const QString &root, const QStringList &files)
+{
+    qint64 needed = 0;
+    for (const QString &file : files)
+        needed += 2 * QFileInfo(file).size();
+    const qint64 available = QStorageInfo(root).bytesAvailable();
+    if (available >= 0 && needed > available) {
+        failSave(QStringLiteral("ERROR: Not enough free disk space in the store"),
+                 QStringLiteral("Not enough free disk space in the store: %1 bytes needed, %2 available")
+                     .arg(needed)
+                     .arg(available));
+    }
+}
+
 } // namespace
 
 PortableContent ContentService::createContent(const QString &name, const QString &description,
@@ -96,6 +115,9 @@ PortableContent ContentService::_createContent(const QString &name, const QStrin
     if (!contentStandard)
         throw VexoError(QStringLiteral("Unknown standard: %1").arg(standardName));
 
+    // The text form of null is "null", which would pass for a recipient.
+    if (const QStringList nulls = Z5CertificateStandard::nullRequiredFields(standardData); !nulls.isEmpty())
+        throw VexoError(QStringLiteral("Missing or empty required field: %1").arg(nulls.first()));
     const Json copy = standardData;
     storeLog(QStringLiteral("Pre-validation standardData: %1").arg(traceJson(copy)));
     Json validated = contentStandard->validateData(copy);
@@ -125,13 +147,14 @@ void ContentService::_saveContent(const PortableContent &content, const QStringL
     if (files.size() != parts.size())
         throw VexoError(QStringLiteral("%1 files given for %2 parts").arg(files.size()).arg(parts.size()));
     const QString root = _getStorageDir();
+    requireStoreSpace(root, files);
 
     const QString filesFolder = storePaths::filesFolder(root, content.id());
     storeLog(QStringLiteral("Saving files to: %1").arg(filesFolder));
-    makeFolder(filesFolder);
+    storeEntries::makeStoreFolder(root, filesFolder);
     const QString backupFolder = storePaths::backupFolder(root, content.id());
     storeLog(QStringLiteral("Creating backup directory: %1").arg(backupFolder));
-    makeFolder(backupFolder);
+    storeEntries::makeStoreFolder(root, backupFolder);
 
     QStringList storedFiles;
     for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -148,9 +171,10 @@ void ContentService::_saveContent(const PortableContent &content, const QStringL
 
     const QString metadataPath = storePaths::metadataFile(root, content.id());
     storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
-    makeFolder(storePaths::contentsFolder(root));
+    storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
     const std::string metadata = content.toJsonText();
-    writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())));
+    writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())),
+                        FileAccess::OwnerOnly);
 
     storeLog(QStringLiteral("Updating in-memory cache"));
     _cacheContent({content, std::move(storedFiles)});
@@ -165,9 +189,10 @@ QStringList ContentService::_commitStaged(const PortableContent &content, conten
 
     const QString metadataPath = storePaths::metadataFile(root, content.id());
     storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
-    makeFolder(storePaths::contentsFolder(root));
+    storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
     const std::string metadata = content.toJsonText();
-    writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())));
+    writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())),
+                        FileAccess::OwnerOnly);
     staged.install();
 
     const QString filesFolder = storePaths::filesFolder(root, content.id());
@@ -193,16 +218,9 @@ void ContentService::deleteContent(const QString &id)
     if (!getContent(id))
         return;
     const QString root = _getStorageDir();
-    const QString metadataPath = storePaths::metadataFile(root, id);
-    if (QFileInfo::exists(metadataPath)) {
-        QFile metadata(metadataPath);
-        if (!metadata.remove())
-            throw VexoError(QStringLiteral("Cannot delete %1: %2").arg(metadataPath, metadata.errorString()));
-        syncFolder(storePaths::contentsFolder(root));
-    }
-    const QString filesFolder = storePaths::filesFolder(root, id);
-    if (QFileInfo::exists(filesFolder) && !QDir(filesFolder).removeRecursively())
-        throw VexoError(QStringLiteral("Cannot delete %1").arg(filesFolder));
+    storeEntries::removeStoreEntry(root, storePaths::metadataFile(root, id));
+    syncFolder(storePaths::contentsFolder(root));
+    storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id));
     _uncacheContent(id);
 }
 

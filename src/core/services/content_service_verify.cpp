@@ -1,6 +1,7 @@
 // Verification of one stored content on request, and the file check that runs before export.
 #include "services/content_service.h"
 
+#include "services/store_entries.h"
 #include "services/store_log.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
@@ -87,6 +88,10 @@ bool ContentService::_verifyContentFiles(const PortableContent &content)
         storeLog(QStringLiteral("ERROR: Content directory not found"));
         return false;
     }
+    if (const QString link = storeEntries::linkOnPath(root, folder); !link.isEmpty()) {
+        storeLog(QStringLiteral("ERROR: Symbolic link in the store: %1").arg(link));
+        return false;
+    }
     storeLog(QStringLiteral("\nContent directory structure:"));
     _printDirectoryStructure(folder);
 
@@ -101,6 +106,10 @@ bool ContentService::_verifyContentFiles(const PortableContent &content)
         storeLog(QStringLiteral("File exists: %1").arg(yesNo(info.exists())));
         if (!info.exists()) {
             storeLog(QStringLiteral("ERROR: File not found"));
+            return false;
+        }
+        if (info.isSymLink() || !info.isFile()) {
+            storeLog(QStringLiteral("ERROR: Not a regular file"));
             return false;
         }
         storeLog(QStringLiteral("File size: %1 bytes").arg(info.size()));

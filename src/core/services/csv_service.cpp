@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -88,7 +89,17 @@ QString CsvDateWarning::text() const
     return QStringLiteral("The date \"%1\" does not exist in the calendar; stored as %2").arg(written, stored);
 }
 
-QString CSVService::defaultTemplatePath() { return QDir::temp().filePath(QStringLiteral("certificate_template.csv")); }
+QString CSVService::templateFileName() { return QStringLiteral("certificate_template.csv"); }
+
+QString CSVService::createCertificateTemplate() const
+{
+    // Unique and 0700; kept after this call, since the user opens the file from there.
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("vexocert-template-XXXXXX")));
+    if (!folder.isValid())
+        throw VexoError(QStringLiteral("Cannot create a temporary folder: %1").arg(folder.errorString()));
+    folder.setAutoRemove(false);
+    return createCertificateTemplate(folder.filePath(templateFileName()));
+}
 
 QString CSVService::createCertificateTemplate(const QString &path) const
 {

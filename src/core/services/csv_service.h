@@ -36,11 +36,15 @@ struct CertificateCsvContent {
 // Stateless.
 class CSVService {
 public:
-    // certificate_template.csv in the temporary directory.
-    static QString defaultTemplatePath();
+    // The template's file name where no other is chosen.
+    static QString templateFileName();
 
-    // Writes the two-row template (no byte-order mark), replacing the file; returns its path.
-    QString createCertificateTemplate(const QString &path = defaultTemplatePath()) const;
+    // Writes the two-row template (no byte-order mark), replacing the file (a symbolic link there
+    // is replaced, never written through); returns its path.
+    QString createCertificateTemplate(const QString &path) const;
+    // Writes the template into a new private folder of the temporary directory and returns its
+    // path: a fixed name in that shared folder could be a link planted by another user.
+    QString createCertificateTemplate() const;
 
     // Reads a file as UTF-8. Throws VexoError for an unreadable or non-UTF-8 file, an empty
     // one or a missing required header; rows that break the rules are skipped, logged and

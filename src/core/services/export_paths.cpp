@@ -59,7 +59,11 @@ QString exportFileName(const QString &contentName)
 
 QString _createExportFile(const PortableContent &content, const QString &documentsDir)
 {
-    return QDir::toNativeSeparators(QDir(getExportDirectory(documentsDir)).filePath(exportFileName(content.name())));
+    // "..", ".profile" or an empty name would give a hidden file.
+    QString name = exportFileName(content.name());
+    if (name.startsWith(QLatin1Char('.')))
+        name = exportFileName(content.id());
+    return QDir::toNativeSeparators(QDir(getExportDirectory(documentsDir)).filePath(name));
 }
 
 } // namespace vexo

@@ -15,7 +15,8 @@ QString getExportDirectory(const QString &documentsDir);
 // separator or character a file name may not hold, so the file stays inside the export folder.
 QString exportFileName(const QString &contentName);
 
-// The default destination of a content's archive: exportFileName() inside getExportDirectory().
+// The default destination of a content's archive: exportFileName() inside getExportDirectory(),
+// named after the content's id where the name would make a hidden file (".", "..", empty).
 QString _createExportFile(const PortableContent &content, const QString &documentsDir);
 
 } // namespace vexo

@@ -63,6 +63,20 @@ bool isNullOrEmptyText(const Json &value)
 
 } // namespace
 
+QStringList Z5CertificateStandard::nullRequiredFields(const Json &data)
+{
+    QStringList fields;
+    const auto addIfNull = [&](std::string_view key) {
+        const auto found = data.find(key);
+        if (found != data.end() && found->is_null())
+            fields.append(QLatin1StringView(key));
+    };
+    addIfNull("type");
+    for (const std::string_view key : otherRequiredFields)
+        addIfNull(key);
+    return fields;
+}
+
 Json Z5CertificateStandard::validateData(const Json &data) const
 {
     qCDebug(lcStandard).noquote() << QStringLiteral("\nValidating Z5-CERT-HASH data...");

@@ -2,6 +2,8 @@
 
 #include "standards/content_standard.h"
 
+#include <QStringList>
+
 #include <string>
 
 namespace vexo {
@@ -13,6 +15,9 @@ public:
 
     QString name() const override { return standardName; }
     Json validateData(const Json &data) const override;
+    // The required members of data that are null. validateData() accepts them (a stored or
+    // imported certificate may hold one: the text form of null is "null"); a new one must not.
+    static QStringList nullRequiredFields(const Json &data);
     QString computeHash(const Json &data) const override;
 
     // The exact bytes that computeHash hashes (UTF-8, compact, canonical field order).

@@ -1,0 +1,117 @@
+#include "services/store_entries.h"
+
+#include "services/atomic_file.h"
+#include "services/store_log.h"
+#include "utils/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vexo::storeEntries {
+
+namespace {
+
+[[noreturn]] void refuse(const QString &path, const QString &reason)
+{
+    throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, reason));
+}
+
+QString symbolicLinkText() { return QStringLiteral("it is a symbolic link"); }
+QString notRegularText() { return QStringLiteral("it is not a regular file"); }
+
+} // namespace
+
+QString linkOnPath(const QString &root, const QString &path)
+{
+    if (!path.startsWith(root + QLatin1Char('/')))
+        return {};
+    qsizetype end = root.size();
+    while (end < path.size()) {
+        end = path.indexOf(QLatin1Char('/'), end + 1);
+        if (end < 0)
+            end = path.size();
+        const QString component = path.left(end);
+        if (QFileInfo(component).isSymLink())
+            return component;
+    }
+    return {};
+}
+
+void makeStoreFolder(const QString &root, const QString &folder)
+{
+    for (QString link = linkOnPath(root, folder); !link.isEmpty(); link = linkOnPath(root, folder)) {
+        storeLog(QStringLiteral("Warning: Replacing symbolic link in the store: %1").arg(link));
+        if (!QFile::remove(link))
+            throw VexoError(QStringLiteral("Cannot remove symbolic link %1").arg(link));
+    }
+    makeFolder(folder);
+}
+
+void removeStoreEntry(const QString &root, const QString &path)
+{
+    const QString link = linkOnPath(root, path);
+    if (!link.isEmpty() && link != path) {
+        storeLog(QStringLiteral("Warning: Not deleting through symbolic link: %1").arg(link));
+        return;
+    }
+    const QFileInfo entry(path);
+    if (entry.isDir() && !entry.isSymLink()) {
+        if (!QDir(path).removeRecursively())
+            throw VexoError(QStringLiteral("Cannot delete %1").arg(path));
+        return;
+    }
+    QFile file(path);
+    if ((entry.exists() || entry.isSymLink()) && !file.remove())
+        throw VexoError(QStringLiteral("Cannot delete %1: %2").arg(path, file.errorString()));
+}
+
+QByteArray readRegularFile(const QString &path, qint64 maxBytes)
+{
+    QFile file(path);
+#ifdef Q_OS_UNIX
+    // O_NONBLOCK: opening a pipe must not wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        refuse(path, error == ELOOP ? symbolicLinkText() : QString::fromLocal8Bit(std::strerror(error)));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        refuse(path, notRegularText());
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        refuse(path, file.errorString());
+    }
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        refuse(path, symbolicLinkText());
+    if (!info.isFile())
+        refuse(path, notRegularText());
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(path, file.errorString());
+#endif
+    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+    if (file.size() > maxBytes)
+        refuse(path, tooLarge);
+    // One byte past the bound tells a file that grew while it was read.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        refuse(path, tooLarge);
+    if (file.error() != QFileDevice::NoError)
+        refuse(path, file.errorString());
+    return bytes;
+}
+
+} // namespace vexo::storeEntries
