@@ -44,8 +44,23 @@ bool parseCommandLine(QCommandLineParser &parser, const QStringList &arguments);
 // answer gets it, and a pipe full of lines costs one write per block instead of one per line.
 bool readInputLine(std::string &line);
 
-// Text to stdout, one line, flushed in order with other output.
+// --force, for commands that write a file: replace one that exists.
+QCommandLineOption forceOption();
+// Throws VexoError when something is at path (a dangling link too) and replacing it was not
+// asked for: a command never overwrites a file silently.
+void refuseToReplace(const QString &path, bool force);
+
+// text with its control characters shown as escapes ("\n", "\t", "\x1b"): names, data values
+// and server texts come from outside, and must neither forge lines nor repaint the terminal.
+// keepLineBreaks leaves "\n" as it is, for trace output whose own lines start with one.
+QString printableText(const QString &text, bool keepLineBreaks = false);
+
+// Writes the trace lines of the logging categories to stderr through printableText().
+void printTraceLine(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// Text to stdout, one line through printableText(), flushed in order with other output.
 void printLine(const QString &text);
+// JSON to stdout, one line, as the encoder wrote it (it escapes control characters itself).
 void printLine(std::string_view utf8);
 
 } // namespace vexo::cli

@@ -14,9 +14,11 @@ int runExportCommand(const CliContext &context, const QStringList &arguments)
         "otherwise \"VexoCertifier\" under the documents directory), named after the content."));
     parser.addPositionalArgument(QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
     const QCommandLineOption outOption(QStringLiteral("out"),
-                                       QStringLiteral("Write the archive to FILE instead (replaced if it exists)."),
+                                       QStringLiteral("Write the archive to FILE instead."),
                                        QStringLiteral("FILE"));
     parser.addOption(outOption);
+    const QCommandLineOption force = forceOption();
+    parser.addOption(force);
     if (!parseCommandLine(parser, arguments))
         return 0;
     const QString id = contentIdArgument(parser);
@@ -25,6 +27,7 @@ int runExportCommand(const CliContext &context, const QStringList &arguments)
     const PortableContent content = loadStoredContent(store, id).content;
     const QString file =
         parser.isSet(outOption) ? parser.value(outOption) : _createExportFile(content, context.documentsDir);
+    refuseToReplace(file, parser.isSet(force));
     store.exportContent(content, file);
     printLine(file);
     return 0;

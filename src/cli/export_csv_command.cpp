@@ -23,6 +23,8 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
         QStringLiteral("Write to FILE instead of certificates_export_{timestamp}.csv in the export folder."),
         QStringLiteral("FILE"));
     parser.addOption(outOption);
+    const QCommandLineOption force = forceOption();
+    parser.addOption(force);
     parser.addPositionalArgument(QStringLiteral("ids"), QStringLiteral("Ids of the certificates to export."),
                                  QStringLiteral("ID..."));
     if (!parseCommandLine(parser, arguments))
@@ -41,6 +43,7 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
             ? parser.value(outOption)
             : getExportDirectory(context.documentsDir) + QLatin1Char('/')
                 + CertificateCsvExport::exportFileName(DateTime::currentLocal());
+        refuseToReplace(path, parser.isSet(force));
         writeFileAtomically(path, text);
         printLine(QFileInfo(path).absoluteFilePath());
     } catch (const std::exception &error) {

@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VexoCertifier"));
     qSetMessagePattern(QStringLiteral("%{message}"));
+    qInstallMessageHandler(printTraceLine);
     std::ios::sync_with_stdio(false);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -117,7 +118,7 @@ int main(int argc, char *argv[])
             return 2;
         } catch (const std::exception &error) {
             std::cout.flush();
-            std::cerr << "error: " << vexo::errorMessage(error).toStdString() << '\n';
+            std::cerr << "error: " << printableText(vexo::errorMessage(error)).toStdString() << '\n';
             return 1;
         }
     }

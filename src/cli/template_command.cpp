@@ -15,15 +15,18 @@ int runTemplateCommand(const CliContext &, const QStringList &arguments)
         "'vexocert batch', and prints its path."));
     const QCommandLineOption outOption(
         {QStringLiteral("o"), QStringLiteral("out")},
-        QStringLiteral("Write to FILE instead of certificate_template.csv in the temporary directory."),
+        QStringLiteral("Write to FILE instead of certificate_template.csv in the current folder."),
         QStringLiteral("FILE"));
     parser.addOption(outOption);
+    const QCommandLineOption force = forceOption();
+    parser.addOption(force);
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (!parser.positionalArguments().isEmpty())
         throw UsageError("template takes no arguments");
 
-    const QString path = parser.isSet(outOption) ? parser.value(outOption) : CSVService::defaultTemplatePath();
+    const QString path = parser.isSet(outOption) ? parser.value(outOption) : CSVService::templateFileName();
+    refuseToReplace(path, parser.isSet(force));
     try {
         CSVService().createCertificateTemplate(path);
     } catch (const std::exception &error) {

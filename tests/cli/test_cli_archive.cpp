@@ -80,7 +80,7 @@ protected:
     {
         const QString file = work.filePath(QStringLiteral("jane.pcontent"));
         const CliRun run = vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("export"), id,
-                                  QStringLiteral("--out"), file});
+                                  QStringLiteral("--out"), file, QStringLiteral("--force")});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, file.toUtf8() + '\n');
         return file;
@@ -105,6 +105,14 @@ TEST_F(CliArchiveTest, ExportWithoutOutGoesToTheExportFolderUnderTheNameRule)
     const QString expected = origin() + QStringLiteral("/VexoCertifier/Jane_Doe_-_2024-06-15.pcontent");
     EXPECT_EQ(run.out, expected.toUtf8() + '\n');
     EXPECT_TRUE(QFileInfo(expected).isFile());
+
+    // Another certificate of the same name must not silently take the archive's place.
+    const CliRun again = vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("export"), id});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.err, "error: " + expected.toUtf8() + " already exists; give --force to replace it\n");
+    const CliRun forced =
+        vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("export"), id, QStringLiteral("--force")});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
 }
 
 TEST_F(CliArchiveTest, ImportIntoAnotherStorePrintsIdAndHash)

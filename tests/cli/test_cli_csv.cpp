@@ -13,7 +13,7 @@ struct CliRun {
     QByteArray err;
 };
 
-CliRun vexocert(const QStringList &arguments, const QString &tempDir = {})
+CliRun vexocert(const QStringList &arguments, const QString &tempDir = {}, const QString &workingDir = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("USERPROFILE"));
@@ -21,6 +21,7 @@ CliRun vexocert(const QStringList &arguments, const QString &tempDir = {})
         environment.insert(QStringLiteral("TMPDIR"), tempDir);
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDir);
     process.start(QStringLiteral(VEXOCERT_BINARY), QStringList{QStringLiteral("--quiet")} + arguments);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
@@ -62,14 +63,26 @@ const QString calcFixture = QStringLiteral(VEXO_TEST_DATA_DIR "/../core/fixtures
 
 } // namespace
 
-TEST(CliCsv, TemplateGoesToTheTemporaryDirectoryOrToOut)
+TEST(CliCsv, TemplateGoesToTheCurrentFolderOrToOutAndReplacesNothingUnasked)
 {
     QTemporaryDir temp;
-    const CliRun byDefault = vexocert({QStringLiteral("template")}, temp.path());
+    QTemporaryDir shared; // the temporary directory, where another user planted a link
+    const QString victim = temp.filePath(QStringLiteral("bashrc"));
+    writeFile(victim, "alias ls='ls --color'\n");
+    ASSERT_TRUE(QFile::link(victim, shared.filePath(QStringLiteral("certificate_template.csv"))));
+
+    const CliRun byDefault = vexocert({QStringLiteral("template")}, shared.path(), temp.path());
     EXPECT_EQ(byDefault.exitCode, 0) << byDefault.err.toStdString();
     const QString path = temp.filePath(QStringLiteral("certificate_template.csv"));
     EXPECT_EQ(byDefault.out, (path + QLatin1Char('\n')).toUtf8());
     EXPECT_TRUE(readFile(path).startsWith("type,recipient,issuer,description,date,tags,"));
+    EXPECT_EQ(readFile(victim), "alias ls='ls --color'\n");
+
+    const CliRun again = vexocert({QStringLiteral("template")}, shared.path(), temp.path());
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.err, "error: certificate_template.csv already exists; give --force to replace it\n");
+    const CliRun forced = vexocert({QStringLiteral("template"), QStringLiteral("--force")}, shared.path(), temp.path());
+    EXPECT_EQ(forced.exitCode, 0);
 
     const QString out = temp.filePath(QStringLiteral("mine.csv"));
     EXPECT_EQ(vexocert({QStringLiteral("template"), QStringLiteral("--out"), out}).out, (out + QLatin1Char('\n')).toUtf8());

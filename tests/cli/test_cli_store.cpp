@@ -93,6 +93,27 @@ TEST(CliStore, CreateListShowVerifyDelete)
     EXPECT_TRUE(QFileInfo::exists(cli.root() + "/backup/" + id));
 }
 
+// A name from an imported archive can hold line breaks, tabs and terminal escapes: they show as
+// text, so they can neither forge rows of the list nor repaint the terminal; JSON stays JSON.
+TEST(CliStore, ControlCharactersFromOutsideAreShownEscaped)
+{
+    CliStore cli;
+    const QString name =
+        QStringLiteral("Jane\n00000000-0000-4000-8000-000000000000\tforged\t\x1b[32mOK\x1b[0m\r\x7f\u0085");
+    const Json created = cli.create({QStringLiteral("--name"), name});
+    const QString id = idOf(created);
+    const QString hash = QString::fromStdString(created["contentHash"].get<std::string>());
+
+    const Outcome listed = cli.run({"list"}, false);
+    EXPECT_EQ(listed.out,
+              id + '\t' + hash +
+                  "\tJane\\n00000000-0000-4000-8000-000000000000\\tforged\\t\\x1b[32mOK\\x1b[0m\\r\\x7f\\x85\n");
+    EXPECT_TRUE(listed.err.contains("Loaded content: Jane\n00000000-0000-4000-8000-000000000000\\tforged"));
+    EXPECT_FALSE(listed.err.contains(QChar(0x1b)));
+    const Json list = Json::parse(cli.run({"list", "--json"}).out.toStdString());
+    EXPECT_EQ(QString::fromStdString(list[0]["name"].get<std::string>()), name);
+}
+
 TEST(CliStore, CreateTakesNameDescriptionAndFiles)
 {
     CliStore cli;
