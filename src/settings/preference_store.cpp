@@ -2,6 +2,10 @@
 
 #include "utils/errors.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace vexo {
 
 PreferenceStore::PreferenceStore()
@@ -30,8 +34,26 @@ std::optional<QString> PreferenceStore::value(const QString &key) const
     return stored.toString();
 }
 
+namespace {
+
+// QSettings replaces the file through a temporary one that takes over the old file's
+// permissions, so a file made private once stays private whatever the umask.
+void makePrivate(const QString &file)
+{
+    if (file.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(file).path());
+    QFile settings(file);
+    if (!settings.exists() && settings.open(QIODevice::WriteOnly))
+        settings.close();
+    settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
 void PreferenceStore::setValue(const QString &key, const QString &value)
 {
+    makePrivate(m_settings->fileName());
     m_settings->setValue(key, value);
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError)

@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace vexo;
 using namespace vexo::testing;
@@ -261,6 +264,18 @@ TEST(PreferenceStore, AWriteAfterAFailedOneIsJudgedOnItsOwn)
     EXPECT_EQ(file.get(QStringLiteral("app_language")), QStringLiteral("tr"));
     EXPECT_EQ(
         file.get(QStringLiteral("theme_mode")), std::nullopt); // the failed write is not slipped in later
+}
+
+TEST(PreferenceStore, TheFileIsPrivateWhateverTheUmask)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings/prefs.ini"));
+    const mode_t previous = ::umask(0);
+    PreferenceStore store(path);
+    store.setValue(QStringLiteral("app_language"), QStringLiteral("tr"));
+    ::umask(previous);
+    EXPECT_EQ(QFileInfo(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                                 | QFileDevice::WriteUser);
 }
 
 TEST(ThemeProvider, ReadsOnlyTheExactStoredNames)
