@@ -1,8 +1,8 @@
 #include "electrum_service.h"
 
 #include "electrum_logging.h"
+#include "electrum_reply_line.h"
 #include "utils/errors.h"
-#include "utils/text.h"
 
 #include <QPromise>
 #include <QTcpSocket>
@@ -239,24 +239,18 @@ void ElectrumService::_processLine(
     QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed)
 {
     try {
-        const Json message = parseJson(std::string_view(line.data(), static_cast<std::size_t>(line.size())));
-        if (!message.is_object())
-            throw VexoError(QStringLiteral("The message is not a JSON object"));
-        const auto id = message.find("id");
-        if (id == message.end() || id->is_null())
+        ElectrumReplyLine decoded = decodeElectrumReplyLine(line);
+        if (!decoded.id)
             return;
-        if (!id->is_number_integer())
-            throw VexoError(QStringLiteral("The message id is not an integer"));
-        const auto pending = m_pendingRequests.find(id->get<qint64>());
+        const auto pending = m_pendingRequests.find(*decoded.id);
         if (pending == m_pendingRequests.end())
             return;
 
         Reply reply;
-        const auto error = message.find("error");
-        if (error != message.end() && !error->is_null())
-            reply.failure = Failure { QString::fromStdString(textForm(*error)) };
-        else if (const auto result = message.find("result"); result != message.end())
-            reply.result = *result;
+        if (decoded.error)
+            reply.failure = Failure { *decoded.error };
+        else
+            reply.result = std::move(decoded.result);
         completed.emplace_back(std::move(pending->second), std::move(reply));
         m_pendingRequests.erase(pending);
     } catch (const std::exception &error) {
