@@ -86,4 +86,13 @@ void printTraceLine(QtMsgType type, const QMessageLogContext &context, const QSt
 
 void printLine(const QString &text) { printLine(printableText(text).toStdString()); }
 
+void printFields(const QStringList &fields)
+{
+    QStringList printable;
+    printable.reserve(fields.size());
+    for (const QString &field : fields)
+        printable.append(printableText(field));
+    printLine(printable.join(QLatin1Char('\t')).toStdString());
+}
+
 } // namespace vexo::cli

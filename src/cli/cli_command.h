@@ -60,6 +60,8 @@ void printTraceLine(QtMsgType type, const QMessageLogContext &context, const QSt
 
 // Text to stdout, one line through printableText(), flushed in order with other output.
 void printLine(const QString &text);
+// Fields to stdout as one line, separated by tabs, each through printableText().
+void printFields(const QStringList &fields);
 // JSON to stdout, one line, as the encoder wrote it (it escapes control characters itself).
 void printLine(std::string_view utf8);
 

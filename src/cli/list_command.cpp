@@ -29,7 +29,7 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
         return 0;
     }
     for (const PortableContent &content : contents)
-        printLine(content.id() + QLatin1Char('\t') + content.contentHash() + QLatin1Char('\t') + content.name());
+        printFields({content.id(), content.contentHash(), content.name()});
     return 0;
 }
 

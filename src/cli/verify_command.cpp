@@ -22,7 +22,7 @@ int runVerifyCommand(const CliContext &context, const QStringList &arguments)
     const VerificationReport report = store.checkContent(stored.content, stored.files);
     printLine(report.verified() ? QStringLiteral("verified") : QStringLiteral("failed"));
     if (!report.verified())
-        std::cerr << "error: " << report.text().toStdString() << '\n';
+        std::cerr << "error: " << printableText(report.text()).toStdString() << '\n';
     return report.verified() ? 0 : 1;
 }
 

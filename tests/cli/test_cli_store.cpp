@@ -104,7 +104,7 @@ TEST(CliStore, ControlCharactersFromOutsideAreShownEscaped)
     const QString id = idOf(created);
     const QString hash = QString::fromStdString(created["contentHash"].get<std::string>());
 
-    const Outcome listed = cli.run({"list"}, false);
+    const Outcome listed = cli.run({"list"}, true);
     EXPECT_EQ(listed.out,
               id + '\t' + hash +
                   "\tJane\\n00000000-0000-4000-8000-000000000000\\tforged\\t\\x1b[32mOK\\x1b[0m\\r\\x7f\\x85\n");

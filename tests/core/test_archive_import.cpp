@@ -350,7 +350,7 @@ TEST_F(ArchiveImportTest, NullRequiredMemberIsImportedWithAWarning)
     withNull["standardData"]["recipient"] = nullptr;
     ArchiveConsole console;
     const ImportedContent imported = import(archive(entries(withNull)));
-    EXPECT_TRUE(imported.content.standardData()["recipient"].is_null());
+    EXPECT_FALSE(imported.content.standardData().contains("recipient")); // validation drops a null member
     EXPECT_TRUE(console.has(QStringLiteral("Warning: Required field is null: recipient")));
     EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
 }

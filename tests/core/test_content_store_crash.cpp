@@ -221,6 +221,5 @@ TEST(ContentStoreCrash, DeletionKilledAtEveryStepLeavesEachContentWholeOrGone)
     EXPECT_GT(kills, 0);
     std::printf("%d deletions killed\n", kills);
 }
-}
 
 } // namespace

@@ -218,9 +218,9 @@ void ContentService::deleteContent(const QString &id)
     if (!getContent(id))
         return;
     const QString root = _getStorageDir();
-    storeEntries::removeStoreEntry(root, storePaths::metadataFile(root, id));
+    storeEntries::removeStoreEntry(root, storePaths::metadataFile(root, id), storeEntries::EntryKind::File);
     syncFolder(storePaths::contentsFolder(root));
-    storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id));
+    storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
     _uncacheContent(id);
 }
 

@@ -56,7 +56,7 @@ void makeStoreFolder(const QString &root, const QString &folder)
     makeFolder(folder);
 }
 
-void removeStoreEntry(const QString &root, const QString &path)
+void removeStoreEntry(const QString &root, const QString &path, EntryKind kind)
 {
     const QString link = linkOnPath(root, path);
     if (!link.isEmpty() && link != path) {
@@ -64,7 +64,8 @@ void removeStoreEntry(const QString &root, const QString &path)
         return;
     }
     const QFileInfo entry(path);
-    if (entry.isDir() && !entry.isSymLink()) {
+    if (kind == EntryKind::Folder && entry.isDir() && !entry.isSymLink()) {
+        // Links inside are removed themselves, not followed.
         if (!QDir(path).removeRecursively())
             throw VexoError(QStringLiteral("Cannot delete %1").arg(path));
         return;

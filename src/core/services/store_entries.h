@@ -19,9 +19,12 @@ QString linkOnPath(const QString &root, const QString &path);
 // below root is removed first, so the folder is a real one inside the store.
 void makeStoreFolder(const QString &root, const QString &folder);
 
-// Removes a stored file or folder; a link is removed itself, never its target. Nothing is done
+enum class EntryKind { File, Folder };
+
+// Removes a stored file or folder (with what it holds); a link is removed itself, never its
+// target. Throws VexoError when something else than the kind expected is there. Nothing is done
 // when a folder above path is a link: what lies behind it is not part of the store.
-void removeStoreEntry(const QString &root, const QString &path);
+void removeStoreEntry(const QString &root, const QString &path, EntryKind kind);
 
 // The bytes of a regular file of at most maxBytes, opened without following a link. Throws
 // VexoError for a link, a folder, a device or a pipe, a larger file or a read error.
