@@ -46,7 +46,10 @@ int runSettingsCommand(const CliContext &, const QStringList &arguments)
         QStringLiteral("Interface language: en, ar or tr."), QStringLiteral("CODE"));
     const QCommandLineOption theme(QStringLiteral("theme"),
         QStringLiteral("Theme mode: system, light or dark."), QStringLiteral("MODE"));
-    parser.addOptions({ host, port, username, password, language, theme });
+    const QCommandLineOption removeCleartext(QStringLiteral("remove-cleartext-password"),
+        QStringLiteral("Remove a node password that an earlier version left in clear text in the\n"
+                       "settings file."));
+    parser.addOptions({ host, port, username, password, language, theme, removeCleartext });
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (!parser.positionalArguments().isEmpty())
@@ -63,6 +66,8 @@ int runSettingsCommand(const CliContext &, const QStringList &arguments)
     ThemeProvider themeProvider(prefs);
     awaitFuture(settings.whenLoaded()); // the stored password too, which an unchanged one keeps
 
+    if (parser.isSet(removeCleartext) && !settings.removeCleartextPassword())
+        throw VexoError(QStringLiteral("The password could not be removed from the settings file"));
     if (parser.isSet(host) || newPort || parser.isSet(username) || parser.isSet(password)) {
         const NodeSettings current = settings.nodeSettings().value_or(NodeSettings::defaults());
         awaitFuture(settings.saveNodeSettings(NodeSettings(
@@ -83,6 +88,9 @@ int runSettingsCommand(const CliContext &, const QStringList &arguments)
     if (newTheme)
         themeProvider.setThemeMode(*newTheme);
 
+    if (settings.cleartextPasswordStored())
+        std::cerr << "warning: The node password is stored in clear text in the settings file; remove it "
+                     "with --remove-cleartext-password\n";
     if (!settings.nodeSettings())
         std::cerr
             << "The stored node settings cannot be read; the defaults apply until settings are saved.\n";

@@ -147,6 +147,49 @@ void SettingsProvider::setLanguage(const QString &code)
     emit changed();
 }
 
+namespace {
+
+// The stored entry as JSON, or nothing when there is none or it is no JSON object.
+std::optional<Json> storedEntry(const PreferenceStore &prefs)
+{
+    const std::optional<QString> stored = prefs.value(nodeSettingsKey);
+    if (!stored)
+        return std::nullopt;
+    try {
+        Json json = parseJson(stored->toStdString());
+        if (json.is_object())
+            return json;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool SettingsProvider::cleartextPasswordStored() const
+{
+    const std::optional<Json> entry = storedEntry(m_prefs);
+    return entry && entry->contains("password");
+}
+
+bool SettingsProvider::removeCleartextPassword()
+{
+    std::optional<Json> entry = storedEntry(m_prefs);
+    if (!entry || !entry->contains("password"))
+        return true;
+    entry->erase("password");
+    try {
+        m_prefs.setValue(nodeSettingsKey, QString::fromStdString(toCompactJson(*entry)));
+    } catch (const std::exception &error) {
+        qCWarning(lcSettings).noquote() << QStringLiteral("Error saving settings: %1").arg(errorText(error));
+        return false;
+    }
+    if (m_nodeSettings)
+        _setNodeSettings(m_nodeSettings->withPassword(QString()));
+    emit changed();
+    return true;
+}
+
 void SettingsProvider::requestSaveNodeSettings(
     const QString &host, int port, const QString &username, const QString &password)
 {

@@ -23,6 +23,9 @@ class SettingsProvider : public QObject {
     Q_PROPERTY(QVariantMap nodeSettings READ nodeSettingsMap NOTIFY changed)
     Q_PROPERTY(QVariantMap defaultNodeSettings READ defaultNodeSettingsMap CONSTANT)
     Q_PROPERTY(QString locale READ locale NOTIFY changed)
+    // An entry of an earlier version still holds the node password in clear text (no credential
+    // store could take it).
+    Q_PROPERTY(bool cleartextPasswordStored READ cleartextPasswordStored NOTIFY changed)
 
 public:
     // Starts loading at once; without a password member in the stored entry, the settings and
@@ -43,6 +46,11 @@ public:
     // The window's save: answers with nodeSettingsSaveFinished, "" on success, else the error text.
     Q_INVOKABLE void requestSaveNodeSettings(
         const QString &host, int port, const QString &username, const QString &password);
+
+    bool cleartextPasswordStored() const;
+    // Removes that password from the stored entry and keeps the rest; true when it is gone.
+    // The node then has no password until one is saved to a credential store.
+    Q_INVOKABLE bool removeCleartextPassword();
 
     // Finishes when loading has ended, the password read from the credential store included.
     QFuture<void> whenLoaded() const { return m_loaded; }

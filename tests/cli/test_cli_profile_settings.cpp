@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -46,9 +47,11 @@ public:
             QString::fromUtf8(process.readAllStandardError()) };
     }
 
+    QString preferencesPath() const { return m_home.path() + QStringLiteral("/config/VexoCertifier/VexoCertifier.conf"); }
+
     QString preferencesText() const
     {
-        QFile file(m_home.path() + QStringLiteral("/config/VexoCertifier/VexoCertifier.conf"));
+        QFile file(preferencesPath());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
@@ -118,6 +121,30 @@ TEST(CliSettings, APasswordNeedsACredentialStoreAndNeverLandsInAFile)
     for (const QStringList &wrong : { QStringList { "settings", "--port", "0" },
              QStringList { "settings", "--port", "65536" }, QStringList { "settings", "--theme", "Dark" } })
         EXPECT_EQ(cli.run(wrong).exitCode, 2) << wrong.join(' ').toStdString();
+}
+
+// An earlier version left the password in the settings file and no credential store can take
+// it: settings warns of it and removes it when asked, keeping the rest of the entry.
+TEST(CliSettings, WarnsOfACleartextPasswordAndRemovesIt)
+{
+    Cli cli;
+    ASSERT_EQ(cli.run({ QStringLiteral("settings") }).exitCode, 0);
+    {
+        QSettings file(cli.preferencesPath(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("node_settings"),
+            QStringLiteral(R"({"host":"h","port":1,"username":"u","password":"left-in-clear"})"));
+    }
+    const Outcome warned = cli.run({ QStringLiteral("settings") });
+    EXPECT_TRUE(warned.err.contains(QStringLiteral("warning: The node password is stored in clear text")))
+        << warned.err.toStdString();
+    EXPECT_FALSE(warned.out.contains(QStringLiteral("left-in-clear")));
+
+    const Outcome removed = cli.run({ QStringLiteral("settings"), QStringLiteral("--remove-cleartext-password") });
+    EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    EXPECT_FALSE(cli.preferencesText().contains(QStringLiteral("left-in-clear")));
+    const Outcome after = cli.run({ QStringLiteral("settings") });
+    EXPECT_FALSE(after.err.contains(QStringLiteral("clear text")));
+    EXPECT_TRUE(after.out.startsWith(QStringLiteral("host: h\nport: 1\nusername: u\n"))) << after.out.toStdString();
 }
 
 TEST(CliProfile, PrintsTheProfileAndRecordsItOnTheCertificate)

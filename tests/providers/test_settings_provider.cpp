@@ -167,6 +167,14 @@ TEST_F(SettingsProviderTest, AStoredPasswordStaysWhereItIsWhenNoStoreCanTakeIt)
     EXPECT_EQ(log.countStartingWith(
                   QStringLiteral("Error loading settings: Exception: The node password cannot be saved")),
         1);
+
+    // The window and the command line warn of it and can remove it; the rest of the entry stays.
+    EXPECT_TRUE(provider->cleartextPasswordStored());
+    QSignalSpy changes(provider.get(), &SettingsProvider::changed);
+    EXPECT_TRUE(provider->removeCleartextPassword());
+    EXPECT_FALSE(provider->cleartextPasswordStored());
+    EXPECT_EQ(file.get(QStringLiteral("node_settings")), QStringLiteral(R"({"host":"h","port":1,"username":"u"})"));
+    EXPECT_EQ(changes.count(), 1);
 }
 
 TEST_F(SettingsProviderTest, SavingWritesBothStoresBeforeTakingTheSettings)

@@ -21,6 +21,7 @@ TestCase {
         }
     }
     ContentFixture { id: fixture }
+    TextMetrics { id: metrics }
 
     Component {
         id: spyComponent
@@ -402,5 +403,23 @@ TestCase {
         compare(ContentSelection.ids, [card.contentId])
         keyClick(Qt.Key_Return)
         verify(!ContentSelection.multiSelectMode)
+    }
+
+    // A name may come from any archive: markup in it shows as the characters it is made of.
+    function test_f_namesShowAsPlainText() {
+        const name = "<b>Bold</b> <a href=\"https://x.example\">link</a>"
+        const certificate = fixture.certificate(ContentProvider.contentCount)
+        certificate.name = name
+        const count = ContentProvider.contentCount
+        ContentProvider.createContentFromDialogResult(certificate)
+        tryCompare(ContentProvider, "contentCount", count + 1, 20000)
+        tryCompare(ContentProvider, "loading", false, 5000)
+        const screen = createTemporaryObject(screenComponent, testCase)
+        tryVerify(() => cards(screen).length > 0)
+        const label = cards(screen).map(card => findChild(card, "cardName")).find(l => l && l.text === name)
+        verify(label)
+        metrics.font = label.font
+        metrics.text = name
+        verify(Math.abs(label.contentWidth - metrics.advanceWidth) < 2, label.contentWidth + " " + metrics.advanceWidth)
     }
 }

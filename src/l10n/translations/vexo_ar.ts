@@ -1526,6 +1526,14 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>SettingsScreen</name>
     <message>
+        <source>The node password is stored in clear text in the settings file. Remove it and save it again once a credential store is available.</source>
+        <translation>كلمة مرور العقدة محفوظة كنص واضح في ملف الإعدادات. أزلها واحفظها من جديد عندما يتوفر مخزن لبيانات الاعتماد.</translation>
+    </message>
+    <message>
+        <source>Remove the stored password</source>
+        <translation>إزالة كلمة المرور المحفوظة</translation>
+    </message>
+    <message>
         <source>Please enter the node address</source>
         <translation>Please enter the node address</translation>
     </message>

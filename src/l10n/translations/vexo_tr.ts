@@ -1526,6 +1526,14 @@ You can open it with any spreadsheet application.</translation>
 <context>
     <name>SettingsScreen</name>
     <message>
+        <source>The node password is stored in clear text in the settings file. Remove it and save it again once a credential store is available.</source>
+        <translation>Düğüm parolası ayarlar dosyasında düz metin olarak saklanıyor. Parolayı kaldırın ve bir kimlik bilgisi deposu kullanılabilir olduğunda yeniden kaydedin.</translation>
+    </message>
+    <message>
+        <source>Remove the stored password</source>
+        <translation>Saklanan parolayı kaldır</translation>
+    </message>
+    <message>
         <source>Please enter the node address</source>
         <translation>Lütfen düğüm adresini girin</translation>
     </message>

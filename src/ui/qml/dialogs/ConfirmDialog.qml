@@ -16,6 +16,7 @@ AppDialog {
     width: Math.min(440, (parent ? parent.width : 440) - 48)
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: dialog.text
         wrapMode: Text.WordWrap
     }

@@ -17,6 +17,7 @@ AppDialog {
     contentItem: ColumnLayout {
         spacing: 12
         Label {
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             id: body
             objectName: "messageText"
@@ -24,6 +25,7 @@ AppDialog {
             Layout.fillWidth: true
         }
         Label {
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             visible: dialog.detail.length > 0
             text: dialog.detail

@@ -42,6 +42,7 @@ AppDialog {
             }
             Label {
                 objectName: "profileErrorText"
+                textFormat: Text.PlainText
                 visible: dialog.error.length > 0
                 text: dialog.error
                 color: Theme.colors.error
@@ -65,12 +66,14 @@ AppDialog {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         text: modelData.key.toUpperCase()
                         font.pixelSize: Theme.smallSize
                         font.bold: true
                         color: Theme.colors.onSurfaceVariant
                     }
                     Label {
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft
                         text: modelData.value
                         wrapMode: Text.WrapAnywhere

@@ -203,6 +203,7 @@ AppPage {
                         onClicked: screen.pickCSVFile()
                     }
                     Label {
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft
                         objectName: "selectedFileLabel"
                         visible: screen.selectedFileName.length > 0
@@ -303,12 +304,14 @@ AppPage {
                                         Layout.fillWidth: true
                                         // The same words in every language.
                                         Label {
+                                            textFormat: Text.PlainText
                                             horizontalAlignment: Text.AlignLeft
                                             text: modelData.recipient + " - " + modelData.date
                                             elide: Text.ElideRight
                                             Layout.fillWidth: true
                                         }
                                         Label {
+                                            textFormat: Text.PlainText
                                             horizontalAlignment: Text.AlignLeft
                                             text: modelData.type + " from " + modelData.issuer
                                             color: Theme.colors.onSurfaceVariant
@@ -385,6 +388,7 @@ AppPage {
                         objectName: "skippedRows"
                         model: batch.skippedRows
                         Label {
+                            textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignLeft
                             required property var modelData
                             text: qsTr("Row %1: %2").arg(modelData.row)
@@ -455,6 +459,7 @@ AppPage {
                             color: Theme.colors.error
                         }
                         Label {
+                            textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignLeft
                             objectName: "errorText"
                             text: screen.errorMessage

@@ -157,6 +157,7 @@ AppCard {
                 }
                 Label {
                     objectName: "cardName"
+                    textFormat: Text.PlainText
                     text: card.name
                     // A name cut short is shown whole under the pointer.
                     HoverHandler { id: nameHover }
@@ -171,6 +172,7 @@ AppCard {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 text: card.description
                 maximumLineCount: 2
                 wrapMode: Text.Wrap

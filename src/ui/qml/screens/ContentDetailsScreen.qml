@@ -310,6 +310,7 @@ AppPage {
                         Repeater {
                             model: screen.content.parts || []
                             Label {
+                                textFormat: Text.PlainText
                                 horizontalAlignment: Text.AlignLeft
                                 required property var modelData
                                 objectName: "fileName"

@@ -114,6 +114,7 @@ AppPage {
                         }
                         Label {
                             horizontalAlignment: Text.AlignLeft
+                            textFormat: Text.PlainText
                             text: ElectrumProvider.error
                             color: Theme.colors.onErrorContainer
                             wrapMode: Text.Wrap
@@ -243,6 +244,31 @@ AppPage {
                         text: qsTr("Node Settings")
                         font.bold: true
                         font.pixelSize: Theme.headlineSize
+                    }
+                    // An earlier version kept the password in the settings file; no credential
+                    // store could take it over.
+                    ColumnLayout {
+                        objectName: "cleartextPasswordWarning"
+                        visible: SettingsProvider.cleartextPasswordStored
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Label {
+                            horizontalAlignment: Text.AlignLeft
+                            text: qsTr("The node password is stored in clear text in the settings file. Remove it and save it again once a credential store is available.")
+                            color: Theme.colors.error
+                            wrapMode: Text.Wrap
+                            Layout.fillWidth: true
+                        }
+                        AppButton {
+                            objectName: "removeCleartextPasswordButton"
+                            text: qsTr("Remove the stored password")
+                            kind: "outlined"
+                            Layout.fillWidth: true
+                            onClicked: {
+                                if (SettingsProvider.removeCleartextPassword())
+                                    passwordField.text = ""
+                            }
+                        }
                     }
                     FormField {
                         id: hostField

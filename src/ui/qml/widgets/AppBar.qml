@@ -38,6 +38,7 @@ ToolBar {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Label {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width)
                 text: bar.title

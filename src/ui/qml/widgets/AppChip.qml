@@ -36,6 +36,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 text: control.text
                 font: control.font
                 color: control.selected ? Theme.colors.onSecondaryContainer : Theme.colors.onSurfaceVariant

@@ -26,6 +26,7 @@ Dialog {
 
     // Like the style's own heading, but without its square background over the rounded corners.
     header: Label {
+        textFormat: Text.PlainText
         text: dialog.title
         visible: dialog.title.length > 0
         elide: Label.ElideRight

@@ -14,6 +14,7 @@ ColumnLayout {
 
     Label {
         id: heading
+        textFormat: Text.PlainText
         font.pixelSize: Theme.titleSize
         Layout.fillWidth: true
     }

@@ -44,6 +44,7 @@ ColumnLayout {
     }
     Label {
         text: field.errorText.length > 0 ? field.errorText : field.helperText
+        textFormat: Text.PlainText
         visible: text.length > 0
         font.pixelSize: Theme.smallSize
         color: field.errorText.length > 0 ? Theme.colors.error : Theme.colors.onSurfaceVariant

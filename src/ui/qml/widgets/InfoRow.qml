@@ -27,6 +27,7 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
     }
     Label {
+        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         objectName: "infoValue"
         visible: custom.children.length === 0

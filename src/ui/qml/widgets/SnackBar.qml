@@ -31,6 +31,7 @@ Rectangle {
 
     Label {
         id: label
+        textFormat: Text.PlainText
         objectName: "snackBarText"
         anchors.fill: parent
         anchors.margins: 14

@@ -20,6 +20,7 @@ Rectangle {
 
     Label {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: chip.text
         font.pixelSize: Theme.smallSize
