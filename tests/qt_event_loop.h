@@ -1,9 +1,13 @@
 #pragma once
 
 // For gtest binaries that drive Qt objects: one QCoreApplication for the whole run, waits that
-// keep the event loop turning, and a capture of the console trace lines.
+// keep the event loop turning, and a capture of the console trace lines. Binaries that draw text
+// (documents, printers) define VEXO_TEST_GUI_APPLICATION for a QGuiApplication instead.
 
 #include <QCoreApplication>
+#ifdef VEXO_TEST_GUI_APPLICATION
+#include <QGuiApplication>
+#endif
 #include <QFuture>
 #include <QLoggingCategory>
 #include <QStringList>
@@ -24,8 +28,13 @@ public:
         static int argc = 1;
         static char name[] = "vexo-tests";
         static char *argv[] = { name, nullptr };
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QCoreApplication>(argc, argv);
+        if (QCoreApplication::instance())
+            return;
+#ifdef VEXO_TEST_GUI_APPLICATION
+        m_app = std::make_unique<QGuiApplication>(argc, argv);
+#else
+        m_app = std::make_unique<QCoreApplication>(argc, argv);
+#endif
     }
     void TearDown() override { m_app.reset(); }
 

@@ -11,7 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QQuickStyle>
@@ -24,7 +24,9 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    QGuiApplication app(argc, argv);
+    // A QApplication rather than a plain GUI one: the print and page layout dialogs are the
+    // platform's own (widget-based where it has none), and only a QApplication can show them.
+    QApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("VexoCertifier"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VexoCertifier"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VEXO_VERSION));
@@ -56,7 +58,7 @@ int main(int argc, char *argv[])
     electrum.setSettingsProvider(&settings);
 
     vexo::AppLocalizations localizations;
-    vexo::AppState state(&settings, &theme, &electrum, &localizations, parser.value(documentsOption));
+    vexo::AppState state(preferences, &settings, &theme, &electrum, &localizations, parser.value(documentsOption));
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;

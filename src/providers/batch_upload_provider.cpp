@@ -1,6 +1,7 @@
 #include "batch_upload_provider.h"
 
 #include "content_provider.h"
+#include "local_path.h"
 #include "services/batch_certificate_creator.h"
 #include "services/csv_service.h"
 #include "standards/z5_certificate_standard.h"
@@ -25,12 +26,6 @@ struct TemplateOutcome {
     QString path;
     QString error;
 };
-
-QString localPath(const QString &fileUrlOrPath)
-{
-    const QUrl url(fileUrlOrPath);
-    return url.isLocalFile() ? url.toLocalFile() : fileUrlOrPath;
-}
 
 // The creator reports "Failed to create certificates: {error}"; the screen words that message
 // in the user's language, so it wants the error alone.

@@ -1,4 +1,5 @@
 #include "content_provider.h"
+#include "local_path.h"
 
 #include "models/profile_record.h"
 #include "services/atomic_file.h"
@@ -62,14 +63,6 @@ QString requireText(const QVariantMap &result, const QString &key)
     if (value.typeId() != QMetaType::QString)
         throw VexoError(QStringLiteral("The create dialog's \"%1\" must be text").arg(key));
     return value.toString();
-}
-
-// A FileDialog answer (file URL) or a plain path.
-QString localPath(const QString &fileUrlOrPath)
-{
-    if (fileUrlOrPath.startsWith(QLatin1String("file:")))
-        return QUrl(fileUrlOrPath).toLocalFile();
-    return fileUrlOrPath;
 }
 
 // Whole collections cross from the store thread by pointer: a future hands its result out by copy.

@@ -24,6 +24,7 @@ QString AppShortcuts::help() const { return standardOr(QKeySequence::HelpContent
 QString AppShortcuts::selectAll() const { return standardOr(QKeySequence::SelectAll, "Ctrl+A"); }
 QString AppShortcuts::deleteItems() const { return standardOr(QKeySequence::Delete, "Del"); }
 QString AppShortcuts::back() const { return standardOr(QKeySequence::Back, "Alt+Left"); }
+QString AppShortcuts::print() const { return standardOr(QKeySequence::Print, "Ctrl+P"); }
 
 QString AppShortcuts::text(const QString &portable) const
 {

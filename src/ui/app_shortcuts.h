@@ -28,6 +28,7 @@ class AppShortcuts : public QObject {
     Q_PROPERTY(QString showQr READ showQr CONSTANT)
     Q_PROPERTY(QString contextMenu READ contextMenu CONSTANT)
     Q_PROPERTY(QString contextMenuAlternative READ contextMenuAlternative CONSTANT)
+    Q_PROPERTY(QString print READ print CONSTANT)
 
 public:
     using QObject::QObject;
@@ -49,6 +50,7 @@ public:
     QString contextMenu() const { return QStringLiteral("Menu"); }
     // For keyboards without a Menu key.
     QString contextMenuAlternative() const { return QStringLiteral("Shift+F10"); }
+    QString print() const;
 
     // "Ctrl+Shift+C" as the platform writes it for the user, in the current language.
     Q_INVOKABLE QString text(const QString &portable) const;

@@ -1,6 +1,7 @@
 #include "app_state.h"
 
 #include "app_localizations.h"
+#include "certificate_printer.h"
 #include "content_list.h"
 #include "content_provider.h"
 #include "settings_provider.h"
@@ -14,9 +15,11 @@ namespace {
 QPointer<AppState> g_current;
 } // namespace
 
-AppState::AppState(SettingsProvider *settings, ThemeProvider *theme, ElectrumProvider *electrum,
-                   AppLocalizations *localizations, QString documentsDir, QObject *parent)
+AppState::AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
+                   ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir,
+                   QObject *parent)
     : QObject(parent),
+      m_preferences(preferences),
       m_settings(settings),
       m_theme(theme),
       m_electrum(electrum),
@@ -28,6 +31,7 @@ AppState::AppState(SettingsProvider *settings, ThemeProvider *theme, ElectrumPro
 
 AppState::~AppState()
 {
+    delete m_printer;
     delete m_contentList;
     delete m_content;
 }
@@ -46,6 +50,15 @@ ContentProvider *AppState::content()
     return m_content;
 }
 
+CertificatePrinter *AppState::printer()
+{
+    if (!m_printer) {
+        m_printer = new CertificatePrinter(*content(), m_preferences);
+        m_printer->setLanguage(m_localizations->languageCode());
+    }
+    return m_printer;
+}
+
 ContentList *AppState::contentList()
 {
     content();
@@ -62,6 +75,8 @@ void AppState::applyLanguage(QQmlEngine *engine)
 {
     const QString before = m_localizations->languageCode();
     m_localizations->setLanguage(m_settings->locale());
+    if (m_printer)
+        m_printer->setLanguage(m_localizations->languageCode());
     QGuiApplication::setLayoutDirection(m_localizations->rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     if (engine && m_localizations->languageCode() != before)
         engine->retranslate();

@@ -10,9 +10,11 @@ class QJSEngine;
 namespace vexo {
 
 class AppLocalizations;
+class CertificatePrinter;
 class ContentProvider;
 struct ContentList;
 class ElectrumProvider;
+class PreferenceStore;
 class SettingsProvider;
 class ThemeProvider;
 
@@ -23,8 +25,9 @@ class AppState : public QObject {
     Q_OBJECT
 
 public:
-    AppState(SettingsProvider *settings, ThemeProvider *theme, ElectrumProvider *electrum,
-             AppLocalizations *localizations, QString documentsDir, QObject *parent = nullptr);
+    AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
+             ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir,
+             QObject *parent = nullptr);
     ~AppState() override;
 
     // The instance QML's singletons are taken from; the latest one constructed.
@@ -38,6 +41,8 @@ public:
     // The list's models and selection over content(); made with it.
     ContentList *contentList();
     bool hasContentProvider() const { return m_content != nullptr; }
+    // Prints and saves certificates as PDF in the window's language; made when first asked for.
+    CertificatePrinter *printer();
 
     // Shows the language stored in the settings now and whenever it changes: the catalogue, the
     // text direction of the whole application and every text `engine` has already shown.
@@ -51,6 +56,7 @@ private:
     void applyLanguage(QQmlEngine *engine);
     static void keepCppOwnership(QObject *object);
 
+    PreferenceStore &m_preferences;
     SettingsProvider *m_settings;
     ThemeProvider *m_theme;
     ElectrumProvider *m_electrum;
@@ -58,6 +64,7 @@ private:
     QString m_documentsDir;
     ContentProvider *m_content = nullptr;
     ContentList *m_contentList = nullptr;
+    CertificatePrinter *m_printer = nullptr;
 };
 
 template <typename T>

@@ -5,6 +5,7 @@
 
 #include "app_localizations.h"
 #include "app_state.h"
+#include "certificate_printer.h"
 #include "content_list.h"
 #include "content_provider.h"
 #include "electrum_provider.h"
@@ -62,6 +63,16 @@ public:
     {
         return AppState::exposed(&AppState::current()->contentList()->selection);
     }
+};
+
+struct CertificatePrinterSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::CertificatePrinter)
+    QML_NAMED_ELEMENT(CertificatePrinter)
+    QML_SINGLETON
+
+public:
+    static CertificatePrinter *create(QQmlEngine *, QJSEngine *) { return AppState::exposed(AppState::current()->printer()); }
 };
 
 struct SettingsProviderSingleton {

@@ -76,8 +76,8 @@ private slots:
         m_settings = std::make_unique<vexo::SettingsProvider>(*m_preferences, m_credentials);
         m_theme = std::make_unique<vexo::ThemeProvider>(*m_preferences);
         m_electrum.setSettingsProvider(m_settings.get());
-        m_state = std::make_unique<vexo::AppState>(m_settings.get(), m_theme.get(), &m_electrum, &m_localizations,
-                                                   m_dir.path());
+        m_state = std::make_unique<vexo::AppState>(*m_preferences, m_settings.get(), m_theme.get(), &m_electrum,
+                                                   &m_localizations, m_dir.path());
         m_engine.addImportPath(QStringLiteral(":/"));
         m_state->followLanguage(&m_engine);
         m_engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));

@@ -196,6 +196,28 @@ TestCase {
         compare(messages.length, 2)
     }
 
+    function test_d_savesTheCertificateAsPdfFromItsPage() {
+        const screen = openScreen(archivedId)
+        waitForRendering(screen) // the entries sit low on the page once it is laid out
+        mouseClick(findChild(screen, "savePdfEntry"))
+        const dialog = findChild(screen, "pdfSaveDialog")
+        tryVerify(() => dialog.visible)
+        // Named after the certificate, in the export folder.
+        const name = CertificatePrinter.suggestedFileName([archivedId])
+        compare(name, ContentProvider.contentMap(archivedId).name.replace(/ /g, "_") + ".pdf")
+        const url = dialog.selectedFile.toString()
+        compare(url, CertificatePrinter.exportFolder + "/" + name)
+
+        dialog.accept()
+        tryCompare(testCase, "messages", ["Saved as " + decodeURIComponent(url.substring("file://".length))], 30000)
+        verify(!CertificatePrinter.busy)
+
+        // The dialogs of printing need the window's application; here there is none.
+        messages = []
+        mouseClick(findChild(screen, "printEntry"))
+        tryCompare(testCase, "messages", ["error: The print dialogs cannot be shown here"])
+    }
+
     function test_d_verifyExportAndQr() {
         const screen = openScreen(archivedId)
         mouseClick(findChild(screen, "verifyEntry"))

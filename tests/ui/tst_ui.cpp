@@ -129,8 +129,8 @@ public slots:
         m_electrum = std::make_unique<vexo::ElectrumProvider>();
         m_electrum->setSettingsProvider(m_settings.get());
         m_localizations = std::make_unique<vexo::AppLocalizations>();
-        m_state = std::make_unique<vexo::AppState>(m_settings.get(), m_theme.get(), m_electrum.get(),
-                                                   m_localizations.get(), m_dir->path());
+        m_state = std::make_unique<vexo::AppState>(*m_preferences, m_settings.get(), m_theme.get(),
+                                                   m_electrum.get(), m_localizations.get(), m_dir->path());
         m_server = std::make_unique<ProfileServer>();
         engine->rootContext()->setContextProperty(QStringLiteral("profileServer"), m_server.get());
         m_state->followLanguage(engine);

@@ -47,14 +47,14 @@ QString getExportDirectory(const QString &documentsDir)
     }
 }
 
-QString exportFileName(const QString &contentName)
+QString exportFileName(const QString &contentName, const QString &suffix)
 {
     QString name = contentName;
     for (QChar &c : name) {
         if (c == QLatin1Char(' ') || !allowedInFileName(c))
             c = QLatin1Char('_');
     }
-    return name + QStringLiteral(".pcontent");
+    return name + suffix;
 }
 
 QString _createExportFile(const PortableContent &content, const QString &documentsDir)

@@ -13,7 +13,8 @@ QString getExportDirectory(const QString &documentsDir);
 
 // The archive's file name made from a content name: spaces become "_", and so does every path
 // separator or character a file name may not hold, so the file stays inside the export folder.
-QString exportFileName(const QString &contentName);
+// Other exports of the content (its PDF document) give their own suffix.
+QString exportFileName(const QString &contentName, const QString &suffix = QStringLiteral(".pcontent"));
 
 // The default destination of a content's archive: exportFileName() inside getExportDirectory(),
 // named after the content's id where the name would make a hidden file (".", "..", empty).

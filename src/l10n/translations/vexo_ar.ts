@@ -100,6 +100,14 @@
         <source>The printer did not start</source>
         <translation>تعذر بدء الطابعة</translation>
     </message>
+    <message>
+        <source>No file selected</source>
+        <translation>لم يتم تحديد ملف</translation>
+    </message>
+    <message>
+        <source>The print dialogs cannot be shown here</source>
+        <translation>لا يمكن عرض نوافذ الطباعة هنا</translation>
+    </message>
 </context>
 <context>
     <name>CertificatePrinting</name>
@@ -1107,6 +1115,10 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Show QR code (certificate page)</source>
         <translation>عرض رمز QR (صفحة الشهادة)</translation>
+    </message>
+    <message>
+        <source>Print (certificate page or multi-selection)</source>
+        <translation>طباعة (صفحة الشهادة أو التحديد المتعدد)</translation>
     </message>
     <message>
         <source>Help &amp; Information</source>

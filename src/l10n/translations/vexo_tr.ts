@@ -100,6 +100,14 @@
         <source>The printer did not start</source>
         <translation>Yazıcı başlatılamadı</translation>
     </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Dosya seçilmedi</translation>
+    </message>
+    <message>
+        <source>The print dialogs cannot be shown here</source>
+        <translation>Yazdırma pencereleri burada gösterilemiyor</translation>
+    </message>
 </context>
 <context>
     <name>CertificatePrinting</name>
@@ -1107,6 +1115,10 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Show QR code (certificate page)</source>
         <translation>QR kodunu göster (sertifika sayfası)</translation>
+    </message>
+    <message>
+        <source>Print (certificate page or multi-selection)</source>
+        <translation>Yazdır (sertifika sayfası veya çoklu seçim)</translation>
     </message>
     <message>
         <source>Help &amp; Information</source>

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
 
-// One certificate in full, with what can be done to it: verify, export, delete, edit its tags
-// and show its hash or its owner's and creator's addresses as QR codes.
+// One certificate in full, with what can be done to it: verify, export, print or save as PDF,
+// delete, edit its tags and show its hash or its owner's and creator's addresses as QR codes.
 AppPage {
     id: screen
     objectName: "detailsScreen"
@@ -169,6 +169,11 @@ AppPage {
     Shortcut { sequence: AppShortcuts.deleteItems; enabled: screen.isCurrent; onActivated: screen.confirmDelete() }
     Shortcut { sequence: AppShortcuts.copyHash; enabled: screen.isCurrent; onActivated: screen.copyHash() }
     Shortcut { sequence: AppShortcuts.showQr; enabled: screen.isCurrent; onActivated: screen.showCertificateQR() }
+    Shortcut {
+        sequence: AppShortcuts.print
+        enabled: screen.isCurrent && screen.isCertificate && !printing.busy
+        onActivated: printing.print([screen.contentId])
+    }
 
     Component { id: qrDialog; QRDialog {} }
     Component { id: addressQrDialog; AddressQRDialog {} }
@@ -454,6 +459,31 @@ AppPage {
                         onClicked: screen.exportContent()
                     }
                     ActionEntry {
+                        objectName: "printEntry"
+                        visible: screen.isCertificate
+                        glyph: Icons.print
+                        text: qsTr("Print…")
+                        shortcutText: AppShortcuts.text(AppShortcuts.print)
+                        enabled: !printing.busy
+                        onClicked: printing.print([screen.contentId])
+                    }
+                    ActionEntry {
+                        objectName: "savePdfEntry"
+                        visible: screen.isCertificate
+                        glyph: Icons.pictureAsPdf
+                        text: qsTr("Save as PDF…")
+                        enabled: !printing.busy
+                        onClicked: printing.saveAsPdf([screen.contentId])
+                    }
+                    ActionEntry {
+                        objectName: "pageLayoutEntry"
+                        visible: screen.isCertificate
+                        glyph: Icons.aspectRatio
+                        text: qsTr("Page Layout…")
+                        enabled: !printing.busy
+                        onClicked: printing.pageSetup()
+                    }
+                    ActionEntry {
                         objectName: "deleteEntry"
                         glyph: Icons.deleteOutline
                         text: qsTr("Delete Content")
@@ -480,6 +510,10 @@ AppPage {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         onClicked: screen.showCertificateQR()
+    }
+
+    CertificatePrinting {
+        id: printing
     }
 
     BusyMessage {

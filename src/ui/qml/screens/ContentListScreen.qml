@@ -226,6 +226,11 @@ Item {
         onActivated: screen.deleteSelection()
     }
     Shortcut {
+        sequence: AppShortcuts.print
+        enabled: screen.shortcutsEnabled && ContentSelection.count > 0 && !printing.busy
+        onActivated: printing.print(ContentSelection.ids)
+    }
+    Shortcut {
         sequence: AppShortcuts.escapeKey
         enabled: screen.shortcutsEnabled && ContentSelection.multiSelectMode
         onActivated: ContentSelection.clear()
@@ -233,6 +238,7 @@ Item {
 
     Component { id: detailsPage; ContentDetailsScreen {} }
     Component { id: progressDialog; ProgressDialog {} }
+    CertificatePrinting { id: printing }
     Component { id: confirmDialog; ConfirmDialog {} }
     Component { id: messageDialog; MessageDialog {} }
     Component { id: updateTagsDialog; UpdateTagsDialog {} }
@@ -247,10 +253,13 @@ Item {
             objectName: "selectionBar"
             visible: ContentSelection.multiSelectMode
             count: ContentSelection.ids.length
+            printBusy: printing.busy
             Layout.fillWidth: true
             onCancelClicked: ContentSelection.toggleMultiSelectMode()
             onSelectAllClicked: screen.selectAll()
             onExportClicked: screen.exportSelection()
+            onPrintClicked: printing.print(ContentSelection.ids)
+            onSavePdfClicked: printing.saveAsPdf(ContentSelection.ids)
             onUpdateTagsClicked: screen.updateTags()
             onDeleteClicked: screen.deleteSelection()
         }

@@ -203,7 +203,8 @@ AppPage {
                             { action: qsTr("Copy hash (certificate page)"), keys: [AppShortcuts.copyHash] },
                             { action: qsTr("Show QR code (certificate page)"), keys: [AppShortcuts.showQr] },
                             { action: qsTr("Context menu of a certificate"),
-                              keys: [AppShortcuts.contextMenu, AppShortcuts.contextMenuAlternative] }
+                              keys: [AppShortcuts.contextMenu, AppShortcuts.contextMenuAlternative] },
+                            { action: qsTr("Print (certificate page or multi-selection)"), keys: [AppShortcuts.print] }
                         ]
                         delegate: RowLayout {
                             required property var modelData

@@ -10,9 +10,13 @@ ToolBar {
     id: bar
 
     property int count: 0
+    // A document is being printed or saved: one at a time.
+    property bool printBusy: false
     signal cancelClicked()
     signal selectAllClicked()
     signal exportClicked()
+    signal printClicked()
+    signal savePdfClicked()
     signal updateTagsClicked()
     signal deleteClicked()
 
@@ -54,6 +58,23 @@ ToolBar {
             tooltip: qsTr("Export to CSV")
             color: Theme.colors.onSecondaryContainer
             onClicked: bar.exportClicked()
+        }
+        IconButton {
+            objectName: "printSelectedButton"
+            enabled: !bar.printBusy && bar.count > 0
+            glyph: Icons.print
+            tooltip: qsTr("Print…")
+            shortcutText: AppShortcuts.text(AppShortcuts.print)
+            color: Theme.colors.onSecondaryContainer
+            onClicked: bar.printClicked()
+        }
+        IconButton {
+            objectName: "savePdfSelectedButton"
+            enabled: !bar.printBusy && bar.count > 0
+            glyph: Icons.pictureAsPdf
+            tooltip: qsTr("Save as PDF…")
+            color: Theme.colors.onSecondaryContainer
+            onClicked: bar.savePdfClicked()
         }
         IconButton {
             objectName: "updateTagsButton"

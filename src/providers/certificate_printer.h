@@ -1,0 +1,104 @@
+#pragma once
+
+#include "models/portable_content.h"
+
+#include <QList>
+#include <QObject>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QPrinter;
+class QThread;
+
+namespace vexo {
+
+class ContentProvider;
+class PreferenceStore;
+
+// Puts certificates on paper, a page each: the print dialog, PDF files and the page layout
+// (paper size and orientation, shared by both and kept in the preferences as "print_paper" and
+// "print_orientation"). The pages are drawn on a thread of their own, so the window stays
+// responsive and a long run can be followed and cancelled; one run at a time, each ending with
+// finished(). The dialogs are the platform's own and need a QApplication.
+class CertificatePrinter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application creates the certificate printer")
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(int done READ done NOTIFY progressChanged)
+    Q_PROPERTY(int total READ total NOTIFY progressChanged)
+    // Where the save dialog starts: the folder archives are exported to (empty until known).
+    Q_PROPERTY(QUrl exportFolder READ exportFolder NOTIFY exportFolderChanged)
+
+public:
+    CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs, QObject *parent = nullptr);
+    ~CertificatePrinter() override; // cancels a run under way and waits for it
+
+    bool busy() const { return m_thread != nullptr; }
+    int done() const { return m_done; }
+    int total() const { return m_total; }
+    QUrl exportFolder() const { return m_exportFolder; }
+    QPageLayout pageLayout() const;
+
+    // The language the documents are written in: "en", "tr" or "ar" (others are ignored).
+    void setLanguage(const QString &code);
+
+    // Opens the print dialog for the stored certificates with those ids; prints when accepted.
+    Q_INVOKABLE void print(const QStringList &ids);
+    // Writes the stored certificates with those ids as one PDF (a file URL or a path). The file
+    // is replaced only when the whole document is written.
+    Q_INVOKABLE void saveAsPdf(const QStringList &ids, const QString &fileUrlOrPath);
+    // The same for a certificate that is not in the store (one read from an archive, say).
+    void savePdfFor(const PortableContent &record, const QString &fileUrlOrPath);
+    Q_INVOKABLE void pageSetup();
+    Q_INVOKABLE void cancel();
+    // A file name for the save dialog: the certificate's name, or "certificates" for several.
+    Q_INVOKABLE QString suggestedFileName(const QStringList &ids) const;
+
+signals:
+    void busyChanged();
+    void progressChanged();
+    void exportFolderChanged();
+    // ok: everything was written or sent; cancelled: the user stopped it and nothing was. detail
+    // is the saved file's path, or the error text.
+    void finished(bool ok, bool cancelled, const QString &detail);
+    // The print dialog was closed without printing: no run, no finished().
+    void printDismissed();
+
+private:
+    using Job = std::function<bool(const std::function<bool(qsizetype, qsizetype)> &progress)>;
+
+    // The stored certificates of a new run; none while a run is under way, or when one of them is
+    // missing (finished() then tells why).
+    QList<PortableContent> contentsToPrint(const QStringList &ids);
+    void savePdf(const QList<PortableContent> &contents, const QString &fileUrlOrPath);
+    void printAccepted(QList<PortableContent> contents);
+    QPrinter &printer();
+    bool canShowDialogs();
+    void showOverWindow(QDialog *dialog);
+    void rememberPageLayout();
+    void start(qsizetype pages, const QString &savedPath, Job job);
+    void setProgress(int done, int total);
+
+    ContentProvider &m_contents;
+    PreferenceStore &m_prefs;
+    QPageLayout m_layout;
+    // The chosen printer; made when first needed, as finding the printers may take a while.
+    std::unique_ptr<QPrinter> m_printer;
+    QString m_language = QStringLiteral("en");
+    QUrl m_exportFolder;
+    QThread *m_thread = nullptr;
+    std::shared_ptr<std::atomic_bool> m_cancelled;
+    int m_done = 0;
+    int m_total = 0;
+};
+
+} // namespace vexo

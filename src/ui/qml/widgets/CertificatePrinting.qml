@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import VexoCertifier
+
+// Print, Save as PDF and Page Layout for one or several certificates (a page each), with a
+// progress bar and Cancel while a longer document is drawn. Answers only the runs it started.
+Item {
+    id: printing
+
+    readonly property bool busy: CertificatePrinter.busy
+    property bool started: false
+    property var pendingIds: []
+
+    function print(ids) {
+        started = true
+        CertificatePrinter.print(ids)
+    }
+
+    function saveAsPdf(ids) {
+        pendingIds = ids
+        if (CertificatePrinter.exportFolder.toString().length > 0)
+            saveDialog.currentFolder = CertificatePrinter.exportFolder
+        saveDialog.selectedFile = saveDialog.currentFolder + "/" + CertificatePrinter.suggestedFileName(ids)
+        saveDialog.open()
+    }
+
+    function pageSetup() {
+        CertificatePrinter.pageSetup()
+    }
+
+    Connections {
+        target: CertificatePrinter
+        enabled: printing.started
+        function onBusyChanged() {
+            if (CertificatePrinter.busy && CertificatePrinter.total > 1)
+                progressDialog.open()
+            else if (!CertificatePrinter.busy)
+                progressDialog.close()
+        }
+        function onPrintDismissed() {
+            printing.started = false
+        }
+        function onFinished(ok, cancelled, detail) {
+            printing.started = false
+            if (cancelled)
+                Shell.showSuccess(qsTr("Cancelled; nothing was written"))
+            else if (!ok)
+                Shell.showError(detail, 5000)
+            else if (detail.length > 0)
+                Shell.showSuccess(qsTr("Saved as %1").arg(detail))
+            else
+                Shell.showSuccess(qsTr("Sent to the printer"))
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+        objectName: "pdfSaveDialog"
+        title: qsTr("Save as PDF")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "pdf"
+        nameFilters: [qsTr("PDF documents (*.pdf)")]
+        onAccepted: {
+            printing.started = true
+            CertificatePrinter.saveAsPdf(printing.pendingIds, selectedFile.toString())
+        }
+    }
+
+    AppDialog {
+        id: progressDialog
+        objectName: "printProgressDialog"
+        title: qsTr("Preparing the document")
+        closePolicy: Popup.NoAutoClose
+        width: Math.min(420, (parent ? parent.width : 420) - 48)
+        parent: Overlay.overlay
+
+        contentItem: ColumnLayout {
+            spacing: 12
+            Label {
+                horizontalAlignment: Text.AlignLeft
+                text: qsTr("Page %1 of %2").arg(CertificatePrinter.done).arg(CertificatePrinter.total)
+                Layout.fillWidth: true
+            }
+            ProgressBar {
+                from: 0
+                to: Math.max(1, CertificatePrinter.total)
+                value: CertificatePrinter.done
+                Layout.fillWidth: true
+            }
+        }
+        footer: DialogButtons {
+            Button {
+                objectName: "cancelPrintButton"
+                text: qsTr("CANCEL")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: CertificatePrinter.cancel()
+            }
+        }
+    }
+}
