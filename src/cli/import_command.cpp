@@ -2,6 +2,8 @@
 
 #include "services/content_service.h"
 
+#include <iostream>
+
 namespace vexo::cli {
 
 int runImportCommand(const CliContext &context, const QStringList &arguments)
@@ -10,7 +12,8 @@ int runImportCommand(const CliContext &context, const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Imports a .pcontent archive into the store: every file is proven by its SHA-256, the\n"
         "certificate data validated and its hash recomputed. A content with the same id is replaced.\n"
-        "Prints {\"id\":ID,\"contentHash\":HASH}."));
+        "Prints {\"id\":ID,\"contentHash\":HASH,\"recordedHash\":FROM_ARCHIVE,\"hashMatches\":BOOL,\n"
+        "\"droppedProfile\":{owner,creator,rps} or null,\"warnings\":[...]}; each warning also goes to stderr."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
     if (!parseCommandLine(parser, arguments))
         return 0;
@@ -20,9 +23,14 @@ int runImportCommand(const CliContext &context, const QStringList &arguments)
     ContentService store(context.documentsDir);
     store.initialize();
     const ImportedContent imported = store.importContent(parser.positionalArguments().first());
+    const Json notice = imported.notice.toJson();
     Json reply = Json::object();
     reply["id"] = imported.content.id().toStdString();
     reply["contentHash"] = imported.content.contentHash().toStdString();
+    for (const char *key : {"recordedHash", "hashMatches", "droppedProfile", "warnings"})
+        reply[key] = notice[key];
+    for (const QString &warning : imported.notice.warnings())
+        std::cerr << "warning: " << warning.toStdString() << '\n';
     printLine(toCompactJson(reply));
     return 0;
 }

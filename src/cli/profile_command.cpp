@@ -1,13 +1,11 @@
 #include "await_future.h"
 #include "commands.h"
-#include "port_argument.h"
+#include "node_options.h"
 
 #include "electrum_service.h"
-#include "keychain_credential_store.h"
-#include "preference_store.h"
 #include "models/profile_record.h"
+#include "qr_payload.h"
 #include "services/content_service.h"
-#include "settings_provider.h"
 #include "utils/errors.h"
 
 #include <iostream>
@@ -38,37 +36,24 @@ int runProfileCommand(const CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Looks up the on-chain profile of a certificate hash on the ElectrumX node of the settings\n"
-        "(or the one given) and prints it as JSON."));
+        "(or the one given) and prints it as JSON. A scanned \"UR:VERIFY-PROFILE/HASH\" or\n"
+        "\"UR:SEND-RPS/HASH\" stands for its HASH."));
     parser.addPositionalArgument(
         QStringLiteral("hash"), QStringLiteral("The certificate hash."), QStringLiteral("HASH"));
-    const QCommandLineOption hostOption(QStringLiteral("host"),
-        QStringLiteral("Node address instead of the stored one."), QStringLiteral("H"));
-    const QCommandLineOption portOptionSpec(
-        QStringLiteral("port"), QStringLiteral("Node port instead of the stored one."), QStringLiteral("P"));
+    const NodeOptions nodeOptions;
+    nodeOptions.addTo(parser);
     const QCommandLineOption recordOption(QStringLiteral("record"),
         QStringLiteral(
             "Write owner, creator and reputation points into the stored certificates with this hash."));
-    parser.addOptions({ hostOption, portOptionSpec, recordOption });
+    parser.addOption(recordOption);
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (parser.positionalArguments().size() != 1)
         throw UsageError("profile takes one certificate hash");
-    const QString contentHash = parser.positionalArguments().first();
-    const std::optional<int> port = parser.isSet(portOptionSpec)
-        ? std::optional(portArgument(parser.value(portOptionSpec)))
-        : std::nullopt;
+    const QString contentHash = payloadValue(parser.positionalArguments().first());
 
-    PreferenceStore prefs;
-    KeychainCredentialStore credentials;
-    SettingsProvider settings(prefs, credentials);
     ElectrumService electrum;
-    const NodeSettings node = [&] {
-        awaitFuture(settings.whenLoaded());
-        const NodeSettings stored = settings.nodeSettings().value_or(NodeSettings::defaults());
-        return NodeSettings(parser.isSet(hostOption) ? parser.value(hostOption) : stored.host(),
-            port.value_or(stored.port()), stored.username(), stored.password());
-    }();
-    electrum.initialize(node.host(), node.port(), node.username(), node.password());
+    nodeOptions.configure(electrum, parser);
 
     const QFuture<Json> lookup = electrum.verifyProfile(contentHash);
     Json profile;

@@ -1,38 +1,127 @@
+#include "await_future.h"
 #include "commands.h"
+#include "node_options.h"
 
-#include "services/content_archive_import.h"
+#include "chain_lookup.h"
+#include "electrum_service.h"
+#include "services/archive_check_report.h"
+#include "services/content_service.h"
+#include "utils/errors.h"
+
+#include <QFileInfo>
+
+#include <iostream>
 
 namespace vexo::cli {
+
+namespace {
+
+QString statusText(CheckStep::Status status)
+{
+    switch (status) {
+    case CheckStep::Status::Passed:
+        return QStringLiteral("ok");
+    case CheckStep::Status::Failed:
+        return QStringLiteral("FAILED");
+    case CheckStep::Status::CouldNotCheck:
+        return QStringLiteral("could not check");
+    case CheckStep::Status::Skipped:
+        return QStringLiteral("skipped");
+    case CheckStep::Status::Pending:
+        break;
+    }
+    return QStringLiteral("pending");
+}
+
+Json stepsJson(const QList<CheckStep> &steps)
+{
+    Json list = Json::array();
+    for (const CheckStep &step : steps)
+        list.push_back(Json{{"key", step.key.toStdString()},
+                            {"status", stepStatusKey(step.status).toStdString()},
+                            {"title", step.title.toStdString()},
+                            {"detail", step.detail.toStdString()}});
+    return list;
+}
+
+int exitCodeOf(CheckVerdict verdict)
+{
+    switch (verdict) {
+    case CheckVerdict::Verified:
+    case CheckVerdict::Intact:
+        return 0;
+    case CheckVerdict::CouldNotCheck:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
 
 int runVerifyArchiveCommand(const CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Checks a .pcontent archive without importing it: decodes it, proves every file, validates\n"
-        "the certificate data and recomputes its hash. Prints\n"
-        "{\"id\":ID,\"contentHash\":RECOMPUTED,\"recordedHash\":FROM_METADATA,\"matches\":BOOL,\"parts\":N}\n"
-        "and exits 0 only when the recomputed hash matches the recorded one."));
+        "Checks a .pcontent archive without importing it, step by step: the archive and its metadata,\n"
+        "every file against its recorded hash, the certificate data, its recomputed hash against the\n"
+        "recorded one and, with --chain, its registration on the ElectrumX node. Prints one line per\n"
+        "step and the verdict, or with --json one object with the list of steps.\n"
+        "Exits 0 when verified, 1 when a check failed, 3 when the node could not be asked."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
+    const QCommandLineOption chainOption(QStringLiteral("chain"),
+                                         QStringLiteral("Also look the certificate up on the ElectrumX node."));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
+    parser.addOptions({chainOption, jsonOption});
+    const NodeOptions nodeOptions;
+    nodeOptions.addTo(parser);
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (parser.positionalArguments().size() != 1)
         throw UsageError("expected one archive FILE");
+    const QString file = parser.positionalArguments().first();
+    if (!QFileInfo(file).isFile())
+        throw VexoError(QStringLiteral("Cannot read %1: no such file").arg(file));
+    const bool withChain = parser.isSet(chainOption);
 
     // Only the standards registry is used; the store itself is neither loaded nor written.
     const ContentService store(context.documentsDir);
-    const QTemporaryDir folder = makeTemporaryFolder(QStringLiteral("pcontent_verify_"));
-    const DecodedArchive decoded = decodeContentArchive(store, parser.positionalArguments().first(), folder.path());
+    const ArchiveCheck check = checkContentArchive(store, file);
+    std::optional<ChainAnswer> chain;
+    if (withChain && check.intact()) {
+        ElectrumService electrum;
+        nodeOptions.configure(electrum, parser);
+        const QFuture<ChainAnswer> lookup = lookUpRegistration(electrum, check.recomputedHash);
+        awaitFuture(lookup);
+        chain = lookup.result();
+    }
+    const QList<CheckStep> steps = archiveCheckSteps(check, withChain, chain);
+    const CheckVerdict verdict = archiveVerdict(check, withChain, chain);
 
-    const PortableContent &content = decoded.imported.content;
-    const bool matches = content.contentHash() == decoded.recordedHash;
-    Json reply = Json::object();
-    reply["id"] = content.id().toStdString();
-    reply["contentHash"] = content.contentHash().toStdString();
-    reply["recordedHash"] = decoded.recordedHash.toStdString();
-    reply["matches"] = matches;
-    reply["parts"] = content.parts().size();
-    printLine(toCompactJson(reply));
-    return matches ? 0 : 1;
+    const ImportNotice notice = check.notice();
+    const QStringList warnings = check.dataValid() ? notice.warnings() : QStringList();
+    for (const QString &warning : warnings)
+        std::cerr << "warning: " << warning.toStdString() << '\n';
+
+    if (parser.isSet(jsonOption)) {
+        Json reply = Json::object();
+        reply["verdict"] = verdictKey(verdict).toStdString();
+        reply["verdictText"] = verdictExplanation(verdict).toStdString();
+        reply["id"] = check.readable() ? Json(check.recorded.id().toStdString()) : Json();
+        reply["recordedHash"] = check.readable() ? Json(check.recorded.contentHash().toStdString()) : Json();
+        reply["recomputedHash"] = check.dataValid() ? Json(check.recomputedHash.toStdString()) : Json();
+        reply["steps"] = stepsJson(steps);
+        Json texts = Json::array();
+        for (const QString &warning : warnings)
+            texts.push_back(warning.toStdString());
+        reply["warnings"] = std::move(texts);
+        printLine(toCompactJson(reply));
+    } else {
+        for (const CheckStep &step : steps)
+            printLine(QStringLiteral("[%1] %2: %3").arg(statusText(step.status), step.title, step.detail));
+        printLine(QStringLiteral("Verdict: %1. %2").arg(verdictTitle(verdict), verdictExplanation(verdict)));
+    }
+    return exitCodeOf(verdict);
 }
 
 } // namespace vexo::cli

@@ -77,6 +77,13 @@ QString ElectrumService::_cleanHost(const QString &host)
     return slash < 0 ? clean : clean.left(slash);
 }
 
+QString ElectrumService::nodeAddress() const
+{
+    if (!m_host || !m_port)
+        return {};
+    return QStringLiteral("%1:%2").arg(_cleanHost(*m_host)).arg(*m_port);
+}
+
 QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
 {
     auto promise = std::make_shared<QPromise<Json>>();

@@ -38,6 +38,8 @@ public:
     void dispose();
 
     bool isConnected() const { return m_isConnected; }
+    // "host:port" as a lookup dials it, or empty before initialize().
+    QString nodeAddress() const;
 
     // A server that stays silent, or sends without end, must not hold a lookup or memory.
     void setConnectTimeout(std::chrono::milliseconds limit) { m_connectTimeout = limit; }

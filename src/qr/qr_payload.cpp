@@ -15,4 +15,15 @@ QString qrPayload(QrPayloadMode mode, const QString &value)
     return value;
 }
 
+QString payloadValue(const QString &scanned)
+{
+    const QString text = scanned.trimmed();
+    for (const QrPayloadMode mode : {QrPayloadMode::Register, QrPayloadMode::Verify}) {
+        const QString prefix = qrPayload(mode, {});
+        if (text.startsWith(prefix, Qt::CaseInsensitive))
+            return text.mid(prefix.size());
+    }
+    return text;
+}
+
 } // namespace vexo

@@ -11,4 +11,8 @@ enum class QrPayloadMode { Hash = 0, Register = 1, Verify = 2 };
 // The value is taken exactly as given (no trimming, no change of case).
 QString qrPayload(QrPayloadMode mode, const QString &value);
 
+// The value a scanned text stands for: the text without surrounding white space and without
+// one "UR:SEND-RPS/" or "UR:VERIFY-PROFILE/" prefix (in any case, as scanners vary).
+QString payloadValue(const QString &scanned);
+
 } // namespace vexo

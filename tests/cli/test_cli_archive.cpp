@@ -119,30 +119,35 @@ TEST_F(CliArchiveTest, ImportIntoAnotherStorePrintsIdAndHash)
 {
     const CliRun run = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("import"), exported()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("{\"id\":\"%1\",\"contentHash\":\"%2\"}\n").arg(id, hash).toUtf8());
+    EXPECT_EQ(run.out, QStringLiteral("{\"id\":\"%1\",\"contentHash\":\"%2\",\"recordedHash\":\"%2\",\"hashMatches\":true,"
+                                      "\"droppedProfile\":null,\"warnings\":[]}\n")
+                           .arg(id, hash)
+                           .toUtf8());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     const CliRun verify = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify"), id});
     EXPECT_EQ(verify.exitCode, 0) << verify.err.toStdString();
 }
 
 TEST_F(CliArchiveTest, VerifyArchiveReportsWithoutTouchingTheStore)
 {
-    const CliRun good = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"), exported()});
+    const CliRun good = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"), exported(),
+                                  QStringLiteral("--json")});
     EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
-    EXPECT_EQ(good.out, QStringLiteral("{\"id\":\"%1\",\"contentHash\":\"%2\",\"recordedHash\":\"%2\",\"matches\":true,\"parts\":1}\n")
-                            .arg(id, hash)
-                            .toUtf8());
+    const QJsonObject report = jsonOf(good.out);
+    EXPECT_EQ(report[QStringLiteral("id")].toString(), id);
+    EXPECT_EQ(report[QStringLiteral("recordedHash")].toString(), hash);
+    EXPECT_EQ(report[QStringLiteral("recomputedHash")].toString(), hash);
 
-    const CliRun wrongHash = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"), tampered(QStringLiteral("hash"))});
+    const CliRun wrongHash = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"),
+                                       tampered(QStringLiteral("hash")), QStringLiteral("--json")});
     EXPECT_EQ(wrongHash.exitCode, 1);
-    const QJsonObject report = jsonOf(wrongHash.out);
-    EXPECT_EQ(report[QStringLiteral("contentHash")].toString(), hash);
-    EXPECT_EQ(report[QStringLiteral("recordedHash")].toString(), QString(64, QLatin1Char('0')));
-    EXPECT_FALSE(report[QStringLiteral("matches")].toBool(true));
+    EXPECT_EQ(jsonOf(wrongHash.out)[QStringLiteral("recordedHash")].toString(), QString(64, QLatin1Char('0')));
+    EXPECT_EQ(jsonOf(wrongHash.out)[QStringLiteral("recomputedHash")].toString(), hash);
 
-    const CliRun wrongPart = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"), tampered(QStringLiteral("part"))});
+    const CliRun wrongPart = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"),
+                                       tampered(QStringLiteral("part"))});
     EXPECT_EQ(wrongPart.exitCode, 1);
-    EXPECT_TRUE(wrongPart.out.isEmpty());
-    EXPECT_THAT(wrongPart.err.toStdString(), ::testing::StartsWith("error: Hash mismatch for file "));
+    EXPECT_THAT(wrongPart.out.toStdString(), ::testing::HasSubstr(".pdf does not match its recorded hash"));
 
     EXPECT_FALSE(QFileInfo::exists(other() + QStringLiteral("/pcontent")));
 }

@@ -81,7 +81,8 @@ public:
         listEntries();
         const PortableContent content = readMetadata();
         const QStringList partFiles = proveParts(content);
-        return {{validated(content), partFiles}, content.contentHash()};
+        const PortableContent imported = validated(content);
+        return {{imported, partFiles, ImportNotice::of(content, imported)}, content.contentHash()};
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "models/portable_content.h"
 #include "services/verification_report.h"
+#include "services/import_notice.h"
 #include "standards/content_standard.h"
 
 #include <QByteArrayView>
@@ -31,6 +32,7 @@ struct StoredContent {
 struct ImportedContent {
     PortableContent content;
     QStringList temporaryFiles;
+    ImportNotice notice; // what of the archive's own claims was not taken over
 };
 
 // The local content store under "{documents}/pcontent". Synchronous: the content provider runs

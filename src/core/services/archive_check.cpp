@@ -1,0 +1,115 @@
+#include "services/archive_check.h"
+
+#include "services/content_service.h"
+#include "services/store_paths.h"
+#include "utils/errors.h"
+#include "utils/sha256.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace vexo {
+
+namespace {
+
+// The metadata is held in memory; a real one is a few kilobytes.
+constexpr qint64 kMaxMetadataBytes = qint64(16) << 20;
+
+PortableContent readMetadata(const ZipReader &reader)
+{
+    const ZipReader::Entry *entry = reader.find(QStringLiteral("metadata.json"));
+    if (!entry || !entry->isFile())
+        throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json not found"));
+    if (entry->size > kMaxMetadataBytes)
+        throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is too large (%1 bytes)").arg(entry->size));
+    QByteArray bytes;
+    reader.read(*entry, [&bytes](QByteArrayView block) { bytes.append(block); });
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    (void)utf8.decode(bytes);
+    if (utf8.hasError())
+        throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is not valid UTF-8"));
+    PortableContent content = PortableContent::fromJson(
+        parseJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    storePaths::requireCanonicalIds(content);
+    return content;
+}
+
+PartFinding provePart(const ZipReader &reader, const ContentPart &part)
+{
+    const ZipReader::Entry *entry = reader.find(QStringLiteral("files/") + part.id());
+    if (!entry || !entry->isFile())
+        return {part, PartFinding::Kind::Missing, {}, {}};
+    try {
+        Sha256 sha;
+        reader.read(*entry, [&sha](QByteArrayView block) { sha.update(block); });
+        const QString hash = sha.hexDigest();
+        return {part, hash == part.hash() ? PartFinding::Kind::Matches : PartFinding::Kind::Changed, hash, {}};
+    } catch (const std::exception &error) {
+        return {part, PartFinding::Kind::Unreadable, {}, errorMessage(error)};
+    }
+}
+
+} // namespace
+
+bool ArchiveCheck::filesMatch() const
+{
+    return stage >= Stage::FilesProven
+           && std::all_of(parts.cbegin(), parts.cend(),
+                          [](const PartFinding &finding) { return finding.kind == PartFinding::Kind::Matches; });
+}
+
+PortableContent ArchiveCheck::asImported() const
+{
+    PortableContent::Fields fields = recorded.fields();
+    if (dataValid()) {
+        fields.standardData = validatedData;
+        fields.contentHash = recomputedHash;
+    }
+    fields.owner.clear();
+    fields.creator.clear();
+    fields.rps = 0;
+    fields.tags.clear();
+    return PortableContent(std::move(fields));
+}
+
+ArchiveCheck checkContentArchive(const ContentService &store, const QString &file,
+                                 const std::function<void(const ArchiveCheck &)> &progress, const ZipLimits &limits)
+{
+    ArchiveCheck check;
+    const auto reached = [&](ArchiveCheck::Stage stage) {
+        check.stage = stage;
+        if (progress)
+            progress(check);
+    };
+
+    std::optional<ZipReader> reader;
+    try {
+        reader.emplace(file, limits);
+        check.entryCount = reader->entries().size();
+        check.recorded = readMetadata(*reader);
+    } catch (const std::exception &error) {
+        check.readError = errorMessage(error);
+    }
+    reached(ArchiveCheck::Stage::Read);
+    if (!check.readError.isEmpty())
+        return check;
+
+    for (const ContentPart &part : check.recorded.parts())
+        check.parts.append(provePart(*reader, part));
+    reached(ArchiveCheck::Stage::FilesProven);
+
+    try {
+        const ContentStandard *standard = store.standard(check.recorded.standardName());
+        if (!standard)
+            throw VexoError(QStringLiteral("Unknown standard: %1").arg(check.recorded.standardName()));
+        check.validatedData = standard->validateData(check.recorded.standardData());
+        check.recomputedHash = standard->computeHash(check.validatedData);
+    } catch (const std::exception &error) {
+        check.dataError = errorMessage(error);
+    }
+    reached(ArchiveCheck::Stage::DataChecked);
+    return check;
+}
+
+} // namespace vexo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "models/portable_content.h"
+#include "services/import_notice.h"
+#include "services/zip_archive.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace vexo {
+
+class ContentService;
+
+// What the archive holds for one part, against the hash its metadata records.
+struct PartFinding {
+    enum class Kind { Matches, Changed, Missing, Unreadable };
+    ContentPart part;
+    Kind kind = Kind::Matches;
+    QString actualHash; // the hash of the archived bytes (Matches, Changed)
+    QString error;      // why the bytes could not be read (Unreadable)
+};
+
+// The findings of a step-by-step check of a .pcontent archive, as far as it got. Each step
+// needs the one before: an archive that cannot be read has no files to prove, data that does
+// not validate has no hash to compare.
+struct ArchiveCheck {
+    enum class Stage { Started, Read, FilesProven, DataChecked };
+    Stage stage = Stage::Started;
+
+    // 1. the archive and its metadata
+    QString readError; // empty when readable
+    qsizetype entryCount = 0;
+    PortableContent recorded; // the metadata as the archive states it
+
+    // 2. every part's bytes against its recorded hash, in the metadata's order
+    QList<PartFinding> parts;
+
+    // 3. the certificate data under its standard, and 4. its hash
+    QString dataError;       // empty when valid
+    Json validatedData;      // normalised as the store would keep it
+    QString recomputedHash;  // empty when the data is not valid
+
+    bool readable() const { return stage >= Stage::Read && readError.isEmpty(); }
+    bool filesMatch() const;
+    bool dataValid() const { return stage >= Stage::DataChecked && dataError.isEmpty(); }
+    bool hashMatches() const { return dataValid() && recomputedHash == recorded.contentHash(); }
+    bool intact() const { return readable() && filesMatch() && hashMatches(); }
+    // The certificate as an import would store it (recomputed hash, profile dropped).
+    PortableContent asImported() const;
+    ImportNotice notice() const { return ImportNotice::of(recorded, asImported()); }
+};
+
+// Checks an archive without writing anything anywhere: every entry that matters is decompressed
+// once, into memory (the metadata) or straight into a hash (the parts). Only the store's
+// standards registry is used. `progress`, when given, sees the findings after each step.
+// Never throws for a fault of the archive; each fault is a finding.
+ArchiveCheck checkContentArchive(const ContentService &store, const QString &file,
+                                 const std::function<void(const ArchiveCheck &)> &progress = {},
+                                 const ZipLimits &limits = {});
+
+} // namespace vexo

@@ -1,0 +1,249 @@
+#include "services/archive_check_report.h"
+
+#include <QCoreApplication>
+
+namespace vexo {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("ArchiveCheckReport", text); }
+
+using Status = CheckStep::Status;
+
+CheckStep archiveStep(const ArchiveCheck &check)
+{
+    CheckStep step{QStringLiteral("archive"), Status::Pending, tr("Readable archive"), {}};
+    if (check.stage < ArchiveCheck::Stage::Read)
+        return step;
+    if (!check.readable()) {
+        step.status = Status::Failed;
+        step.detail = check.readError;
+        return step;
+    }
+    step.status = Status::Passed;
+    step.detail = tr("Certificate \"%1\" (%2); entries in the archive: %3")
+                      .arg(check.recorded.name(), check.recorded.id())
+                      .arg(check.entryCount);
+    return step;
+}
+
+QString partProblem(const PartFinding &finding)
+{
+    switch (finding.kind) {
+    case PartFinding::Kind::Changed:
+        return tr("%1 does not match its recorded hash").arg(finding.part.name());
+    case PartFinding::Kind::Missing:
+        return tr("%1 is missing from the archive").arg(finding.part.name());
+    case PartFinding::Kind::Unreadable:
+        return tr("%1 cannot be read: %2").arg(finding.part.name(), finding.error);
+    case PartFinding::Kind::Matches:
+        break;
+    }
+    return {};
+}
+
+CheckStep filesStep(const ArchiveCheck &check)
+{
+    CheckStep step{QStringLiteral("files"), Status::Pending, tr("Attached files"), {}};
+    if (check.stage >= ArchiveCheck::Stage::Read && !check.readable()) {
+        step.status = Status::Skipped;
+        step.detail = tr("Not checked: the archive cannot be read");
+        return step;
+    }
+    if (check.stage < ArchiveCheck::Stage::FilesProven)
+        return step;
+    QStringList problems;
+    for (const PartFinding &finding : check.parts) {
+        if (finding.kind != PartFinding::Kind::Matches)
+            problems << partProblem(finding);
+    }
+    if (!problems.isEmpty()) {
+        step.status = Status::Failed;
+        step.detail = problems.join(QStringLiteral("; "));
+    } else {
+        step.status = Status::Passed;
+        step.detail = check.parts.isEmpty() ? tr("The archive has no attached files")
+                                            : tr("Every file matches its recorded hash (files checked: %1)").arg(check.parts.size());
+    }
+    return step;
+}
+
+CheckStep dataStep(const ArchiveCheck &check)
+{
+    CheckStep step{QStringLiteral("data"), Status::Pending, tr("Certificate data"), {}};
+    if (check.stage >= ArchiveCheck::Stage::Read && !check.readable()) {
+        step.status = Status::Skipped;
+        step.detail = tr("Not checked: the archive cannot be read");
+    } else if (check.stage >= ArchiveCheck::Stage::DataChecked) {
+        step.status = check.dataValid() ? Status::Passed : Status::Failed;
+        step.detail = check.dataValid() ? tr("Valid under the standard %1").arg(check.recorded.standardName())
+                                        : check.dataError;
+    }
+    return step;
+}
+
+CheckStep hashStep(const ArchiveCheck &check)
+{
+    CheckStep step{QStringLiteral("hash"), Status::Pending, tr("Certificate hash"), {}};
+    if (check.stage >= ArchiveCheck::Stage::Read && !check.readable()) {
+        step.status = Status::Skipped;
+        step.detail = tr("Not checked: the archive cannot be read");
+    } else if (check.stage >= ArchiveCheck::Stage::DataChecked && !check.dataValid()) {
+        step.status = Status::Skipped;
+        step.detail = tr("Not checked: the certificate data is not valid");
+    } else if (check.hashMatches()) {
+        step.status = Status::Passed;
+        step.detail = tr("The data gives the recorded hash %1").arg(check.recomputedHash);
+    } else if (check.dataValid()) {
+        step.status = Status::Failed;
+        step.detail = tr("The archive records %1, but the data gives %2: this is not the certificate that was "
+                         "registered")
+                          .arg(check.recorded.contentHash().isEmpty() ? tr("no hash") : check.recorded.contentHash(),
+                               check.recomputedHash);
+    }
+    return step;
+}
+
+bool failedBeforeChain(const ArchiveCheck &check)
+{
+    return (check.stage >= ArchiveCheck::Stage::Read && !check.readable())
+           || (check.stage >= ArchiveCheck::Stage::FilesProven && !check.filesMatch())
+           || (check.stage >= ArchiveCheck::Stage::DataChecked && !check.hashMatches());
+}
+
+} // namespace
+
+CheckStep chainStep(const QString &contentHash, const std::optional<ChainAnswer> &chain)
+{
+    CheckStep step{QStringLiteral("chain"), Status::Pending, tr("Registration on the chain"), {}};
+    if (!chain)
+        return step;
+    switch (chain->status) {
+    case ChainAnswer::Status::Found:
+        step.status = chain->registered() ? Status::Passed : Status::Failed;
+        step.detail = (chain->registered() ? tr("Registered: owner %1, creator %2, %3 reputation points")
+                                           : tr("Not registered: owner %1, creator %2, %3 reputation points"))
+                          .arg(chain->owner.isEmpty() ? tr("not set") : chain->owner,
+                               chain->creator.isEmpty() ? tr("not set") : chain->creator)
+                          .arg(chain->rps);
+        break;
+    case ChainAnswer::Status::NotFound:
+        step.status = Status::Failed;
+        step.detail = tr("Not registered: the node %1 has no profile for %2").arg(chain->node, contentHash);
+        break;
+    case ChainAnswer::Status::Unreachable:
+        step.status = Status::CouldNotCheck;
+        step.detail = tr("The node %1 could not be asked: %2").arg(chain->node, chain->error);
+        break;
+    }
+    return step;
+}
+
+QList<CheckStep> archiveCheckSteps(const ArchiveCheck &check, bool withChain, const std::optional<ChainAnswer> &chain)
+{
+    QList<CheckStep> steps{archiveStep(check), filesStep(check), dataStep(check), hashStep(check)};
+    if (!withChain)
+        return steps;
+    if (failedBeforeChain(check)) {
+        steps.append({QStringLiteral("chain"), Status::Skipped, tr("Registration on the chain"),
+                      tr("Not asked: the archive did not pass the checks above")});
+    } else {
+        steps.append(chainStep(check.recomputedHash, chain));
+    }
+    return steps;
+}
+
+CheckVerdict hashVerdict(const std::optional<ChainAnswer> &chain)
+{
+    if (!chain)
+        return CheckVerdict::Checking;
+    if (chain->registered())
+        return CheckVerdict::Verified;
+    return chain->status == ChainAnswer::Status::Unreachable ? CheckVerdict::CouldNotCheck : CheckVerdict::NotRegistered;
+}
+
+CheckVerdict archiveVerdict(const ArchiveCheck &check, bool withChain, const std::optional<ChainAnswer> &chain)
+{
+    if (failedBeforeChain(check))
+        return CheckVerdict::Altered;
+    if (check.stage < ArchiveCheck::Stage::DataChecked)
+        return CheckVerdict::Checking;
+    return withChain ? hashVerdict(chain) : CheckVerdict::Intact;
+}
+
+QString stepStatusKey(CheckStep::Status status)
+{
+    switch (status) {
+    case Status::Pending:
+        return QStringLiteral("pending");
+    case Status::Passed:
+        return QStringLiteral("passed");
+    case Status::Failed:
+        return QStringLiteral("failed");
+    case Status::CouldNotCheck:
+        return QStringLiteral("could-not-check");
+    case Status::Skipped:
+        return QStringLiteral("skipped");
+    }
+    return {};
+}
+
+QString verdictKey(CheckVerdict verdict)
+{
+    switch (verdict) {
+    case CheckVerdict::Checking:
+        return QStringLiteral("checking");
+    case CheckVerdict::Verified:
+        return QStringLiteral("verified");
+    case CheckVerdict::Intact:
+        return QStringLiteral("intact");
+    case CheckVerdict::NotRegistered:
+        return QStringLiteral("not-registered");
+    case CheckVerdict::Altered:
+        return QStringLiteral("altered");
+    case CheckVerdict::CouldNotCheck:
+        return QStringLiteral("could-not-check");
+    }
+    return {};
+}
+
+QString verdictTitle(CheckVerdict verdict)
+{
+    switch (verdict) {
+    case CheckVerdict::Checking:
+        return tr("Checking…");
+    case CheckVerdict::Verified:
+        return tr("Verified");
+    case CheckVerdict::Intact:
+        return tr("Intact");
+    case CheckVerdict::NotRegistered:
+        return tr("Not registered");
+    case CheckVerdict::Altered:
+        return tr("Altered");
+    case CheckVerdict::CouldNotCheck:
+        return tr("Could not check");
+    }
+    return {};
+}
+
+QString verdictExplanation(CheckVerdict verdict)
+{
+    switch (verdict) {
+    case CheckVerdict::Checking:
+        return tr("The checks are running.");
+    case CheckVerdict::Verified:
+        return tr("This certificate is registered on the chain, and nothing in it was changed.");
+    case CheckVerdict::Intact:
+        return tr("Nothing in this certificate was changed; its registration was not looked up.");
+    case CheckVerdict::NotRegistered:
+        return tr("The chain holds no registration for this certificate.");
+    case CheckVerdict::Altered:
+        return tr("This archive is damaged or was changed after it was exported. Do not rely on it.");
+    case CheckVerdict::CouldNotCheck:
+        return tr("The node could not be asked whether this certificate is registered. This is not the same as "
+                  "not registered: try again later or check the node settings.");
+    }
+    return {};
+}
+
+} // namespace vexo

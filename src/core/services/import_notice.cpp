@@ -1,0 +1,49 @@
+#include "services/import_notice.h"
+
+#include <QCoreApplication>
+
+namespace vexo {
+
+ImportNotice ImportNotice::of(const PortableContent &recorded, const PortableContent &imported)
+{
+    return {recorded.contentHash(), imported.contentHash(), recorded.owner(), recorded.creator(), recorded.rps()};
+}
+
+QStringList ImportNotice::warnings() const
+{
+    QStringList texts;
+    if (hashDiffers())
+        texts << QCoreApplication::translate("ImportNotice",
+                                             "The archive records the certificate hash %1, but its data gives %2: "
+                                             "this is not the certificate that was registered.")
+                     .arg(recordedHash.isEmpty() ? QCoreApplication::translate("ImportNotice", "(none)") : recordedHash,
+                          recomputedHash);
+    if (profileDropped())
+        texts << QCoreApplication::translate("ImportNotice",
+                                             "The archive's owner (%1), creator (%2) and reputation points (%3) were "
+                                             "not taken over; look the profile up on the chain.")
+                     .arg(droppedOwner, droppedCreator)
+                     .arg(droppedRps);
+    return texts;
+}
+
+Json ImportNotice::toJson() const
+{
+    Json json = Json::object();
+    json["recordedHash"] = recordedHash.toStdString();
+    json["recomputedHash"] = recomputedHash.toStdString();
+    json["hashMatches"] = !hashDiffers();
+    if (profileDropped())
+        json["droppedProfile"] = Json{{"owner", droppedOwner.toStdString()},
+                                      {"creator", droppedCreator.toStdString()},
+                                      {"rps", droppedRps}};
+    else
+        json["droppedProfile"] = nullptr;
+    Json texts = Json::array();
+    for (const QString &text : warnings())
+        texts.push_back(text.toStdString());
+    json["warnings"] = std::move(texts);
+    return json;
+}
+
+} // namespace vexo

@@ -1,0 +1,205 @@
+#include "archive_check_provider.h"
+
+#include "chain_lookup.h"
+#include "qr_payload.h"
+#include "services/content_service.h"
+#include "settings_provider.h"
+#include "standards/z5_certificate_standard.h"
+#include "variant_json.h"
+
+#include <QPromise>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace vexo {
+
+namespace {
+
+QVariantMap stepMap(const CheckStep &step)
+{
+    return {{QStringLiteral("key"), step.key},
+            {QStringLiteral("status"), stepStatusKey(step.status)},
+            {QStringLiteral("title"), step.title},
+            {QStringLiteral("detail"), step.detail}};
+}
+
+} // namespace
+
+ArchiveCheckProvider::ArchiveCheckProvider(QObject *parent) : QObject(parent) {}
+
+ArchiveCheckProvider::~ArchiveCheckProvider()
+{
+    // A check still reading must not outlive what it reports to.
+    if (m_watcher) {
+        m_watcher->disconnect(this);
+        m_watcher->waitForFinished();
+    }
+}
+
+void ArchiveCheckProvider::setSettingsProvider(SettingsProvider *provider)
+{
+    if (m_settingsProvider == provider)
+        return;
+    m_settingsProvider = provider;
+    emit settingsProviderChanged();
+}
+
+bool ArchiveCheckProvider::busy() const
+{
+    return m_lookingUp || (m_watcher && !m_watcher->isFinished());
+}
+
+QString ArchiveCheckProvider::verdict() const
+{
+    if (m_mode == QLatin1String("archive") && m_check)
+        return verdictKey(archiveVerdict(*m_check, true, m_chain));
+    if (m_mode == QLatin1String("hash"))
+        return verdictKey(hashVerdict(m_chain));
+    return {};
+}
+
+QString ArchiveCheckProvider::verdictTitle() const
+{
+    if (m_mode == QLatin1String("archive") && m_check)
+        return vexo::verdictTitle(archiveVerdict(*m_check, true, m_chain));
+    if (m_mode == QLatin1String("hash"))
+        return vexo::verdictTitle(hashVerdict(m_chain));
+    return {};
+}
+
+QString ArchiveCheckProvider::verdictText() const
+{
+    if (m_mode == QLatin1String("archive") && m_check)
+        return verdictExplanation(archiveVerdict(*m_check, true, m_chain));
+    if (m_mode == QLatin1String("hash"))
+        return verdictExplanation(hashVerdict(m_chain));
+    return {};
+}
+
+QVariantList ArchiveCheckProvider::steps() const
+{
+    QVariantList list;
+    if (m_mode == QLatin1String("archive") && m_check) {
+        for (const CheckStep &step : archiveCheckSteps(*m_check, true, m_chain))
+            list.append(stepMap(step));
+    } else if (m_mode == QLatin1String("hash")) {
+        list.append(stepMap(chainStep(m_lookedUpHash, m_chain)));
+    }
+    return list;
+}
+
+QVariantMap ArchiveCheckProvider::certificate() const
+{
+    if (m_mode != QLatin1String("archive") || !m_check || !m_check->readable())
+        return {};
+    return contentToVariantMap(m_check->asImported());
+}
+
+QString ArchiveCheckProvider::hashedText() const
+{
+    if (m_mode != QLatin1String("archive") || !m_check || !m_check->dataValid()
+        || m_check->recorded.standardName() != Z5CertificateStandard::standardName)
+        return {};
+    return QString::fromStdString(Z5CertificateStandard::canonicalJson(m_check->validatedData));
+}
+
+QString ArchiveCheckProvider::contentHash() const
+{
+    if (m_mode == QLatin1String("archive"))
+        return m_check && m_check->dataValid() ? m_check->recomputedHash : QString();
+    return m_lookedUpHash;
+}
+
+QStringList ArchiveCheckProvider::warnings() const
+{
+    if (m_mode != QLatin1String("archive") || !m_check || !m_check->dataValid())
+        return {};
+    return m_check->notice().warnings();
+}
+
+bool ArchiveCheckProvider::canImport() const
+{
+    return m_mode == QLatin1String("archive") && m_check && m_check->readable() && m_check->filesMatch()
+           && m_check->dataValid();
+}
+
+void ArchiveCheckProvider::startOver(const QString &mode)
+{
+    ++m_generation;
+    if (m_watcher) {
+        m_watcher->disconnect(this);
+        m_watcher.release()->deleteLater(); // its reading ends on its own; nobody listens
+    }
+    m_mode = mode;
+    m_filePath.clear();
+    m_lookedUpHash.clear();
+    m_check.reset();
+    m_chain.reset();
+    m_lookingUp = false;
+}
+
+void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
+{
+    startOver(QStringLiteral("archive"));
+    const QUrl url(fileUrlOrPath);
+    m_filePath = url.isLocalFile() ? url.toLocalFile() : fileUrlOrPath;
+    m_check = ArchiveCheck{};
+
+    m_watcher = std::make_unique<QFutureWatcher<ArchiveCheck>>();
+    connect(m_watcher.get(), &QFutureWatcherBase::resultsReadyAt, this,
+            [this](int, int end) { onArchiveProgress(end - 1); });
+    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this] {
+        if (m_check && m_check->intact())
+            lookUp(m_check->recomputedHash);
+        else {
+            emit changed();
+            emit finished();
+        }
+    });
+    // Only the standards registry of a store is used; no store folder is opened.
+    m_watcher->setFuture(QtConcurrent::run([path = m_filePath](QPromise<ArchiveCheck> &promise) {
+        const ContentService standards{QString()};
+        checkContentArchive(standards, path, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
+    }));
+    emit changed();
+}
+
+void ArchiveCheckProvider::onArchiveProgress(int resultIndex)
+{
+    m_check = m_watcher->resultAt(resultIndex);
+    emit changed();
+}
+
+bool ArchiveCheckProvider::checkHash(const QString &text)
+{
+    static const QRegularExpression certificateHash(QStringLiteral("^[0-9a-f]{64}$"));
+    const QString hash = payloadValue(text).toLower();
+    if (!certificateHash.match(hash).hasMatch())
+        return false;
+    startOver(QStringLiteral("hash"));
+    m_lookedUpHash = hash;
+    lookUp(hash);
+    return true;
+}
+
+void ArchiveCheckProvider::lookUp(const QString &contentHash)
+{
+    m_electrum.dispose(); // a lookup of an earlier check gives way
+    if (m_settingsProvider) {
+        if (const std::optional<NodeSettings> &node = m_settingsProvider->nodeSettings())
+            m_electrum.initialize(node->host(), node->port(), node->username(), node->password());
+    }
+    m_lookingUp = true;
+    emit changed();
+    lookUpRegistration(m_electrum, contentHash).then(this, [this, generation = m_generation](const ChainAnswer &answer) {
+        if (generation != m_generation)
+            return;
+        m_chain = answer;
+        m_lookingUp = false;
+        emit changed();
+        emit finished();
+    });
+}
+
+} // namespace vexo

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "electrum_service.h"
+#include "services/archive_check_report.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <memory>
+#include <optional>
+
+namespace vexo {
+
+class SettingsProvider;
+
+// The state behind the check page: checks a .pcontent archive step by step (on a worker
+// thread, each step shown as it completes) and then looks its certificate hash up on the node
+// of the settings, or looks up a certificate hash alone. Reads the archive and asks the node,
+// and writes nothing anywhere: importing is the content provider's work.
+class ArchiveCheckProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("settings_provider.h")
+    Q_PROPERTY(vexo::SettingsProvider *settingsProvider READ settingsProvider WRITE setSettingsProvider NOTIFY
+                   settingsProviderChanged)
+    // "" before any check, "archive" or "hash"
+    Q_PROPERTY(QString mode READ mode NOTIFY changed)
+    Q_PROPERTY(QString filePath READ filePath NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // "checking", "verified", "intact", "not-registered", "altered", "could-not-check"
+    Q_PROPERTY(QString verdict READ verdict NOTIFY changed)
+    Q_PROPERTY(QString verdictTitle READ verdictTitle NOTIFY changed)
+    Q_PROPERTY(QString verdictText READ verdictText NOTIFY changed)
+    // One map per step: key, status ("pending", "passed", "failed", "could-not-check", "skipped"),
+    // title, detail.
+    Q_PROPERTY(QVariantList steps READ steps NOTIFY changed)
+    // The certificate as an import would store it, in the form of ContentProvider.contentMap;
+    // empty when the archive could not be read.
+    Q_PROPERTY(QVariantMap certificate READ certificate NOTIFY changed)
+    // The exact text the recomputed certificate hash is the SHA-256 of; empty when none.
+    Q_PROPERTY(QString hashedText READ hashedText NOTIFY changed)
+    // The certificate hash looked up (or to be looked up) on the chain.
+    Q_PROPERTY(QString contentHash READ contentHash NOTIFY changed)
+    // What an import would not take over from the archive's claims.
+    Q_PROPERTY(QStringList warnings READ warnings NOTIFY changed)
+    // An import of this archive would succeed: readable, every file proven, valid data.
+    Q_PROPERTY(bool canImport READ canImport NOTIFY changed)
+
+public:
+    explicit ArchiveCheckProvider(QObject *parent = nullptr);
+    ~ArchiveCheckProvider() override;
+
+    SettingsProvider *settingsProvider() const { return m_settingsProvider; }
+    void setSettingsProvider(SettingsProvider *provider);
+
+    QString mode() const { return m_mode; }
+    QString filePath() const { return m_filePath; }
+    bool busy() const;
+    QString verdict() const;
+    QString verdictTitle() const;
+    QString verdictText() const;
+    QVariantList steps() const;
+    QVariantMap certificate() const;
+    QString hashedText() const;
+    QString contentHash() const;
+    QStringList warnings() const;
+    bool canImport() const;
+
+    // Checks the archive (a file URL or a path); changed() after each step.
+    Q_INVOKABLE void checkArchive(const QString &fileUrlOrPath);
+    // Looks a certificate hash up alone. Takes a bare hash or a scanned "UR:VERIFY-PROFILE/…" or
+    // "UR:SEND-RPS/…"; returns false, and starts nothing, when the text holds no certificate hash.
+    Q_INVOKABLE bool checkHash(const QString &text);
+
+    // The client the lookups use, so tests can set its time limits.
+    ElectrumService &electrumService() { return m_electrum; }
+
+signals:
+    void settingsProviderChanged();
+    void changed();
+    void finished(); // the last step of the current check has its answer
+
+private:
+    void startOver(const QString &mode);
+    void onArchiveProgress(int resultIndex);
+    void lookUp(const QString &contentHash);
+
+    QPointer<SettingsProvider> m_settingsProvider;
+    ElectrumService m_electrum;
+    QString m_mode;
+    QString m_filePath;
+    QString m_lookedUpHash;
+    std::optional<ArchiveCheck> m_check;
+    std::optional<ChainAnswer> m_chain;
+    bool m_lookingUp = false;
+    quint64 m_generation = 0; // answers of an earlier check are dropped
+    std::unique_ptr<QFutureWatcher<ArchiveCheck>> m_watcher;
+};
+
+} // namespace vexo

@@ -1,0 +1,290 @@
+// `vexocert verify-archive` and `vexocert import` on archives that are intact, altered or carry
+// claims the import drops, against a local ElectrumX stand-in.
+
+#include "core/archive_tools.h"
+#include "net/fake_electrum_server.h"
+#include "qt_event_loop.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace vexo;
+using namespace vexo::testing;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QByteArray out;
+    QString err;
+};
+
+// Rewrites an exported archive: "data" changes the recipient but keeps the recorded hash,
+// "hash" records a wrong hash, "part" changes the attached file, "profile" adds profile claims.
+const char *kTamperScript = R"PY(
+import json, sys, zipfile
+source, target, what = sys.argv[1:4]
+with zipfile.ZipFile(source) as z, zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFLATED) as out:
+    for info in z.infolist():
+        data = z.read(info)
+        if info.filename == 'metadata.json':
+            meta = json.loads(data)
+            if what == 'data':
+                meta['standardData']['recipient'] = 'Mallory'
+            if what == 'hash':
+                meta['contentHash'] = '0' * 64
+            if what == 'profile':
+                meta.update(owner='RXowner', creator='RXcreator', rps=7)
+            data = json.dumps(meta).encode()
+        if info.filename.startswith('files/') and what == 'part':
+            data = b'tampered ' + data
+        out.writestr(info.filename, data)
+)PY";
+
+class VerifyArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString data = write(QStringLiteral("data.json"),
+                                   R"({"type":"degree","recipient":"Jane Doe","issuer":"Example University",)"
+                                   R"("description":"BSc Physics","date":"2024-06-15"})");
+        const QString scan = write(QStringLiteral("scan.pdf"), QByteArray("%PDF scanned certificate ").repeated(100));
+        const Outcome created = run({QStringLiteral("--documents"), origin(), QStringLiteral("create"),
+                                     QStringLiteral("--data"), data, QStringLiteral("--file"), scan});
+        ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+        const QJsonObject reply = QJsonDocument::fromJson(created.out).object();
+        hash = reply[QStringLiteral("contentHash")].toString();
+        archive = work.filePath(QStringLiteral("jane.pcontent"));
+        const Outcome exported = run({QStringLiteral("--documents"), origin(), QStringLiteral("export"),
+                                      reply[QStringLiteral("id")].toString(), QStringLiteral("--out"), archive});
+        ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    }
+
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(work.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QString origin() const { return work.filePath(QStringLiteral("origin")); }
+    QString receiver() const { return work.filePath(QStringLiteral("receiver")); }
+
+    QString tampered(const QString &what) const
+    {
+        const QString file = work.filePath(what + QStringLiteral(".pcontent"));
+        test::runPython(QString::fromUtf8(kTamperScript), {archive, file, what});
+        return file;
+    }
+
+    // Turns the event loop meanwhile, so the server in this process can answer.
+    Outcome run(const QStringList &arguments) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), work.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=%1/no-bus").arg(work.path()));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VEXOCERT_BINARY), QStringList{QStringLiteral("--quiet")} + arguments);
+        EXPECT_TRUE(processEventsUntil([&process] { return process.state() == QProcess::NotRunning; }, 60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    Outcome verify(const QString &file, quint16 port, bool json = true) const
+    {
+        QStringList arguments{QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"), file,
+                              QStringLiteral("--chain"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+                              QStringLiteral("--port"), QString::number(port)};
+        if (json)
+            arguments << QStringLiteral("--json");
+        return run(arguments);
+    }
+
+    QTemporaryDir work;
+    QString hash;
+    QString archive;
+};
+
+QJsonObject stepOf(const QJsonObject &report, const QString &key)
+{
+    for (const QJsonValue &step : report[QStringLiteral("steps")].toArray()) {
+        if (step[QStringLiteral("key")].toString() == key)
+            return step.toObject();
+    }
+    return {};
+}
+
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort(); // closed when the server goes
+}
+
+TEST_F(VerifyArchiveTest, VerdictsAgainstTheNode)
+{
+    FakeElectrumServer node;
+    struct Case {
+        const char *name;
+        QString file;
+        Json profile;      // what the node answers for the profile
+        bool nodeUp;
+        int exitCode;
+        const char *verdict;
+        const char *failedStep; // the step that did not pass, with a text its detail holds
+        QString detail;
+    };
+    const QString dataAltered = tampered(QStringLiteral("data"));
+    const Case cases[] = {
+        {"registered", archive, Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}}, true, 0, "verified", "", {}},
+        {"zero points", archive, Json{{"owner", "RXo"}, {"rps", "0"}}, true, 1, "not-registered", "chain",
+         QStringLiteral("0 reputation points")},
+        {"no profile", archive, Json(nullptr), true, 1, "not-registered", "chain", QStringLiteral("has no profile")},
+        {"garbage profile", archive, Json("garbage"), true, 3, "could-not-check", "chain",
+         QStringLiteral("127.0.0.1:%1").arg(node.port())},
+        {"node down", archive, Json(), false, 3, "could-not-check", "chain", QStringLiteral("could not be asked")},
+        {"data altered", dataAltered, Json(), true, 1, "altered", "hash", hash},
+        {"file changed", tampered(QStringLiteral("part")), Json(), true, 1, "altered", "files",
+         QStringLiteral(".pdf does not match its recorded hash")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        node.profile = c.profile;
+        node.requests.clear();
+        const Outcome outcome = verify(c.file, c.nodeUp ? node.port() : closedPort());
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err.toStdString();
+        const QJsonObject report = QJsonDocument::fromJson(outcome.out).object();
+        EXPECT_EQ(report[QStringLiteral("verdict")].toString(), QLatin1String(c.verdict)) << outcome.out.toStdString();
+        const QJsonArray steps = report[QStringLiteral("steps")].toArray();
+        ASSERT_EQ(steps.size(), 5);
+        for (const QJsonValue &step : steps) {
+            if (QLatin1String(c.verdict) == QLatin1String("verified"))
+                EXPECT_EQ(step[QStringLiteral("status")].toString(), QStringLiteral("passed"));
+        }
+        if (*c.failedStep) {
+            const QJsonObject failed = stepOf(report, QString::fromLatin1(c.failedStep));
+            EXPECT_NE(failed[QStringLiteral("status")].toString(), QStringLiteral("passed"));
+            EXPECT_THAT(failed[QStringLiteral("detail")].toString().toStdString(), HasSubstr(c.detail.toStdString()));
+        }
+        // A node is asked only about an archive that passed the offline steps.
+        if (QLatin1String(c.verdict) == QLatin1String("altered")) {
+            EXPECT_TRUE(node.requests.empty());
+            EXPECT_EQ(stepOf(report, QStringLiteral("chain"))[QStringLiteral("status")].toString(),
+                      QStringLiteral("skipped"));
+        }
+    }
+    // Nothing of the receiver's store was made by checking.
+    EXPECT_FALSE(QFileInfo::exists(receiver()));
+}
+
+TEST_F(VerifyArchiveTest, AlteredDataNamesBothHashesOnEveryChannel)
+{
+    const Outcome outcome = verify(tampered(QStringLiteral("data")), closedPort());
+    const QJsonObject report = QJsonDocument::fromJson(outcome.out).object();
+    EXPECT_EQ(report[QStringLiteral("recordedHash")].toString(), hash);
+    const QString recomputed = report[QStringLiteral("recomputedHash")].toString();
+    EXPECT_EQ(recomputed.size(), 64);
+    EXPECT_NE(recomputed, hash);
+    const QString detail = stepOf(report, QStringLiteral("hash"))[QStringLiteral("detail")].toString();
+    EXPECT_THAT(detail.toStdString(), HasSubstr(hash.toStdString()));
+    EXPECT_THAT(detail.toStdString(), HasSubstr(recomputed.toStdString()));
+    EXPECT_THAT(detail.toStdString(), HasSubstr("not the certificate that was registered"));
+    EXPECT_THAT(outcome.err.toStdString(), HasSubstr("warning: The archive records the certificate hash " + hash.toStdString()));
+    EXPECT_EQ(report[QStringLiteral("warnings")].toArray().size(), 1);
+
+    // The plain form: one line per step, then the verdict.
+    const Outcome text = verify(tampered(QStringLiteral("data")), closedPort(), false);
+    const QStringList lines = QString::fromUtf8(text.out).trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 6) << text.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[ok] Readable archive: ")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("[FAILED] Certificate hash: The archive records ")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("[skipped] Registration on the chain")));
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Verdict: Altered.")));
+}
+
+TEST_F(VerifyArchiveTest, WithoutTheChainAnIntactArchivePassesOffline)
+{
+    const Outcome outcome = run({QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"), archive,
+                                 QStringLiteral("--json")});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(outcome.out).object();
+    EXPECT_EQ(report[QStringLiteral("verdict")].toString(), QStringLiteral("intact"));
+    EXPECT_EQ(report[QStringLiteral("steps")].toArray().size(), 4);
+    EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+
+    const Outcome broken = run({QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"),
+                                write(QStringLiteral("not.pcontent"), "not a zip"), QStringLiteral("--json")});
+    EXPECT_EQ(broken.exitCode, 1);
+    const QJsonObject brokenReport = QJsonDocument::fromJson(broken.out).object();
+    EXPECT_EQ(brokenReport[QStringLiteral("verdict")].toString(), QStringLiteral("altered"));
+    EXPECT_EQ(stepOf(brokenReport, QStringLiteral("archive"))[QStringLiteral("status")].toString(),
+              QStringLiteral("failed"));
+    EXPECT_EQ(stepOf(brokenReport, QStringLiteral("files"))[QStringLiteral("status")].toString(),
+              QStringLiteral("skipped"));
+}
+
+TEST_F(VerifyArchiveTest, ImportWarnsOfAReplacedHashAndDroppedProfile)
+{
+    struct Case {
+        const char *what;
+        bool hashMatches;
+        bool profileDropped;
+        const char *warning;
+    };
+    const Case cases[] = {
+        {"hash", false, false, "warning: The archive records the certificate hash 0000"},
+        {"profile", true, true, "warning: The archive's owner (RXowner), creator (RXcreator) and reputation points (7)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome outcome = run({QStringLiteral("--documents"), receiver(), QStringLiteral("import"),
+                                     tampered(QString::fromLatin1(c.what))});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        EXPECT_THAT(outcome.err.toStdString(), HasSubstr(c.warning));
+        const QJsonObject reply = QJsonDocument::fromJson(outcome.out).object();
+        EXPECT_EQ(reply[QStringLiteral("contentHash")].toString(), hash);
+        EXPECT_EQ(reply[QStringLiteral("hashMatches")].toBool(), c.hashMatches);
+        EXPECT_EQ(reply[QStringLiteral("warnings")].toArray().size(), 1);
+        EXPECT_EQ(reply[QStringLiteral("droppedProfile")].isObject(), c.profileDropped);
+    }
+}
+
+TEST(CliProfile, AcceptsTheScannedForms)
+{
+    FakeElectrumServer node;
+    QTemporaryDir home;
+    const QString hash(64, QLatin1Char('a'));
+    for (const QString &argument : {hash, QStringLiteral("UR:VERIFY-PROFILE/") + hash, QStringLiteral("UR:SEND-RPS/") + hash}) {
+        SCOPED_TRACE(argument.toStdString());
+        node.requests.clear();
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VEXOCERT_BINARY),
+                      {QStringLiteral("--documents"), home.path(), QStringLiteral("profile"), argument,
+                       QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                       QString::number(node.port())});
+        EXPECT_TRUE(processEventsUntil([&process] { return process.state() == QProcess::NotRunning; }, 60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        ASSERT_EQ(node.requests.size(), 2u);
+        EXPECT_EQ(node.requests[1]["params"], Json::array({hash.toStdString()}));
+    }
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "archive_tools.h"
+#include "store_test_support.h"
+
+#include "services/archive_check_report.h"
+#include "utils/sha256.h"
+
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace vexo;
+using namespace vexo::test;
+using ::testing::HasSubstr;
+
+namespace {
+
+class ArchiveCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override { source = origin.create("Jane Doe", {part0, part1}); }
+
+    QString archive(const Json &meta, const QByteArray &bytes0, const QByteArray *bytes1)
+    {
+        QList<PyEntry> entries{{QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(meta))},
+                               {QStringLiteral("files/") + source.parts()[0].id(), bytes0}};
+        if (bytes1)
+            entries.append({QStringLiteral("files/") + source.parts()[1].id(), *bytes1, QStringLiteral("bzip2")});
+        const QString path = work.filePath(QStringLiteral("%1.pcontent").arg(++archives));
+        writePythonZip(path, entries);
+        return path;
+    }
+
+    QString stepDetail(const ArchiveCheck &check, const QString &key) const
+    {
+        for (const CheckStep &step : archiveCheckSteps(check, false, std::nullopt)) {
+            if (step.key == key)
+                return step.detail;
+        }
+        return {};
+    }
+
+    const QByteArray part0 = QByteArray("%PDF-1.7 scanned diploma ").repeated(400);
+    const QByteArray part1 = "photo bytes";
+    TempStore origin;
+    ContentService standards{QString()};
+    QTemporaryDir work;
+    PortableContent source;
+    int archives = 0;
+};
+
+TEST_F(ArchiveCheckTest, EveryFaultyFileIsNamedAndTheDataStillChecked)
+{
+    const ArchiveCheck check = checkContentArchive(standards, archive(source.toJson(), "changed", nullptr));
+    ASSERT_TRUE(check.readable()) << check.readError.toStdString();
+    ASSERT_EQ(check.parts.size(), 2);
+    EXPECT_EQ(check.parts[0].kind, PartFinding::Kind::Changed);
+    EXPECT_EQ(check.parts[0].actualHash, Sha256::hex("changed"));
+    EXPECT_EQ(check.parts[1].kind, PartFinding::Kind::Missing);
+    const std::string files = stepDetail(check, QStringLiteral("files")).toStdString();
+    EXPECT_THAT(files, HasSubstr(source.parts()[0].name().toStdString() + " does not match its recorded hash"));
+    EXPECT_THAT(files, HasSubstr(source.parts()[1].name().toStdString() + " is missing from the archive"));
+    // The data is intact, so its hash still matches; the archive as a whole is not.
+    EXPECT_TRUE(check.hashMatches());
+    EXPECT_FALSE(check.intact());
+    EXPECT_EQ(archiveVerdict(check, true, std::nullopt), CheckVerdict::Altered);
+}
+
+TEST_F(ArchiveCheckTest, FindingsPerStage)
+{
+    Json alteredData = source.toJson();
+    alteredData["standardData"]["recipient"] = "Mallory";
+    Json invalidData = source.toJson();
+    invalidData["standardData"]["type"] = "diploma";
+    Json withProfile = source.toJson();
+    withProfile["owner"] = "RXowner";
+    withProfile["rps"] = 3;
+    struct Case {
+        const char *name;
+        Json meta;
+        bool dataValid;
+        bool hashMatches;
+        bool profileDropped;
+    };
+    const Case cases[] = {
+        {"intact", source.toJson(), true, true, false},
+        {"altered data", alteredData, true, false, false},
+        {"invalid data", invalidData, false, false, false},
+        {"profile claims", withProfile, true, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<ArchiveCheck::Stage> stages;
+        const ArchiveCheck check = checkContentArchive(standards, archive(c.meta, part0, &part1),
+                                                       [&stages](const ArchiveCheck &partial) { stages << partial.stage; });
+        EXPECT_EQ(stages, (QList{ArchiveCheck::Stage::Read, ArchiveCheck::Stage::FilesProven,
+                                 ArchiveCheck::Stage::DataChecked}));
+        EXPECT_TRUE(check.filesMatch());
+        EXPECT_EQ(check.dataValid(), c.dataValid) << check.dataError.toStdString();
+        EXPECT_EQ(check.hashMatches(), c.hashMatches);
+        EXPECT_EQ(check.notice().profileDropped(), c.profileDropped);
+        EXPECT_EQ(check.asImported().owner(), QString());
+        if (c.dataValid && !c.hashMatches) {
+            const std::string detail = stepDetail(check, QStringLiteral("hash")).toStdString();
+            EXPECT_THAT(detail, HasSubstr(source.contentHash().toStdString()));
+            EXPECT_THAT(detail, HasSubstr(check.recomputedHash.toStdString()));
+        }
+    }
+}
+
+TEST_F(ArchiveCheckTest, UnreadableArchivesStopAtTheFirstStep)
+{
+    Json badId = source.toJson();
+    badId["id"] = "../../escape";
+    const QString noMetadata = work.filePath(QStringLiteral("empty.pcontent"));
+    writePythonZip(noMetadata, {{QStringLiteral("files/x"), "x"}});
+    const QString notZip = work.filePath(QStringLiteral("not.pcontent"));
+    writeBytes(notZip, "plain text");
+    for (const QString &file : {noMetadata, notZip, archive(badId, part0, &part1)}) {
+        SCOPED_TRACE(file.toStdString());
+        QList<ArchiveCheck::Stage> stages;
+        const ArchiveCheck check = checkContentArchive(standards, file,
+                                                       [&stages](const ArchiveCheck &partial) { stages << partial.stage; });
+        EXPECT_FALSE(check.readable());
+        EXPECT_FALSE(check.readError.isEmpty());
+        EXPECT_EQ(stages, QList{ArchiveCheck::Stage::Read});
+        EXPECT_EQ(archiveVerdict(check, true, std::nullopt), CheckVerdict::Altered);
+    }
+}
+
+TEST_F(ArchiveCheckTest, NothingIsWrittenAnywhere)
+{
+    const QString file = archive(source.toJson(), part0, &part1);
+    // A temporary directory of its own, watched while the check runs.
+    QTemporaryDir temporary;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    const bool intact = checkContentArchive(standards, file).intact();
+    qputenv("TMPDIR", previous);
+    EXPECT_TRUE(intact);
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files).size(), 1);
+}
+
+} // namespace
