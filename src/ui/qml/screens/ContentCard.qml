@@ -161,9 +161,12 @@ AppCard {
                     text: card.name
                     // A name cut short is shown whole under the pointer.
                     HoverHandler { id: nameHover }
-                    ToolTip.visible: truncated && nameHover.hovered
-                    ToolTip.delay: 500
-                    ToolTip.text: card.name
+                    PlainToolTip {
+                        objectName: "cardNameToolTip"
+                        visible: parent.truncated && nameHover.hovered
+                        delay: 500
+                        text: card.name
+                    }
                     font.bold: true
                     font.pixelSize: Theme.bodySize + 2
                     elide: Text.ElideRight
