@@ -1,13 +1,14 @@
-// The certificate hash pipeline (validate, canonical JSON, SHA-256) against SHA-256 alone over
-// the same canonical bytes, measured in the same run; prints the ratio (target: at most 10).
+// The certificate hash pipeline (validate, canonical JSON, SHA-256) against bare EVP SHA-256
+// over the same canonical bytes, measured in the same run; prints the ratio (target: at most 6).
 #include "standards/z5_certificate_standard.h"
-#include "utils/sha256.h"
 
 #include <QLoggingCategory>
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -28,7 +29,18 @@ const Json &typicalCertificate()
     return data;
 }
 
+// What `hash --jsonl` does with each parsed line.
 void certificatePipeline(benchmark::State &state)
+{
+    const Z5CertificateStandard standard;
+    std::string canonical;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(standard.hashData(typicalCertificate(), canonical));
+}
+BENCHMARK(certificatePipeline);
+
+// What the store and batch creation do: the validated object is kept, then hashed.
+void validatedObjectPipeline(benchmark::State &state)
 {
     const Z5CertificateStandard standard;
     for (auto _ : state) {
@@ -36,16 +48,23 @@ void certificatePipeline(benchmark::State &state)
         benchmark::DoNotOptimize(standard.computeHash(validated));
     }
 }
-BENCHMARK(certificatePipeline);
+BENCHMARK(validatedObjectPipeline);
 
 void sha256OfCanonicalBytes(benchmark::State &state)
 {
     const std::string canonical =
         Z5CertificateStandard::canonicalJson(Z5CertificateStandard().validateData(typicalCertificate()));
-    const QByteArrayView bytes(canonical.data(), static_cast<qsizetype>(canonical.size()));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(vexo::Sha256::hex(bytes));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    for (auto _ : state) {
+        EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
+        EVP_DigestUpdate(ctx, canonical.data(), canonical.size());
+        EVP_DigestFinal_ex(ctx, digest.data(), &length);
+        benchmark::DoNotOptimize(digest);
+    }
+    EVP_MD_CTX_free(ctx);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(canonical.size()));
 }
 BENCHMARK(sha256OfCanonicalBytes);
 
@@ -87,9 +106,12 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::optional<double> pipeline = reporter.medianNanos("certificatePipeline");
+    const std::optional<double> validated = reporter.medianNanos("validatedObjectPipeline");
     const std::optional<double> sha = reporter.medianNanos("sha256OfCanonicalBytes");
+    if (validated && sha)
+        std::printf("\nvalidated object then hash: %.0f ns, ratio %.2f to bare EVP\n", *validated, *validated / *sha);
     if (pipeline && sha) {
-        std::printf("\nCPU time per certificate: pipeline %.0f ns, bare SHA-256 %.0f ns; ratio %.2f (target <= 10); "
+        std::printf("CPU time per certificate: pipeline %.0f ns, bare EVP SHA-256 %.0f ns; ratio %.2f (target <= 6); "
                     "%.0f certificates/s\n",
                     *pipeline, *sha, *pipeline / *sha, 1e9 / *pipeline);
     }

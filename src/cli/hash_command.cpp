@@ -38,13 +38,15 @@ std::string readInput(const QString &path)
 void hashJsonLines(const Z5CertificateStandard &standard)
 {
     std::string line;
+    std::string canonical;
     std::string reply;
     while (readInputLine(line)) {
         try {
-            auto [canonical, hash] = standard.computeCanonicalHash(standard.validateData(parseCertificateData(line)));
+            const Sha256::Hex hash = standard.hashData(parseCertificateData(line), canonical);
             // {"hash":H,"canonical":C} written as it stands: a JSON object built for it cost as much as the hash.
-            reply.assign(R"({"hash":")").append(hash.toLatin1()).append(R"(","canonical":)");
-            reply.append(toCompactJson(Json(std::move(canonical)))).append("}");
+            reply.assign(R"({"hash":")").append(hash.data(), hash.size()).append(R"(","canonical":)");
+            appendJsonString(reply, canonical);
+            reply += '}';
         } catch (const std::exception &error) {
             Json failure = Json::object();
             failure["error"] = errorMessage(error).toStdString();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using vexo::Json;
 using vexo::Z5CertificateStandard;
 
@@ -164,6 +166,67 @@ TEST(CertificateStandard, BytesThatAreNotUtf8NeverBreakValidationOrHashing)
     EXPECT_EQ(standard.computeHash(validated).size(), 64);
 }
 
+TEST(CertificateStandard, OnePassHashingGivesTheStepByStepBytesAndErrors)
+{
+    const std::string textWithEveryEscape = std::string("q\" b\\ nl\n nul") + '\0' + " us\x1f del\x7f \u0627 \U0001F393";
+    const std::vector<Json> cases{
+        Json::parse(R"({"name":"N","description":"Bachelor of Science","type":" Degree","recipient":"Jane ",)"
+                    R"("issuer":"Example University","date":"06/15/2024","event":"","location":null,)"
+                    R"("certificate_id":" CERT-0042 ","tags":"physics, , 2024"})"),
+        with(required(), {{"recipient", textWithEveryEscape}, {"duration", 90}, {"event", -3.5}, {"location", true}}),
+        with(required(), {{"duration", Json::array({"a", 1})}, {"event", Json::object({{"k", "v"}})}}),
+        with(required(), {{"recipient", "\u00a0\u00e7\u011f\u0130\u3000"}, {"location", " \t "}, {"type", "HONOR"}}),
+        with(required(), {{"recipient", "\xe0\x80\xa0Ja\xffne"}, {"issuer", "\xed\xa0\x80 surrogate"}}),
+        with(required(), {{"date", "June 15, 2024"}, {"certificate_id", 42}}),
+        with(required(), {{"type", "diploma"}}),
+        with(required(), {{"issuer", " "}}),
+        with(required(), {{"date", "someday"}}),
+        Json::object({{"type", "degree"}}),
+    };
+    std::string canonical = "left over from an earlier call";
+    for (const Json &data : cases) {
+        std::string expectedCanonical;
+        std::string expectedHash;
+        try {
+            const Z5CertificateStandard::CanonicalHash expected = standard.computeCanonicalHash(standard.validateData(data));
+            expectedCanonical = expected.canonical;
+            expectedHash = expected.hash.toStdString();
+        } catch (const vexo::VexoError &error) {
+            EXPECT_THROW(
+                try { standard.hashData(data, canonical); } catch (const vexo::VexoError &onePass) {
+                    EXPECT_EQ(onePass.message(), error.message());
+                    throw;
+                },
+                vexo::VexoError);
+            continue;
+        }
+        const vexo::Sha256::Hex hash = standard.hashData(data, canonical);
+        EXPECT_EQ(canonical, expectedCanonical);
+        EXPECT_EQ(std::string(hash.data(), hash.size()), expectedHash) << expectedCanonical;
+    }
+}
+
+TEST(JsonWriter, TextsAreWrittenAsTheJsonLibraryWritesThem)
+{
+    // Control characters, escapes, non-ASCII, and byte strings that are not UTF-8 (a bad byte,
+    // an overlong form, an encoded surrogate, a code point past U+10FFFF, a cut-off sequence).
+    const std::vector<std::string> texts{"",
+                                         "plain",
+                                         std::string("\"\\/\b\f\n\r\t") + '\0' + "\x01\x1f\x7f",
+                                         "\u00e7\u0627\u2028\U0001F393",
+                                         "a\xff b",
+                                         "\xc0\xaf",
+                                         "\xe0\x80\xa0",
+                                         "\xed\xa0\x80",
+                                         "\xf4\x90\x80\x80",
+                                         "end\xe2\x80"};
+    for (const std::string &text : texts) {
+        std::string written = "prefix ";
+        vexo::appendJsonString(written, text);
+        EXPECT_EQ(written, "prefix " + vexo::toCompactJson(Json(text))) << text;
+    }
+}
+
 QStringList *capturedTrace = nullptr;
 
 void captureTrace(QtMsgType, const QMessageLogContext &context, const QString &message)
@@ -180,8 +243,14 @@ TEST(CertificateStandard, TracesEachStep)
     const QtMessageHandler previous = qInstallMessageHandler(captureTrace);
     const Json validated = standard.validateData(with(required(), {{"tags", "a"}}));
     const QString hash = standard.computeHash(validated);
+    // The one-pass hashing writes the same lines while the trace is on.
+    QStringList onePassTrace;
+    capturedTrace = &onePassTrace;
+    std::string canonical;
+    standard.hashData(with(required(), {{"tags", "a"}}), canonical);
     qInstallMessageHandler(previous);
     capturedTrace = nullptr;
+    EXPECT_EQ(onePassTrace, trace);
 
     const QString data = QString::fromStdString(vexo::toCompactJson(validated));
     EXPECT_EQ(trace, (QStringList{

@@ -61,6 +61,49 @@ bool isNullOrEmptyText(const Json &value)
     return value.is_null() || (value.is_string() && value.get_ref<const std::string &>().empty());
 }
 
+// The type and date as validation gives them; throws at the first rule the data breaks.
+struct RequiredFields {
+    std::string type;
+    std::string date;
+};
+
+RequiredFields checkRequiredFields(const Json &data)
+{
+    if (!isPresent(data, "type"))
+        failMissing("type");
+    std::string type = trimWhitespace(lowerCase(textForm(data["type"])));
+    if (std::find(certificateTypes.begin(), certificateTypes.end(), type) == certificateTypes.end()) {
+        QStringList allowed;
+        for (const std::string_view name : certificateTypes)
+            allowed << QString::fromLatin1(name);
+        throw VexoError(QStringLiteral("Invalid certificate type: %1. Allowed types: %2")
+                            .arg(QString::fromStdString(type), allowed.join(QStringLiteral(", "))));
+    }
+
+    for (const std::string_view key : otherRequiredFields) {
+        if (!isPresent(data, key))
+            failMissing(key);
+    }
+    const std::string dateText = textForm(data["date"]);
+    std::optional<std::string> date = CertificateDateUtils::parseAndStandardizeDate(dateText);
+    if (!date) {
+        // Converted as a whole: on its own, a text that starts with U+FEFF would lose it.
+        throw VexoError(QString::fromStdString("Could not parse date: \"" + dateText
+                                               + "\". Please use a valid date format."));
+    }
+    return {std::move(type), std::move(*date)};
+}
+
+// One "key":value member of the canonical JSON.
+void appendMember(std::string &json, std::string_view key)
+{
+    if (json.size() > 1)
+        json += ',';
+    json += '"';
+    json += key;
+    json += "\":";
+}
+
 } // namespace
 
 QStringList Z5CertificateStandard::nullRequiredFields(const Json &data)
@@ -82,28 +125,7 @@ Json Z5CertificateStandard::validateData(const Json &data) const
     qCDebug(lcStandard).noquote() << QStringLiteral("\nValidating Z5-CERT-HASH data...");
     qCDebug(lcStandard).noquote() << QStringLiteral("Data: %1").arg(traceJson(data));
 
-    if (!isPresent(data, "type"))
-        failMissing("type");
-    const std::string type = trimWhitespace(lowerCase(textForm(data["type"])));
-    if (std::find(certificateTypes.begin(), certificateTypes.end(), type) == certificateTypes.end()) {
-        QStringList allowed;
-        for (const std::string_view name : certificateTypes)
-            allowed << QString::fromLatin1(name);
-        throw VexoError(QStringLiteral("Invalid certificate type: %1. Allowed types: %2")
-                            .arg(QString::fromStdString(type), allowed.join(QStringLiteral(", "))));
-    }
-
-    for (const std::string_view key : otherRequiredFields) {
-        if (!isPresent(data, key))
-            failMissing(key);
-    }
-    const std::string dateText = textForm(data["date"]);
-    std::optional<std::string> date = CertificateDateUtils::parseAndStandardizeDate(dateText);
-    if (!date) {
-        // Converted as a whole: on its own, a text that starts with U+FEFF would lose it.
-        throw VexoError(QString::fromStdString("Could not parse date: \"" + dateText
-                                               + "\". Please use a valid date format."));
-    }
+    RequiredFields required = checkRequiredFields(data);
 
     // One pass: replace type and date, trim texts, turn tags into a list, and drop what is
     // null or empty text afterwards (an empty tag list stays). Key order is kept.
@@ -111,8 +133,8 @@ Json Z5CertificateStandard::validateData(const Json &data) const
     auto &members = result.get_ref<Json::object_t &>();
     members.reserve(data.size());
     for (const auto &[key, original] : data.items()) {
-        Json value = key == "type"      ? Json(type)
-                   : key == "date"      ? Json(std::move(*date))
+        Json value = key == "type"      ? Json(required.type)
+                   : key == "date"      ? Json(std::move(required.date))
                    : original.is_string() ? Json(trimmedView(original.get_ref<const std::string &>()))
                                         : original;
         if (key == "tags" && (value.is_array() || value.is_string()))
@@ -129,21 +151,58 @@ Json Z5CertificateStandard::validateData(const Json &data) const
 std::string Z5CertificateStandard::canonicalJson(const Json &validatedData)
 {
     // Written member by member straight from the data, so hashing copies no value. The keys
-    // are plain ASCII names that need no escaping; each value is written by the JSON writer.
+    // are plain ASCII names that need no escaping.
     std::string json = "{";
     for (const std::string_view key : hashFields) {
         const auto found = validatedData.find(key);
         if (found == validatedData.end() || isNullOrEmptyText(*found))
             continue;
-        if (json.size() > 1)
-            json += ',';
-        json += '"';
-        json += key;
-        json += "\":";
-        json += toCompactJson(*found);
+        appendMember(json, key);
+        appendCompactJson(json, *found);
     }
     json += '}';
     return json;
+}
+
+Sha256::Hex Z5CertificateStandard::hashData(const Json &data, std::string &canonical) const
+{
+    if (lcStandard().isDebugEnabled())
+        canonical = computeCanonicalHash(validateData(data)).canonical; // step by step, for its trace lines
+    else
+        writeCanonicalJsonOfData(data, canonical);
+    return Sha256::hexDigits(canonical);
+}
+
+void Z5CertificateStandard::writeCanonicalJsonOfData(const Json &data, std::string &json)
+{
+    const RequiredFields required = checkRequiredFields(data);
+    json.assign("{");
+    for (const std::string_view key : hashFields) {
+        const auto found = data.find(key);
+        if (found == data.end())
+            continue;
+        // Each value as validateData leaves it: type and date replaced, texts trimmed, null
+        // and empty texts left out.
+        std::string_view text;
+        if (key == "type")
+            text = required.type;
+        else if (key == "date")
+            text = required.date;
+        else if (found->is_string())
+            text = trimmedView(found->get_ref<const std::string &>());
+        else if (found->is_null())
+            continue;
+        else {
+            appendMember(json, key);
+            json += toCompactJson(*found);
+            continue;
+        }
+        if (text.empty())
+            continue;
+        appendMember(json, key);
+        appendJsonString(json, text);
+    }
+    json += '}';
 }
 
 QString Z5CertificateStandard::computeHash(const Json &data) const { return computeCanonicalHash(data).hash; }
@@ -159,3 +218,4 @@ Z5CertificateStandard::CanonicalHash Z5CertificateStandard::computeCanonicalHash
 }
 
 } // namespace vexo
+

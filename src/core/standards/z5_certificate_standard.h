@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standards/content_standard.h"
+#include "utils/sha256.h"
 
 #include <QStringList>
 
@@ -29,6 +30,15 @@ public:
         QString hash;
     };
     CanonicalHash computeCanonicalHash(const Json &data) const;
+
+    // validateData and computeCanonicalHash in one pass, for hashing many certificates: the
+    // canonical JSON is written straight from data into canonical (its buffer reused from call
+    // to call) and the hash comes back as plain digits. Throws as validateData does.
+    Sha256::Hex hashData(const Json &data, std::string &canonical) const;
+
+private:
+    // The bytes of canonicalJson(validateData(data)), without building the validated object.
+    static void writeCanonicalJsonOfData(const Json &data, std::string &json);
 };
 
 } // namespace vexo

@@ -17,6 +17,12 @@ inline std::string toCompactJson(const Json &value)
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// Appends what toCompactJson(Json(utf8)) gives, without building the JSON value: hot paths
+// (the certificate hash, lines of hash output) write many short texts.
+void appendJsonString(std::string &out, std::string_view utf8);
+// Appends toCompactJson(value); a text is written by appendJsonString.
+void appendCompactJson(std::string &out, const Json &value);
+
 // Copying, comparing and writing a value recurse once per level of nesting, so JSON from
 // outside (files, archives, lines of input) is bounded: certificate data needs two levels, the
 // metadata JSON three.

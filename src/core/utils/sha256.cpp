@@ -25,6 +25,22 @@ const EVP_MD *sha256Digest()
     return digest;
 }
 
+Sha256::Hex finalHex(EVP_MD_CTX *ctx)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(ctx, digest.data(), &length);
+    static constexpr char digits[] = "0123456789abcdef";
+    Sha256::Hex hex{};
+    for (std::size_t i = 0; i < hex.size() / 2; ++i) {
+        hex[2 * i] = digits[digest[i] >> 4];
+        hex[2 * i + 1] = digits[digest[i] & 0x0f];
+    }
+    return hex;
+}
+
+QString toQString(const Sha256::Hex &hex) { return QString::fromLatin1(hex.data(), hex.size()); }
+
 } // namespace
 
 Sha256::Sha256() : m_context(std::make_unique<Context>())
@@ -40,26 +56,18 @@ void Sha256::update(const void *data, std::size_t size)
     EVP_DigestUpdate(m_context->ctx, data, size);
 }
 
-QString Sha256::hexDigest()
-{
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(m_context->ctx, digest.data(), &length);
-    static constexpr char digits[] = "0123456789abcdef";
-    QString text(static_cast<qsizetype>(length) * 2, Qt::Uninitialized);
-    QChar *out = text.data();
-    for (unsigned int i = 0; i < length; ++i) {
-        *out++ = QLatin1Char(digits[digest[i] >> 4]);
-        *out++ = QLatin1Char(digits[digest[i] & 0x0f]);
-    }
-    return text;
-}
+QString Sha256::hexDigest() { return toQString(finalHex(m_context->ctx)); }
 
-QString Sha256::hex(QByteArrayView data)
+QString Sha256::hex(QByteArrayView data) { return toQString(hexDigits(std::string_view(data.data(), data.size()))); }
+
+Sha256::Hex Sha256::hexDigits(std::string_view data)
 {
-    Sha256 sha;
-    sha.update(data);
-    return sha.hexDigest();
+    // Making and freeing a context costs about as much as hashing a certificate.
+    thread_local const Context reusable;
+    if (!reusable.ctx || !sha256Digest() || EVP_DigestInit_ex(reusable.ctx, sha256Digest(), nullptr) != 1)
+        throw VexoError(QStringLiteral("SHA-256 is not available"));
+    EVP_DigestUpdate(reusable.ctx, data.data(), data.size());
+    return finalHex(reusable.ctx);
 }
 
 QString Sha256::hexOfFile(const QString &path)
