@@ -516,15 +516,11 @@ void ContentProvider::deleteContents(const QStringList &ids)
         this,
         [ids](ContentService &store) {
             BatchDeletion deletion;
-            for (const QString &id : ids) {
-                try {
-                    store.deleteContent(id);
-                    deletion.deleted.append(id);
-                } catch (const std::exception &error) {
-                    ++deletion.failed;
-                    providerLog(QStringLiteral("Error deleting content %1: %2").arg(id, errorText(error)));
-                }
-            }
+            ContentDeletion done = store.deleteContents(ids);
+            for (const auto &[id, error] : done.failures)
+                providerLog(QStringLiteral("Error deleting content %1: %2").arg(id, errorText(error)));
+            deletion.deleted = std::move(done.deleted);
+            deletion.failed = static_cast<int>(done.failures.size());
             deletion.contents = prepare(store.getAllContents());
             return deletion;
         },

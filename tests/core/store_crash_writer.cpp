@@ -1,7 +1,8 @@
 // Creates contents in a loop until it is killed, printing each id once its creation has
 // returned; every third round also rewrites the previous content. With --import, loads the
 // store and imports one archive into it; with --delete, loads the store, prints "loaded" and
-// deletes every content, printing each id once its deletion has returned. Used by the crash tests.
+// deletes every content in one batch, printing each id once the batch has returned. Used by the
+// crash tests.
 //   store_crash_writer DOCUMENTS_DIR SOURCE_FILE
 //   store_crash_writer --import DOCUMENTS_DIR ARCHIVE
 //   store_crash_writer --delete DOCUMENTS_DIR
@@ -30,11 +31,13 @@ int deleteAll(ContentService &store)
 {
     store.initialize();
     printLine(QStringLiteral("loaded"));
-    for (const PortableContent &content : store.getAllContents()) {
-        store.deleteContent(content.id());
-        printLine(content.id());
-    }
-    return 0;
+    QStringList ids;
+    for (const PortableContent &content : store.getAllContents())
+        ids.append(content.id());
+    const ContentDeletion deletion = store.deleteContents(ids);
+    for (const QString &id : deletion.deleted)
+        printLine(id);
+    return deletion.failures.empty() ? 0 : 1;
 }
 
 } // namespace

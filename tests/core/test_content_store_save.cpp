@@ -328,6 +328,31 @@ TEST(ContentStoreSave, SaveNeedsRoomForTheFileAndItsBackup)
     EXPECT_FALSE(QFileInfo::exists(store.metadataFile(fields.id)));
 }
 
+TEST(ContentStoreSave, BatchDeleteGoesOnPastAContentItCannotDelete)
+{
+    TempStore store;
+    const PortableContent first = store.create("Jane Doe", {"bytes"});
+    const PortableContent stuck = store.create("John Roe", {"other bytes"});
+    const PortableContent kept = store.create("Jan Poe", {"kept bytes"});
+    ContentService service(store.documents());
+    service.initialize();
+    // A folder where the metadata file was cannot be removed as a file, even by root.
+    QFile::remove(store.metadataFile(stuck.id()));
+    ASSERT_TRUE(QDir().mkpath(store.metadataFile(stuck.id()) + "/inside"));
+
+    const QString unknown = "00000000-0000-4000-8000-000000000000";
+    const ContentDeletion deletion = service.deleteContents({first.id(), stuck.id(), unknown});
+    EXPECT_EQ(deletion.deleted, (QStringList{first.id(), unknown}));
+    ASSERT_EQ(deletion.failures.size(), 1U);
+    EXPECT_EQ(deletion.failures[0].first, stuck.id());
+    EXPECT_TRUE(deletion.failures[0].second.message().startsWith("Cannot delete " + store.metadataFile(stuck.id())));
+    EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/" + first.id()));
+    EXPECT_TRUE(QFileInfo::exists(store.root() + "/files/" + stuck.id()));
+    EXPECT_FALSE(service.getContent(first.id()));
+    EXPECT_TRUE(service.getContent(stuck.id()));
+    EXPECT_TRUE(service.getContent(kept.id()));
+}
+
 TEST(ContentStoreSave, SaveRefusesIdsThatAreNoSafeFileNames)
 {
     TempStore store;

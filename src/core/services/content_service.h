@@ -4,6 +4,7 @@
 #include "services/verification_report.h"
 #include "services/import_notice.h"
 #include "standards/content_standard.h"
+#include "utils/errors.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -15,6 +16,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vexo {
 
@@ -33,6 +36,12 @@ struct ImportedContent {
     PortableContent content;
     QStringList temporaryFiles;
     ImportNotice notice; // what of the archive's own claims was not taken over
+};
+
+// What a batch deletion did: the ids it deleted, and for each other id the error that stopped it.
+struct ContentDeletion {
+    QStringList deleted;
+    std::vector<std::pair<QString, VexoError>> failures;
 };
 
 // The local content store under "{documents}/pcontent". Synchronous: the content provider runs
@@ -64,6 +73,9 @@ public:
     void _saveContent(const PortableContent &content, const QStringList &files);
     void updateContent(const PortableContent &content);
     void deleteContent(const QString &id);
+    // Deletes each content with one folder sync for the whole batch; an id that is not stored
+    // counts as deleted.
+    ContentDeletion deleteContents(const QStringList &ids);
 
     // --- verification ---
     bool verifyContent(const PortableContent &content, const QStringList &files);

@@ -215,13 +215,44 @@ void ContentService::updateContent(const PortableContent &content)
 
 void ContentService::deleteContent(const QString &id)
 {
-    if (!getContent(id))
-        return;
+    const ContentDeletion deletion = deleteContents({id});
+    if (!deletion.failures.empty())
+        throw deletion.failures.front().second;
+}
+
+ContentDeletion ContentService::deleteContents(const QStringList &ids)
+{
+    // All metadata first, then one folder sync, then the files: a crash in between leaves each
+    // content whole or gone (its files are removed only once its metadata is gone for good), and
+    // a batch costs one sync instead of one per content.
     const QString root = _getStorageDir();
-    storeEntries::removeStoreEntry(root, storePaths::metadataFile(root, id), storeEntries::EntryKind::File);
-    syncFolder(storePaths::contentsFolder(root));
-    storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
-    _uncacheContent(id);
+    ContentDeletion deletion;
+    QStringList unlisted;
+    for (const QString &id : ids) {
+        if (!getContent(id)) {
+            deletion.deleted.append(id); // nothing stored under it: nothing left to delete
+            continue;
+        }
+        try {
+            storeEntries::removeStoreEntry(root, storePaths::metadataFile(root, id), storeEntries::EntryKind::File);
+            unlisted.append(id);
+        } catch (const VexoError &error) {
+            deletion.failures.emplace_back(id, error);
+        }
+    }
+    if (!unlisted.isEmpty())
+        syncFolder(storePaths::contentsFolder(root));
+    for (const QString &id : std::as_const(unlisted)) {
+        // Without its metadata the content is gone whatever happens to its files.
+        _uncacheContent(id);
+        try {
+            storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
+            deletion.deleted.append(id);
+        } catch (const VexoError &error) {
+            deletion.failures.emplace_back(id, error);
+        }
+    }
+    return deletion;
 }
 
 } // namespace vexo
