@@ -18,15 +18,10 @@ namespace {
 int recordProfile(const CliContext &context, const QString &contentHash, const Json &profile)
 {
     ContentService store(context.documentsDir);
-    store.initialize();
-    int recorded = 0;
-    for (const PortableContent &content : store.getAllContents()) {
-        if (content.contentHash() != contentHash)
-            continue;
-        store.updateContent(withProfile(content, profile, DateTime::currentLocal()));
-        ++recorded;
-    }
-    return recorded;
+    const QList<StoredContent> matching = store.loadContentsWithHash(contentHash);
+    for (const StoredContent &stored : matching)
+        store.updateContent(withProfile(stored.content, profile, DateTime::currentLocal()));
+    return static_cast<int>(matching.size());
 }
 
 } // namespace

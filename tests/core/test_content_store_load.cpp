@@ -360,4 +360,33 @@ TEST(ContentStoreLoad, SingleContentLoadReadsOnlyThatContentAndRepairsIt)
         EXPECT_FALSE(service.loadContent(missing)) << missing.toStdString();
 }
 
+TEST(ContentStoreLoad, LookupByHashLoadsOnlyTheContentsWithThatHash)
+{
+    TempStore store;
+    const PortableContent first = store.create("Jane Doe", {firstBytes});
+    const PortableContent twin = store.create("Jane Doe", {secondBytes});
+    const PortableContent other = store.create("John Roe", {firstBytes});
+    ASSERT_EQ(first.contentHash(), twin.contentHash());
+    // The hash in another content's text is no match; a broken file is passed over.
+    PortableContent::Fields quoting = other.fields();
+    quoting.description = first.contentHash();
+    {
+        ContentService writer(store.documents());
+        writer.initialize();
+        writer.updateContent(PortableContent(quoting));
+    }
+    writeBytes(store.metadataFile(store.create("Jan Poe").id()), "{ broken " + first.contentHash().toUtf8());
+
+    ContentService service(store.documents());
+    QStringList found;
+    for (const StoredContent &stored : service.loadContentsWithHash(first.contentHash()))
+        found << stored.content.id();
+    found.sort();
+    QStringList expected{first.id(), twin.id()};
+    expected.sort();
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(service.getAllContents().size(), 2);
+    EXPECT_TRUE(service.loadContentsWithHash(QString(64, QLatin1Char('0'))).isEmpty());
+}
+
 } // namespace

@@ -59,6 +59,9 @@ public:
     // Loads only the content with this id, verifying (and repairing) its files as the start-up
     // load would, and caches it; the others are not read. Gives it when it loads.
     std::optional<StoredContent> loadContent(const QString &id);
+    // Loads, as loadContent does, every stored content with this hash; of the others only the
+    // metadata text is read, to see that the hash is not in it.
+    QList<StoredContent> loadContentsWithHash(const QString &contentHash);
     QList<PortableContent> getAllContents() const;
     std::optional<StoredContent> getContent(const QString &id) const;
     static QString computeHash(QByteArrayView bytes);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Peak memory (maximum resident set) of the window once it lists a store of many certificates,
+# against the same window over an empty store in the same run; prints the difference per
+# certificate (target: under 2 KB). Runs offscreen; settings go to a private folder.
+#
+#   bench/bench_window_memory.sh [BUILD_DIR] [CERTIFICATES]
+set -euo pipefail
+
+build=${1:-"$(dirname "$0")/../build"}
+count=${2:-100000}
+app="$build/bin/vexo-certifier"
+generator="$build/bin/bench_store_load"
+for binary in "$app" "$generator"; do
+  [ -x "$binary" ] || { echo "no $binary; build it first" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/empty" "$work/full"
+"$generator" --generate "$work/full" "$count" >/dev/null
+
+# Peak resident KiB of one start that quits once the certificates are listed.
+peak_kib() {
+  XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen python3 -c '
+import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$app" --documents "$1" --screenshot "$work/shot.png"
+}
+
+empty=$(peak_kib "$work/empty")
+full=$(peak_kib "$work/full")
+awk -v e="$empty" -v f="$full" -v n="$count" -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+  printf "peak RSS: empty store %.1f MB, %d certificates %.1f MB\n", e / 1024, n, f / 1024
+  printf "beyond the empty store: %.2f KB per certificate (target < 2); load average %s\n", (f - e) * 1.024 / n, load }'
