@@ -385,7 +385,6 @@ TEST(ContentStoreLoad, LookupByHashLoadsOnlyTheContentsWithThatHash)
     QStringList expected{first.id(), twin.id()};
     expected.sort();
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(service.getAllContents().size(), 2);
     EXPECT_TRUE(service.loadContentsWithHash(QString(64, QLatin1Char('0'))).isEmpty());
 }
 

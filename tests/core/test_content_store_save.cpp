@@ -342,7 +342,11 @@ TEST(ContentStoreSave, BatchDeleteGoesOnPastAContentItCannotDelete)
 
     const QString unknown = "00000000-0000-4000-8000-000000000000";
     const ContentDeletion deletion = service.deleteContents({first.id(), stuck.id(), unknown});
-    EXPECT_EQ(deletion.deleted, (QStringList{first.id(), unknown}));
+    QStringList deleted = deletion.deleted;
+    deleted.sort();
+    QStringList expected{first.id(), unknown};
+    expected.sort();
+    EXPECT_EQ(deleted, expected);
     ASSERT_EQ(deletion.failures.size(), 1U);
     EXPECT_EQ(deletion.failures[0].first, stuck.id());
     EXPECT_TRUE(deletion.failures[0].second.message().startsWith("Cannot delete " + store.metadataFile(stuck.id())));
