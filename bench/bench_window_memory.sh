@@ -8,16 +8,7 @@ set -euo pipefail
 
 build=${1:-"$(dirname "$0")/../build"}
 count=${2:-100000}
-app="$build/bin/vexo-certifier"
-generator="$build/bin/bench_store_load"
-for binary in "$app" "$generator"; do
-  [ -x "$binary" ] || { echo "no $binary; build it first" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/empty" "$work/full"
-"$generator" --generate "$work/full" "$count" >/dev/null
+source "$(dirname "$0")/window_stores.sh"
 
 # Peak resident KiB of one start that quits once the certificates are listed.
 peak_kib() {

@@ -10,16 +10,7 @@ set -euo pipefail
 build=${1:-"$(dirname "$0")/../build"}
 count=${2:-50000}
 runs=${3:-3}
-app="$build/bin/vexo-certifier"
-generator="$build/bin/bench_store_load"
-for binary in "$app" "$generator"; do
-  [ -x "$binary" ] || { echo "no $binary; build it first" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/empty" "$work/full"
-"$generator" --generate "$work/full" "$count"
+source "$(dirname "$0")/window_stores.sh"
 
 # Prints "FIRST_FRAME_MS LOADED_MS" of one start that quits once the certificates are listed.
 start_once() {
