@@ -31,6 +31,8 @@ packages=(
   fonts-material-design-icons-iconfont
   # the Debian package (cpack -G DEB)
   dpkg-dev file
+  # desktop integration: validating the entry and metainfo, the .pcontent file type
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()
