@@ -1,8 +1,46 @@
 #include "commands.h"
 
+#include "models/content_order.h"
+#include "models/content_search.h"
 #include "services/content_service.h"
 
 namespace vexo::cli {
+
+namespace {
+
+// The stored contents that match search (all of them without one), in the order asked for;
+// neither --sort nor --reverse keeps the store's own order.
+QList<PortableContent> listedContents(const QList<PortableContent> &stored, const QCommandLineParser &parser,
+    const QCommandLineOption &sortOption, const QCommandLineOption &reverseOption,
+    const QCommandLineOption &searchOption)
+{
+    QList<PortableContent> contents;
+    const QString query = parser.value(searchOption);
+    for (const PortableContent &content : stored) {
+        if (!parser.isSet(searchOption) || matchesSearch(content, query))
+            contents.append(content);
+    }
+    if (!parser.isSet(sortOption) && !parser.isSet(reverseOption))
+        return contents;
+
+    const QString keyName = parser.isSet(sortOption) ? parser.value(sortOption) : QStringLiteral("created");
+    const std::optional<ContentSortKey> key = contentSortKeyFromName(keyName);
+    if (!key) {
+        throw UsageError(QStringLiteral("--sort takes one of %1, not %2")
+                             .arg(contentSortKeyNames().join(QStringLiteral(", ")), keyName)
+                             .toStdString());
+    }
+    Qt::SortOrder order = defaultSortOrder(*key);
+    if (parser.isSet(reverseOption))
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    QList<PortableContent> sorted;
+    sorted.reserve(contents.size());
+    for (const qsizetype position : sortedPositions(contents, *key, order, QLocale()))
+        sorted.append(contents.at(position));
+    return sorted;
+}
+
+} // namespace
 
 int runListCommand(const CliContext &context, const QStringList &arguments)
 {
@@ -12,7 +50,17 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
         "per content: id, certificate hash and name separated by tabs."));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("Print a JSON array of the metadata objects instead."));
-    parser.addOption(jsonOption);
+    const QCommandLineOption sortOption(QStringLiteral("sort"),
+        QStringLiteral("Order by KEY: created (newest first), name, date (the certificate's) or recipient "
+                       "(A to Z and oldest first), names compared as the system's language sorts them."),
+        QStringLiteral("KEY"));
+    const QCommandLineOption reverseOption(
+        QStringLiteral("reverse"), QStringLiteral("Reverse the order (with no --sort: oldest created first)."));
+    const QCommandLineOption searchOption(QStringLiteral("search"),
+        QStringLiteral("Only contents whose name, certificate hash, standard, description, recipient, issuer or "
+                       "certificate id holds TEXT, ignoring case (the window's search)."),
+        QStringLiteral("TEXT"));
+    parser.addOptions({jsonOption, sortOption, reverseOption, searchOption});
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (!parser.positionalArguments().isEmpty())
@@ -20,7 +68,8 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
 
     ContentService store(context.documentsDir);
     store.initialize();
-    const QList<PortableContent> contents = store.getAllContents();
+    const QList<PortableContent> contents
+        = listedContents(store.getAllContents(), parser, sortOption, reverseOption, searchOption);
     if (parser.isSet(jsonOption)) {
         Json list = Json::array();
         for (const PortableContent &content : contents)

@@ -131,6 +131,48 @@ TEST(CliStore, CreateTakesNameDescriptionAndFiles)
     EXPECT_EQ(stored.readAll(), "photo");
 }
 
+TEST(CliStore, ListSortsAndSearchesAsTheWindowDoes)
+{
+    CliStore cli;
+    struct Row {
+        const char *name, *recipient, *date, *certificateId;
+    };
+    // Created in this order, so "created" (newest first) lists them backwards.
+    const Row rows[] = { { "Zeynep", "Şahin Kaya", "2023-01-05", "AU-2023-7" }, { "Çelik", "Ali Veli", "2024-06-15", "" },
+        { "Cem", "Zehra Ak", "2022-09-30", "AU-2024-9" } };
+    for (const Row &row : rows) {
+        Json data = { { "type", "degree" }, { "recipient", row.recipient }, { "issuer", "Ankara Üniversitesi" },
+            { "description", "Diploma" }, { "date", row.date } };
+        if (*row.certificateId)
+            data["certificate_id"] = row.certificateId;
+        const QString file = cli.write("row.json", QByteArray::fromStdString(data.dump()));
+        ASSERT_EQ(cli.run({ "create", "--data", file, "--name", QString::fromUtf8(row.name) }).exitCode, 0);
+    }
+    const auto names = [&cli](const QStringList &options) {
+        QStringList listed;
+        for (const QString &line : cli.run(QStringList { "list" } + options).out.split('\n', Qt::SkipEmptyParts))
+            listed.append(line.section('\t', 2));
+        return listed.join(',');
+    };
+    qputenv("LC_ALL", "tr_TR.UTF-8");
+    EXPECT_EQ(names({ "--sort", "name" }), "Cem,Çelik,Zeynep");
+    EXPECT_EQ(names({ "--sort", "name", "--reverse" }), "Zeynep,Çelik,Cem");
+    EXPECT_EQ(names({ "--sort", "recipient" }), "Çelik,Zeynep,Cem"); // Ali, Şahin, Zehra
+    EXPECT_EQ(names({ "--sort", "date" }), "Cem,Zeynep,Çelik");
+    EXPECT_EQ(names({ "--sort", "created" }), "Cem,Çelik,Zeynep");
+    EXPECT_EQ(names({ "--reverse" }), "Zeynep,Çelik,Cem");
+    qunsetenv("LC_ALL");
+
+    EXPECT_EQ(names({ "--search", "ANKARA" }).count(','), 2);
+    EXPECT_EQ(names({ "--search", "au-2024", "--sort", "name" }), "Cem");
+    EXPECT_EQ(names({ "--search", "şahin" }), "Zeynep");
+    EXPECT_EQ(names({ "--search", "nobody" }), "");
+
+    const Outcome wrong = cli.run({ "list", "--sort", "issuer" });
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.err.contains("created, name, date, recipient")) << wrong.err.toStdString();
+}
+
 TEST(CliStore, VerifyRunsTheLoadThatRepairsFirst)
 {
     CliStore cli;

@@ -1,0 +1,37 @@
+#include "models/content_search.h"
+
+#include "utils/text.h"
+
+namespace vexo {
+
+QString certificateText(const PortableContent &content, const char *key)
+{
+    const Json &data = content.standardData();
+    if (!data.is_object())
+        return {};
+    const auto found = data.find(key);
+    if (found == data.end() || found->is_null() || found->is_structured())
+        return {};
+    return QString::fromStdString(textForm(*found));
+}
+
+SearchableTexts searchableTexts(const PortableContent &content)
+{
+    return { content.name(), content.contentHash(), content.standardName(), content.description(),
+        certificateText(content, "recipient"), certificateText(content, "issuer"),
+        certificateText(content, "certificate_id") };
+}
+
+bool matchesSearch(const PortableContent &content, const QString &query)
+{
+    if (query.isEmpty())
+        return false;
+    const QString lowerQuery = query.toLower();
+    for (const QString &text : searchableTexts(content)) {
+        if (text.toLower().contains(lowerQuery))
+            return true;
+    }
+    return false;
+}
+
+} // namespace vexo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/portable_content.h"
+
+#include <QString>
+#include <array>
+
+namespace vexo {
+
+// The text form of a certificate field (recipient, issuer, date, ...): empty when the data lacks
+// it or holds a list or a map there.
+QString certificateText(const PortableContent &content, const char *key);
+
+// The texts a free-text search looks in, in the order they are tried: name, certificate hash,
+// standard name, description, then the certificate's recipient, issuer and certificate id
+// (the text form of each, empty when the data lacks it).
+using SearchableTexts = std::array<QString, 7>;
+SearchableTexts searchableTexts(const PortableContent &content);
+
+// Whether query, compared without regard to case, is part of any searchable text. An empty
+// query matches nothing.
+bool matchesSearch(const PortableContent &content, const QString &query);
+
+} // namespace vexo
