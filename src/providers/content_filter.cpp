@@ -1,5 +1,6 @@
 #include "content_filter.h"
 
+#include "models/content_search.h"
 #include "utils/text.h"
 
 #include <QSet>
@@ -22,13 +23,12 @@ QStringList sortedDistinct(const QSet<QString> &values)
 
 ContentCollection::Entry ContentCollection::makeEntry(const PortableContent &content)
 {
+    const SearchableTexts texts = searchableTexts(content);
+    const auto validUtf16 = [](const QString &text) { return QStringView(text).isValidUtf16(); };
     Entry entry;
-    entry.search = ContentSearchIndex::makeEntry(
-        content.name(), content.contentHash(), content.standardName(), content.description());
+    entry.search = ContentSearchIndex::makeEntry(texts);
     entry.searchedExactly
-        = !(QStringView(content.name()).isValidUtf16() && QStringView(content.contentHash()).isValidUtf16()
-            && QStringView(content.standardName()).isValidUtf16()
-            && QStringView(content.description()).isValidUtf16());
+        = !(validUtf16(texts.contentHash) && std::all_of(texts.words.begin(), texts.words.end(), validUtf16));
     entry.tags = certificateTags(content.standardData());
     entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
     return entry;
@@ -64,17 +64,6 @@ std::vector<qsizetype> ContentCollection::newestFirstOrder(const std::vector<Ent
         return entries[a].createdAtMicros > entries[b].createdAtMicros;
     });
     return order;
-}
-
-// The rule the index stands in for: the lower-cased query inside a lower-cased field.
-bool ContentCollection::fieldsContain(const PortableContent &content, const QString &lowerQuery)
-{
-    for (const QString *field :
-        { &content.name(), &content.contentHash(), &content.standardName(), &content.description() }) {
-        if (field->toLower().contains(lowerQuery))
-            return true;
-    }
-    return false;
 }
 
 void ContentCollection::reset(Prepared prepared)
@@ -179,7 +168,7 @@ std::vector<char> ContentCollection::textMatches(const QString &query)
     }
     for (qsizetype position = 0; position < m_contents.size(); ++position) {
         if (!indexable || m_entries[position].searchedExactly)
-            matched[position] = fieldsContain(m_contents.at(position), lowerQuery);
+            matched[position] = matchesSearch(m_contents.at(position), query); // the rule the index stands in for
     }
     return matched;
 }

@@ -90,7 +90,6 @@ public:
 private:
     static Entry makeEntry(const PortableContent &content);
     static std::vector<qsizetype> newestFirstOrder(const std::vector<Entry> &entries);
-    static bool fieldsContain(const PortableContent &content, const QString &lowerQuery);
     std::vector<char> textMatches(const QString &query);
     void ensureOrder();
     void ensureIndex();

@@ -28,14 +28,12 @@ const char *findBytes(const char *haystack, std::size_t size, std::string_view n
 
 } // namespace
 
-ContentSearchIndex::Entry ContentSearchIndex::makeEntry(
-    const QString &name, const QString &contentHash, const QString &standardName, const QString &description)
+ContentSearchIndex::Entry ContentSearchIndex::makeEntry(const SearchableTexts &texts)
 {
     Entry entry;
-    appendField(entry.text, name);
-    appendField(entry.text, standardName);
-    appendField(entry.text, description);
-    const QString hash = contentHash.toLower();
+    for (const QString &word : texts.words)
+        appendField(entry.text, word);
+    const QString hash = texts.contentHash.toLower();
     if (isLowerHex(hash))
         entry.hexHash = hash.toStdString() + '\0';
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/content_search.h"
+
 #include <QString>
 
 #include <string>
@@ -16,12 +18,11 @@ namespace vexo {
 class ContentSearchIndex {
 public:
     struct Entry {
-        std::string text; // name, standard name, description (and a hash that is not plain hex)
+        std::string text; // the words of a content (and a hash that is not plain hex)
         std::string hexHash; // the certificate hash when it is plain lower-case hexadecimal
     };
     // Lower-cases each field as the search compares them.
-    static Entry makeEntry(const QString &name, const QString &contentHash, const QString &standardName,
-        const QString &description);
+    static Entry makeEntry(const SearchableTexts &texts);
 
     void clear();
     void append(const Entry &entry, qsizetype position);

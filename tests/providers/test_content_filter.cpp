@@ -1,4 +1,5 @@
 #include "content_filter.h"
+#include "models/content_search.h"
 #include "provider_test_support.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,10 @@ ContentCollection sampleCollection()
         makeContent(
             { QStringLiteral("Bob History"), at(2), Json { { "tags", Json::array({ "history", "2024" }) } },
                 QStringLiteral("bb22"), QStringLiteral("An ARCHIVE course") }),
-        makeContent({ QStringLiteral("Carol Art"), at(3), Json { { "tags", "Art" } }, QStringLiteral("cc33"),
+        makeContent({ QStringLiteral("Carol Art"), at(3),
+            Json { { "tags", "Art" }, { "recipient", "Carol Şen" }, { "issuer", "Ankara University" },
+                { "certificate_id", "AU-2024-7" } },
+            QStringLiteral("cc33"),
             {}, QStringLiteral("Other"), 5 }),
         makeContent({ QStringLiteral("Dan Maths"), at(4), Json::object(), QStringLiteral("dd44ff"), {},
             QStringLiteral("Z5-CERT-HASH"), 1 }),
@@ -86,6 +90,9 @@ TEST(ContentFilter, SearchTagsLogicUnifiedStandardAndRegistered)
         { "part of the certificate hash", state("D44F", {}), { "Dan Maths" } },
         { "standard name", state("other", {}), { "Carol Art" } },
         { "description", state("archive", {}), { "Bob History" } },
+        { "recipient", state("ŞEN", {}), { "Carol Art" } },
+        { "issuer", state("ankara", {}), { "Carol Art" } },
+        { "certificate id", state("au-2024", {}), { "Carol Art" } },
         { "query matching nothing", state("zzz", {}), {} },
         { "OR: either tag", state({}, { "science", "history" }), { "Bob History", "Alice Physics" } },
         { "AND: both tags", state({}, { "history", "2024" }, true), { "Bob History" } },
@@ -116,22 +123,20 @@ TEST(ContentFilter, SearchAgreesWithThePlainRuleOnAwkwardTexts)
             { QStringLiteral("İstanbul Şehir"), at(2), Json::object(), QStringLiteral("Not-Hex-Hash") }),
         makeContent({ QStringLiteral("شهادة تخرج"), at(3), Json::object(), QStringLiteral("ABCDEF0123"),
             QStringLiteral("Broken ") + loneSurrogate + QStringLiteral(" text") }),
-        makeContent({ QStringLiteral("Tab\tand\nlines"), at(4), Json::object(), QString() }),
+        makeContent({ QStringLiteral("Tab\tand\nlines"), at(4), Json { { "recipient", "İpek" }, { "issuer", 42 } },
+            QString() }),
     };
     const auto plainRule = [&contents](const QString &query) {
-        const QString lower = query.toLower();
         QStringList kept;
         for (auto it = contents.crbegin(); it != contents.crend(); ++it) {
-            const PortableContent &c = *it;
-            if (c.name().toLower().contains(lower) || c.contentHash().toLower().contains(lower)
-                || c.standardName().toLower().contains(lower) || c.description().toLower().contains(lower))
-                kept.append(c.name());
+            if (matchesSearch(*it, query))
+                kept.append(it->name());
         }
         return kept;
     };
     const QStringList queries { QStringLiteral("b") + QChar(u'\0') + QStringLiteral("c"), "cd", "bc", "İ",
         "i̇stanbul", "ŞEHİR", "t-h", "HEX", "cdef01", "ABCDEF0123Z", "تخرج", loneSurrogate, "n\nl", "z5-cert",
-        "\t", " " };
+        "\t", " ", "i̇pek", "42" };
 
     ContentCollection collection;
     collection.reset(ContentCollection::Prepared(contents));

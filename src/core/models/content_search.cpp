@@ -2,6 +2,8 @@
 
 #include "utils/text.h"
 
+#include <algorithm>
+
 namespace vexo {
 
 QString certificateText(const PortableContent &content, const char *key)
@@ -17,9 +19,9 @@ QString certificateText(const PortableContent &content, const char *key)
 
 SearchableTexts searchableTexts(const PortableContent &content)
 {
-    return { content.name(), content.contentHash(), content.standardName(), content.description(),
-        certificateText(content, "recipient"), certificateText(content, "issuer"),
-        certificateText(content, "certificate_id") };
+    return { content.contentHash(),
+        { content.name(), content.standardName(), content.description(), certificateText(content, "recipient"),
+            certificateText(content, "issuer"), certificateText(content, "certificate_id") } };
 }
 
 bool matchesSearch(const PortableContent &content, const QString &query)
@@ -27,11 +29,10 @@ bool matchesSearch(const PortableContent &content, const QString &query)
     if (query.isEmpty())
         return false;
     const QString lowerQuery = query.toLower();
-    for (const QString &text : searchableTexts(content)) {
-        if (text.toLower().contains(lowerQuery))
-            return true;
-    }
-    return false;
+    const SearchableTexts texts = searchableTexts(content);
+    return texts.contentHash.toLower().contains(lowerQuery)
+        || std::any_of(texts.words.begin(), texts.words.end(),
+            [&lowerQuery](const QString &text) { return text.toLower().contains(lowerQuery); });
 }
 
 } // namespace vexo

@@ -11,10 +11,13 @@ namespace vexo {
 // it or holds a list or a map there.
 QString certificateText(const PortableContent &content, const char *key);
 
-// The texts a free-text search looks in, in the order they are tried: name, certificate hash,
-// standard name, description, then the certificate's recipient, issuer and certificate id
-// (the text form of each, empty when the data lacks it).
-using SearchableTexts = std::array<QString, 7>;
+// The texts a free-text search looks in: the certificate hash, and the name, standard name,
+// description, then the certificate's recipient, issuer and certificate id (the text form of
+// each, empty when the data lacks it).
+struct SearchableTexts {
+    QString contentHash;
+    std::array<QString, 6> words;
+};
 SearchableTexts searchableTexts(const PortableContent &content);
 
 // Whether query, compared without regard to case, is part of any searchable text. An empty
