@@ -8,7 +8,7 @@
 set -euo pipefail
 
 out=${1:-screenshots}
-screens=${2:-"home create filter details qr settings help batch"}
+screens=${2:-"home create filter details qr settings help batch check"}
 languages=${3:-"en tr ar"}
 themes=${4:-"light dark"}
 bin="$(cd "$(dirname "$0")/.." && pwd)/build/bin"
@@ -42,12 +42,29 @@ for i in range(36):
 PY
 "$bin/vexocert" --quiet --documents "$work" batch "$work/demo.csv" >/dev/null
 
+# The check page shows an archive whose recipient was changed after it was exported.
+printf '%s' '{"type":"degree","recipient":"Jane Doe","issuer":"Example University","description":"BSc Physics","date":"2024-06-15","certificate_id":"EU-2024-017"}' > "$work/jane.json"
+jane=$("$bin/vexocert" --quiet --documents "$work/giver" create --data "$work/jane.json" | python3 -c 'import json, sys; print(json.load(sys.stdin)["id"])')
+"$bin/vexocert" --quiet --documents "$work/giver" export "$jane" --out "$work/jane.pcontent" >/dev/null
+python3 - "$work/jane.pcontent" "$work/altered.pcontent" <<'PY'
+import json, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z, zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED) as out:
+    for info in z.infolist():
+        data = z.read(info)
+        if info.filename == 'metadata.json':
+            meta = json.loads(data)
+            meta['standardData']['recipient'] = 'Jane Dough'
+            data = json.dumps(meta).encode()
+        out.writestr(info.filename, data)
+PY
+
 for language in $languages; do
   for theme in $themes; do
     "$bin/vexocert" --quiet settings --language "$language" --theme "$theme" >/dev/null
     for screen in $screens; do
       show=()
       [ "$screen" = home ] || show=(--show "$screen")
+      [ "$screen" = check ] && show=("$work/altered.pcontent")
       "${run_window[@]}" "$bin/vexo-certifier" --documents "$work" --screenshot "$out/$screen-$language-$theme.png" "${show[@]}" \
         2>&1 | grep -E '^(Saved|Could not)' || true
     done

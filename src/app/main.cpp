@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -44,9 +45,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Save a picture of the window to FILE once the certificates have loaded, then quit."),
         QStringLiteral("FILE"));
     const QCommandLineOption showOption(
-        QStringLiteral("show"), QStringLiteral("With --screenshot: open the dialog or page NAME first (create, filter, help, settings, batch, details, qr)."),
+        QStringLiteral("show"), QStringLiteral("With --screenshot: open the dialog or page NAME first (create, filter, help, settings, batch, check, details, qr)."),
         QStringLiteral("NAME"));
     parser.addOptions({documentsOption, screenshotOption, showOption});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .pcontent archive to check."),
+                                 QStringLiteral("[FILE]"));
     parser.process(app);
 
     // The state objects, in the order the screens depend on them.
@@ -68,6 +71,9 @@ int main(int argc, char *argv[])
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));
     traceStartup(engine, state, sinceStart);
+    if (!parser.positionalArguments().isEmpty() && !engine.rootObjects().isEmpty())
+        QMetaObject::invokeMethod(engine.rootObjects().constFirst(), "openArchiveCheck",
+                                  Q_ARG(QVariant, QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath()));
 
     if (parser.isSet(screenshotOption)) {
         vexo::takeScreenshotWhenLoaded(engine, state, parser.value(screenshotOption), parser.value(showOption));

@@ -1,8 +1,10 @@
 #include "archive_check_provider.h"
 
+#include "certificate_printer.h"
 #include "chain_lookup.h"
 #include "qr_payload.h"
 #include "services/content_service.h"
+#include "services/export_paths.h"
 #include "settings_provider.h"
 #include "standards/z5_certificate_standard.h"
 #include "variant_json.h"
@@ -115,13 +117,29 @@ QStringList ArchiveCheckProvider::warnings() const
 {
     if (m_mode != QLatin1String("archive") || !m_check || !m_check->dataValid())
         return {};
-    return m_check->notice().warnings();
+    ImportNotice notice = m_check->notice();
+    notice.recordedHash = notice.recomputedHash; // the hash step names both hashes already
+    return notice.warnings();
 }
 
 bool ArchiveCheckProvider::canImport() const
 {
     return m_mode == QLatin1String("archive") && m_check && m_check->readable() && m_check->filesMatch()
            && m_check->dataValid();
+}
+
+QString ArchiveCheckProvider::suggestedPdfName() const
+{
+    const QString name = canImport() ? m_check->recorded.name().trimmed() : QString();
+    return exportFileName(name.isEmpty() ? QStringLiteral("certificate") : name, QStringLiteral(".pdf"));
+}
+
+bool ArchiveCheckProvider::saveAsPdf(CertificatePrinter *printer, const QString &fileUrlOrPath)
+{
+    if (!printer || !canImport() || printer->busy())
+        return false;
+    printer->savePdfFor(m_check->asImported(), fileUrlOrPath);
+    return true;
 }
 
 void ArchiveCheckProvider::startOver(const QString &mode)

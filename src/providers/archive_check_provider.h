@@ -16,6 +16,7 @@
 
 namespace vexo {
 
+class CertificatePrinter;
 class SettingsProvider;
 
 // The state behind the check page: checks a .pcontent archive step by step (on a worker
@@ -26,6 +27,7 @@ class ArchiveCheckProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("settings_provider.h")
+    Q_MOC_INCLUDE("certificate_printer.h")
     Q_PROPERTY(vexo::SettingsProvider *settingsProvider READ settingsProvider WRITE setSettingsProvider NOTIFY
                    settingsProviderChanged)
     // "" before any check, "archive" or "hash"
@@ -46,7 +48,8 @@ class ArchiveCheckProvider : public QObject {
     Q_PROPERTY(QString hashedText READ hashedText NOTIFY changed)
     // The certificate hash looked up (or to be looked up) on the chain.
     Q_PROPERTY(QString contentHash READ contentHash NOTIFY changed)
-    // What an import would not take over from the archive's claims.
+    // What an import would not take over from the archive's claims, beyond the hash the steps
+    // report: owner, creator and reputation points.
     Q_PROPERTY(QStringList warnings READ warnings NOTIFY changed)
     // An import of this archive would succeed: readable, every file proven, valid data.
     Q_PROPERTY(bool canImport READ canImport NOTIFY changed)
@@ -76,6 +79,12 @@ public:
     // Looks a certificate hash up alone. Takes a bare hash or a scanned "UR:VERIFY-PROFILE/…" or
     // "UR:SEND-RPS/…"; returns false, and starts nothing, when the text holds no certificate hash.
     Q_INVOKABLE bool checkHash(const QString &text);
+
+    // A file name for the PDF's save dialog, after the checked certificate's name.
+    Q_INVOKABLE QString suggestedPdfName() const;
+    // Writes the checked certificate, as an import would store it, to a PDF through `printer`,
+    // whose finished() answers; false, and nothing started, when there is nothing to write.
+    Q_INVOKABLE bool saveAsPdf(vexo::CertificatePrinter *printer, const QString &fileUrlOrPath);
 
     // The client the lookups use, so tests can set its time limits.
     ElectrumService &electrumService() { return m_electrum; }

@@ -617,11 +617,11 @@ QFuture<QString> ContentProvider::exportDirectory()
 void ContentProvider::importContent(const QString &fileUrlOrPath)
 {
     setLoading(true);
-    const auto finish = [this](const QString &id, const QString &error) {
+    const auto finish = [this](const QString &id, const QString &error, const QStringList &warnings = {}) {
         if (!error.isEmpty())
             setError(QStringLiteral("Failed to import content: %1").arg(error));
         setLoading(false);
-        emit importContentFinished(error.isEmpty(), id, error);
+        emit importContentFinished(error.isEmpty(), id, error, warnings);
     };
 
     const QString path = localPath(fileUrlOrPath);
@@ -645,9 +645,10 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
             try {
                 ImportOutcome outcome = done.result();
                 const QString id = outcome.imported.content.id();
+                const QStringList warnings = outcome.imported.notice.warnings();
                 setContents(std::move(*outcome.contents));
                 setSelectedContent(std::move(outcome.imported.content), std::move(outcome.imported.temporaryFiles));
-                finish(id, {});
+                finish(id, {}, warnings);
             } catch (const std::exception &error) {
                 finish({}, errorText(error));
             }

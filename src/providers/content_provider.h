@@ -129,7 +129,9 @@ signals:
 
     void createContentFinished(bool ok, const QString &contentId, const QString &error);
     void updateContentTagsFinished(const QString &contentId, bool ok, const QString &error);
-    void importContentFinished(bool ok, const QString &contentId, const QString &error);
+    // warnings: what of the archive's own claims was not taken over (a replaced certificate hash,
+    // dropped profile fields), one sentence each.
+    void importContentFinished(bool ok, const QString &contentId, const QString &error, const QStringList &warnings);
     void exportContentFinished(
         const QString &contentId, bool ok, const QString &filePath, const QString &error);
     // report: what failed, as verification_variant.h describes it; empty when nothing was checked.

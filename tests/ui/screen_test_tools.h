@@ -5,6 +5,9 @@
 
 #include "qr/zbar_decoder.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -46,6 +49,29 @@ public:
             return false;
         text.replace(before.toUtf8(), after.toUtf8());
         return file.resize(0) && file.seek(0) && file.write(text) == text.size();
+    }
+
+    // Every file and folder under the store with its size, time and content hash, to show that
+    // something left the store as it was.
+    Q_INVOKABLE QStringList storeSnapshot() const
+    {
+        QStringList entries;
+        QDirIterator it(m_documentsDir + QStringLiteral("/pcontent"), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.nextFileInfo());
+            QFile file(info.filePath());
+            const QByteArray hash = info.isFile() && file.open(QIODevice::ReadOnly)
+                                        ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+                                        : QByteArray();
+            entries << QStringLiteral("%1 %2 %3 %4")
+                           .arg(info.filePath())
+                           .arg(info.size())
+                           .arg(info.lastModified().toMSecsSinceEpoch())
+                           .arg(QString::fromLatin1(hash));
+        }
+        entries.sort();
+        return entries;
     }
 
 signals:

@@ -339,6 +339,14 @@
 <context>
     <name>HomeScreen</name>
     <message>
+        <source>Check a certificate</source>
+        <translation>التحقق من شهادة</translation>
+    </message>
+    <message>
+        <source>Imported with warnings</source>
+        <translation>تم الاستيراد مع تحذيرات</translation>
+    </message>
+    <message>
         <source>Certificate imported successfully</source>
         <translation>تم استيراد الشهادة بنجاح</translation>
     </message>
@@ -871,40 +879,8 @@ You can open it with any spreadsheet application.</source>
         <translation>تفاصيل الشهادة</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>النوع</translation>
-    </message>
-    <message>
-        <source>Recipient</source>
-        <translation>المستلم</translation>
-    </message>
-    <message>
-        <source>Issuer</source>
-        <translation>المُصدِر</translation>
-    </message>
-    <message>
         <source>Description</source>
         <translation>الوصف</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>التاريخ</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>المدة</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>الحدث</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <source>Certificate ID</source>
-        <translation>معرف الشهادة</translation>
     </message>
     <message>
         <source>Tags</source>
@@ -1702,6 +1678,274 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Select</source>
         <translation>تحديد</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveCheckReport</name>
+    <message>
+        <source>Readable archive</source>
+        <translation>أرشيف قابل للقراءة</translation>
+    </message>
+    <message>
+        <source>Certificate "%1" (%2); entries in the archive: %3</source>
+        <translation>الشهادة "%1" (%2)؛ عدد العناصر في الأرشيف: %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its recorded hash</source>
+        <translation>%1 لا يطابق الهاش المسجل له</translation>
+    </message>
+    <message>
+        <source>%1 is missing from the archive</source>
+        <translation>%1 مفقود من الأرشيف</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>تعذرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>الملفات المرفقة</translation>
+    </message>
+    <message>
+        <source>Not checked: the archive cannot be read</source>
+        <translation>لم يتم التحقق: تعذرت قراءة الأرشيف</translation>
+    </message>
+    <message>
+        <source>The archive has no attached files</source>
+        <translation>لا يحتوي الأرشيف على ملفات مرفقة</translation>
+    </message>
+    <message>
+        <source>Every file matches its recorded hash (files checked: %1)</source>
+        <translation>كل ملف يطابق الهاش المسجل له (الملفات المفحوصة: %1)</translation>
+    </message>
+    <message>
+        <source>Certificate data</source>
+        <translation>بيانات الشهادة</translation>
+    </message>
+    <message>
+        <source>Valid under the standard %1</source>
+        <translation>صالحة وفق المعيار %1</translation>
+    </message>
+    <message>
+        <source>Certificate hash</source>
+        <translation>هاش الشهادة</translation>
+    </message>
+    <message>
+        <source>Not checked: the certificate data is not valid</source>
+        <translation>لم يتم التحقق: بيانات الشهادة غير صالحة</translation>
+    </message>
+    <message>
+        <source>The data gives the recorded hash %1</source>
+        <translation>البيانات تعطي الهاش المسجل %1</translation>
+    </message>
+    <message>
+        <source>The archive records %1, but the data gives %2: this is not the certificate that was registered</source>
+        <translation>يسجل الأرشيف %1، لكن البيانات تعطي %2: هذه ليست الشهادة التي تم تسجيلها</translation>
+    </message>
+    <message>
+        <source>no hash</source>
+        <translation>لا يوجد هاش</translation>
+    </message>
+    <message>
+        <source>Registration on the chain</source>
+        <translation>التسجيل على السلسلة</translation>
+    </message>
+    <message>
+        <source>Registered: owner %1, creator %2, %3 reputation points</source>
+        <translation>مسجلة: المالك %1، المنشئ %2، %3 نقاط سمعة</translation>
+    </message>
+    <message>
+        <source>Not registered: owner %1, creator %2, %3 reputation points</source>
+        <translation>غير مسجلة: المالك %1، المنشئ %2، %3 نقاط سمعة</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message>
+        <source>Not registered: the node %1 has no profile for %2</source>
+        <translation>غير مسجلة: لا يملك الخادم %1 ملفًا شخصيًا لـ %2</translation>
+    </message>
+    <message>
+        <source>The node %1 could not be asked: %2</source>
+        <translation>تعذر الاستعلام من الخادم %1: %2</translation>
+    </message>
+    <message>
+        <source>Not asked: the archive did not pass the checks above</source>
+        <translation>لم يتم الاستعلام: لم يجتز الأرشيف الفحوصات أعلاه</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>جارٍ التحقق…</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>تم التحقق</translation>
+    </message>
+    <message>
+        <source>Intact</source>
+        <translation>سليمة</translation>
+    </message>
+    <message>
+        <source>Not registered</source>
+        <translation>غير مسجلة</translation>
+    </message>
+    <message>
+        <source>Altered</source>
+        <translation>معدّلة</translation>
+    </message>
+    <message>
+        <source>Could not check</source>
+        <translation>تعذر التحقق</translation>
+    </message>
+    <message>
+        <source>The checks are running.</source>
+        <translation>الفحوصات قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>This certificate is registered on the chain, and nothing in it was changed.</source>
+        <translation>هذه الشهادة مسجلة على السلسلة، ولم يتغير فيها شيء.</translation>
+    </message>
+    <message>
+        <source>Nothing in this certificate was changed; its registration was not looked up.</source>
+        <translation>لم يتغير شيء في هذه الشهادة؛ ولم يتم البحث عن تسجيلها.</translation>
+    </message>
+    <message>
+        <source>The chain holds no registration for this certificate.</source>
+        <translation>لا يوجد على السلسلة تسجيل لهذه الشهادة.</translation>
+    </message>
+    <message>
+        <source>This archive is damaged or was changed after it was exported. Do not rely on it.</source>
+        <translation>هذا الأرشيف تالف أو تم تعديله بعد تصديره. لا تعتمد عليه.</translation>
+    </message>
+    <message>
+        <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
+        <translation>تعذر سؤال الخادم عما إذا كانت هذه الشهادة مسجلة. هذا لا يعني أنها غير مسجلة: حاول مرة أخرى لاحقًا أو تحقق من إعدادات الخادم.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotice</name>
+    <message>
+        <source>The archive records the certificate hash %1, but its data gives %2: this is not the certificate that was registered.</source>
+        <translation>يسجل الأرشيف هاش الشهادة %1، لكن بياناته تعطي %2: هذه ليست الشهادة التي تم تسجيلها.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(لا يوجد)</translation>
+    </message>
+    <message>
+        <source>The archive's owner (%1), creator (%2) and reputation points (%3) were not taken over; look the profile up on the chain.</source>
+        <translation>لم يتم أخذ المالك (%1) والمنشئ (%2) ونقاط السمعة (%3) من الأرشيف؛ ابحث عن الملف الشخصي على السلسلة.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveCheckScreen</name>
+    <message>
+        <source>Check a certificate</source>
+        <translation>التحقق من شهادة</translation>
+    </message>
+    <message>
+        <source>Enter a certificate hash: 64 hexadecimal digits, or a scanned UR:VERIFY-PROFILE/… or UR:SEND-RPS/… text</source>
+        <translation>أدخل هاش شهادة: 64 رقمًا سداسيًا عشريًا، أو نص UR:VERIFY-PROFILE/… أو UR:SEND-RPS/… ممسوحًا</translation>
+    </message>
+    <message>
+        <source>Certificate archives (*.pcontent *.PCONTENT)</source>
+        <translation>أرشيفات الشهادات (*.pcontent *.PCONTENT)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>جميع الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Choose an archive…</source>
+        <translation>اختر أرشيفًا…</translation>
+    </message>
+    <message>
+        <source>or paste a certificate hash</source>
+        <translation>أو الصق هاش شهادة</translation>
+    </message>
+    <message>
+        <source>Check hash</source>
+        <translation>تحقق من الهاش</translation>
+    </message>
+    <message>
+        <source>Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.</source>
+        <translation>اختر أرشيف .pcontent الذي تلقيته لترى ما إذا كان سليمًا ومسجلًا. لا يُضاف شيء إلى مخزنك ما لم تستورده.</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>الفحوصات</translation>
+    </message>
+    <message>
+        <source>%1: could not check</source>
+        <translation>%1: تعذر التحقق</translation>
+    </message>
+    <message>
+        <source>Certificate Details</source>
+        <translation>تفاصيل الشهادة</translation>
+    </message>
+    <message>
+        <source>Certificate Hash</source>
+        <translation>هاش الشهادة</translation>
+    </message>
+    <message>
+        <source>Hide what was hashed</source>
+        <translation>إخفاء ما حُسب له الهاش</translation>
+    </message>
+    <message>
+        <source>Show what was hashed</source>
+        <translation>عرض ما حُسب له الهاش</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>حفظ بصيغة PDF…</translation>
+    </message>
+    <message>
+        <source>Import into my store</source>
+        <translation>استيراد إلى مخزني</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateDataRows</name>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>المستلم</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>المُصدِر</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>الحدث</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>معرف الشهادة</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,14 @@
 <context>
     <name>HomeScreen</name>
     <message>
+        <source>Check a certificate</source>
+        <translation>Sertifika denetle</translation>
+    </message>
+    <message>
+        <source>Imported with warnings</source>
+        <translation>Uyarılarla içe aktarıldı</translation>
+    </message>
+    <message>
         <source>Certificate imported successfully</source>
         <translation>Sertifika başarıyla içe aktarıldı</translation>
     </message>
@@ -871,40 +879,8 @@ You can open it with any spreadsheet application.</translation>
         <translation>Sertifika Detayları</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>Tür</translation>
-    </message>
-    <message>
-        <source>Recipient</source>
-        <translation>Alıcı</translation>
-    </message>
-    <message>
-        <source>Issuer</source>
-        <translation>Veren Kurum</translation>
-    </message>
-    <message>
         <source>Description</source>
         <translation>Açıklama</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Tarih</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>Süre</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Etkinlik</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Konum</translation>
-    </message>
-    <message>
-        <source>Certificate ID</source>
-        <translation>Sertifika Kimliği</translation>
     </message>
     <message>
         <source>Tags</source>
@@ -1702,6 +1678,274 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Select</source>
         <translation>Seç</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveCheckReport</name>
+    <message>
+        <source>Readable archive</source>
+        <translation>Okunabilir arşiv</translation>
+    </message>
+    <message>
+        <source>Certificate "%1" (%2); entries in the archive: %3</source>
+        <translation>Sertifika "%1" (%2); arşivdeki öğeler: %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its recorded hash</source>
+        <translation>%1 kayıtlı hash değeriyle eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>%1 is missing from the archive</source>
+        <translation>%1 arşivde yok</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Ekli dosyalar</translation>
+    </message>
+    <message>
+        <source>Not checked: the archive cannot be read</source>
+        <translation>Denetlenmedi: arşiv okunamıyor</translation>
+    </message>
+    <message>
+        <source>The archive has no attached files</source>
+        <translation>Arşivde ekli dosya yok</translation>
+    </message>
+    <message>
+        <source>Every file matches its recorded hash (files checked: %1)</source>
+        <translation>Her dosya kayıtlı hash değeriyle eşleşiyor (denetlenen dosya: %1)</translation>
+    </message>
+    <message>
+        <source>Certificate data</source>
+        <translation>Sertifika verileri</translation>
+    </message>
+    <message>
+        <source>Valid under the standard %1</source>
+        <translation>%1 standardına göre geçerli</translation>
+    </message>
+    <message>
+        <source>Certificate hash</source>
+        <translation>Sertifika hash'i</translation>
+    </message>
+    <message>
+        <source>Not checked: the certificate data is not valid</source>
+        <translation>Denetlenmedi: sertifika verileri geçerli değil</translation>
+    </message>
+    <message>
+        <source>The data gives the recorded hash %1</source>
+        <translation>Veriler kayıtlı hash değerini veriyor: %1</translation>
+    </message>
+    <message>
+        <source>The archive records %1, but the data gives %2: this is not the certificate that was registered</source>
+        <translation>Arşiv %1 kaydediyor, ancak veriler %2 veriyor: bu, kaydedilen sertifika değil</translation>
+    </message>
+    <message>
+        <source>no hash</source>
+        <translation>hash yok</translation>
+    </message>
+    <message>
+        <source>Registration on the chain</source>
+        <translation>Zincirdeki kayıt</translation>
+    </message>
+    <message>
+        <source>Registered: owner %1, creator %2, %3 reputation points</source>
+        <translation>Kayıtlı: sahip %1, oluşturan %2, %3 itibar puanı</translation>
+    </message>
+    <message>
+        <source>Not registered: owner %1, creator %2, %3 reputation points</source>
+        <translation>Kayıtlı değil: sahip %1, oluşturan %2, %3 itibar puanı</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>ayarlanmadı</translation>
+    </message>
+    <message>
+        <source>Not registered: the node %1 has no profile for %2</source>
+        <translation>Kayıtlı değil: %1 düğümünde %2 için profil yok</translation>
+    </message>
+    <message>
+        <source>The node %1 could not be asked: %2</source>
+        <translation>%1 düğümüne sorulamadı: %2</translation>
+    </message>
+    <message>
+        <source>Not asked: the archive did not pass the checks above</source>
+        <translation>Sorulmadı: arşiv yukarıdaki denetimlerden geçmedi</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Doğrulandı</translation>
+    </message>
+    <message>
+        <source>Intact</source>
+        <translation>Bozulmamış</translation>
+    </message>
+    <message>
+        <source>Not registered</source>
+        <translation>Kayıtlı değil</translation>
+    </message>
+    <message>
+        <source>Altered</source>
+        <translation>Değiştirilmiş</translation>
+    </message>
+    <message>
+        <source>Could not check</source>
+        <translation>Denetlenemedi</translation>
+    </message>
+    <message>
+        <source>The checks are running.</source>
+        <translation>Denetimler sürüyor.</translation>
+    </message>
+    <message>
+        <source>This certificate is registered on the chain, and nothing in it was changed.</source>
+        <translation>Bu sertifika zincirde kayıtlı ve içinde hiçbir şey değiştirilmemiş.</translation>
+    </message>
+    <message>
+        <source>Nothing in this certificate was changed; its registration was not looked up.</source>
+        <translation>Bu sertifikada hiçbir şey değiştirilmemiş; kaydı sorgulanmadı.</translation>
+    </message>
+    <message>
+        <source>The chain holds no registration for this certificate.</source>
+        <translation>Zincirde bu sertifika için kayıt yok.</translation>
+    </message>
+    <message>
+        <source>This archive is damaged or was changed after it was exported. Do not rely on it.</source>
+        <translation>Bu arşiv bozuk ya da dışa aktarıldıktan sonra değiştirilmiş. Ona güvenmeyin.</translation>
+    </message>
+    <message>
+        <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
+        <translation>Düğüme bu sertifikanın kayıtlı olup olmadığı sorulamadı. Bu, kayıtlı olmamakla aynı şey değildir: daha sonra yeniden deneyin ya da düğüm ayarlarını denetleyin.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotice</name>
+    <message>
+        <source>The archive records the certificate hash %1, but its data gives %2: this is not the certificate that was registered.</source>
+        <translation>Arşiv %1 sertifika hash'ini kaydediyor, ancak verileri %2 veriyor: bu, kaydedilen sertifika değil.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(yok)</translation>
+    </message>
+    <message>
+        <source>The archive's owner (%1), creator (%2) and reputation points (%3) were not taken over; look the profile up on the chain.</source>
+        <translation>Arşivdeki sahip (%1), oluşturan (%2) ve itibar puanı (%3) alınmadı; profili zincirde sorgulayın.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveCheckScreen</name>
+    <message>
+        <source>Check a certificate</source>
+        <translation>Sertifika denetle</translation>
+    </message>
+    <message>
+        <source>Enter a certificate hash: 64 hexadecimal digits, or a scanned UR:VERIFY-PROFILE/… or UR:SEND-RPS/… text</source>
+        <translation>Bir sertifika hash'i girin: 64 onaltılık basamak ya da taranmış bir UR:VERIFY-PROFILE/… veya UR:SEND-RPS/… metni</translation>
+    </message>
+    <message>
+        <source>Certificate archives (*.pcontent *.PCONTENT)</source>
+        <translation>Sertifika arşivleri (*.pcontent *.PCONTENT)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Choose an archive…</source>
+        <translation>Arşiv seçin…</translation>
+    </message>
+    <message>
+        <source>or paste a certificate hash</source>
+        <translation>ya da bir sertifika hash'i yapıştırın</translation>
+    </message>
+    <message>
+        <source>Check hash</source>
+        <translation>Hash'i denetle</translation>
+    </message>
+    <message>
+        <source>Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.</source>
+        <translation>Size verilen bir .pcontent arşivini seçin; bozulmamış ve kayıtlı olup olmadığını görün. İçe aktarmadıkça deponuza hiçbir şey eklenmez.</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Denetimler</translation>
+    </message>
+    <message>
+        <source>%1: could not check</source>
+        <translation>%1: denetlenemedi</translation>
+    </message>
+    <message>
+        <source>Certificate Details</source>
+        <translation>Sertifika Detayları</translation>
+    </message>
+    <message>
+        <source>Certificate Hash</source>
+        <translation>Sertifika Hash'i</translation>
+    </message>
+    <message>
+        <source>Hide what was hashed</source>
+        <translation>Hash'lenen veriyi gizle</translation>
+    </message>
+    <message>
+        <source>Show what was hashed</source>
+        <translation>Hash'lenen veriyi göster</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>PDF olarak kaydet…</translation>
+    </message>
+    <message>
+        <source>Import into my store</source>
+        <translation>Depoma aktar</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateDataRows</name>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Alıcı</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Veren Kurum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Etkinlik</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>Sertifika Kimliği</translation>
     </message>
 </context>
 </TS>

@@ -29,13 +29,19 @@ ApplicationWindow {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
-        initialItem: HomeScreen {}
+        initialItem: HomeScreen { id: homeScreen }
     }
 
     // In the overlay, above every dialog and its scrim.
     SnackBar {
         id: snackBar
         parent: Overlay.overlay
+    }
+
+    // Opens the check page on an archive (a path or a file URL): for files opened with the
+    // application or dropped on it.
+    function openArchiveCheck(path) {
+        return homeScreen.openArchiveCheck(path)
     }
 
     Component.onCompleted: {

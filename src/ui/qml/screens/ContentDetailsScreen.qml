@@ -24,20 +24,6 @@ AppPage {
     readonly property bool isCertificate: content.standardName === "Z5-CERT-HASH"
     readonly property var certificateData: content.standardData || ({})
 
-    function textOf(value) {
-        if (value === undefined || value === null)
-            return ""
-        return typeof value === "object" ? JSON.stringify(value) : String(value)
-    }
-
-    function has(key) {
-        return certificateData[key] !== undefined
-    }
-
-    function capitalized(text) {
-        return text.length > 0 ? text.charAt(0).toUpperCase() + text.substring(1) : text
-    }
-
     function showAddressQR(address, label) {
         return Shell.openDialog(addressQrDialog, { address: address, label: label })
     }
@@ -205,31 +191,7 @@ AppPage {
                     spacing: 8
 
                     CardHeading { text: qsTr("Certificate Details") }
-                    InfoRow { label: qsTr("Type"); value: screen.capitalized(screen.textOf(screen.certificateData.type)) }
-                    InfoRow { label: qsTr("Recipient"); value: screen.textOf(screen.certificateData.recipient) }
-                    InfoRow { label: qsTr("Issuer"); value: screen.textOf(screen.certificateData.issuer) }
-                    InfoRow { label: qsTr("Description"); value: screen.textOf(screen.certificateData.description) }
-                    InfoRow { label: qsTr("Date"); value: screen.textOf(screen.certificateData.date) }
-                    InfoRow {
-                        visible: screen.has("duration")
-                        label: qsTr("Duration")
-                        value: screen.textOf(screen.certificateData.duration)
-                    }
-                    InfoRow {
-                        visible: screen.has("event")
-                        label: qsTr("Event")
-                        value: screen.textOf(screen.certificateData.event)
-                    }
-                    InfoRow {
-                        visible: screen.has("location")
-                        label: qsTr("Location")
-                        value: screen.textOf(screen.certificateData.location)
-                    }
-                    InfoRow {
-                        visible: screen.has("certificate_id")
-                        label: qsTr("Certificate ID")
-                        value: screen.textOf(screen.certificateData.certificate_id)
-                    }
+                    CertificateDataRows { certificateData: screen.certificateData }
 
                     RowLayout {
                         objectName: "tagLine"

@@ -12,6 +12,7 @@ Page {
     objectName: "homeScreen"
 
     property bool importing: false
+    readonly property alias importDialog: importDialog
     // The window's shortcuts act only while this page is on top and no dialog is open.
     readonly property bool isCurrent: StackView.status === StackView.Active || StackView.status === StackView.Activating
 
@@ -19,6 +20,11 @@ Page {
     function startImport() {
         if (!importing)
             importDialog.open()
+    }
+
+    // The check page, on an archive (a path or a file URL) when one is given.
+    function openArchiveCheck(path) {
+        return Shell.push(checkPage, path ? { filePath: path } : {})
     }
 
     function focusSearch() {
@@ -43,6 +49,8 @@ Page {
             Shell.push(settingsPage)
         else if (name === "batch")
             Shell.push(batchPage)
+        else if (name === "check")
+            openArchiveCheck("")
         else if (name === "details" || name === "qr")
             openFirstDetails(name === "qr")
     }
@@ -74,9 +82,13 @@ Page {
             if (!ok)
                 Shell.showError(error)
         }
-        function onImportContentFinished(ok, contentId, error) {
+        function onImportContentFinished(ok, contentId, error, warnings) {
+            if (!screen.importing)
+                return // the check page imports too, and answers for itself
             screen.importing = false
-            if (ok)
+            if (ok && warnings.length > 0)
+                Shell.openDialog(importWarningDialog, { title: qsTr("Imported with warnings"), text: warnings.join("\n\n") })
+            else if (ok)
                 Shell.showSuccess(qsTr("Certificate imported successfully"))
             else
                 Shell.showError(ContentProvider.lastError, 5000)
@@ -98,6 +110,8 @@ Page {
     Component { id: batchPage; CertificateBatchScreen {} }
     Component { id: helpPage; HelpScreen {} }
     Component { id: settingsPage; SettingsScreen {} }
+    Component { id: checkPage; ArchiveCheckScreen {} }
+    Component { id: importWarningDialog; MessageDialog {} }
 
     header: ToolBar {
         Material.elevation: 0
@@ -180,6 +194,12 @@ Page {
                 shortcutText: AppShortcuts.text(AppShortcuts.importArchive)
                 enabled: !screen.importing
                 onClicked: screen.startImport()
+            }
+            IconButton {
+                objectName: "checkButton"
+                glyph: Icons.verifiedUser
+                tooltip: qsTr("Check a certificate")
+                onClicked: screen.openArchiveCheck("")
             }
             IconButton {
                 objectName: "batchButton"

@@ -10,6 +10,7 @@ QtObject {
     readonly property string arrowForward: "\ue5c8"
     readonly property string batch: "\ue03b"
     readonly property string category: "\ue574"
+    readonly property string cancel: "\ue5c9"
     readonly property string check: "\ue5ca"
     readonly property string checkCircle: "\ue86c"
     readonly property string chevronLeft: "\ue5cb"

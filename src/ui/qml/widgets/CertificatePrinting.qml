@@ -11,7 +11,8 @@ Item {
 
     readonly property bool busy: CertificatePrinter.busy
     property bool started: false
-    property var pendingIds: []
+    // Writes the PDF to the file URL the save dialog gives.
+    property var writePdf: null
 
     function print(ids) {
         started = true
@@ -19,10 +20,15 @@ Item {
     }
 
     function saveAsPdf(ids) {
-        pendingIds = ids
+        saveAsPdfWith(CertificatePrinter.suggestedFileName(ids), file => CertificatePrinter.saveAsPdf(ids, file))
+    }
+
+    // The save dialog, starting in the export folder at `fileName`; `write(fileUrl)` starts the run.
+    function saveAsPdfWith(fileName, write) {
+        writePdf = write
         if (CertificatePrinter.exportFolder.toString().length > 0)
             saveDialog.currentFolder = CertificatePrinter.exportFolder
-        saveDialog.selectedFile = saveDialog.currentFolder + "/" + CertificatePrinter.suggestedFileName(ids)
+        saveDialog.selectedFile = saveDialog.currentFolder + "/" + fileName
         saveDialog.open()
     }
 
@@ -64,7 +70,8 @@ Item {
         nameFilters: [qsTr("PDF documents (*.pdf)")]
         onAccepted: {
             printing.started = true
-            CertificatePrinter.saveAsPdf(printing.pendingIds, selectedFile.toString())
+            if (printing.writePdf(selectedFile.toString()) === false)
+                printing.started = false
         }
     }
 

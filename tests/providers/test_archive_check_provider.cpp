@@ -1,0 +1,114 @@
+#include "archive_check_provider.h"
+#include "preference_store.h"
+#include "settings_provider.h"
+
+#include "core/store_test_support.h"
+#include "net/fake_electrum_server.h"
+#include "providers/fake_credential_store.h"
+#include "qt_event_loop.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace vexo;
+using namespace vexo::test;
+using namespace vexo::testing;
+
+namespace {
+
+// A receiver's check page: an archive from another store, and the receiver's own node settings.
+class ArchiveCheckProviderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const PortableContent content = origin.create("Jane Doe", {QByteArray("%PDF diploma ").repeated(50)});
+        archive = work.filePath(QStringLiteral("jane.pcontent"));
+        ContentService store(origin.documents());
+        store.initialize();
+        store.exportContent(content, archive);
+        hash = content.contentHash();
+        provider.electrumService().setReplyTimeout(std::chrono::milliseconds(300));
+    }
+
+    void useNode(quint16 port)
+    {
+        QSettings(work.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("node_settings"),
+                      QStringLiteral(R"({"host":"127.0.0.1","port":%1,"username":""})").arg(port));
+        prefs = std::make_unique<PreferenceStore>(work.filePath(QStringLiteral("prefs.ini")));
+        settings = std::make_unique<SettingsProvider>(*prefs, credentials);
+        provider.setSettingsProvider(settings.get());
+    }
+
+    QStringList stepStatuses() const
+    {
+        QStringList statuses;
+        for (const QVariant &step : provider.steps())
+            statuses << step.toMap().value(QStringLiteral("status")).toString();
+        return statuses;
+    }
+
+    bool runToEnd(const std::function<void()> &start)
+    {
+        QSignalSpy finished(&provider, &ArchiveCheckProvider::finished);
+        start();
+        return processEventsUntil([&finished] { return finished.count() > 0; }, 20000);
+    }
+
+    TempStore origin;
+    QTemporaryDir work;
+    QString archive;
+    QString hash;
+    FakeElectrumServer node;
+    FakeCredentialStore credentials;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<SettingsProvider> settings;
+    ArchiveCheckProvider provider;
+};
+
+TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> setUp;
+        const char *verdict;
+        const char *chainStatus;
+    };
+    const Case cases[] = {
+        {"registered", [&] { node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}}; },
+         "verified", "passed"},
+        {"no profile", [&] { node.profile = Json(nullptr); }, "not-registered", "failed"},
+        // Lines that are not JSON never answer the request; the reply time limit ends the wait.
+        {"garbage", [&] { node.onRequest = [](QTcpSocket &client, const Json &) { FakeElectrumServer::send(client, "}{ not json\n"); }; },
+         "could-not-check", "could-not-check"},
+        {"silent", [&] { node.onRequest = [](QTcpSocket &, const Json &) {}; }, "could-not-check", "could-not-check"},
+    };
+    useNode(node.port());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        node.onRequest = [this](QTcpSocket &client, const Json &request) { node.answer(client, request); };
+        c.setUp();
+        QList<QStringList> seen;
+        QObject::connect(&provider, &ArchiveCheckProvider::changed, &provider, [&] { seen << stepStatuses(); });
+        // The archive is read and the node asked while the caller's event loop runs on.
+        ASSERT_TRUE(runToEnd([&] {
+            provider.checkArchive(QUrl::fromLocalFile(archive).toString());
+            EXPECT_TRUE(provider.busy());
+        }));
+        QObject::disconnect(&provider, &ArchiveCheckProvider::changed, &provider, nullptr);
+        EXPECT_EQ(provider.verdict(), QLatin1String(c.verdict));
+        EXPECT_EQ(stepStatuses(),
+                  (QStringList{"passed", "passed", "passed", "passed", QString::fromLatin1(c.chainStatus)}));
+        // Steps appear one after another: the first notice shows them all still pending.
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.first(), QStringList(5, QStringLiteral("pending")));
+        EXPECT_FALSE(provider.busy());
+        EXPECT_TRUE(provider.canImport());
+        EXPECT_EQ(provider.contentHash(), hash);
+        EXPECT_TRUE(provider.hashedText().startsWith(QStringLiteral("{\"type\":\"degree\"")));
+    }
+}
+
+} // namespace

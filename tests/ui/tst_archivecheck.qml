@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import VexoCertifier
+
+// The check page on archives someone was given, against the local profile server, and the home
+// screen's import of an archive whose claims were not taken over.
+TestCase {
+    id: testCase
+    name: "ArchiveCheck"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 900
+
+    readonly property string recordedHash: "49b7d09c137af0e7131c1f14cf45e0f94a4d0eb4db9f4d6bdbe1fb61898ef4c1"
+    property var messages: []
+    QtObject {
+        id: messageSink
+        function show(text, isError, duration) { testCase.messages.push(text) }
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: HomeScreen {}
+    }
+
+    function initTestCase() {
+        Shell.overlay = testCase.Overlay.overlay
+        Shell.messageHost = messageSink
+        Shell.stack = stack
+        tryCompare(ContentProvider, "loading", false, 5000)
+    }
+
+    function cleanup() {
+        while (stack.depth > 1)
+            stack.pop(null, StackView.Immediate)
+        const dialog = findChild(testCase.Overlay.overlay, "messageDialog")
+        if (dialog)
+            dialog.close()
+        messages = []
+    }
+
+    function useNode(port) {
+        SettingsProvider.requestSaveNodeSettings("127.0.0.1", port, "", "")
+        tryCompare(SettingsProvider.nodeSettings, "port", port, 5000)
+    }
+
+    function fixture(name) {
+        return Qt.resolvedUrl("fixtures/" + name).toString()
+    }
+
+    // The page once its push transition is over, so that clicks reach it.
+    function openPage(path) {
+        const page = stack.get(0).openArchiveCheck(path)
+        tryCompare(page.StackView, "status", StackView.Active)
+        return page
+    }
+
+    function checkedPage(file) {
+        const page = openPage(fixture(file))
+        tryVerify(() => page.checker.mode === "archive" && !page.checker.busy, 10000)
+        return page
+    }
+
+    function step(page, key) {
+        const row = findChild(page, "step_" + key)
+        verify(row, key)
+        return {
+            mark: findChild(row, "stepMark").glyph,
+            title: findChild(row, "stepTitle").text,
+            detail: findChild(row, "stepDetail").text
+        }
+    }
+
+    function test_verdicts_data() {
+        return [
+            { tag: "registered", file: "certificate_with_files.pcontent", node: "server",
+              profile: { owner: "owner-address", creator: "creator-address", rps: 5 },
+              title: "Verified", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle] },
+            { tag: "no profile", file: "certificate_with_files.pcontent", node: "server", profile: null,
+              title: "Not registered", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.cancel] },
+            { tag: "node down", file: "certificate_with_files.pcontent", node: "down", profile: null,
+              title: "Could not check", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.help] },
+            { tag: "altered data", file: "altered_certificate.pcontent", node: "server", profile: null,
+              title: "Altered", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.cancel, Icons.radioUnchecked] },
+        ]
+    }
+
+    // Each step with its mark, the verdict on top, and the store left as it was.
+    function test_verdicts(data) {
+        useNode(data.node === "down" ? 1 : profileServer.port)
+        profileServer.setProfile(data.profile)
+        const before = screenTools.storeSnapshot()
+        const page = checkedPage(data.file)
+        tryCompare(findChild(page, "verdictTitle"), "text", data.title, 10000)
+
+        const keys = ["archive", "files", "data", "hash", "chain"]
+        compare(keys.map(key => step(page, key).mark), data.marks)
+        const hash = step(page, "hash").detail
+        const shownHash = findChild(page, "checkedHashRow").value
+        verify(shownHash.length === 64)
+        if (data.tag === "altered data") {
+            // Both hashes, and what the import would not take over.
+            verify(hash.includes(recordedHash) && hash.includes(shownHash), hash)
+            verify(shownHash !== recordedHash)
+            verify(step(page, "chain").detail.length > 0)
+            verify(findChild(page, "checkWarning").text.includes("owner-from-archive"))
+        } else {
+            compare(shownHash, recordedHash)
+            compare(profileServer.requestedHashes[profileServer.requestedHashes.length - 1], recordedHash)
+        }
+        if (data.node === "down") {
+            const chain = step(page, "chain")
+            verify(chain.title.includes("could not check"), chain.title)
+            verify(chain.detail.includes("127.0.0.1:1"), chain.detail)
+        }
+        compare(findChild(page, "recipientRow").value, data.tag === "altered data" ? "Jane Dough" : "Jane Doe")
+        compare(screenTools.storeSnapshot(), before)
+        compare(ContentProvider.contentCount, 0)
+    }
+
+    function test_whatWasHashedIsTheCanonicalData() {
+        useNode(profileServer.port)
+        const page = checkedPage("certificate_with_files.pcontent")
+        const hashed = findChild(page, "hashedText")
+        verify(!hashed.visible)
+        const button = findChild(page, "showHashedButton")
+        const flickable = findChild(page, "checkScroll").contentItem
+        flickable.contentY = button.mapToItem(flickable.contentItem, 0, 0).y - 100
+        waitForRendering(page)
+        mouseClick(button)
+        verify(hashed.visible)
+        verify(hashed.text.startsWith("{\"type\":\"degree\""), hashed.text)
+        verify(hashed.text.includes("\"recipient\":\"Jane Doe\""))
+    }
+
+    function test_savesTheCheckedCertificateAsPdf() {
+        useNode(profileServer.port)
+        const page = checkedPage("certificate_with_files.pcontent")
+        mouseClick(findChild(page, "savePdfButton"))
+        const dialog = findChild(page, "pdfSaveDialog")
+        tryVerify(() => dialog.visible)
+        // Named after the certificate, in the export folder.
+        const url = dialog.selectedFile.toString()
+        compare(url, CertificatePrinter.exportFolder + "/Jane_Doe_-_2024-06-15.pdf")
+        dialog.accept()
+        tryCompare(testCase, "messages", ["Saved as " + decodeURIComponent(url.substring("file://".length))], 30000)
+        compare(ContentProvider.contentCount, 0)
+    }
+
+    function test_checkByHash_data() {
+        return [
+            { tag: "bare hash", text: recordedHash },
+            { tag: "scanned profile", text: "UR:VERIFY-PROFILE/" + recordedHash },
+            { tag: "scanned send", text: "UR:SEND-RPS/" + recordedHash },
+        ]
+    }
+
+    function test_checkByHash(data) {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 3 })
+        const page = openPage("")
+        const field = findChild(page, "hashField")
+        field.text = "not a hash"
+        mouseClick(findChild(page, "checkHashButton"))
+        verify(findChild(page, "hashError").visible)
+        field.text = data.text
+        verify(!findChild(page, "hashError").visible)
+        mouseClick(findChild(page, "checkHashButton"))
+        tryCompare(findChild(page, "verdictTitle"), "text", "Verified", 10000)
+        compare(profileServer.requestedHashes[profileServer.requestedHashes.length - 1], recordedHash)
+        verify(findChild(page, "step_chain"))
+        verify(!findChild(page, "step_archive"))
+        verify(!findChild(page, "importCheckedButton").visible)
+    }
+
+    // The last test: it adds to the store.
+    function test_zImportOpensTheCertificatesPage() {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 5 })
+        const page = checkedPage("certificate_with_files.pcontent")
+        tryCompare(findChild(page, "verdictTitle"), "text", "Verified", 10000)
+        mouseClick(findChild(page, "importCheckedButton"))
+        tryVerify(() => stack.currentItem.objectName === "detailsScreen", 10000)
+        compare(ContentProvider.contentMap(stack.currentItem.contentId).contentHash, recordedHash)
+        compare(stack.depth, 2)
+    }
+
+    // The home screen's import of an archive whose hash was replaced and whose owner was dropped.
+    function test_zzHomeImportWarnsOfWhatWasNotTakenOver() {
+        const home = stack.get(0)
+        mouseClick(findChild(home, "importButton"))
+        home.importDialog.close()
+        home.importDialog.selectedFile = fixture("altered_certificate.pcontent")
+        home.importDialog.accepted()
+        tryVerify(() => findChild(testCase.Overlay.overlay, "messageDialog") !== null, 10000)
+        const dialog = findChild(testCase.Overlay.overlay, "messageDialog")
+        compare(dialog.title, "Imported with warnings")
+        const text = findChild(dialog, "messageText").text
+        const stored = ContentProvider.contentMap(ContentProvider.selectedContentId)
+        verify(stored.contentHash !== recordedHash, "the altered certificate is stored under its recomputed hash")
+        verify(text.includes(recordedHash) && text.includes(stored.contentHash), text)
+        verify(text.includes("owner-from-archive"), text)
+        verify(!messages.includes("Certificate imported successfully"))
+    }
+}
