@@ -21,7 +21,8 @@ AppDialog {
             horizontalAlignment: Text.AlignLeft
             id: body
             objectName: "messageText"
-            wrapMode: Text.WordWrap
+            // Breaks a certificate hash too, which is longer than the dialog is wide.
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         Label {

@@ -187,7 +187,6 @@ AppPage {
                             font.pixelSize: Theme.smallSize
                             wrapMode: Text.WrapAnywhere
                             horizontalAlignment: Text.AlignLeft
-                            LayoutMirroring.enabled: false
                             Layout.fillWidth: true
                         }
                     }
