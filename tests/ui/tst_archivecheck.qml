@@ -85,6 +85,8 @@ TestCase {
               title: "Could not check", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.help] },
             { tag: "altered data", file: "altered_certificate.pcontent", node: "server", profile: null,
               title: "Altered", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.cancel, Icons.radioUnchecked] },
+            { tag: "changed file", file: "changed_file.pcontent", node: "server", profile: null,
+              title: "Altered", marks: [Icons.checkCircle, Icons.cancel, Icons.checkCircle, Icons.checkCircle, Icons.radioUnchecked] },
         ]
     }
 
@@ -107,6 +109,9 @@ TestCase {
             verify(shownHash !== recordedHash)
             verify(step(page, "chain").detail.length > 0)
             verify(findChild(page, "checkWarning").text.includes("owner-from-archive"))
+        } else if (data.tag === "changed file") {
+            const files = step(page, "files").detail
+            verify(files.includes("df179851-3f15-4b02-9ddc-a0d49a54dd6f.pdf") && !files.includes(".png"), files)
         } else {
             compare(shownHash, recordedHash)
             compare(profileServer.requestedHashes[profileServer.requestedHashes.length - 1], recordedHash)
