@@ -49,7 +49,7 @@ void ArchiveCheckProvider::setSettingsProvider(SettingsProvider *provider)
 
 bool ArchiveCheckProvider::busy() const
 {
-    return m_lookingUp || (m_watcher && !m_watcher->isFinished());
+    return m_reading || m_lookingUp;
 }
 
 QString ArchiveCheckProvider::verdict() const
@@ -154,6 +154,7 @@ void ArchiveCheckProvider::startOver(const QString &mode)
     m_lookedUpHash.clear();
     m_check.reset();
     m_chain.reset();
+    m_reading = false;
     m_lookingUp = false;
 }
 
@@ -163,11 +164,13 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
     const QUrl url(fileUrlOrPath);
     m_filePath = url.isLocalFile() ? url.toLocalFile() : fileUrlOrPath;
     m_check = ArchiveCheck{};
+    m_reading = true;
 
     m_watcher = std::make_unique<QFutureWatcher<ArchiveCheck>>();
     connect(m_watcher.get(), &QFutureWatcherBase::resultsReadyAt, this,
             [this](int, int end) { onArchiveProgress(end - 1); });
     connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this] {
+        m_reading = false;
         if (m_check && m_check->intact())
             lookUp(m_check->recomputedHash);
         else {

@@ -106,6 +106,8 @@ private:
     QString m_lookedUpHash;
     std::optional<ArchiveCheck> m_check;
     std::optional<ChainAnswer> m_chain;
+    // Until the reading's last answer is taken: the future may be done before that.
+    bool m_reading = false;
     bool m_lookingUp = false;
     quint64 m_generation = 0; // answers of an earlier check are dropped
     std::unique_ptr<QFutureWatcher<ArchiveCheck>> m_watcher;
