@@ -207,7 +207,7 @@ TestCase {
         const stored = ContentProvider.contentMap(ContentProvider.selectedContentId)
         verify(stored.contentHash !== recordedHash, "the altered certificate is stored under its recomputed hash")
         verify(text.includes(recordedHash) && text.includes(stored.contentHash), text)
-        verify(text.includes("owner-from-archive"), text)
+        verify(text.includes("owner (owner-from-archive), creator (not set)"), text)
         verify(!messages.includes("Certificate imported successfully"))
     }
 }

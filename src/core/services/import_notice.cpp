@@ -9,6 +9,15 @@ ImportNotice ImportNotice::of(const PortableContent &recorded, const PortableCon
     return {recorded.contentHash(), imported.contentHash(), recorded.owner(), recorded.creator(), recorded.rps()};
 }
 
+namespace {
+
+QString orNotSet(const QString &value)
+{
+    return value.isEmpty() ? QCoreApplication::translate("ImportNotice", "not set") : value;
+}
+
+} // namespace
+
 QStringList ImportNotice::warnings() const
 {
     QStringList texts;
@@ -22,7 +31,7 @@ QStringList ImportNotice::warnings() const
         texts << QCoreApplication::translate("ImportNotice",
                                              "The archive's owner (%1), creator (%2) and reputation points (%3) were "
                                              "not taken over; look the profile up on the chain.")
-                     .arg(droppedOwner, droppedCreator)
+                     .arg(orNotSet(droppedOwner), orNotSet(droppedCreator))
                      .arg(droppedRps);
     return texts;
 }

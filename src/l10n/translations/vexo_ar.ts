@@ -1837,6 +1837,10 @@ You can open it with any spreadsheet application.</source>
         <source>The archive's owner (%1), creator (%2) and reputation points (%3) were not taken over; look the profile up on the chain.</source>
         <translation>لم يتم أخذ المالك (%1) والمنشئ (%2) ونقاط السمعة (%3) من الأرشيف؛ ابحث عن الملف الشخصي على السلسلة.</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>غير محدد</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveCheckScreen</name>

@@ -1837,6 +1837,10 @@ You can open it with any spreadsheet application.</translation>
         <source>The archive's owner (%1), creator (%2) and reputation points (%3) were not taken over; look the profile up on the chain.</source>
         <translation>Arşivdeki sahip (%1), oluşturan (%2) ve itibar puanı (%3) alınmadı; profili zincirde sorgulayın.</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>ayarlanmadı</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveCheckScreen</name>
