@@ -193,21 +193,34 @@ TestCase {
         compare(stack.depth, 2)
     }
 
-    // The home screen's import of an archive whose hash was replaced and whose owner was dropped.
-    function test_zzHomeImportWarnsOfWhatWasNotTakenOver() {
+    function test_zzHomeImportWarnsOfWhatWasNotTakenOver_data() {
+        return [
+            { tag: "intact", file: "certificate_with_files.pcontent", warned: false },
+            { tag: "hash replaced and owner dropped", file: "altered_certificate.pcontent", warned: true },
+        ]
+    }
+
+    // The home screen's import says plainly when the archive's own claims were not taken over.
+    function test_zzHomeImportWarnsOfWhatWasNotTakenOver(data) {
         const home = stack.get(0)
         mouseClick(findChild(home, "importButton"))
         home.importDialog.close()
-        home.importDialog.selectedFile = fixture("altered_certificate.pcontent")
+        home.importDialog.selectedFile = fixture(data.file)
         home.importDialog.accepted()
-        tryVerify(() => findChild(testCase.Overlay.overlay, "messageDialog") !== null, 10000)
+        tryCompare(home, "importing", false, 10000)
         const dialog = findChild(testCase.Overlay.overlay, "messageDialog")
+        if (!data.warned) {
+            compare(messages, ["Certificate imported successfully"])
+            verify(!dialog)
+            return
+        }
+        verify(dialog)
         compare(dialog.title, "Imported with warnings")
         const text = findChild(dialog, "messageText").text
         const stored = ContentProvider.contentMap(ContentProvider.selectedContentId)
         verify(stored.contentHash !== recordedHash, "the altered certificate is stored under its recomputed hash")
         verify(text.includes(recordedHash) && text.includes(stored.contentHash), text)
         verify(text.includes("owner (owner-from-archive), creator (not set)"), text)
-        verify(!messages.includes("Certificate imported successfully"))
+        compare(messages, [])
     }
 }
