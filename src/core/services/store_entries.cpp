@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -77,7 +80,7 @@ void removeStoreEntry(const QString &root, const QString &path, EntryKind kind)
 
 QByteArray readRegularFile(const QString &path, qint64 maxBytes)
 {
-    QFile file(path);
+    const auto tooLarge = [maxBytes] { return QStringLiteral("it is larger than %1 bytes").arg(maxBytes); };
 #ifdef Q_OS_UNIX
     // O_NONBLOCK: opening a pipe must not wait for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -85,16 +88,35 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes)
         const int error = errno;
         refuse(path, error == ELOOP ? symbolicLinkText() : QString::fromLocal8Bit(std::strerror(error)));
     }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         refuse(path, notRegularText());
+    if (status.st_size > maxBytes)
+        refuse(path, tooLarge());
+    // The buffer is sized by the file, not by the bound; one byte past the size tells a file
+    // that grew while it was read, and reading goes on until the bound then.
+    QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxBytes)
+                refuse(path, tooLarge());
+            bytes.resize(std::min<qsizetype>(2 * bytes.size(), maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            refuse(path, QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0)
+            break;
+        done += n;
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        refuse(path, file.errorString());
-    }
+    bytes.truncate(done);
+    return bytes;
 #else
+    QFile file(path);
     const QFileInfo info(path);
     if (info.isSymLink())
         refuse(path, symbolicLinkText());
@@ -102,17 +124,16 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes)
         refuse(path, notRegularText());
     if (!file.open(QIODevice::ReadOnly))
         refuse(path, file.errorString());
-#endif
-    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
     if (file.size() > maxBytes)
-        refuse(path, tooLarge);
+        refuse(path, tooLarge());
     // One byte past the bound tells a file that grew while it was read.
     const QByteArray bytes = file.read(maxBytes + 1);
     if (bytes.size() > maxBytes)
-        refuse(path, tooLarge);
+        refuse(path, tooLarge());
     if (file.error() != QFileDevice::NoError)
         refuse(path, file.errorString());
     return bytes;
+#endif
 }
 
 } // namespace vexo::storeEntries
