@@ -5,7 +5,7 @@
 //    largest file and the sum of the files.
 // 2. 50,000 contents without files: load time per content and memory per cached content.
 //
-//   bench_store_load [--contents N] [--file-kib K] [--small N] [--runs R]
+//   bench_store_load [--contents N] [--file-kib K] [--small N] [--runs R]   (--contents 0: only 2.)
 // 3. With --deletes N K: deleting K certificates spread over a store of N (and of N/10), one
 //    delete at a time as the window's multiple selection does; the time per delete should not
 //    grow with the store.
@@ -257,6 +257,22 @@ void loadWithoutFiles(const Options &options)
                                                .first())
                                      .size();
 
+    // The floor: reading and hashing every metadata file, single-threaded. The names go to
+    // openssl through xargs in as few runs as the command line allows.
+    const QString contentsFolder = dir->path() + QStringLiteral("/pcontent/contents");
+    const QStringList names = QDir(contentsFolder).entryList(QDir::Files);
+    const QByteArray nameList = names.join(QLatin1Char('\0')).toUtf8();
+    const Timing floor = timeRuns(std::max(1, options.runs / 2), [&] {
+        QProcess xargs;
+        xargs.setWorkingDirectory(contentsFolder);
+        xargs.setStandardOutputFile(QProcess::nullDevice());
+        xargs.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("-s"), QStringLiteral("1900000"),
+                                              QStringLiteral("openssl"), QStringLiteral("dgst"), QStringLiteral("-sha256")});
+        xargs.write(nameList);
+        xargs.closeWriteChannel();
+        if (!xargs.waitForFinished(-1) || xargs.exitCode() != 0)
+            qFatal("xargs openssl dgst failed; is openssl installed?");
+    });
     const Timing load = timeRuns(std::max(1, options.runs / 2), [&] {
         ContentService store(dir->path());
         store.initialize();
@@ -271,8 +287,12 @@ void loadWithoutFiles(const Options &options)
 
     std::printf("Start-up load, %d contents without files, %lld cached\n", options.smallContents,
                 static_cast<long long>(cached));
+    std::printf("  openssl dgst -sha256 (floor) %8.3f s  (median %.3f s)  %6.1f us per content  cpu %.3f s\n",
+                floor.fastest, floor.median, floor.fastest * 1e6 / options.smallContents, floor.cpuFastest);
     std::printf("  store load                   %8.3f s  (median %.3f s)  %6.1f us per content  cpu %.3f s\n",
                 load.fastest, load.median, load.fastest * 1e6 / options.smallContents, load.cpuFastest);
+    std::printf("  ratio load / floor           %8.2f    (median %.2f; target <= 1.30)\n", load.fastest / floor.fastest,
+                load.median / floor.median);
     std::printf("  memory per cached content    %8.0f bytes  (%.2fx its %lld-byte metadata file)\n", perContent,
                 perContent / static_cast<double>(metadataBytes), static_cast<long long>(metadataBytes));
 }
@@ -340,7 +360,8 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("vexo.standard=false"));
     qInstallMessageHandler(countTrace);
 
-    loadWithFiles(options);
+    if (options.contents > 0)
+        loadWithFiles(options);
     loadWithoutFiles(options);
     return 0;
 }

@@ -73,21 +73,22 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
     const QString description =
         parser.isSet(descriptionOption) ? parser.value(descriptionOption) : textOf(validated, "description");
 
-    store.initialize();
-    const QList<PortableContent> stored = store.getAllContents();
     const PortableContent content = store.createContent(name, description, parser.values(fileOption),
                                                         Z5CertificateStandard::standardName, data);
     // The same data may be created twice, but the user should know it is already stored.
-    const auto existing = std::find_if(stored.begin(), stored.end(), [&content](const PortableContent &c) {
-        return c.contentHash() == content.contentHash();
-    });
+    QStringList earlier;
+    for (const StoredContent &stored : store.loadContentsWithHash(content.contentHash())) {
+        if (stored.content.id() != content.id())
+            earlier.append(stored.content.id());
+    }
     Json reply = Json::object();
     reply["id"] = content.id().toStdString();
     reply["contentHash"] = content.contentHash().toStdString();
-    if (existing != stored.end()) {
-        reply["duplicateOf"] = existing->id().toStdString();
-        std::cerr << "warning: a certificate with this hash is already stored: " << existing->id().toStdString()
-                  << '\n';
+    if (!earlier.isEmpty()) {
+        // The one the full load would list first.
+        const QString existing = *std::min_element(earlier.begin(), earlier.end());
+        reply["duplicateOf"] = existing.toStdString();
+        std::cerr << "warning: a certificate with this hash is already stored: " << existing.toStdString() << '\n';
     }
     printLine(toCompactJson(reply));
     return 0;

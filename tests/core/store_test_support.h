@@ -4,7 +4,9 @@
 
 // A temporary documents directory with a store in it, and a capture of the store's console.
 
+#include "services/content_hash_index.h"
 #include "services/content_service.h"
+#include "services/metadata_files.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/sha256.h"
 
@@ -167,5 +169,25 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Whether the store's hash index is current; when it is, it must name every readable metadata
+// file under the hash that file holds.
+inline bool indexCoversStore(const TempStore &store)
+{
+    const ContentHashIndex index(store.root());
+    if (!index.isCurrent())
+        return false;
+    for (const QString &path : metadataFiles::list(store.root() + QStringLiteral("/contents"))) {
+        PortableContent content;
+        try {
+            content = metadataFiles::read(path);
+        } catch (const VexoError &) {
+            continue;
+        }
+        const std::optional<QStringList> ids = index.candidates(content.contentHash());
+        EXPECT_TRUE(ids && ids->contains(content.id())) << content.id().toStdString();
+    }
+    return true;
+}
 
 } // namespace vexo::test

@@ -71,14 +71,20 @@ TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
 
     QStringList completed;
     int rounds = 0;
+    int currentIndexes = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (; rounds < 100 && std::chrono::steady_clock::now() < deadline; ++rounds) {
+        // A look-up by hash rewrites a stale index without repairing anything, so each writer
+        // starts with a current one that its kill may leave stale, never wrong.
+        ContentService(store.documents()).loadContentsWithHash(QString(64, QLatin1Char('0')));
         // Once the writer is in its loop, any moment may be in the middle of a save.
         for (const QString &line : linesOfKilledWriter({store.documents(), source}, random, 300000)) {
             ASSERT_TRUE(isCanonicalUuid(line)) << line.toStdString();
             completed << line;
         }
+        currentIndexes += indexCoversStore(store) ? 1 : 0;
     }
+    EXPECT_GT(currentIndexes, 0) << "no kill left a current hash index to check";
 
     StoreConsole console;
     ContentService service(store.documents());
@@ -90,8 +96,9 @@ TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
         ASSERT_TRUE(stored) << id.toStdString();
         EXPECT_TRUE(service.verifyContent(stored->content, stored->files)) << id.toStdString();
     }
-    std::printf("%d writers killed, %lld creations completed, %lld contents loaded\n", rounds,
-                static_cast<long long>(completed.size()), static_cast<long long>(service.getAllContents().size()));
+    std::printf("%d writers killed (%d left a current hash index), %lld creations completed, %lld contents loaded\n",
+                rounds, currentIndexes, static_cast<long long>(completed.size()),
+                static_cast<long long>(service.getAllContents().size()));
 }
 
 // A stored content's metadata, files and backups, by path.
@@ -153,6 +160,7 @@ TEST(ContentStoreCrash, ImportOverAStoredContentKilledAtEveryStepKeepsOneWholeVe
             ASSERT_TRUE(run.killed || run.finished);
             const bool killed = run.killed;
 
+            indexCoversStore(target);
             StoreConsole console;
             ContentService service(target.documents());
             service.initialize();
@@ -196,10 +204,12 @@ TEST(ContentStoreCrash, DeletionKilledAtEveryStepLeavesEachContentWholeOrGone)
             TempStore target;
             const QStringList ids = {target.create("Jane Doe", {"scan of Jane", "photo of Jane"}).id(),
                                      target.create("John Roe", {"scan of John"}).id()};
+            ContentService(target.documents()).initialize(); // writes the hash index the deleter keeps
 
             const WriterRun run = runWriterKilledAt(strace, call, n, {QStringLiteral("--delete"), target.documents()});
             ASSERT_TRUE(run.killed || run.finished);
             ASSERT_TRUE(run.lines.startsWith(QStringLiteral("loaded"))) << "the kill landed during the load";
+            indexCoversStore(target);
 
             StoreConsole console;
             ContentService service(target.documents());

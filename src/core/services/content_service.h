@@ -97,8 +97,11 @@ public:
 
 private:
     void _loadContents();
-    // staged: the ids with a staging folder, settled before their files are verified.
-    void _loadContent(const QString &root, const QString &metadataPath, const QStringList &staged);
+    // staged: the ids with a staging folder, settled before their files are verified. Gives the
+    // content read, cached or not; throws when its metadata cannot be read.
+    PortableContent _loadContent(const QString &root, const QString &metadataPath, const QStringList &staged);
+    // Writes the metadata file atomically, keeping the hash index current.
+    void _writeMetadata(const QString &root, const PortableContent &content);
     // Commits the metadata of a content whose files are staged, then puts the files in place.
     // Gives the stored files.
     QStringList _commitStaged(const PortableContent &content, contentReplacement::StagedContent &staged);

@@ -1,25 +1,30 @@
-// Finding stored contents by their hash without the full load: a content is parsed, verified
-// and cached only when its metadata text holds the hash.
+// Finding stored contents by their hash without the full load: the hash index names the few
+// contents that may hold it, and only those are read, verified and cached. Without a current
+// index every metadata file is read once, and the index is written anew from them.
 #include "services/content_service.h"
 
-#include "services/store_entries.h"
+#include "services/content_hash_index.h"
+#include "services/metadata_files.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
 
-#include <QDirIterator>
+#include <vector>
 
 namespace vexo {
 
 namespace {
 
-// What the load would not read (a link, a device, an oversized file) is passed over here too.
-bool metadataHolds(const QString &path, const QByteArray &text)
+// The id and hash of every metadata file the load would read; the others are passed over.
+std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
 {
-    try {
-        return storeEntries::readRegularFile(path, storeEntries::maxMetadataBytes).contains(text);
-    } catch (const VexoError &) {
-        return false;
+    std::vector<ContentHashIndex::Entry> entries;
+    for (const QString &path : metadataFiles::list(contentsFolder)) {
+        try {
+            entries.push_back({metadataFiles::read(path).contentHash(), metadataFiles::idOf(path)});
+        } catch (const VexoError &) {
+        }
     }
+    return entries;
 }
 
 } // namespace
@@ -29,14 +34,25 @@ QList<StoredContent> ContentService::loadContentsWithHash(const QString &content
     QList<StoredContent> found;
     if (contentHash.isEmpty())
         return found;
-    const QByteArray hashText = contentHash.toUtf8();
-    const QString folder = storePaths::contentsFolder(_getStorageDir());
-    QDirIterator it(folder, {QStringLiteral("*.json")}, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!metadataHolds(path, hashText))
-            continue;
-        const QString id = it.fileName().chopped(5);
+    const QString root = _getStorageDir();
+    const ContentHashIndex index(root);
+    std::optional<QStringList> ids = index.candidates(contentHash);
+    if (!ids) {
+        ids.emplace();
+        const QByteArray stamp = index.folderStamp();
+        try {
+            const std::vector<ContentHashIndex::Entry> entries = scanHashes(storePaths::contentsFolder(root));
+            index.rebuild(entries, stamp);
+            for (const ContentHashIndex::Entry &entry : entries) {
+                if (entry.hash == contentHash)
+                    ids->append(entry.id);
+            }
+        } catch (const VexoError &) {
+            return found; // no contents folder to read: nothing stored
+        }
+    }
+    // What the index says is checked against the metadata itself.
+    for (const QString &id : std::as_const(*ids)) {
         if (std::optional<StoredContent> stored = loadContent(id); stored && stored->content.contentHash() == contentHash)
             found.append(std::move(*stored));
     }

@@ -3,7 +3,9 @@
 #include "services/content_service.h"
 
 #include "services/atomic_file.h"
+#include "services/content_hash_index.h"
 #include "services/content_replacement.h"
+#include "services/metadata_files.h"
 #include "services/store_entries.h"
 #include "services/store_log.h"
 #include "services/store_paths.h"
@@ -19,32 +21,6 @@
 namespace vexo {
 
 namespace {
-
-// The ".json" entries of the contents folder that are not folders; other entries are passed
-// over. Links, devices and pipes are listed so that they are reported as damaged metadata.
-QStringList metadataFiles(const QString &contentsFolder)
-{
-    QDir folder(contentsFolder);
-    if (!folder.exists() || !folder.isReadable())
-        throw VexoError(QStringLiteral("Cannot list %1").arg(contentsFolder));
-    QStringList paths;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (name.endsWith(QLatin1String(".json")))
-            paths.append(contentsFolder + QLatin1Char('/') + name);
-    }
-    return paths;
-}
-
-PortableContent readMetadata(const QString &path)
-{
-    const QByteArray text = storeEntries::readRegularFile(path, storeEntries::maxMetadataBytes);
-    const Json json = parseJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    if (!json.is_object())
-        throw VexoError(QStringLiteral("Metadata is not a JSON object"));
-    PortableContent content = PortableContent::fromJson(json);
-    storePaths::requireCanonicalIds(content);
-    return content;
-}
 
 void logLinkInStore(const QString &link)
 {
@@ -156,13 +132,20 @@ void ContentService::_loadContents()
             return;
         }
         const QStringList staged = contentReplacement::stagedIds(root);
-        for (const QString &path : metadataFiles(contentsFolder)) {
+        const ContentHashIndex index(root);
+        const QByteArray stamp = index.folderStamp();
+        std::vector<ContentHashIndex::Entry> hashes;
+        for (const QString &path : metadataFiles::list(contentsFolder)) {
             try {
-                _loadContent(root, path, staged);
+                const PortableContent content = _loadContent(root, path, staged);
+                hashes.push_back({content.contentHash(), metadataFiles::idOf(path)});
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
         }
+        // Every metadata file was read anyway: a stale index costs nothing more to rewrite.
+        if (!index.isCurrent())
+            index.rebuild(hashes, stamp);
         // What is left staged belongs to no committed metadata: an import that never finished.
         for (const QString &id : staged)
             contentReplacement::discard(root, id);
@@ -194,10 +177,11 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
     return getContent(id);
 }
 
-void ContentService::_loadContent(const QString &root, const QString &metadataPath, const QStringList &staged)
+PortableContent ContentService::_loadContent(const QString &root, const QString &metadataPath,
+                                            const QStringList &staged)
 {
     storeLog(QStringLiteral("\nLoading content from %1").arg(metadataPath));
-    const PortableContent content = readMetadata(metadataPath);
+    PortableContent content = metadataFiles::read(metadataPath);
     storeLog(QStringLiteral("Loaded content: %1 (%2)").arg(content.name(), content.id()));
     if (staged.contains(content.id()))
         contentReplacement::settle(root, content);
@@ -209,15 +193,16 @@ void ContentService::_loadContent(const QString &root, const QString &metadataPa
         logNotAllVerified(files.size(), total);
         // A repaired content is proven again and shown now rather than after a restart.
         if (!recoverFromBackup(content, root))
-            return;
+            return content;
         files = verifiedFiles(content, root);
         if (files.size() != total) {
             logNotAllVerified(files.size(), total);
-            return;
+            return content;
         }
     }
     storeLog(QStringLiteral("Successfully loaded content with %1 files").arg(files.size()));
     _cacheContent({content, std::move(files)});
+    return content;
 }
 
 } // namespace vexo

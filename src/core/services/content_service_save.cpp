@@ -4,6 +4,7 @@
 #include "services/content_service.h"
 
 #include "services/atomic_file.h"
+#include "services/content_hash_index.h"
 #include "services/content_replacement.h"
 #include "services/store_entries.h"
 #include "services/store_log.h"
@@ -169,12 +170,7 @@ void ContentService::_saveContent(const PortableContent &content, const QStringL
             syncFolder(folder);
     }
 
-    const QString metadataPath = storePaths::metadataFile(root, content.id());
-    storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
-    storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
-    const std::string metadata = content.toJsonText();
-    writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())),
-                        FileAccess::OwnerOnly);
+    _writeMetadata(root, content);
 
     storeLog(QStringLiteral("Updating in-memory cache"));
     _cacheContent({content, std::move(storedFiles)});
@@ -187,12 +183,7 @@ QStringList ContentService::_commitStaged(const PortableContent &content, conten
     const QString root = _getStorageDir();
     staged.sync();
 
-    const QString metadataPath = storePaths::metadataFile(root, content.id());
-    storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
-    storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
-    const std::string metadata = content.toJsonText();
-    writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())),
-                        FileAccess::OwnerOnly);
+    _writeMetadata(root, content);
     staged.install();
 
     const QString filesFolder = storePaths::filesFolder(root, content.id());
@@ -203,6 +194,18 @@ QStringList ContentService::_commitStaged(const PortableContent &content, conten
     _cacheContent({content, storedFiles});
     storeLog(QStringLiteral("Content saved successfully"));
     return storedFiles;
+}
+
+void ContentService::_writeMetadata(const QString &root, const PortableContent &content)
+{
+    const QString metadataPath = storePaths::metadataFile(root, content.id());
+    storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
+    storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
+    const std::string metadata = content.toJsonText();
+    ContentHashIndex(root).change({{content.contentHash(), content.id()}}, [&] {
+        writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())),
+                            FileAccess::OwnerOnly);
+    });
 }
 
 void ContentService::updateContent(const PortableContent &content)
@@ -228,20 +231,22 @@ ContentDeletion ContentService::deleteContents(const QStringList &ids)
     const QString root = _getStorageDir();
     ContentDeletion deletion;
     QStringList unlisted;
-    for (const QString &id : ids) {
-        if (!getContent(id)) {
-            deletion.deleted.append(id); // nothing stored under it: nothing left to delete
-            continue;
+    ContentHashIndex(root).change({}, [&] {
+        for (const QString &id : ids) {
+            if (!getContent(id)) {
+                deletion.deleted.append(id); // nothing stored under it: nothing left to delete
+                continue;
+            }
+            try {
+                storeEntries::removeStoreEntry(root, storePaths::metadataFile(root, id), storeEntries::EntryKind::File);
+                unlisted.append(id);
+            } catch (const VexoError &error) {
+                deletion.failures.emplace_back(id, error);
+            }
         }
-        try {
-            storeEntries::removeStoreEntry(root, storePaths::metadataFile(root, id), storeEntries::EntryKind::File);
-            unlisted.append(id);
-        } catch (const VexoError &error) {
-            deletion.failures.emplace_back(id, error);
-        }
-    }
-    if (!unlisted.isEmpty())
-        syncFolder(storePaths::contentsFolder(root));
+        if (!unlisted.isEmpty())
+            syncFolder(storePaths::contentsFolder(root));
+    });
     for (const QString &id : std::as_const(unlisted)) {
         // Without its metadata the content is gone whatever happens to its files.
         _uncacheContent(id);

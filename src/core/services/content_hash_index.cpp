@@ -1,0 +1,209 @@
+#include "services/content_hash_index.h"
+
+#include "services/atomic_file.h"
+#include "services/store_log.h"
+#include "services/store_paths.h"
+#include "utils/errors.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vexo {
+
+namespace {
+
+const QByteArray header = QByteArrayLiteral("vexo hash index 1\n");
+// Ten million entries; a real store is far below.
+constexpr qint64 maxIndexBytes = qint64(1) << 30;
+
+// Hashes and ids go into the index as written; a text that could break a line or a field (a
+// hash someone typed into a metadata file) is never indexed, and a look-up for it reads the
+// whole store.
+bool indexable(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c > u' ' && c < u'\x7f'; });
+}
+
+QByteArray stampLine(const QByteArray &stamp) { return "= " + stamp + '\n'; }
+
+QByteArray entryLines(const std::vector<ContentHashIndex::Entry> &entries)
+{
+    QByteArray lines;
+    for (const ContentHashIndex::Entry &entry : entries) {
+        if (indexable(entry.hash) && indexable(entry.id))
+            lines += "+ " + entry.hash.toLatin1() + ' ' + entry.id.toLatin1() + '\n';
+    }
+    return lines;
+}
+
+// The last line of text, newline included, or nothing when text does not end with one.
+QByteArrayView lastLine(QByteArrayView text)
+{
+    if (!text.endsWith('\n'))
+        return {};
+    const qsizetype start = text.first(text.size() - 1).lastIndexOf('\n') + 1;
+    return text.sliced(start);
+}
+
+} // namespace
+
+ContentHashIndex::ContentHashIndex(QString root) : m_root(std::move(root)) {}
+
+QString ContentHashIndex::path() const { return m_root + QStringLiteral("/hash-index"); }
+
+QByteArray ContentHashIndex::folderStamp() const
+{
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::lstat(QFile::encodeName(storePaths::contentsFolder(m_root)).constData(), &status) != 0
+        || !S_ISDIR(status.st_mode))
+        return {};
+    // A folder put in the place of another is told by its inode; its own changes by the time.
+    return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino)) + ':'
+        + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(status.st_mtim.tv_nsec));
+#else
+    return {};
+#endif
+}
+
+bool ContentHashIndex::isCurrent() const
+{
+#ifdef Q_OS_UNIX
+    const QByteArray stamp = folderStamp();
+    if (stamp.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const QByteArray expected = stampLine(stamp);
+    QByteArray start(header.size(), Qt::Uninitialized);
+    QByteArray tail(expected.size() + 1, Qt::Uninitialized);
+    struct stat status {};
+    bool current = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
+        && status.st_size >= header.size() + expected.size()
+        && ::pread(fd, start.data(), start.size(), 0) == start.size() && start == header;
+    if (current) {
+        // The byte before the stamp line tells that it is a whole line of its own.
+        const qsizetype length = std::min<qint64>(tail.size(), status.st_size);
+        current = ::pread(fd, tail.data(), length, status.st_size - length) == length
+            && lastLine(QByteArrayView(tail).last(length)) == expected;
+    }
+    ::close(fd);
+    return current;
+#else
+    return false;
+#endif
+}
+
+std::optional<QStringList> ContentHashIndex::candidates(const QString &hash) const
+{
+#ifdef Q_OS_UNIX
+    const QByteArray stamp = folderStamp();
+    if (!indexable(hash) || stamp.isEmpty())
+        return std::nullopt;
+    // Mapped, not read: a look-up touches the pages it searches and copies none of them.
+    const int fd = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < header.size()
+        || status.st_size > maxIndexBytes)
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void *mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (mapped == MAP_FAILED)
+        return std::nullopt;
+    const auto unmap = qScopeGuard([mapped, size] { ::munmap(mapped, size); });
+    const QByteArrayView text(static_cast<const char *>(mapped), static_cast<qsizetype>(size));
+    if (!text.startsWith(header) || lastLine(text) != stampLine(stamp))
+        return std::nullopt;
+
+    const QByteArray entry = "\n+ " + hash.toLatin1() + ' ';
+    QStringList ids;
+    const char *end = text.data() + text.size();
+    for (const char *at = text.data(); at < end;) {
+        const auto *found = static_cast<const char *>(
+            ::memmem(at, static_cast<std::size_t>(end - at), entry.constData(), static_cast<std::size_t>(entry.size())));
+        if (!found)
+            break;
+        const char *idStart = found + entry.size();
+        const auto *idEnd = static_cast<const char *>(std::memchr(idStart, '\n', static_cast<std::size_t>(end - idStart)));
+        const QString id = QString::fromLatin1(idStart, idEnd - idStart);
+        if (!ids.contains(id))
+            ids.append(id);
+        at = idEnd;
+    }
+    return ids;
+#else
+    Q_UNUSED(hash)
+    return std::nullopt;
+#endif
+}
+
+void ContentHashIndex::rebuild(const std::vector<Entry> &entries, const QByteArray &stamp) const
+{
+    if (stamp.isEmpty())
+        return;
+    try {
+        writeFileAtomically(path(), header + entryLines(entries) + stampLine(stamp), FileAccess::OwnerOnly);
+    } catch (const VexoError &error) {
+        storeLog(QStringLiteral("Cannot write the hash index: %1").arg(error.message()));
+    }
+}
+
+bool ContentHashIndex::append(const QByteArray &lines) const
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    bool written = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    for (qsizetype done = 0; written && done < lines.size();) {
+        const ssize_t n = ::write(fd, lines.constData() + done, static_cast<size_t>(lines.size() - done));
+        written = n > 0;
+        done += n;
+    }
+    ::close(fd);
+    return written;
+#else
+    Q_UNUSED(lines)
+    return false;
+#endif
+}
+
+void ContentHashIndex::change(const std::vector<Entry> &added, const std::function<void()> &write) const
+{
+    // The entries go in before the metadata that may need them and the stamp after it; in
+    // between the index does not end with a stamp, so a kill there leaves it not current. No
+    // sync is needed for that: the metadata write syncs its folder, whose stamp then differs from
+    // the last one an index that lost its tail still holds. Ids named in excess (a write that
+    // failed, a content deleted since) are weeded out by the look-up.
+    bool current = isCurrent();
+    if (current && !added.empty())
+        current = append(entryLines(added));
+    const auto finish = [&] {
+        if (current)
+            append(stampLine(folderStamp()));
+    };
+    try {
+        write();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+} // namespace vexo
