@@ -107,12 +107,13 @@ void BatchUploadProvider::setRows(QList<Json> rows, QList<qsizetype> rowNumbers,
     emit skippedRowsChanged();
 }
 
-void BatchUploadProvider::createTemplate()
+void BatchUploadProvider::createTemplate(const QString &targetFile)
 {
-    QtConcurrent::run([] {
+    QtConcurrent::run([target = localPath(targetFile)] {
         TemplateOutcome outcome;
         try {
-            outcome.path = CSVService().createCertificateTemplate();
+            const CSVService csv;
+            outcome.path = target.isEmpty() ? csv.createCertificateTemplate() : csv.createCertificateTemplate(target);
         } catch (const std::exception &error) {
             outcome.error = errorText(error);
         }

@@ -44,9 +44,9 @@ public:
     // Why the row at index would be refused when it is created (the standard's words), or "".
     Q_INVOKABLE QString rowProblem(int index) const;
 
-    // Writes certificate_template.csv into the temporary directory: templateCreated(path) or
-    // templateFailed(error).
-    Q_INVOKABLE void createTemplate();
+    // Writes the template to targetFile (a file URL or path), or as certificate_template.csv into
+    // a temporary directory without one: templateCreated(path) or templateFailed(error).
+    Q_INVOKABLE void createTemplate(const QString &targetFile = {});
     // Forgets the rows read and the rows skipped.
     Q_INVOKABLE void clearCertificates();
     // Reads a file picked by the user (a file URL or a path). A name that does not end in .csv,

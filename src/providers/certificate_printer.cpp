@@ -56,15 +56,6 @@ CertificatePrinter::CertificatePrinter(ContentProvider &contents, PreferenceStor
     , m_prefs(prefs)
     , m_layout(storedPageLayout(prefs))
 {
-    m_contents.exportDirectory().then(this, [this](QFuture<QString> folder) {
-        try {
-            m_exportFolder = QUrl::fromLocalFile(QDir::fromNativeSeparators(folder.result()));
-            emit exportFolderChanged();
-        } catch (const std::exception &error) {
-            // The save dialog then starts where the platform's dialog starts.
-            qCWarning(lcPrint).noquote() << errorText(error);
-        }
-    });
 }
 
 CertificatePrinter::~CertificatePrinter()

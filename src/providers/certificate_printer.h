@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <atomic>
@@ -36,7 +35,6 @@ class CertificatePrinter : public QObject {
     Q_PROPERTY(int done READ done NOTIFY progressChanged)
     Q_PROPERTY(int total READ total NOTIFY progressChanged)
     // Where the save dialog starts: the folder archives are exported to (empty until known).
-    Q_PROPERTY(QUrl exportFolder READ exportFolder NOTIFY exportFolderChanged)
 
 public:
     CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs, QObject *parent = nullptr);
@@ -45,7 +43,6 @@ public:
     bool busy() const { return m_thread != nullptr; }
     int done() const { return m_done; }
     int total() const { return m_total; }
-    QUrl exportFolder() const { return m_exportFolder; }
     QPageLayout pageLayout() const;
 
     // The language the documents are written in: "en", "tr" or "ar" (others are ignored).
@@ -66,7 +63,6 @@ public:
 signals:
     void busyChanged();
     void progressChanged();
-    void exportFolderChanged();
     // ok: everything was written or sent; cancelled: the user stopped it and nothing was. detail
     // is the saved file's path, or the error text.
     void finished(bool ok, bool cancelled, const QString &detail);
@@ -94,7 +90,6 @@ private:
     // The chosen printer; made when first needed, as finding the printers may take a while.
     std::unique_ptr<QPrinter> m_printer;
     QString m_language = QStringLiteral("en");
-    QUrl m_exportFolder;
     QThread *m_thread = nullptr;
     std::shared_ptr<std::atomic_bool> m_cancelled;
     int m_done = 0;

@@ -12,6 +12,7 @@
 #include "variant_json.h"
 #include "verification_variant.h"
 
+#include <QDir>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -586,16 +587,17 @@ QFuture<QByteArray> ContentProvider::exportCertificatesToCsv(const QStringList &
     });
 }
 
-void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids)
+void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const QString &targetFile)
 {
     m_worker->run(
         this,
-        [collection = m_contents.contents(), ids](ContentService &store) {
+        [collection = m_contents.contents(), ids, target = localPath(targetFile)](ContentService &store) {
             const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
-            const QString folder = vexo::getExportDirectory(store.documentsDir());
-            const QString fileName = CertificateCsvExport::exportFileName(DateTime::currentLocal());
-            writeFileAtomically(folder + QLatin1Char('/') + fileName, text);
-            return fileName;
+            const QString file = !target.isEmpty() ? target
+                : QDir(vexo::getExportDirectory(store.documentsDir()))
+                      .filePath(CertificateCsvExport::exportFileName(DateTime::currentLocal()));
+            writeFileAtomically(file, text);
+            return QDir::toNativeSeparators(file);
         },
         [this](QFuture<QString> written) {
             try {

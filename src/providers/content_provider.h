@@ -94,8 +94,10 @@ public:
     Q_INVOKABLE void updateTags(const QStringList &ids, const QStringList &tags);
     // The CSV export text of those certificates (UTF-8, byte-order mark first).
     QFuture<QByteArray> exportCertificatesToCsv(const QStringList &ids);
-    // Writes that text as "certificates_export_{timestamp}.csv" into the export folder.
-    Q_INVOKABLE void exportCertificatesToCsvFile(const QStringList &ids);
+    // Writes that text to targetFile (a file URL or path), or without one as
+    // "certificates_export_{timestamp}.csv" into the export folder; csvExportFinished gives the
+    // file's full path.
+    Q_INVOKABLE void exportCertificatesToCsvFile(const QStringList &ids, const QString &targetFile = {});
     QFuture<QString> exportDirectory();
 
     // --- archives and verification ---

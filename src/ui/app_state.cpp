@@ -4,6 +4,7 @@
 #include "certificate_printer.h"
 #include "content_list.h"
 #include "content_provider.h"
+#include "file_locations.h"
 #include "settings_provider.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ AppState::AppState(PreferenceStore &preferences, SettingsProvider *settings, The
 
 AppState::~AppState()
 {
+    delete m_fileLocations;
     delete m_printer;
     delete m_contentList;
     delete m_content;
@@ -57,6 +59,13 @@ CertificatePrinter *AppState::printer()
         m_printer->setLanguage(m_localizations->languageCode());
     }
     return m_printer;
+}
+
+FileLocations *AppState::fileLocations()
+{
+    if (!m_fileLocations)
+        m_fileLocations = new FileLocations(m_documentsDir, m_preferences);
+    return m_fileLocations;
 }
 
 ContentList *AppState::contentList()

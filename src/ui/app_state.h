@@ -14,6 +14,7 @@ class CertificatePrinter;
 class ContentProvider;
 struct ContentList;
 class ElectrumProvider;
+class FileLocations;
 class PreferenceStore;
 class SettingsProvider;
 class ThemeProvider;
@@ -43,6 +44,8 @@ public:
     bool hasContentProvider() const { return m_content != nullptr; }
     // Prints and saves certificates as PDF in the window's language; made when first asked for.
     CertificatePrinter *printer();
+    // Where the file dialogs start; made when first asked for.
+    FileLocations *fileLocations();
 
     // Shows the language stored in the settings now and whenever it changes: the catalogue, the
     // text direction of the whole application and every text `engine` has already shown.
@@ -65,6 +68,7 @@ private:
     ContentProvider *m_content = nullptr;
     ContentList *m_contentList = nullptr;
     CertificatePrinter *m_printer = nullptr;
+    FileLocations *m_fileLocations = nullptr;
 };
 
 template <typename T>

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -451,21 +452,30 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows[1].startsWith("degree,Ben,")) << "collection order, newest first";
 
+    // Without a file chosen: the usual name in the export folder, given as a full path.
     provider.exportCertificatesToCsvFile(ids);
     ASSERT_TRUE(finished.wait());
-    const QString fileName = finished.at(1).at(1).toString();
-    EXPECT_TRUE(fileName.startsWith("certificates_export_") && fileName.endsWith(".csv"))
-        << fileName.toStdString();
-    QFile written(m_store.documentsDir() + "/VexoCertifier/" + fileName);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), text.result());
+    const QFileInfo defaultFile(finished.at(1).at(1).toString());
+    EXPECT_EQ(defaultFile.absolutePath(), QDir(m_store.documentsDir()).filePath("VexoCertifier"));
+    EXPECT_TRUE(defaultFile.fileName().startsWith("certificates_export_") && defaultFile.fileName().endsWith(".csv"))
+        << defaultFile.filePath().toStdString();
+    // Where the save dialog said, given as a file URL.
+    const QString chosen = QDir(m_store.documentsDir()).filePath("chosen.csv");
+    provider.exportCertificatesToCsvFile(ids, QUrl::fromLocalFile(chosen).toString());
+    ASSERT_TRUE(finished.wait());
+    EXPECT_EQ(finished.at(2).at(1).toString(), chosen);
+    for (const QString &path : { defaultFile.filePath(), chosen }) {
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(written.readAll(), text.result());
+    }
 
     provider.deleteContent(older.id());
     provider.deleteContent(newer.id());
     ASSERT_TRUE(processEventsUntil([&] { return provider.contentCount() == 0 && !provider.isLoading(); }));
     provider.exportCertificatesToCsvFile(ids);
     ASSERT_TRUE(finished.wait());
-    EXPECT_EQ(finished.at(2).at(2).toString(), "Exception: No certificates found for export");
+    EXPECT_EQ(finished.at(3).at(2).toString(), "Exception: No certificates found for export");
 }
 
 TEST_F(ProviderTest, ExportImportAndVerify)

@@ -50,9 +50,13 @@ TestCase {
         wait(400)
     }
 
+    // Saves the template where the save dialog proposes: the export folder, the usual name.
     function writeTemplate(screen) {
         const spy = createTemporaryObject(signalSpy, testCase, { target: screen.batch, signalName: "templateCreated" })
         mouseClick(findChild(screen, "downloadTemplateButton"))
+        tryVerify(() => screen.templateDialog.visible)
+        compare(screen.templateDialog.selectedFile, FileLocations.exportFolder + "/certificate_template.csv")
+        screen.templateDialog.accept()
         tryCompare(spy, "count", 1, 10000)
         tryCompare(screen, "isLoading", false)
         return spy.signalArguments[0][0]
@@ -101,9 +105,11 @@ TestCase {
     function test_a_templateTwiceCreatesThenSkips() {
         const screen = createTemporaryObject(screenComponent, testCase)
         const path = writeTemplate(screen)
-        verify(path.endsWith("certificate_template.csv"))
+        compare("file://" + path, FileLocations.exportFolder + "/certificate_template.csv")
         compare(messages, ["Template downloaded to: " + path + "\nYou can open it with any spreadsheet application."])
 
+        // Open dialogs start in the export folder, then where the last file was picked.
+        compare(FileLocations.openFolder, FileLocations.exportFolder)
         messages = []
         pick(screen, path)
         compare(messages, ["Found 1 certificate(s) to process."])
@@ -184,6 +190,7 @@ TestCase {
         const screen = createTemporaryObject(screenComponent, testCase)
         pick(screen, Qt.resolvedUrl("fixtures/impossible_date.csv").toString().replace("file://", ""))
         compare(messages, ["Found 2 certificate(s) to process."])
+        compare(FileLocations.openFolder, Qt.resolvedUrl("fixtures"))
         verify(findChild(screen, "dateWarningsCard").visible)
         const texts = []
         collectLabels(findChild(screen, "dateWarningsCard"), texts)

@@ -311,7 +311,7 @@ TestCase {
             { tag: "view", item: "viewItem" },
             { tag: "show QR code", item: "qrItem", popup: "qrDialog" },
             { tag: "delete asks first", item: "deleteItem", popup: "confirmDialog" },
-            { tag: "export", item: "exportItem", message: "Content exported successfully" },
+            { tag: "export asks where", item: "exportItem" },
             { tag: "select", item: "selectItem" },
             { tag: "menu key", key: Qt.Key_Menu, item: "selectItem" },
             { tag: "shift+F10", key: Qt.Key_F10, modifiers: Qt.ShiftModifier, item: "viewItem" },
@@ -346,7 +346,13 @@ TestCase {
             tryVerify(() => !findChild(Overlay.overlay, data.popup))
             compare(ContentProvider.contentCount, count)
         } else {
-            tryCompare(testCase, "messages", [data.message], 10000)
+            const saveDialog = findChild(screen, "archiveSaveDialog")
+            tryVerify(() => saveDialog.visible)
+            const name = ContentProvider.contentMap(card.contentId).name.replace(/ /g, "_") + ".pcontent"
+            compare(saveDialog.selectedFile, FileLocations.exportFolder + "/" + name)
+            saveDialog.accept()
+            tryVerify(() => messages.length === 1, 10000)
+            verify(messages[0].startsWith("Content exported successfully\n/"), messages[0])
         }
     }
 

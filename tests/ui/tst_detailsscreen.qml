@@ -206,7 +206,7 @@ TestCase {
         const name = CertificatePrinter.suggestedFileName([archivedId])
         compare(name, ContentProvider.contentMap(archivedId).name.replace(/ /g, "_") + ".pdf")
         const url = dialog.selectedFile.toString()
-        compare(url, CertificatePrinter.exportFolder + "/" + name)
+        compare(url, FileLocations.exportFolder + "/" + name)
 
         dialog.accept()
         tryCompare(testCase, "messages", ["Saved as " + decodeURIComponent(url.substring("file://".length))], 30000)
@@ -224,9 +224,17 @@ TestCase {
         tryCompare(testCase, "messages", ["Content verification successful! All files are valid."], 10000)
         verify(!findChild(screen, "busyMessage").shown)
 
+        // The archive's usual name in the export folder, proposed by the save dialog.
         messages = []
         mouseClick(findChild(screen, "exportEntry"))
-        tryCompare(testCase, "messages", ["Content exported successfully"], 10000)
+        const saveDialog = findChild(screen, "archiveSaveDialog")
+        tryVerify(() => saveDialog.visible)
+        const name = ContentProvider.contentMap(archivedId).name.replace(/ /g, "_") + ".pcontent"
+        const url = saveDialog.selectedFile.toString()
+        compare(url, FileLocations.exportFolder + "/" + name)
+        saveDialog.accept()
+        const path = decodeURIComponent(url.substring("file://".length))
+        tryCompare(testCase, "messages", ["Content exported successfully\n" + path], 10000)
 
         messages = []
         const dialog = screen.showCertificateQR()

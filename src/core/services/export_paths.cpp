@@ -57,13 +57,17 @@ QString exportFileName(const QString &contentName, const QString &suffix)
     return name + suffix;
 }
 
-QString _createExportFile(const PortableContent &content, const QString &documentsDir)
+QString archiveFileName(const QString &contentId, const QString &contentName)
 {
     // "..", ".profile" or an empty name would give a hidden file.
-    QString name = exportFileName(content.name());
-    if (name.startsWith(QLatin1Char('.')))
-        name = exportFileName(content.id());
-    return QDir::toNativeSeparators(QDir(getExportDirectory(documentsDir)).filePath(name));
+    const QString name = exportFileName(contentName);
+    return name.startsWith(QLatin1Char('.')) ? exportFileName(contentId) : name;
+}
+
+QString _createExportFile(const PortableContent &content, const QString &documentsDir)
+{
+    return QDir::toNativeSeparators(
+        QDir(getExportDirectory(documentsDir)).filePath(archiveFileName(content.id(), content.name())));
 }
 
 } // namespace vexo

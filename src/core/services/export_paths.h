@@ -16,8 +16,11 @@ QString getExportDirectory(const QString &documentsDir);
 // Other exports of the content (its PDF document) give their own suffix.
 QString exportFileName(const QString &contentName, const QString &suffix = QStringLiteral(".pcontent"));
 
-// The default destination of a content's archive: exportFileName() inside getExportDirectory(),
-// named after the content's id where the name would make a hidden file (".", "..", empty).
+// The archive's file name of a content: exportFileName() of its name, of its id where the name
+// would make a hidden file (".", "..", empty).
+QString archiveFileName(const QString &contentId, const QString &contentName);
+
+// The default destination of a content's archive: archiveFileName() inside getExportDirectory().
 QString _createExportFile(const PortableContent &content, const QString &documentsDir);
 
 } // namespace vexo

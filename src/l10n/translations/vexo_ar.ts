@@ -181,10 +181,6 @@
 <context>
     <name>ContentListScreen</name>
     <message>
-        <source>Content exported successfully</source>
-        <translation>تم تصدير المحتوى بنجاح</translation>
-    </message>
-    <message>
         <source>Showing</source>
         <translation>عرض</translation>
     </message>
@@ -246,10 +242,6 @@
     </message>
     <message>
         <source>Certificates exported to: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is saved in your Documents folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -404,6 +396,10 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>فتح المجلد</translation>
     </message>
 </context>
 <context>
@@ -835,6 +831,10 @@ You can open it with any spreadsheet application.</source>
         <source>Row %1: the date &quot;%2&quot; does not exist in the calendar; it will be stored as %3</source>
         <translation>الصف %1: التاريخ &quot;%2&quot; غير موجود في التقويم؛ سيُخزَّن على أنه %3</translation>
     </message>
+    <message>
+        <source>Save CSV Template</source>
+        <translation>حفظ قالب CSV</translation>
+    </message>
 </context>
 <context>
     <name>ContentDetailsScreen</name>
@@ -865,10 +865,6 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Content verification failed. Files may be corrupted or missing.</source>
         <translation>فشل التحقق من المحتوى. قد تكون الملفات تالفة أو مفقودة.</translation>
-    </message>
-    <message>
-        <source>Content exported successfully</source>
-        <translation>تم تصدير المحتوى بنجاح</translation>
     </message>
     <message>
         <source>Tags updated successfully</source>
@@ -1950,6 +1946,28 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Certificate ID</source>
         <translation>معرف الشهادة</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Open folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveExport</name>
+    <message>
+        <source>Export Content</source>
+        <translation>تصدير المحتوى</translation>
+    </message>
+    <message>
+        <source>Certificate archives (*.pcontent *.PCONTENT)</source>
+        <translation>أرشيفات الشهادات (*.pcontent *.PCONTENT)</translation>
+    </message>
+    <message>
+        <source>Content exported successfully</source>
+        <translation>تم تصدير المحتوى بنجاح</translation>
     </message>
 </context>
 </TS>

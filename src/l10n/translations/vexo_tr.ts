@@ -181,10 +181,6 @@
 <context>
     <name>ContentListScreen</name>
     <message>
-        <source>Content exported successfully</source>
-        <translation>İçerik başarıyla dışa aktarıldı</translation>
-    </message>
-    <message>
         <source>Showing</source>
         <translation>Gösteriliyor</translation>
     </message>
@@ -246,10 +242,6 @@
     </message>
     <message>
         <source>Certificates exported to: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is saved in your Documents folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -404,6 +396,10 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Klasörü aç</translation>
     </message>
 </context>
 <context>
@@ -835,6 +831,10 @@ You can open it with any spreadsheet application.</translation>
         <source>Row %1: the date &quot;%2&quot; does not exist in the calendar; it will be stored as %3</source>
         <translation>Satır %1: &quot;%2&quot; tarihi takvimde yok; %3 olarak saklanacak</translation>
     </message>
+    <message>
+        <source>Save CSV Template</source>
+        <translation>Save CSV Template</translation>
+    </message>
 </context>
 <context>
     <name>ContentDetailsScreen</name>
@@ -865,10 +865,6 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Content verification failed. Files may be corrupted or missing.</source>
         <translation>İçerik doğrulaması başarısız. Dosyalar bozuk veya eksik olabilir.</translation>
-    </message>
-    <message>
-        <source>Content exported successfully</source>
-        <translation>İçerik başarıyla dışa aktarıldı</translation>
     </message>
     <message>
         <source>Tags updated successfully</source>
@@ -1950,6 +1946,28 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Certificate ID</source>
         <translation>Sertifika Kimliği</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Open folder</source>
+        <translation>Klasörü aç</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveExport</name>
+    <message>
+        <source>Export Content</source>
+        <translation>İçeriği Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Certificate archives (*.pcontent *.PCONTENT)</source>
+        <translation>Sertifika arşivleri (*.pcontent *.PCONTENT)</translation>
+    </message>
+    <message>
+        <source>Content exported successfully</source>
+        <translation>İçerik başarıyla dışa aktarıldı</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
 
-// Title, one or more lines of text and a single "Close" button.
+// Title, one or more lines of text and a "Close" button; "Open folder" beside it when the
+// message is about a saved file.
 AppDialog {
     id: dialog
     objectName: "messageDialog"
@@ -11,6 +12,7 @@ AppDialog {
     property alias text: body.text
     property string detail
     property string closeText: qsTr("Close")
+    property string savedFile
 
     width: Math.min(480, (parent ? parent.width : 480) - 48)
 
@@ -37,6 +39,13 @@ AppDialog {
     }
 
     footer: DialogButtons {
+        AppButton {
+            objectName: "openFolderButton"
+            visible: dialog.savedFile.length > 0
+            text: qsTr("Open folder")
+            kind: "text"
+            onClicked: FileLocations.showFolderOf(dialog.savedFile)
+        }
         AppButton {
             objectName: "closeButton"
             text: dialog.closeText

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import VexoCertifier
 import VexoCertifier
@@ -20,19 +19,19 @@ AppPage {
     property var commonTags: []
     readonly property var certificates: batch.certificates
     readonly property alias fileDialog: fileDialog
+    readonly property alias templateDialog: templateDialog
     readonly property alias batch: batch
 
     function downloadTemplate() {
-        isLoading = true
         errorMessage = ""
-        batch.createTemplate()
+        templateDialog.ask(FileLocations.templateFileName())
     }
 
     function pickCSVFile() {
         isLoading = true
         errorMessage = ""
         batch.clearCertificates()
-        fileDialog.open()
+        fileDialog.ask()
     }
 
     function processCertificates() {
@@ -60,7 +59,7 @@ AppPage {
         contentProvider: ContentProvider
 
         onTemplateCreated: (path) => {
-            Shell.showSuccess(AppLocalizations.templateDownloaded(path))
+            Shell.showSaved(AppLocalizations.templateDownloaded(path), () => FileLocations.showFolderOf(path))
             screen.isLoading = false
         }
         onTemplateFailed: (error) => {
@@ -100,11 +99,22 @@ AppPage {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
+        id: templateDialog
+        title: qsTr("Save CSV Template")
+        nameFilters: ["CSV (*.csv)"]
+        defaultSuffix: "csv"
+        onSaveTo: (file) => {
+            screen.isLoading = true
+            batch.createTemplate(file.toString())
+        }
+    }
+
+    OpenFileDialog {
         id: fileDialog
         title: qsTr("Select CSV File")
         nameFilters: ["CSV (*.csv *.CSV)"]
-        onAccepted: batch.readFile(selectedFile.toString())
+        onPicked: (file) => batch.readFile(file.toString())
         // Cancelling keeps the name of the file picked before; the rows are gone already.
         onRejected: screen.isLoading = false
     }

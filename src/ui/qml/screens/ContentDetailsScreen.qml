@@ -19,7 +19,6 @@ AppPage {
 
     // Operations this page started, so that answers to other pages' calls are left alone.
     property bool verifying: false
-    property bool exporting: false
 
     readonly property bool isCertificate: content.standardName === "Z5-CERT-HASH"
     readonly property var certificateData: content.standardData || ({})
@@ -77,8 +76,7 @@ AppPage {
     }
 
     function exportContent() {
-        exporting = true
-        ContentProvider.exportContent(contentId)
+        archiveExport.exportArchive(contentId)
     }
 
     function confirmDelete() {
@@ -129,15 +127,6 @@ AppPage {
             else
                 Shell.showError([qsTr("Content verification failed. Files may be corrupted or missing."),
                                  verificationFailureText(report || {})].filter(line => line.length > 0).join("\n"))
-        }
-        function onExportContentFinished(id, ok, filePath, error) {
-            if (!screen.exporting || id !== screen.contentId)
-                return
-            screen.exporting = false
-            if (ok)
-                Shell.showSuccess(qsTr("Content exported successfully"))
-            else
-                Shell.showError(AppLocalizations.failedToExportContent(error))
         }
         function onUpdateContentTagsFinished(id, ok, error) {
             if (!screen.isUpdatingTags || id !== screen.contentId)
@@ -476,6 +465,10 @@ AppPage {
 
     CertificatePrinting {
         id: printing
+    }
+
+    ArchiveExport {
+        id: archiveExport
     }
 
     BusyMessage {

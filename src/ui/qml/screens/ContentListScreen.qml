@@ -40,7 +40,6 @@ Item {
     property string profileContentId: ""
     property var profileProgress: null
     property var exportProgress: null
-    property string exportingId: ""
     // The card a Shift+click selects from: the last one clicked into or out of the selection.
     property string selectionAnchor: ""
     // The home screen's shortcuts act only while it is the current page.
@@ -100,8 +99,7 @@ Item {
     }
 
     function exportOne(contentId) {
-        exportingId = contentId
-        ContentProvider.exportContent(contentId)
+        archiveExport.exportArchive(contentId)
     }
 
     function exportSelection() {
@@ -109,8 +107,8 @@ Item {
             Shell.showError(qsTr("No certificates found"))
             return
         }
-        exportProgress = Shell.openDialog(progressDialog, { text: qsTr("Export to CSV") })
-        ContentProvider.exportCertificatesToCsvFile(ContentSelection.ids)
+        csvDialog.ids = ContentSelection.ids
+        csvDialog.ask(FileLocations.csvExportFileName())
     }
 
     function updateTags() {
@@ -180,7 +178,7 @@ Item {
 
     Connections {
         target: ContentProvider
-        function onCsvExportFinished(ok, fileName, error) {
+        function onCsvExportFinished(ok, filePath, error) {
             if (screen.exportProgress) {
                 screen.exportProgress.close()
                 screen.exportProgress = null
@@ -188,21 +186,12 @@ Item {
             if (ok)
                 Shell.openDialog(messageDialog, {
                     title: qsTr("Export Successful"),
-                    text: qsTr("Certificates exported to: %1").arg(fileName),
-                    detail: qsTr("The file is saved in your Documents folder."),
+                    text: qsTr("Certificates exported to: %1").arg(filePath),
+                    savedFile: filePath,
                     closeText: qsTr("Close")
                 })
             else
                 Shell.showError(qsTr("Export to CSV") + ": " + error)
-        }
-        function onExportContentFinished(id, ok, filePath, error) {
-            if (id !== screen.exportingId)
-                return
-            screen.exportingId = ""
-            if (ok)
-                Shell.showSuccess(qsTr("Content exported successfully"))
-            else
-                Shell.showError(AppLocalizations.failedToExportContent(error))
         }
         function onDeleteContentsFinished(deleted, failed, message) {
             if (deleted > 0 || failed > 0)
@@ -239,6 +228,19 @@ Item {
     Component { id: detailsPage; ContentDetailsScreen {} }
     Component { id: progressDialog; ProgressDialog {} }
     CertificatePrinting { id: printing }
+    ArchiveExport { id: archiveExport }
+    SaveFileDialog {
+        id: csvDialog
+        objectName: "csvSaveDialog"
+        property var ids: []
+        title: qsTr("Export to CSV")
+        defaultSuffix: "csv"
+        nameFilters: ["CSV (*.csv)"]
+        onSaveTo: (file) => {
+            screen.exportProgress = Shell.openDialog(progressDialog, { text: qsTr("Export to CSV") })
+            ContentProvider.exportCertificatesToCsvFile(ids, file.toString())
+        }
+    }
     Component { id: confirmDialog; ConfirmDialog {} }
     Component { id: messageDialog; MessageDialog {} }
     Component { id: updateTagsDialog; UpdateTagsDialog {} }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import VexoCertifier
 import VexoCertifier
@@ -19,7 +18,7 @@ Page {
 
     function startImport() {
         if (!importing)
-            importDialog.open()
+            importDialog.ask()
     }
 
     // The check page, on an archive (a path or a file URL) when one is given.
@@ -95,13 +94,13 @@ Page {
         }
     }
 
-    FileDialog {
+    OpenFileDialog {
         id: importDialog
         title: qsTr("Import Certificate")
         nameFilters: [qsTr("Certificate archives (*.pcontent *.PCONTENT)"), qsTr("All files (*)")]
-        onAccepted: {
+        onPicked: (file) => {
             screen.importing = true
-            ContentProvider.importContent(selectedFile.toString())
+            ContentProvider.importContent(file.toString())
         }
     }
 

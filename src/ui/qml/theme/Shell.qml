@@ -38,6 +38,17 @@ QtObject {
             messageHost.show(text, false, 3000)
     }
 
+    // A message with one action, such as taking a deletion back.
+    function showAction(text, actionText, action, duration) {
+        if (messageHost)
+            messageHost.show(text, false, duration === undefined ? 5000 : duration, actionText, action)
+    }
+
+    // A saved file's message with a button that shows its folder (openFolder, a function).
+    function showSaved(text, openFolder) {
+        showAction(text, qsTr("Open folder"), openFolder, 8000)
+    }
+
     function showError(text, duration) {
         if (messageHost)
             messageHost.show(text, true, duration === undefined ? 3000 : duration)

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import VexoCertifier
 
@@ -26,10 +25,7 @@ Item {
     // The save dialog, starting in the export folder at `fileName`; `write(fileUrl)` starts the run.
     function saveAsPdfWith(fileName, write) {
         writePdf = write
-        if (CertificatePrinter.exportFolder.toString().length > 0)
-            saveDialog.currentFolder = CertificatePrinter.exportFolder
-        saveDialog.selectedFile = saveDialog.currentFolder + "/" + fileName
-        saveDialog.open()
+        saveDialog.ask(fileName)
     }
 
     function pageSetup() {
@@ -55,22 +51,21 @@ Item {
             else if (!ok)
                 Shell.showError(detail, 5000)
             else if (detail.length > 0)
-                Shell.showSuccess(qsTr("Saved as %1").arg(detail))
+                Shell.showSaved(qsTr("Saved as %1").arg(detail), () => FileLocations.showFolderOf(detail))
             else
                 Shell.showSuccess(qsTr("Sent to the printer"))
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveDialog
         objectName: "pdfSaveDialog"
         title: qsTr("Save as PDF")
-        fileMode: FileDialog.SaveFile
         defaultSuffix: "pdf"
         nameFilters: [qsTr("PDF documents (*.pdf)")]
-        onAccepted: {
+        onSaveTo: (file) => {
             printing.started = true
-            if (printing.writePdf(selectedFile.toString()) === false)
+            if (printing.writePdf(file.toString()) === false)
                 printing.started = false
         }
     }

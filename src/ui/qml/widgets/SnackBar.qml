@@ -8,19 +8,30 @@ Rectangle {
     id: bar
 
     property bool error: false
+    // The button's text and what it does; empty for a message without one.
+    property string actionText
+    property var action: null
 
-    function show(message, isError, duration) {
+    function show(message, isError, duration, actionLabel, actionCallback) {
         label.text = message
         error = isError
+        actionText = actionLabel || ""
+        action = actionCallback || null
         hideTimer.interval = duration
         hideTimer.restart()
         state = "shown"
     }
 
+    function hide() {
+        hideTimer.stop()
+        state = ""
+        action = null
+    }
+
     anchors.horizontalCenter: parent.horizontalCenter
     y: parent.height
-    width: Math.min(parent.width - 32, Math.max(320, label.implicitWidth + 48))
-    height: label.implicitHeight + 28
+    width: Math.min(parent.width - 32, Math.max(320, label.implicitWidth + 48 + (actionButton.visible ? actionButton.implicitWidth + 8 : 0)))
+    height: Math.max(label.implicitHeight + 28, actionButton.visible ? actionButton.implicitHeight + 8 : 0)
     radius: 4
     color: error ? Theme.colors.error : Theme.success
     z: 1000
@@ -36,7 +47,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 14
         anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        anchors.rightMargin: actionButton.visible ? actionButton.width + 32 : 24
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         color: bar.error ? Theme.colors.onError : Theme.colors.onSuccess
@@ -44,7 +55,7 @@ Rectangle {
 
     Timer {
         id: hideTimer
-        onTriggered: bar.state = ""
+        onTriggered: bar.hide()
     }
 
     states: State {
@@ -57,6 +68,38 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: bar.state = ""
+        onClicked: bar.hide()
+    }
+
+    Button {
+        id: actionButton
+        objectName: "snackBarAction"
+        visible: bar.actionText.length > 0
+        text: bar.actionText
+        flat: true
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        contentItem: Label {
+            text: actionButton.text
+            color: label.color
+            font.bold: true
+            font.capitalization: Font.MixedCase
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            implicitHeight: 36
+            radius: 18
+            color: actionButton.down || actionButton.hovered ? Qt.rgba(1, 1, 1, 0.18) : "transparent"
+            border.width: actionButton.visualFocus ? 2 : 0
+            border.color: label.color
+        }
+        onClicked: {
+            const run = bar.action
+            bar.hide()
+            if (run)
+                run()
+        }
     }
 }

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Dialogs
+import VexoCertifier
+
+// Asks for a file to open, starting in the folder the user last opened from (the export folder
+// the first time), and remembers the folder of the file picked.
+FileDialog {
+    id: dialog
+
+    signal picked(url file)
+
+    function ask() {
+        if (FileLocations.openFolder.toString().length > 0)
+            currentFolder = FileLocations.openFolder
+        open()
+    }
+
+    fileMode: FileDialog.OpenFile
+    onAccepted: {
+        FileLocations.rememberOpened(selectedFile)
+        picked(selectedFile)
+    }
+}

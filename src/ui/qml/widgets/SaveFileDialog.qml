@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Dialogs
+import VexoCertifier
+
+// Asks where to save a file: it starts in the export folder with the file's usual name filled
+// in, so confirming at once saves where the program always has. Replacing an existing file is
+// confirmed by the dialog.
+FileDialog {
+    id: dialog
+
+    signal saveTo(url file)
+
+    function ask(fileName) {
+        if (FileLocations.exportFolder.toString().length > 0)
+            currentFolder = FileLocations.exportFolder
+        selectedFile = FileLocations.inExportFolder(fileName)
+        open()
+    }
+
+    fileMode: FileDialog.SaveFile
+    onAccepted: saveTo(selectedFile)
+}
