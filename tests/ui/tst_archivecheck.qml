@@ -149,7 +149,7 @@ TestCase {
         tryVerify(() => dialog.visible)
         // Named after the certificate, in the export folder.
         const url = dialog.selectedFile.toString()
-        compare(url, CertificatePrinter.exportFolder + "/Jane_Doe_-_2024-06-15.pdf")
+        compare(url, FileLocations.exportFolder + "/Jane_Doe_-_2024-06-15.pdf")
         dialog.accept()
         tryCompare(testCase, "messages", ["Saved as " + decodeURIComponent(url.substring("file://".length))], 30000)
         compare(ContentProvider.contentCount, 0)

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import VexoCertifier
 
@@ -66,11 +65,11 @@ AppPage {
 
     CertificatePrinting { id: printing }
 
-    FileDialog {
+    OpenFileDialog {
         id: archiveDialog
         title: qsTr("Check a certificate")
         nameFilters: [qsTr("Certificate archives (*.pcontent *.PCONTENT)"), qsTr("All files (*)")]
-        onAccepted: screen.checkArchive(selectedFile.toString())
+        onPicked: (file) => screen.checkArchive(file.toString())
     }
 
     ScrollView {
@@ -98,7 +97,7 @@ AppPage {
                     text: qsTr("Choose an archive…")
                     glyph: Icons.upload
                     kind: "tonal"
-                    onClicked: archiveDialog.open()
+                    onClicked: archiveDialog.ask()
                 }
                 TextField {
                     id: hashField
