@@ -1,7 +1,9 @@
 #include "app_localizations.h"
 #include "app_state.h"
 #include "electrum_provider.h"
+#include "instance_channel.h"
 #include "keychain_credential_store.h"
+#include "opened_files.h"
 #include "preference_store.h"
 #include "screenshot.h"
 #include "settings_provider.h"
@@ -48,9 +50,23 @@ int main(int argc, char *argv[])
         QStringLiteral("show"), QStringLiteral("With --screenshot: open the dialog or page NAME first (create, filter, help, settings, batch, check, details, qr)."),
         QStringLiteral("NAME"));
     parser.addOptions({documentsOption, screenshotOption, showOption});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .pcontent archive to check."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QStringLiteral("files"),
+        QStringLiteral("Certificate archives (.pcontent) to check, or a CSV file for the batch screen."),
+        QStringLiteral("[FILE...]"));
     parser.process(app);
+
+    // A window already open on this store takes the files and comes to the front instead.
+    QStringList files;
+    for (const QString &file : parser.positionalArguments())
+        files.append(QUrl(file).isLocalFile() ? QUrl(file).toLocalFile() : QFileInfo(file).absoluteFilePath());
+    const bool screenshot = parser.isSet(screenshotOption);
+    const QString channelName = vexo::InstanceChannel::nameFor(parser.value(documentsOption));
+    if (!screenshot && vexo::InstanceChannel::handToRunning(channelName, files))
+        return 0;
+    vexo::InstanceChannel channel;
+    if (!screenshot)
+        channel.listen(channelName);
+    vexo::OpenedFiles::instance()->open(files);
 
     // The state objects, in the order the screens depend on them.
     vexo::PreferenceStore preferences;
@@ -71,9 +87,15 @@ int main(int argc, char *argv[])
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));
     traceStartup(engine, state, sinceStart);
-    if (!parser.positionalArguments().isEmpty() && !engine.rootObjects().isEmpty())
-        QMetaObject::invokeMethod(engine.rootObjects().constFirst(), "openArchiveCheck",
-                                  Q_ARG(QVariant, QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath()));
+    QObject::connect(&channel, &vexo::InstanceChannel::filesReceived, &app, [&engine](const QStringList &received) {
+        vexo::OpenedFiles::instance()->open(received);
+        if (auto *window = engine.rootObjects().isEmpty() ? nullptr
+                                                         : qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    });
 
     if (parser.isSet(screenshotOption)) {
         vexo::takeScreenshotWhenLoaded(engine, state, parser.value(screenshotOption), parser.value(showOption));

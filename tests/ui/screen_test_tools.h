@@ -5,14 +5,18 @@
 
 #include "qr/zbar_decoder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWindow>
 
 class ScreenTestTools : public QObject {
     Q_OBJECT
@@ -35,6 +39,43 @@ public:
     // A path in a folder of this test run, for images grabbed from items.
     Q_INVOKABLE QString tempFile(const QString &name) const { return m_dir.filePath(name); }
     Q_INVOKABLE QUrl fileUrl(const QString &path) const { return QUrl::fromLocalFile(path); }
+    Q_INVOKABLE QString writeFile(const QString &name, const QString &text) const
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            return {};
+        return file.fileName();
+    }
+    // Drags local files (paths or file URLs) onto the middle of a window as a file manager would:
+    // the drag enters and moves, then, with drop, the files are let go. Gives whether the window
+    // took the drag (or the drop).
+    Q_INVOKABLE bool dragFiles(QObject *window, const QStringList &paths, bool drop) const
+    {
+        auto *target = qobject_cast<QWindow *>(window);
+        if (!target)
+            return false;
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.append(path.startsWith(QLatin1String("file:")) ? QUrl(path) : QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        const QPoint middle(target->width() / 2, target->height() / 2);
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        if (!drop)
+            return move.isAccepted();
+        QDropEvent dropped(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropped);
+        return dropped.isAccepted();
+    }
+    Q_INVOKABLE void leaveDrag(QObject *window) const
+    {
+        QDragLeaveEvent leave;
+        if (auto *target = qobject_cast<QWindow *>(window))
+            QCoreApplication::sendEvent(target, &leave);
+    }
     // What zbarimg reads from a PNG: the decoded text, or "zbarimg: ..." when it reads nothing.
     Q_INVOKABLE QString decodeQr(const QString &pngPath) const { return decodeQrFile(pngPath); }
     // Changes a stored content's metadata file behind the store's back, as a damaged disk or

@@ -1970,4 +1970,30 @@ You can open it with any spreadsheet application.</source>
         <translation>تم تصدير المحتوى بنجاح</translation>
     </message>
 </context>
+<context>
+    <name>FileDropArea</name>
+    <message>
+        <source>Drop to check this certificate archive</source>
+        <translation>أفلت للتحقق من أرشيف الشهادة هذا</translation>
+    </message>
+    <message>
+        <source>Drop to check these %1 certificate archives</source>
+        <translation>أفلت للتحقق من أرشيفات الشهادات هذه (%1)</translation>
+    </message>
+    <message>
+        <source>Drop to open this CSV file in batch import</source>
+        <translation>أفلت لفتح ملف CSV هذا في الاستيراد بالدفعة</translation>
+    </message>
+    <message>
+        <source>Only certificate archives (.pcontent) and one CSV file at a time can be dropped here</source>
+        <translation>يمكن إفلات أرشيفات الشهادات (.pcontent) فقط هنا، وملف CSV واحد في كل مرة</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
+        <translation>لا يمكن فتح %1: يمكن فتح أرشيفات الشهادات (.pcontent) وملفات CSV فقط.</translation>
+    </message>
+</context>
 </TS>

@@ -1970,4 +1970,30 @@ You can open it with any spreadsheet application.</translation>
         <translation>İçerik başarıyla dışa aktarıldı</translation>
     </message>
 </context>
+<context>
+    <name>FileDropArea</name>
+    <message>
+        <source>Drop to check this certificate archive</source>
+        <translation>Bu sertifika arşivini denetlemek için bırakın</translation>
+    </message>
+    <message>
+        <source>Drop to check these %1 certificate archives</source>
+        <translation>Bu %1 sertifika arşivini denetlemek için bırakın</translation>
+    </message>
+    <message>
+        <source>Drop to open this CSV file in batch import</source>
+        <translation>Bu CSV dosyasını toplu içe aktarmada açmak için bırakın</translation>
+    </message>
+    <message>
+        <source>Only certificate archives (.pcontent) and one CSV file at a time can be dropped here</source>
+        <translation>Buraya yalnızca sertifika arşivleri (.pcontent) ve bir seferde tek bir CSV dosyası bırakılabilir</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
+        <translation>%1 açılamıyor: yalnızca sertifika arşivleri (.pcontent) ve CSV dosyaları açılabilir.</translation>
+    </message>
+</context>
 </TS>

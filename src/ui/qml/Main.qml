@@ -38,15 +38,36 @@ ApplicationWindow {
         parent: Overlay.overlay
     }
 
-    // Opens the check page on an archive (a path or a file URL): for files opened with the
-    // application or dropped on it.
-    function openArchiveCheck(path) {
-        return homeScreen.openArchiveCheck(path)
+    FileDropArea {
+        objectName: "fileDropArea"
+        anchors.fill: parent
+        onFilesDropped: (files) => window.openFiles(files)
+    }
+
+    // Files from outside (the command line, a second start, a drop), each opened by its kind:
+    // an archive on its check page, a CSV file on the batch screen.
+    function openFiles(files) {
+        for (const file of files) {
+            const kind = OpenedFiles.kindOf(file)
+            if (kind === OpenedFiles.Archive)
+                homeScreen.openArchiveCheck(file.toString())
+            else if (kind === OpenedFiles.Csv)
+                homeScreen.openBatch(file)
+            else
+                Shell.showError(qsTr("%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.")
+                                .arg(OpenedFiles.fileName(file)), 5000)
+        }
+    }
+
+    Connections {
+        target: OpenedFiles
+        function onArrived() { window.openFiles(OpenedFiles.takePending()) }
     }
 
     Component.onCompleted: {
         Shell.stack = stack
         Shell.overlay = Overlay.overlay
         Shell.messageHost = snackBar
+        openFiles(OpenedFiles.takePending())
     }
 }

@@ -34,6 +34,14 @@ AppPage {
         fileDialog.ask()
     }
 
+    // Reads a CSV file given from outside the screen's own dialog (a drop, an opened file).
+    function readCSVFile(fileUrl) {
+        isLoading = true
+        errorMessage = ""
+        batch.clearCertificates()
+        batch.readFile(fileUrl.toString())
+    }
+
     function processCertificates() {
         if (certificates.length === 0) {
             Shell.showError(qsTr("No certificates to process"))

@@ -26,6 +26,13 @@ Page {
         return Shell.push(checkPage, path ? { filePath: path } : {})
     }
 
+    // The batch screen with a CSV file already picked (opened with the program or dropped).
+    function openBatch(fileUrl) {
+        const page = Shell.push(batchPage)
+        page.readCSVFile(fileUrl)
+        return page
+    }
+
     function focusSearch() {
         searchField.forceActiveFocus(Qt.ShortcutFocusReason)
         searchField.selectAll()

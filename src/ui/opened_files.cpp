@@ -1,0 +1,56 @@
+#include "opened_files.h"
+
+#include <QFileInfo>
+#include <QQmlEngine>
+
+namespace vexo {
+
+OpenedFiles *OpenedFiles::instance()
+{
+    static OpenedFiles *files = new OpenedFiles;
+    return files;
+}
+
+OpenedFiles *OpenedFiles::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+void OpenedFiles::open(const QStringList &files)
+{
+    for (const QString &file : files) {
+        const QUrl url = QUrl(file).isLocalFile() ? QUrl(file) : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+        m_pending.append(url);
+    }
+    if (!files.isEmpty())
+        emit arrived();
+}
+
+QList<QUrl> OpenedFiles::takePending() { return std::exchange(m_pending, {}); }
+
+OpenedFiles::Kind OpenedFiles::kindOf(const QUrl &file)
+{
+    const QString name = fileName(file);
+    if (name.endsWith(QLatin1String(".pcontent"), Qt::CaseInsensitive))
+        return Archive;
+    if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return Csv;
+    return Unsupported;
+}
+
+OpenedFiles::Kind OpenedFiles::commonKind(const QList<QUrl> &files)
+{
+    if (files.isEmpty())
+        return Unsupported;
+    const Kind first = kindOf(files.first());
+    for (const QUrl &file : files) {
+        if (kindOf(file) != first)
+            return Unsupported;
+    }
+    return first;
+}
+
+QString OpenedFiles::fileName(const QUrl &file) { return file.fileName(); }
+
+} // namespace vexo

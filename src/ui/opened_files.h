@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace vexo {
+
+// Files handed to the window from outside: named on the command line or passed on by a second
+// start of the program. The window takes them when it is ready and opens each by its kind, as it
+// does with files dropped on it.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    enum Kind { Archive, Csv, Unsupported };
+    Q_ENUM(Kind)
+
+    // One queue for the process: the command line fills it before the window exists.
+    static OpenedFiles *instance();
+    static OpenedFiles *create(QQmlEngine *, QJSEngine *);
+
+    // Queues local paths or file URLs and announces them.
+    Q_INVOKABLE void open(const QStringList &files);
+    // The queued files as file URLs, in the order they came; the queue is left empty.
+    Q_INVOKABLE QList<QUrl> takePending();
+
+    // A .pcontent archive or a .csv file, told by the name (any letter case).
+    Q_INVOKABLE static vexo::OpenedFiles::Kind kindOf(const QUrl &file);
+    // The kind every one of files shares, Unsupported when they differ or there are none.
+    Q_INVOKABLE static vexo::OpenedFiles::Kind commonKind(const QList<QUrl> &files);
+    Q_INVOKABLE static QString fileName(const QUrl &file);
+
+signals:
+    void arrived();
+
+private:
+    using QObject::QObject;
+    QList<QUrl> m_pending;
+};
+
+} // namespace vexo
