@@ -17,11 +17,11 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VexoCertifierPlugin)
+Q_IMPORT_QML_PLUGIN(VexoCertifierProvidersPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -73,13 +73,12 @@ int main(int argc, char *argv[])
     vexo::KeychainCredentialStore credentials;
     vexo::SettingsProvider settings(preferences, credentials);
     vexo::ThemeProvider theme(preferences);
-    vexo::ElectrumProvider electrum;
+    vexo::ElectrumProvider electrum(nullptr);
     electrum.setSettingsProvider(&settings);
 
-    vexo::AppLocalizations localizations;
+    vexo::AppLocalizations localizations(nullptr);
     vexo::AppState state(preferences, &settings, &theme, &electrum, &localizations, parser.value(documentsOption));
 
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
     state.followLanguage(&engine);

@@ -3,10 +3,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <memory>
 #include <vector>
 
+class QJSEngine;
+class QQmlEngine;
 class QTranslator;
 
 namespace vexo {
@@ -16,11 +19,17 @@ namespace vexo {
 // that carry inserted values.
 class AppLocalizations : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
 
 public:
-    explicit AppLocalizations(QObject *parent = nullptr);
+    // QML's instance is the application's own (see AppState).
+    static AppLocalizations *create(QQmlEngine *, QJSEngine *);
+
+    // No default constructor: QML would make one of its own instead of calling create().
+    explicit AppLocalizations(QObject *parent);
     ~AppLocalizations() override;
 
     // Supported language codes, in the order the application lists them.

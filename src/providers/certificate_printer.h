@@ -14,7 +14,9 @@
 #include <memory>
 
 class QDialog;
+class QJSEngine;
 class QPrinter;
+class QQmlEngine;
 class QThread;
 
 namespace vexo {
@@ -30,13 +32,16 @@ class PreferenceStore;
 class CertificatePrinter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The application creates the certificate printer")
+    QML_SINGLETON
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(int done READ done NOTIFY progressChanged)
     Q_PROPERTY(int total READ total NOTIFY progressChanged)
     // Where the save dialog starts: the folder archives are exported to (empty until known).
 
 public:
+    // QML's instance is the application's own (see AppState).
+    static CertificatePrinter *create(QQmlEngine *, QJSEngine *);
+
     CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs, QObject *parent = nullptr);
     ~CertificatePrinter() override; // cancels a run under way and waits for it
 

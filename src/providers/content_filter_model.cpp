@@ -8,7 +8,7 @@
 namespace vexo {
 
 ContentFilterModel::ContentFilterModel(ContentListModel &source, ContentProvider &store, QObject *parent)
-    : QAbstractProxyModel(parent)
+    : FlatProxyModel(parent)
     , m_store(store)
 {
     setSourceModel(&source);
@@ -185,48 +185,15 @@ bool ContentFilterModel::filterAcceptsRow(int sourceRow) const
     return mapFromSource(sourceModel()->index(sourceRow, 0)).isValid();
 }
 
-QModelIndex ContentFilterModel::index(int row, int column, const QModelIndex &parent) const
+int ContentFilterModel::proxyRow(int sourceRow) const
 {
-    if (parent.isValid() || row < 0 || row >= count() || column != 0)
-        return {};
-    return createIndex(row, column);
-}
-
-QModelIndex ContentFilterModel::parent(const QModelIndex &) const
-{
-    return {};
-}
-
-int ContentFilterModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-int ContentFilterModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 1;
-}
-
-QModelIndex ContentFilterModel::mapToSource(const QModelIndex &proxyIndex) const
-{
-    if (!proxyIndex.isValid() || proxyIndex.model() != this)
-        return {};
-    return sourceModel()->index(static_cast<int>(m_rows.at(proxyIndex.row())), 0);
-}
-
-QModelIndex ContentFilterModel::mapFromSource(const QModelIndex &sourceIndex) const
-{
-    if (!sourceIndex.isValid())
-        return {};
     if (m_proxyRowOf.empty()) {
         m_proxyRowOf.assign(static_cast<std::size_t>(sourceModel()->rowCount()), -1);
         for (qsizetype row = 0; row < m_rows.size(); ++row)
             m_proxyRowOf[static_cast<std::size_t>(m_rows.at(row))] = static_cast<int>(row);
     }
-    const auto sourceRow = static_cast<std::size_t>(sourceIndex.row());
-    if (sourceRow >= m_proxyRowOf.size() || m_proxyRowOf[sourceRow] < 0)
-        return {};
-    return index(m_proxyRowOf[sourceRow], 0);
+    const auto row = static_cast<std::size_t>(sourceRow);
+    return row < m_proxyRowOf.size() ? m_proxyRowOf[row] : -1;
 }
 
 } // namespace vexo

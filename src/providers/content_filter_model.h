@@ -1,11 +1,14 @@
 #pragma once
 
 #include "content_filter.h"
+#include "flat_proxy_model.h"
 
-#include <QAbstractProxyModel>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <vector>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace vexo {
 
@@ -17,10 +20,10 @@ class ContentProvider;
 // source rows are accepted in one pass per change, so a keystroke over 100,000 certificates
 // costs one scan of flat memory; the proxy then resets. Every setting is a property with its own
 // NOTIFY signal.
-class ContentFilterModel : public QAbstractProxyModel {
+class ContentFilterModel : public FlatProxyModel {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The application owns the certificate list")
+    QML_NAMED_ELEMENT(ContentFilter)
+    QML_SINGLETON
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QStringList selectedTags READ selectedTags WRITE setSelectedTags NOTIFY selectedTagsChanged)
     Q_PROPERTY(bool useAndLogic READ useAndLogic WRITE setUseAndLogic NOTIFY useAndLogicChanged)
@@ -34,6 +37,9 @@ class ContentFilterModel : public QAbstractProxyModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
+    // QML's instance is the application's own (see AppState).
+    static ContentFilterModel *create(QQmlEngine *, QJSEngine *);
+
     ContentFilterModel(ContentListModel &source, ContentProvider &store, QObject *parent = nullptr);
 
     QString searchText() const { return m_state.searchQuery; }
@@ -51,7 +57,7 @@ public:
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     void setSortOrder(Qt::SortOrder order);
     bool hasActiveFilters() const { return m_state.hasActiveFilters(); }
-    int count() const { return static_cast<int>(m_rows.size()); }
+    int count() const override { return static_cast<int>(m_rows.size()); }
 
     Q_INVOKABLE void toggleTag(const QString &tag);
     Q_INVOKABLE void removeTag(const QString &tag);
@@ -60,18 +66,6 @@ public:
 
     // Whether the source row passes; valid between two changes.
     bool filterAcceptsRow(int sourceRow) const;
-
-    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
-    QModelIndex parent(const QModelIndex &child) const override;
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    bool hasChildren(const QModelIndex &parent = {}) const override { return rowCount(parent) > 0; }
-    QModelIndex sibling(int row, int column, const QModelIndex &idx) const override
-    {
-        return index(row, column, idx.parent());
-    }
-    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
-    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
 
 signals:
     void searchTextChanged();
@@ -85,6 +79,10 @@ signals:
     void countChanged();
     // A setting changed (not the certificates): the pages start again from the first.
     void filterChanged();
+
+protected:
+    int sourceRow(int proxyRow) const override { return static_cast<int>(m_rows.at(proxyRow)); }
+    int proxyRow(int sourceRow) const override;
 
 private:
     // Runs `change` on the settings, then filters again when it changed anything.

@@ -13,7 +13,8 @@ namespace vexo {
 // torn down in reverse, each part knowing only the ones before it.
 struct ContentList {
     explicit ContentList(ContentProvider &store)
-        : source(store, selection)
+        : selection(nullptr)
+        , source(store, selection)
         , filter(source, store)
         , pages(filter)
     {

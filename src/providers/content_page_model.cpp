@@ -7,7 +7,7 @@
 namespace vexo {
 
 ContentPageModel::ContentPageModel(ContentFilterModel &source, QObject *parent)
-    : QAbstractProxyModel(parent)
+    : FlatProxyModel(parent)
 {
     setSourceModel(&source);
     // The filter model only ever resets (or changes data in place).
@@ -88,40 +88,10 @@ void ContentPageModel::sourceDataChanged(
         emit dataChanged(index(first - firstRow(), 0), index(last - firstRow(), 0), roles);
 }
 
-QModelIndex ContentPageModel::index(int row, int column, const QModelIndex &parent) const
+int ContentPageModel::proxyRow(int sourceRow) const
 {
-    if (parent.isValid() || row < 0 || row >= count() || column != 0)
-        return {};
-    return createIndex(row, column);
-}
-
-QModelIndex ContentPageModel::parent(const QModelIndex &) const
-{
-    return {};
-}
-
-int ContentPageModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-int ContentPageModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 1;
-}
-
-QModelIndex ContentPageModel::mapToSource(const QModelIndex &proxyIndex) const
-{
-    if (!proxyIndex.isValid() || proxyIndex.model() != this)
-        return {};
-    return sourceModel()->index(firstRow() + proxyIndex.row(), 0);
-}
-
-QModelIndex ContentPageModel::mapFromSource(const QModelIndex &sourceIndex) const
-{
-    if (!sourceIndex.isValid())
-        return {};
-    return index(sourceIndex.row() - firstRow(), 0);
+    const int row = sourceRow - firstRow();
+    return row >= 0 && row < count() ? row : -1;
 }
 
 } // namespace vexo

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QAbstractProxyModel>
+#include "flat_proxy_model.h"
+
 #include <QtQmlIntegration/qqmlintegration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace vexo {
 
@@ -10,10 +14,10 @@ class ContentFilterModel;
 // One page of the filtered certificates: a proxy over the filter model. A new search, filter or
 // page size starts again from the first page, and the page never lies past the last one (an
 // empty result has one empty page).
-class ContentPageModel : public QAbstractProxyModel {
+class ContentPageModel : public FlatProxyModel {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The application owns the certificate list")
+    QML_NAMED_ELEMENT(ContentPages)
+    QML_SINGLETON
     // 0-based
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(int pageSize READ pageSize WRITE setPageSize NOTIFY pageSizeChanged)
@@ -26,6 +30,9 @@ class ContentPageModel : public QAbstractProxyModel {
     Q_PROPERTY(int firstRow READ firstRow NOTIFY firstRowChanged)
 
 public:
+    // QML's instance is the application's own (see AppState).
+    static ContentPageModel *create(QQmlEngine *, QJSEngine *);
+
     explicit ContentPageModel(ContentFilterModel &source, QObject *parent = nullptr);
 
     int page() const { return m_page; }
@@ -34,23 +41,11 @@ public:
     void setPageSize(int size);
     int pageCount() const;
     bool hasMore() const { return m_page + 1 < pageCount(); }
-    int count() const;
+    int count() const override;
     int firstRow() const { return m_page * m_pageSize; }
 
     Q_INVOKABLE void nextPage() { setPage(m_page + 1); }
     Q_INVOKABLE void previousPage() { setPage(m_page - 1); }
-
-    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
-    QModelIndex parent(const QModelIndex &child) const override;
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    bool hasChildren(const QModelIndex &parent = {}) const override { return rowCount(parent) > 0; }
-    QModelIndex sibling(int row, int column, const QModelIndex &idx) const override
-    {
-        return index(row, column, idx.parent());
-    }
-    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
-    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
 
 signals:
     void pageChanged();
@@ -59,6 +54,10 @@ signals:
     void hasMoreChanged();
     void countChanged();
     void firstRowChanged();
+
+protected:
+    int sourceRow(int proxyRow) const override { return firstRow() + proxyRow; }
+    int proxyRow(int sourceRow) const override;
 
 private:
     struct Snapshot {

@@ -14,6 +14,9 @@
 #include <optional>
 #include <vector>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace vexo {
 
 class ContentService;
@@ -30,7 +33,7 @@ class StoreWorker;
 class ContentProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The application creates the content provider")
+    QML_SINGLETON
 
     Q_PROPERTY(qint64 contentCount READ contentCount NOTIFY contentCountChanged)
     Q_PROPERTY(QStringList availableTags READ availableTags NOTIFY availableTagsChanged)
@@ -40,6 +43,9 @@ class ContentProvider : public QObject {
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
 
 public:
+    // QML's instance is the application's own (see AppState).
+    static ContentProvider *create(QQmlEngine *, QJSEngine *);
+
     // documentsDir holds the store ("{documentsDir}/pcontent"). Starts the load of the stored
     // contents and returns without waiting for it.
     explicit ContentProvider(const QString &documentsDir, QObject *parent = nullptr);

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace vexo {
 
 // The certificates picked for a batch action, by id, in the order they were picked; shared by
@@ -13,13 +16,17 @@ namespace vexo {
 class ContentSelection : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The application owns the selection")
+    QML_SINGLETON
     Q_PROPERTY(QStringList ids READ ids NOTIFY idsChanged)
     Q_PROPERTY(int count READ count NOTIFY idsChanged)
     Q_PROPERTY(bool multiSelectMode READ isMultiSelectMode WRITE setMultiSelectMode NOTIFY multiSelectModeChanged)
 
 public:
-    explicit ContentSelection(QObject *parent = nullptr);
+    // QML's instance is the application's own (see AppState).
+    static ContentSelection *create(QQmlEngine *, QJSEngine *);
+
+    // No default constructor: QML would make one of its own instead of calling create().
+    explicit ContentSelection(QObject *parent);
 
     QStringList ids() const { return m_ids; }
     int count() const { return static_cast<int>(m_ids.size()); }

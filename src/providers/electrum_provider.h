@@ -11,24 +11,32 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace vexo {
-
-
 
 // Profile lookups for the window: one at a time, configured from the node settings before each,
 // every profile fetched kept by certificate hash, and the text of the last failure.
 class ElectrumProvider : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
     Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
     // "" when the last lookup did not fail
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
 
 public:
-    explicit ElectrumProvider(QObject *parent = nullptr);
+    // QML's instance is the application's own (see AppState).
+    static ElectrumProvider *create(QQmlEngine *, QJSEngine *);
+
+    // No default constructor: QML would make one of its own instead of calling create().
+    explicit ElectrumProvider(QObject *parent);
     ~ElectrumProvider() override;
 
     // The source of the node settings; without one (or without loaded settings) the client

@@ -44,7 +44,7 @@ protected:
 
     LogCapture log;
     FakeElectrumServer server;
-    ElectrumProvider provider;
+    ElectrumProvider provider { nullptr };
 
 private:
     QTemporaryDir m_dir;

@@ -14,7 +14,6 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +23,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VexoCertifierPlugin)
+Q_IMPORT_QML_PLUGIN(VexoCertifierProvidersPlugin)
 
 namespace {
 
@@ -68,7 +68,6 @@ class WindowAccessibility : public QObject {
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
         // A screen reader switches the window's accessibility on; so does this test.
         QAccessible::setActive(true);
         QVERIFY(m_dir.isValid());
@@ -153,8 +152,8 @@ private:
     std::unique_ptr<vexo::PreferenceStore> m_preferences;
     std::unique_ptr<vexo::SettingsProvider> m_settings;
     std::unique_ptr<vexo::ThemeProvider> m_theme;
-    vexo::ElectrumProvider m_electrum;
-    vexo::AppLocalizations m_localizations;
+    vexo::ElectrumProvider m_electrum { nullptr };
+    vexo::AppLocalizations m_localizations { nullptr };
     std::unique_ptr<vexo::AppState> m_state;
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;

@@ -19,7 +19,6 @@
 #include <QPromise>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -29,6 +28,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VexoCertifierPlugin)
+Q_IMPORT_QML_PLUGIN(VexoCertifierProvidersPlugin)
 
 namespace {
 
@@ -110,8 +110,6 @@ class Setup : public QObject {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
-
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral(":/"));
@@ -126,9 +124,9 @@ public slots:
         m_preferences = std::make_unique<vexo::PreferenceStore>(m_dir->filePath(QStringLiteral("preferences.ini")));
         m_settings = std::make_unique<vexo::SettingsProvider>(*m_preferences, m_credentials);
         m_theme = std::make_unique<vexo::ThemeProvider>(*m_preferences);
-        m_electrum = std::make_unique<vexo::ElectrumProvider>();
+        m_electrum = std::make_unique<vexo::ElectrumProvider>(nullptr);
         m_electrum->setSettingsProvider(m_settings.get());
-        m_localizations = std::make_unique<vexo::AppLocalizations>();
+        m_localizations = std::make_unique<vexo::AppLocalizations>(nullptr);
         m_state = std::make_unique<vexo::AppState>(*m_preferences, m_settings.get(), m_theme.get(),
                                                    m_electrum.get(), m_localizations.get(), m_dir->path());
         m_server = std::make_unique<ProfileServer>();

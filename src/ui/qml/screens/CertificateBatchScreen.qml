@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // Many certificates from one CSV file: download the template, pick the filled-in file, review
 // the rows, add common tags and create them, duplicates of the collection skipped.

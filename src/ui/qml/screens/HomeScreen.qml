@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // First screen: logo, search, filter and the actions; the certificate list below.
 Page {

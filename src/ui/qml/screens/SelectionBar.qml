@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // Second title bar while several certificates are being selected.
 ToolBar {

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // Theme, interface language and the ElectrumX node the profile lookups go to.
 AppPage {

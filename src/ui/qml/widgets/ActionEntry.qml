@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // A list entry with a leading icon, in the card's colour or in `tint`.
 ItemDelegate {

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // Material 3 top app bar: flat (elevation 0), title centred between the leading and trailing items.
 ToolBar {

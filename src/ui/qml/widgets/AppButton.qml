@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
-import VexoCertifier
 import VexoCertifier
 
 // A button with the Material 3 shape: fully rounded, sentence-case label.

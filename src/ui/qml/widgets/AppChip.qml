@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import VexoCertifier
-import VexoCertifier
 
 // Filter/input chip: 8-unit rounded outline, filled when selected, optional check mark and delete cross.
 AbstractButton {

@@ -1,6 +1,5 @@
 import QtQuick
 import VexoCertifier
-import VexoCertifier
 
 // The emblem of the title bar: four rings in the corners, network lines to the centre, and a disc
 // holding the "3". Every measure follows `size`; lines stay 1 unit wide.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import VexoCertifier
-import VexoCertifier
 
 // A transient message with a progress circle before its text, at the bottom of the page, for
 // work whose outcome follows as an ordinary message. It hides itself after `timeout` at most.

@@ -1,8 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
-import VexoCertifier
 import VexoCertifier
 
 // Extended floating action button: icon and bold label on the primary container, elevated.
@@ -41,9 +38,13 @@ AbstractButton {
     background: Rectangle {
         radius: 16
         color: Theme.colors.primaryContainer
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // as on AppCard
-        layer.effect: ElevationEffect { elevation: fab.hovered ? 8 : 6 }
 
+        ElevationShadow {
+            anchors.fill: parent
+            z: -1
+            elevation: fab.hovered ? 8 : 6
+            radius: parent.radius
+        }
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
@@ -52,7 +53,7 @@ AbstractButton {
         }
     }
 
-    // Beside the background, whose shadow layer would cut off a ring drawn inside it.
+    // Beside the background, where the focus ring stays above the shadow.
     FocusRing {
         target: fab
         cornerRadius: 16

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // A help card that opens to show its subsections; it starts closed, and each card opens alone.
 AppCard {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // One entry of an opened help card: bold title, then its text, with space below.
 ColumnLayout {

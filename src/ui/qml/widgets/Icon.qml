@@ -1,6 +1,5 @@
 import QtQuick
 import VexoCertifier
-import VexoCertifier
 
 Text {
     property string glyph

@@ -1,6 +1,5 @@
 import QtQuick
 import VexoCertifier
-import VexoCertifier
 
 // Four strokes from points inset by a fifth of the width towards the centre: the logo's network.
 Canvas {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // Busy indication for an operation under way; only the operation closes it.
 AppDialog {

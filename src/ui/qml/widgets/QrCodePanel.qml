@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // The body both QR dialogs share: title, subtitle of the mode, the code in its white frame, the
 // payload line with its copy button, and the three mode buttons.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import VexoCertifier
-import VexoCertifier
 
 // Transient message at the bottom of the window: green for success, red for errors.
 Rectangle {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import VexoCertifier
-import VexoCertifier
 
 // A compact, read-only tag: the primary colour at 10 % behind the text, or grey when `muted`.
 Rectangle {

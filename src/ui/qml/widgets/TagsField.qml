@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
-import VexoCertifier
 
 // Comma-separated tag input with a removable chip per tag. `tagsEdited` reports each change of
 // the tag list made by the user (typing that changes the parsed list, or deleting a chip);

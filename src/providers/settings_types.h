@@ -1,0 +1,34 @@
+#pragma once
+
+// QML names of the settings objects. Their library stays free of Qt QML, because the command
+// line links it too, so they register here rather than in their own classes.
+
+#include "app_state.h"
+#include "settings_provider.h"
+#include "theme_provider.h"
+
+#include <QtQml/qqml.h>
+
+namespace vexo {
+
+struct SettingsProviderSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::SettingsProvider)
+    QML_NAMED_ELEMENT(SettingsProvider)
+    QML_SINGLETON
+
+public:
+    static SettingsProvider *create(QQmlEngine *, QJSEngine *) { return AppState::exposed(AppState::current()->settings()); }
+};
+
+struct ThemeProviderSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::ThemeProvider)
+    QML_NAMED_ELEMENT(ThemeProvider)
+    QML_SINGLETON
+
+public:
+    static ThemeProvider *create(QQmlEngine *, QJSEngine *) { return AppState::exposed(AppState::current()->theme()); }
+};
+
+} // namespace vexo
