@@ -42,11 +42,12 @@ void AppLocalizations::setLanguage(const QString &code)
         QCoreApplication::removeTranslator(translator.get());
     m_translators.clear();
 
+    // English has a catalogue too, for the plural forms of texts with a count.
+    const QStringList catalogues =
+        QDir(kCatalogueDir).entryList({QStringLiteral("*_%1.qm").arg(language)}, QDir::Files, QDir::Name);
+    for (const QString &file : catalogues)
+        installTranslator(file, kCatalogueDir);
     if (language != QLatin1String("en")) {
-        const QStringList catalogues =
-            QDir(kCatalogueDir).entryList({QStringLiteral("*_%1.qm").arg(language)}, QDir::Files, QDir::Name);
-        for (const QString &file : catalogues)
-            installTranslator(file, kCatalogueDir);
         const QString toolkitDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         for (const char *module : {"qtbase", "qtdeclarative"})
             installTranslator(QStringLiteral("%1_%2.qm").arg(QLatin1String(module), language), toolkitDir);
@@ -76,7 +77,7 @@ QString AppLocalizations::addressQRTitle(const QString &label) const
 
 QString AppLocalizations::certificatesCreatedSuccess(int count) const
 {
-    return tr("Successfully created %1 certificate(s)").arg(count);
+    return tr("Successfully created %n certificate(s)", nullptr, count);
 }
 
 QString AppLocalizations::certificatesCreatedWithSkipped(int created, int skipped) const
@@ -116,7 +117,7 @@ QString AppLocalizations::failedToUpdateTags(const QString &error) const
 
 QString AppLocalizations::foundCertificates(int count) const
 {
-    return tr("Found %1 certificate(s) to process.").arg(count);
+    return tr("Found %n certificate(s) to process.", nullptr, count);
 }
 
 QString AppLocalizations::selectedFile(const QString &fileName) const

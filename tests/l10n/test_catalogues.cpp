@@ -26,7 +26,8 @@ QMultiHash<QString, QString> shownTexts(const QString &language)
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString text = xml.readElementText();
+            // The plural forms of a text with a count read as one text.
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             shown.insert(source, unfinished || text.isEmpty() ? source : text);
         }
     }

@@ -112,10 +112,10 @@ TestCase {
         compare(FileLocations.openFolder, FileLocations.exportFolder)
         messages = []
         pick(screen, path)
-        compare(messages, ["Found 1 certificate(s) to process."])
+        compare(messages, ["Found 1 certificate to process."])
         compare(findChild(screen, "selectedFileLabel").text, "Selected file: certificate_template.csv")
         verify(findChild(screen, "reviewCard").visible)
-        compare(findChild(screen, "foundLabel").text, "Found 1 certificate(s) to process.")
+        compare(findChild(screen, "foundLabel").text, "Found 1 certificate to process.")
         compare(findChild(screen, "previewList").count, 1)
 
         // Common tags join the row's own, repeated ones once.
@@ -125,7 +125,7 @@ TestCase {
         const before = ContentProvider.contentCount
         messages = []
         create(screen)
-        compare(messages, ["Successfully created 1 certificate(s)"])
+        compare(messages, ["Successfully created 1 certificate"])
         compare(ContentProvider.contentCount, before + 1)
         compare(screen.processedCount, 1)
         compare(findChild(screen, "progressLabel").text, "Processing: 1 of 1")
@@ -152,10 +152,10 @@ TestCase {
         const screen = createTemporaryObject(screenComponent, testCase)
         const file = Qt.resolvedUrl("fixtures/bad_type.csv").toString().replace("file://", "")
         pick(screen, file)
-        compare(messages, ["Found 3 certificate(s) to process."])
+        compare(messages, ["Found 3 certificates to process."])
         // The row without an issuer was left out when the file was read.
         compare(skippedTexts(screen), ["Row 2: Missing required field: issuer"])
-        compare(findChild(screen, "leftOutLabel").text, "1 row(s) left out by the reader (listed below)")
+        compare(findChild(screen, "leftOutLabel").text, "1 row left out by the reader (listed below)")
         // The review marks the row the standard will refuse, and only that one.
         const rows = findChild(screen, "previewList")
         const problems = []
@@ -171,7 +171,7 @@ TestCase {
         compare(screen.processedCount, 1)
         compare(messages.length, 1)
         verify(messages[0].startsWith("error: Failed to create certificates: Exception: "), messages[0])
-        verify(messages[0].endsWith("\nStopped at row 3; 1 certificate(s) created before it."), messages[0])
+        verify(messages[0].endsWith("\nStopped at row 3; 1 certificate created before it."), messages[0])
         verify(findChild(screen, "errorCard").visible)
         compare(findChild(screen, "errorText").text, messages[0].substring("error: ".length))
 
@@ -181,7 +181,7 @@ TestCase {
         compare(ContentProvider.contentCount, before + 1)
         compare(screen.processedCount, 1)
         verify(messages[0].startsWith("error: Failed to create certificates: "))
-        verify(messages[0].endsWith("\nStopped at row 3; 0 certificate(s) created before it."), messages[0])
+        verify(messages[0].endsWith("\nStopped at row 3; 0 certificates created before it."), messages[0])
         compare(skippedTexts(screen), ["Row 2: Missing required field: issuer",
                                        "Row 1: duplicate of a certificate in the collection"])
     }
@@ -189,7 +189,7 @@ TestCase {
     function test_ba_aDateTheCalendarDoesNotHaveIsNamedWithTheStoredDate() {
         const screen = createTemporaryObject(screenComponent, testCase)
         pick(screen, Qt.resolvedUrl("fixtures/impossible_date.csv").toString().replace("file://", ""))
-        compare(messages, ["Found 2 certificate(s) to process."])
+        compare(messages, ["Found 2 certificates to process."])
         compare(FileLocations.openFolder, Qt.resolvedUrl("fixtures"))
         verify(findChild(screen, "dateWarningsCard").visible)
         const texts = []
@@ -226,5 +226,31 @@ TestCase {
         screen.processCertificates()
         compare(messages, ["error: No certificates to process"])
         verify(!screen.isProcessing)
+    }
+
+    // A count picks its language's plural form: two in English, one in Turkish, six in Arabic.
+    function test_f_countsTakeTheLanguagesPluralForm_data() {
+        return [
+            { tag: "en 1", language: "en", count: 1, text: "Found 1 certificate to process." },
+            { tag: "en 2", language: "en", count: 2, text: "Found 2 certificates to process." },
+            { tag: "tr 2", language: "tr", count: 2, text: "2 satır okunurken dışarıda bırakıldı (aşağıda listelenmiştir)", rows: true },
+            { tag: "ar 0", language: "ar", count: 0, text: "تم العثور على 0 شهادة للمعالجة." },
+            { tag: "ar 1", language: "ar", count: 1, text: "تم العثور على شهادة واحدة للمعالجة." },
+            { tag: "ar 2", language: "ar", count: 2, text: "تم العثور على شهادتين للمعالجة." },
+            { tag: "ar 3", language: "ar", count: 3, text: "تم العثور على 3 شهادات للمعالجة." },
+            { tag: "ar 11", language: "ar", count: 11, text: "تم العثور على 11 شهادة للمعالجة." },
+            { tag: "ar 100", language: "ar", count: 100, text: "تم العثور على 100 شهادة للمعالجة." }
+        ]
+    }
+
+    function test_f_countsTakeTheLanguagesPluralForm(data) {
+        SettingsProvider.setLanguage(data.language)
+        tryCompare(AppLocalizations, "languageCode", data.language)
+        if (data.rows)
+            compare(qsTranslate("CertificateBatchScreen", "%n row(s) left out by the reader (listed below)", "", data.count), data.text)
+        else
+            compare(AppLocalizations.foundCertificates(data.count), data.text)
+        SettingsProvider.setLanguage("en")
+        tryCompare(AppLocalizations, "languageCode", "en")
     }
 }

@@ -200,9 +200,16 @@
         <source>Delete Certificates</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Are you sure you want to delete %1 selected certificate(s)?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected certificate(s)?</source>
+        <translation>
+            <numerusform>Are you sure you want to delete %n selected certificates?</numerusform>
+            <numerusform>Are you sure you want to delete %n selected certificate?</numerusform>
+            <numerusform>Are you sure you want to delete %n selected certificates?</numerusform>
+            <numerusform>Are you sure you want to delete %n selected certificates?</numerusform>
+            <numerusform>Are you sure you want to delete %n selected certificates?</numerusform>
+            <numerusform>Are you sure you want to delete %n selected certificates?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -643,9 +650,16 @@
         <source>Address: %1</source>
         <translation>عنوان %1</translation>
     </message>
-    <message>
-        <source>Successfully created %1 certificate(s)</source>
-        <translation>تم إنشاء %1 شهادة (شهادات) بنجاح</translation>
+    <message numerus="yes">
+        <source>Successfully created %n certificate(s)</source>
+        <translation>
+            <numerusform>تم إنشاء %n شهادة بنجاح</numerusform>
+            <numerusform>تم إنشاء شهادة واحدة بنجاح</numerusform>
+            <numerusform>تم إنشاء شهادتين بنجاح</numerusform>
+            <numerusform>تم إنشاء %n شهادات بنجاح</numerusform>
+            <numerusform>تم إنشاء %n شهادة بنجاح</numerusform>
+            <numerusform>تم إنشاء %n شهادة بنجاح</numerusform>
+        </translation>
     </message>
     <message>
         <source>Successfully created %1 certificate(s), skipped %2 duplicate(s)</source>
@@ -675,9 +689,16 @@
         <source>Failed to update tags: %1</source>
         <translation>فشل تحديث العلامات: %1</translation>
     </message>
-    <message>
-        <source>Found %1 certificate(s) to process.</source>
-        <translation>تم العثور على %1 شهادة (شهادات) للمعالجة.</translation>
+    <message numerus="yes">
+        <source>Found %n certificate(s) to process.</source>
+        <translation>
+            <numerusform>تم العثور على %n شهادة للمعالجة.</numerusform>
+            <numerusform>تم العثور على شهادة واحدة للمعالجة.</numerusform>
+            <numerusform>تم العثور على شهادتين للمعالجة.</numerusform>
+            <numerusform>تم العثور على %n شهادات للمعالجة.</numerusform>
+            <numerusform>تم العثور على %n شهادة للمعالجة.</numerusform>
+            <numerusform>تم العثور على %n شهادة للمعالجة.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Selected file: %1</source>
@@ -811,13 +832,27 @@ You can open it with any spreadsheet application.</source>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
-    <message>
-        <source>Stopped at row %1; %2 certificate(s) created before it.</source>
-        <translation>توقف عند الصف %1؛ تم إنشاء %2 شهادة قبله.</translation>
+    <message numerus="yes">
+        <source>Stopped at row %1; %n certificate(s) created before it.</source>
+        <translation>
+            <numerusform>توقف عند الصف %1؛ تم إنشاء %n شهادة قبله.</numerusform>
+            <numerusform>توقف عند الصف %1؛ تم إنشاء شهادة واحدة قبله.</numerusform>
+            <numerusform>توقف عند الصف %1؛ تم إنشاء شهادتين قبله.</numerusform>
+            <numerusform>توقف عند الصف %1؛ تم إنشاء %n شهادات قبله.</numerusform>
+            <numerusform>توقف عند الصف %1؛ تم إنشاء %n شهادة قبله.</numerusform>
+            <numerusform>توقف عند الصف %1؛ تم إنشاء %n شهادة قبله.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 row(s) left out by the reader (listed below)</source>
-        <translation>تم استبعاد %1 صف عند القراءة (مدرجة أدناه)</translation>
+    <message numerus="yes">
+        <source>%n row(s) left out by the reader (listed below)</source>
+        <translation>
+            <numerusform>تم استبعاد %n صف عند القراءة (مدرجة أدناه)</numerusform>
+            <numerusform>تم استبعاد صف واحد عند القراءة (مدرج أدناه)</numerusform>
+            <numerusform>تم استبعاد صفين عند القراءة (مدرجان أدناه)</numerusform>
+            <numerusform>تم استبعاد %n صفوف عند القراءة (مدرجة أدناه)</numerusform>
+            <numerusform>تم استبعاد %n صفًا عند القراءة (مدرجة أدناه)</numerusform>
+            <numerusform>تم استبعاد %n صف عند القراءة (مدرجة أدناه)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Will fail: %1</source>

@@ -200,9 +200,11 @@
         <source>Delete Certificates</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Are you sure you want to delete %1 selected certificate(s)?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected certificate(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -643,9 +645,11 @@
         <source>Address: %1</source>
         <translation>Address: %1</translation>
     </message>
-    <message>
-        <source>Successfully created %1 certificate(s)</source>
-        <translation>Successfully created %1 certificate(s)</translation>
+    <message numerus="yes">
+        <source>Successfully created %n certificate(s)</source>
+        <translation>
+            <numerusform>Successfully created %n certificate(s)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Successfully created %1 certificate(s), skipped %2 duplicate(s)</source>
@@ -675,9 +679,11 @@
         <source>Failed to update tags: %1</source>
         <translation>Etiketler güncellenemedi: %1</translation>
     </message>
-    <message>
-        <source>Found %1 certificate(s) to process.</source>
-        <translation>Found %1 certificate(s) to process.</translation>
+    <message numerus="yes">
+        <source>Found %n certificate(s) to process.</source>
+        <translation>
+            <numerusform>Found %n certificate(s) to process.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Selected file: %1</source>
@@ -811,13 +817,17 @@ You can open it with any spreadsheet application.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
-    <message>
-        <source>Stopped at row %1; %2 certificate(s) created before it.</source>
-        <translation>%1. satırda durdu; ondan önce %2 sertifika oluşturuldu.</translation>
+    <message numerus="yes">
+        <source>Stopped at row %1; %n certificate(s) created before it.</source>
+        <translation>
+            <numerusform>%1. satırda durdu; ondan önce %n sertifika oluşturuldu.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 row(s) left out by the reader (listed below)</source>
-        <translation>%1 satır okunurken dışarıda bırakıldı (aşağıda listelenmiştir)</translation>
+    <message numerus="yes">
+        <source>%n row(s) left out by the reader (listed below)</source>
+        <translation>
+            <numerusform>%n satır okunurken dışarıda bırakıldı (aşağıda listelenmiştir)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Will fail: %1</source>

@@ -94,8 +94,8 @@ AppPage {
             if (error.length > 0) {
                 screen.errorMessage = AppLocalizations.failedToCreateCertificates(error)
                 if (stoppedAtRow > 0)
-                    screen.errorMessage += "\n" + qsTr("Stopped at row %1; %2 certificate(s) created before it.")
-                                                   .arg(stoppedAtRow).arg(processed - skipped)
+                    screen.errorMessage += "\n" + qsTr("Stopped at row %1; %n certificate(s) created before it.", "",
+                                                        processed - skipped).arg(stoppedAtRow)
                 Shell.showError(screen.errorMessage)
             } else if (skipped === 0) {
                 Shell.showSuccess(AppLocalizations.certificatesCreatedSuccess(processed))
@@ -267,7 +267,7 @@ AppPage {
                         horizontalAlignment: Text.AlignLeft
                         objectName: "leftOutLabel"
                         visible: leftOut > 0
-                        text: qsTr("%1 row(s) left out by the reader (listed below)").arg(leftOut)
+                        text: qsTr("%n row(s) left out by the reader (listed below)", "", leftOut)
                         color: Theme.colors.error
                         Layout.fillWidth: true
                     }

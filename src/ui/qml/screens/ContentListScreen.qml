@@ -121,7 +121,7 @@ Item {
             return
         const dialog = Shell.openDialog(confirmDialog, {
             title: qsTr("Delete Certificates"),
-            text: qsTr("Are you sure you want to delete %1 selected certificate(s)?").arg(count),
+            text: qsTr("Are you sure you want to delete %n selected certificate(s)?", "", count),
             cancelText: qsTr("Cancel"),
             confirmText: qsTr("Delete")
         })

@@ -1,0 +1,49 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<!-- English needs only the plural forms of the texts with a count; every other text is its source. -->
+<context>
+    <name>vexo::AppLocalizations</name>
+    <message numerus="yes">
+        <source>Successfully created %n certificate(s)</source>
+        <translation>
+            <numerusform>Successfully created %n certificate</numerusform>
+            <numerusform>Successfully created %n certificates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n certificate(s) to process.</source>
+        <translation>
+            <numerusform>Found %n certificate to process.</numerusform>
+            <numerusform>Found %n certificates to process.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CertificateBatchScreen</name>
+    <message numerus="yes">
+        <source>Stopped at row %1; %n certificate(s) created before it.</source>
+        <translation>
+            <numerusform>Stopped at row %1; %n certificate created before it.</numerusform>
+            <numerusform>Stopped at row %1; %n certificates created before it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) left out by the reader (listed below)</source>
+        <translation>
+            <numerusform>%n row left out by the reader (listed below)</numerusform>
+            <numerusform>%n rows left out by the reader (listed below)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ContentListScreen</name>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n selected certificate(s)?</source>
+        <translation>
+            <numerusform>Are you sure you want to delete %n selected certificate?</numerusform>
+            <numerusform>Are you sure you want to delete %n selected certificates?</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
