@@ -18,9 +18,15 @@ DateTime requireDateTime(const Json &object, const char *key)
 
 } // namespace
 
+PortableContent::PortableContent()
+{
+    static const auto empty = std::make_shared<const Fields>();
+    m_fields = empty;
+}
+
 Json PortableContent::toJson() const
 {
-    const Fields &f = m_fields;
+    const Fields &f = *m_fields;
     Json parts = Json::array();
     for (const ContentPart &part : f.parts)
         parts.push_back(part.toJson());

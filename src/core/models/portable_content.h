@@ -8,10 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace vexo {
 
 // One certificate as the system keeps and exchanges it. Immutable: every change builds a
-// new record from a copy of fields().
+// new record from a copy of fields(); copies of a record are cheap.
 class PortableContent {
 public:
     struct Fields {
@@ -31,24 +33,27 @@ public:
         QStringList tags; // in memory only, never written to JSON
     };
 
-    PortableContent() = default;
-    explicit PortableContent(Fields fields) : m_fields(std::move(fields)) {}
+    PortableContent();
+    explicit PortableContent(Fields fields) : m_fields(std::make_shared<const Fields>(std::move(fields))) {}
+    // Copied, never moved: a moved-from record would have no fields to read.
+    PortableContent(const PortableContent &) = default;
+    PortableContent &operator=(const PortableContent &) = default;
 
-    const Fields &fields() const { return m_fields; }
-    const QString &id() const { return m_fields.id; }
-    const QString &name() const { return m_fields.name; }
-    const QString &description() const { return m_fields.description; }
-    const QString &standardName() const { return m_fields.standardName; }
-    const QString &standardVersion() const { return m_fields.standardVersion; }
-    const Json &standardData() const { return m_fields.standardData; }
-    const QString &contentHash() const { return m_fields.contentHash; }
-    const QList<ContentPart> &parts() const { return m_fields.parts; }
-    const DateTime &createdAt() const { return m_fields.createdAt; }
-    const DateTime &updatedAt() const { return m_fields.updatedAt; }
-    const QString &owner() const { return m_fields.owner; }
-    const QString &creator() const { return m_fields.creator; }
-    qint64 rps() const { return m_fields.rps; }
-    const QStringList &tags() const { return m_fields.tags; }
+    const Fields &fields() const { return *m_fields; }
+    const QString &id() const { return m_fields->id; }
+    const QString &name() const { return m_fields->name; }
+    const QString &description() const { return m_fields->description; }
+    const QString &standardName() const { return m_fields->standardName; }
+    const QString &standardVersion() const { return m_fields->standardVersion; }
+    const Json &standardData() const { return m_fields->standardData; }
+    const QString &contentHash() const { return m_fields->contentHash; }
+    const QList<ContentPart> &parts() const { return m_fields->parts; }
+    const DateTime &createdAt() const { return m_fields->createdAt; }
+    const DateTime &updatedAt() const { return m_fields->updatedAt; }
+    const QString &owner() const { return m_fields->owner; }
+    const QString &creator() const { return m_fields->creator; }
+    qint64 rps() const { return m_fields->rps; }
+    const QStringList &tags() const { return m_fields->tags; }
 
     // The metadata JSON object: thirteen members in their fixed order.
     Json toJson() const;
@@ -58,7 +63,10 @@ public:
     static PortableContent fromJson(const Json &json);
 
 private:
-    Fields m_fields;
+    // Shared by every copy, as the record never changes: the store's cache, the window's list
+    // and the lists handed between threads hold one set of fields, not a copy of the
+    // certificate data each.
+    std::shared_ptr<const Fields> m_fields;
 };
 
 } // namespace vexo
