@@ -73,11 +73,9 @@ RequiredFields checkRequiredFields(const Json &data)
         failMissing("type");
     std::string type = trimWhitespace(lowerCase(textForm(data["type"])));
     if (std::find(certificateTypes.begin(), certificateTypes.end(), type) == certificateTypes.end()) {
-        QStringList allowed;
-        for (const std::string_view name : certificateTypes)
-            allowed << QString::fromLatin1(name);
         throw VexoError(QStringLiteral("Invalid certificate type: %1. Allowed types: %2")
-                            .arg(QString::fromStdString(type), allowed.join(QStringLiteral(", "))));
+                            .arg(QString::fromStdString(type),
+                                Z5CertificateStandard::certificateTypeNames().join(QStringLiteral(", "))));
     }
 
     for (const std::string_view key : otherRequiredFields) {
@@ -105,6 +103,14 @@ void appendMember(std::string &json, std::string_view key)
 }
 
 } // namespace
+
+QStringList Z5CertificateStandard::certificateTypeNames()
+{
+    QStringList names;
+    for (const std::string_view name : certificateTypes)
+        names << QString::fromLatin1(name);
+    return names;
+}
 
 QStringList Z5CertificateStandard::nullRequiredFields(const Json &data)
 {

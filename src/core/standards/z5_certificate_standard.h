@@ -15,6 +15,8 @@ public:
     static inline const QString standardName = QStringLiteral("Z5-CERT-HASH");
 
     QString name() const override { return standardName; }
+    // The six certificate types the standard accepts, in the order its error message lists them.
+    static QStringList certificateTypeNames();
     Json validateData(const Json &data) const override;
     // The required members of data that are null. validateData() accepts them (a stored or
     // imported certificate may hold one: the text form of null is "null"); a new one must not.

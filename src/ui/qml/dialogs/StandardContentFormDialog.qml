@@ -9,8 +9,8 @@ AppDialog {
     id: dialog
     objectName: "standardContentFormDialog"
 
-    readonly property string selectedStandard: "Z5-CERT-HASH"
-    readonly property var certificateTypes: ["degree", "attendance", "appreciation", "participation", "completion", "honor"]
+    readonly property string selectedStandard: CertificateStandard.name
+    readonly property var certificateTypes: CertificateStandard.types
     property string selectedType: "degree"
     property var certificateTags: []
     property var formResult: null

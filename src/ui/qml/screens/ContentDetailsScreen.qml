@@ -20,7 +20,7 @@ AppPage {
     // Operations this page started, so that answers to other pages' calls are left alone.
     property bool verifying: false
 
-    readonly property bool isCertificate: content.standardName === "Z5-CERT-HASH"
+    readonly property bool isCertificate: content.standardName === CertificateStandard.name
     readonly property var certificateData: content.standardData || ({})
 
     function showAddressQR(address, label) {
