@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using vexo::test::runPython;
 
 namespace {
 
@@ -33,22 +32,6 @@ CliRun vexocert(const QStringList &arguments)
 }
 
 QJsonObject jsonOf(const QByteArray &line) { return QJsonDocument::fromJson(line).object(); }
-
-// Rewrites one member of an archive's metadata.json, or the bytes of every files/ entry.
-const char *kTamperScript = R"PY(
-import json, sys, zipfile
-source, target, what = sys.argv[1:4]
-with zipfile.ZipFile(source) as z, zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFLATED) as out:
-    for info in z.infolist():
-        data = z.read(info)
-        if info.filename == 'metadata.json' and what == 'hash':
-            meta = json.loads(data)
-            meta['contentHash'] = '0' * 64
-            data = json.dumps(meta).encode()
-        if info.filename.startswith('files/') and what == 'part':
-            data = b'tampered ' + data
-        out.writestr(info.filename, data)
-)PY";
 
 class CliArchiveTest : public ::testing::Test {
 protected:
@@ -89,7 +72,7 @@ protected:
     QString tampered(const QString &what)
     {
         const QString file = work.filePath(what + QStringLiteral(".pcontent"));
-        runPython(QString::fromUtf8(kTamperScript), {exported(), file, what});
+        vexo::test::writeTamperedArchive(exported(), file, what);
         return file;
     }
 

@@ -29,28 +29,6 @@ struct Outcome {
     QString err;
 };
 
-// Rewrites an exported archive: "data" changes the recipient but keeps the recorded hash,
-// "hash" records a wrong hash, "part" changes the attached file, "profile" adds profile claims.
-const char *kTamperScript = R"PY(
-import json, sys, zipfile
-source, target, what = sys.argv[1:4]
-with zipfile.ZipFile(source) as z, zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFLATED) as out:
-    for info in z.infolist():
-        data = z.read(info)
-        if info.filename == 'metadata.json':
-            meta = json.loads(data)
-            if what == 'data':
-                meta['standardData']['recipient'] = 'Mallory'
-            if what == 'hash':
-                meta['contentHash'] = '0' * 64
-            if what == 'profile':
-                meta.update(owner='RXowner', creator='RXcreator', rps=7)
-            data = json.dumps(meta).encode()
-        if info.filename.startswith('files/') and what == 'part':
-            data = b'tampered ' + data
-        out.writestr(info.filename, data)
-)PY";
-
 class VerifyArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -84,7 +62,7 @@ protected:
     QString tampered(const QString &what) const
     {
         const QString file = work.filePath(what + QStringLiteral(".pcontent"));
-        test::runPython(QString::fromUtf8(kTamperScript), {archive, file, what});
+        test::writeTamperedArchive(archive, file, what);
         return file;
     }
 

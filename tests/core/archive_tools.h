@@ -48,6 +48,33 @@ inline QString runPython(const QString &script, const QStringList &arguments = {
     return result.output;
 }
 
+// Writes a copy of an exported archive changed as `what` says: "data" changes the recipient but
+// keeps the recorded hash, "hash" records a wrong hash, "part" changes every attached file,
+// "profile" adds owner, creator and reputation points.
+inline void writeTamperedArchive(const QString &source, const QString &target, const QString &what)
+{
+    runPython(QStringLiteral(R"PY(
+import json, sys, zipfile
+source, target, what = sys.argv[1:4]
+with zipfile.ZipFile(source) as z, zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFLATED) as out:
+    for info in z.infolist():
+        data = z.read(info)
+        if info.filename == 'metadata.json':
+            meta = json.loads(data)
+            if what == 'data':
+                meta['standardData']['recipient'] = 'Mallory'
+            if what == 'hash':
+                meta['contentHash'] = '0' * 64
+            if what == 'profile':
+                meta.update(owner='RXowner', creator='RXcreator', rps=7)
+            data = json.dumps(meta).encode()
+        if info.filename.startswith('files/') and what == 'part':
+            data = b'tampered ' + data
+        out.writestr(info.filename, data)
+)PY"),
+        {source, target, what});
+}
+
 // One entry of an archive built by Python's zipfile: method "stored", "deflate" or "bzip2".
 struct PyEntry {
     QString name;
