@@ -58,7 +58,7 @@ TEST(ContentHashIndex, LookupIsRightWhateverTheIndexSaysAndLeavesItCurrent)
          [](const TempStore &s, const PortableContent &twin) { return QStringList{addForeignCopy(s, twin)}; }},
         {"an index of another version", [&](const TempStore &s, const PortableContent &) {
              QByteArray text = readBytes(s.documents() + indexFile);
-             writeBytes(s.documents() + indexFile, text.replace("index 1", "index 2"));
+             writeBytes(s.documents() + indexFile, text.replace("index 2", "index 3"));
              return QStringList();
          }},
         {"a torn last line", [&](const TempStore &s, const PortableContent &) {
@@ -103,7 +103,41 @@ TEST(ContentHashIndex, LookupIsRightWhateverTheIndexSaysAndLeavesItCurrent)
         EXPECT_EQ(idsWithHash(service, hash), sorted(twins));
         EXPECT_TRUE(idsWithHash(service, QString(64, QLatin1Char('0'))).isEmpty());
         EXPECT_TRUE(indexCoversStore(store));
+        // Once more from an index written anew, where every entry is among the sorted ones.
+        QFile::remove(store.documents() + indexFile);
+        EXPECT_EQ(idsWithHash(service, hash), sorted(twins));
+        EXPECT_EQ(idsWithHash(service, hash), sorted(twins));
     }
+}
+
+// The sorted entries are searched by halves: every hash is found wherever it falls, with all
+// its ids, and hashes between, before and after the entries find nothing.
+TEST(ContentHashIndex, FindsEveryHashAmongTheSortedEntries)
+{
+    TempStore store;
+    store.create("Jane Doe");
+    const ContentHashIndex index(store.root());
+    std::vector<ContentHashIndex::Entry> entries;
+    for (int i = 0; i < 200; ++i) {
+        // Hashes of different lengths, some prefixes of others; every fifth hash held twice.
+        const QString hash = QString::number(i * 7919 % 1000) + QString(i % 3, QLatin1Char('a'));
+        entries.push_back({hash, QStringLiteral("id-%1").arg(i)});
+        if (i % 5 == 0)
+            entries.push_back({hash, QStringLiteral("twin-%1").arg(i)});
+    }
+    index.rebuild(entries, index.folderStamp());
+    ASSERT_TRUE(index.isCurrent());
+    for (const ContentHashIndex::Entry &entry : entries) {
+        QStringList expected;
+        for (const ContentHashIndex::Entry &other : entries) {
+            if (other.hash == entry.hash)
+                expected << other.id;
+        }
+        EXPECT_EQ(sorted(index.candidates(entry.hash).value_or(QStringList{"none"})), sorted(expected))
+            << entry.hash.toStdString();
+    }
+    for (const char *absent : {"!", "0a", "5", "999b", "~"})
+        EXPECT_EQ(index.candidates(QString::fromLatin1(absent)), QStringList()) << absent;
 }
 
 // With a current index only the contents it names are read: a broken metadata file elsewhere

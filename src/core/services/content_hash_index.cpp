@@ -22,7 +22,11 @@ namespace vexo {
 
 namespace {
 
-const QByteArray header = QByteArrayLiteral("vexo hash index 1\n");
+// The header names the length of the entries that follow it sorted; a look-up finds its hash
+// there by binary search and reads through the entries appended since the index was written.
+const QByteArray headerStart = QByteArrayLiteral("vexo hash index 2 ");
+// Room for the header with any length of sorted entries the index may hold.
+constexpr qsizetype maxHeaderBytes = 40;
 // Ten million entries; a real store is far below.
 constexpr qint64 maxIndexBytes = qint64(1) << 30;
 
@@ -36,14 +40,129 @@ bool indexable(const QString &text)
 
 QByteArray stampLine(const QByteArray &stamp) { return "= " + stamp + '\n'; }
 
+QByteArray entryLine(const ContentHashIndex::Entry &entry)
+{
+    return "+ " + entry.hash.toLatin1() + ' ' + entry.id.toLatin1() + '\n';
+}
+
 QByteArray entryLines(const std::vector<ContentHashIndex::Entry> &entries)
 {
     QByteArray lines;
     for (const ContentHashIndex::Entry &entry : entries) {
         if (indexable(entry.hash) && indexable(entry.id))
-            lines += "+ " + entry.hash.toLatin1() + ' ' + entry.id.toLatin1() + '\n';
+            lines += entryLine(entry);
     }
     return lines;
+}
+
+// The entries as lines sorted by hash: every character of a hash sorts after the space that
+// ends it, so the lines sort as their hashes do.
+QByteArray sortedEntryLines(const std::vector<ContentHashIndex::Entry> &entries)
+{
+    std::vector<QByteArray> lines;
+    lines.reserve(entries.size());
+    for (const ContentHashIndex::Entry &entry : entries) {
+        if (indexable(entry.hash) && indexable(entry.id))
+            lines.push_back(entryLine(entry));
+    }
+    std::sort(lines.begin(), lines.end());
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += line;
+    return text;
+}
+
+// The header line at the start of text: its length and that of the sorted entries after it.
+struct Header {
+    qsizetype length = 0;
+    qint64 sortedBytes = 0;
+};
+
+std::optional<Header> headerOf(QByteArrayView text)
+{
+    if (!text.startsWith(headerStart))
+        return std::nullopt;
+    const qsizetype newline = text.indexOf('\n');
+    if (newline < 0)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 sortedBytes = text.sliced(headerStart.size(), newline - headerStart.size()).toLongLong(&ok);
+    if (!ok || sortedBytes < 0)
+        return std::nullopt;
+    return Header{newline + 1, sortedBytes};
+}
+
+// The hash of the entry line that starts at line.
+QByteArrayView hashOfLine(const char *line, const char *end)
+{
+    const char *hash = std::min(line + 2, end);
+    const auto *space = static_cast<const char *>(std::memchr(hash, ' ', static_cast<std::size_t>(end - hash)));
+    return {hash, space ? space : end};
+}
+
+const char *nextLine(const char *at, const char *end)
+{
+    const auto *newline = static_cast<const char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    return newline ? newline + 1 : end;
+}
+
+// The id of the entry line at line when its hash is hash, else nothing.
+std::optional<QString> idOfLine(const char *line, const char *end, QByteArrayView hash)
+{
+    const char *lineEnd = nextLine(line, end);
+    if (!QByteArrayView(line, lineEnd).startsWith("+ ") || hashOfLine(line, lineEnd) != hash
+        || lineEnd - line < hash.size() + 4)
+        return std::nullopt;
+    const char *id = line + 2 + hash.size() + 1;
+    return QString::fromLatin1(id, lineEnd - 1 - id);
+}
+
+void addOnce(QStringList &ids, const QString &id)
+{
+    if (!ids.contains(id))
+        ids.append(id);
+}
+
+// The ids the sorted entries between begin and end give for hash, found by binary search.
+void addSortedMatches(QStringList &ids, const char *begin, const char *end, QByteArrayView hash)
+{
+    // Lines that start before low sort before hash; those that start at high or after do not.
+    const char *low = begin;
+    const char *high = end;
+    while (low < high) {
+        const char *line = low + (high - low) / 2;
+        while (line > low && line[-1] != '\n')
+            --line;
+        const char *lineEnd = nextLine(line, end);
+        if (hashOfLine(line, lineEnd) < hash)
+            low = lineEnd;
+        else
+            high = line;
+    }
+    for (const char *line = low; line < end; line = nextLine(line, end)) {
+        const std::optional<QString> id = idOfLine(line, end, hash);
+        if (!id)
+            break;
+        addOnce(ids, *id);
+    }
+}
+
+// The ids the entries appended between begin and end give for hash.
+void addAppendedMatches(QStringList &ids, const char *begin, const char *end, QByteArrayView hash)
+{
+    const QByteArray entry = "+ " + hash.toByteArray() + ' ';
+    for (const char *at = begin; at < end;) {
+        const auto *found = static_cast<const char *>(
+            ::memmem(at, static_cast<std::size_t>(end - at), entry.constData(), static_cast<std::size_t>(entry.size())));
+        if (!found)
+            break;
+        // Only a match at the start of a line is an entry.
+        if (found == begin || found[-1] == '\n') {
+            if (const std::optional<QString> id = idOfLine(found, end, hash))
+                addOnce(ids, *id);
+        }
+        at = nextLine(found, end);
+    }
 }
 
 // The last line of text, newline included, or nothing when text does not end with one.
@@ -86,12 +205,15 @@ bool ContentHashIndex::isCurrent() const
     if (fd < 0)
         return false;
     const QByteArray expected = stampLine(stamp);
-    QByteArray start(header.size(), Qt::Uninitialized);
+    QByteArray start(maxHeaderBytes, Qt::Uninitialized);
     QByteArray tail(expected.size() + 1, Qt::Uninitialized);
     struct stat status {};
-    bool current = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
-        && status.st_size >= header.size() + expected.size()
-        && ::pread(fd, start.data(), start.size(), 0) == start.size() && start == header;
+    bool current = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > expected.size();
+    if (current) {
+        const qsizetype length = ::pread(fd, start.data(), start.size(), 0);
+        const std::optional<Header> header = length > 0 ? headerOf(QByteArrayView(start).first(length)) : std::nullopt;
+        current = header && header->length + header->sortedBytes + expected.size() <= status.st_size;
+    }
     if (current) {
         // The byte before the stamp line tells that it is a whole line of its own.
         const qsizetype length = std::min<qint64>(tail.size(), status.st_size);
@@ -117,8 +239,7 @@ std::optional<QStringList> ContentHashIndex::candidates(const QString &hash) con
         return std::nullopt;
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < header.size()
-        || status.st_size > maxIndexBytes)
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxIndexBytes)
         return std::nullopt;
     const auto size = static_cast<std::size_t>(status.st_size);
     void *mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
@@ -126,24 +247,18 @@ std::optional<QStringList> ContentHashIndex::candidates(const QString &hash) con
         return std::nullopt;
     const auto unmap = qScopeGuard([mapped, size] { ::munmap(mapped, size); });
     const QByteArrayView text(static_cast<const char *>(mapped), static_cast<qsizetype>(size));
-    if (!text.startsWith(header) || lastLine(text) != stampLine(stamp))
+    const std::optional<Header> header = headerOf(text);
+    if (!header || header->length + header->sortedBytes > text.size() || lastLine(text) != stampLine(stamp))
+        return std::nullopt;
+    const char *sorted = text.data() + header->length;
+    const char *appended = sorted + header->sortedBytes;
+    if (appended > sorted && appended[-1] != '\n')
         return std::nullopt;
 
-    const QByteArray entry = "\n+ " + hash.toLatin1() + ' ';
+    const QByteArray wanted = hash.toLatin1();
     QStringList ids;
-    const char *end = text.data() + text.size();
-    for (const char *at = text.data(); at < end;) {
-        const auto *found = static_cast<const char *>(
-            ::memmem(at, static_cast<std::size_t>(end - at), entry.constData(), static_cast<std::size_t>(entry.size())));
-        if (!found)
-            break;
-        const char *idStart = found + entry.size();
-        const auto *idEnd = static_cast<const char *>(std::memchr(idStart, '\n', static_cast<std::size_t>(end - idStart)));
-        const QString id = QString::fromLatin1(idStart, idEnd - idStart);
-        if (!ids.contains(id))
-            ids.append(id);
-        at = idEnd;
-    }
+    addSortedMatches(ids, sorted, appended, wanted);
+    addAppendedMatches(ids, appended, text.data() + text.size(), wanted);
     return ids;
 #else
     Q_UNUSED(hash)
@@ -156,7 +271,9 @@ void ContentHashIndex::rebuild(const std::vector<Entry> &entries, const QByteArr
     if (stamp.isEmpty())
         return;
     try {
-        writeFileAtomically(path(), header + entryLines(entries) + stampLine(stamp), FileAccess::OwnerOnly);
+        const QByteArray sorted = sortedEntryLines(entries);
+        writeFileAtomically(path(), headerStart + QByteArray::number(sorted.size()) + '\n' + sorted + stampLine(stamp),
+                            FileAccess::OwnerOnly);
     } catch (const VexoError &error) {
         storeLog(QStringLiteral("Cannot write the hash index: %1").arg(error.message()));
     }
