@@ -5,6 +5,7 @@
 #include "content_list.h"
 #include "content_provider.h"
 #include "file_locations.h"
+#include "list_preferences.h"
 #include "settings_provider.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ AppState::~AppState()
 {
     delete m_fileLocations;
     delete m_printer;
+    delete m_listPreferences;
     delete m_contentList;
     delete m_content;
 }
@@ -48,6 +50,7 @@ ContentProvider *AppState::content()
     if (!m_content) {
         m_content = new ContentProvider(m_documentsDir);
         m_contentList = new ContentList(*m_content);
+        m_listPreferences = new ListPreferences(m_preferences, m_contentList->filter);
     }
     return m_content;
 }
@@ -72,6 +75,12 @@ ContentList *AppState::contentList()
 {
     content();
     return m_contentList;
+}
+
+ListPreferences *AppState::listPreferences()
+{
+    content();
+    return m_listPreferences;
 }
 
 void AppState::followLanguage(QQmlEngine *engine)

@@ -15,6 +15,7 @@ class ContentProvider;
 struct ContentList;
 class ElectrumProvider;
 class FileLocations;
+class ListPreferences;
 class PreferenceStore;
 class SettingsProvider;
 class ThemeProvider;
@@ -41,6 +42,8 @@ public:
     ContentProvider *content();
     // The list's models and selection over content(); made with it.
     ContentList *contentList();
+    // Keeps how the list is sorted and shown; made with it.
+    ListPreferences *listPreferences();
     bool hasContentProvider() const { return m_content != nullptr; }
     // Prints and saves certificates as PDF in the window's language; made when first asked for.
     CertificatePrinter *printer();
@@ -67,6 +70,7 @@ private:
     QString m_documentsDir;
     ContentProvider *m_content = nullptr;
     ContentList *m_contentList = nullptr;
+    ListPreferences *m_listPreferences = nullptr;
     CertificatePrinter *m_printer = nullptr;
     FileLocations *m_fileLocations = nullptr;
 };

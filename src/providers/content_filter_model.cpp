@@ -3,13 +3,12 @@
 #include "content_list_model.h"
 #include "content_provider.h"
 
-#include <algorithm>
-
 namespace vexo {
 
 ContentFilterModel::ContentFilterModel(ContentListModel &source, ContentProvider &store, QObject *parent)
     : FlatProxyModel(parent)
     , m_store(store)
+    , m_order(store)
 {
     setSourceModel(&source);
     // Rows come and go in the source: this proxy starts again from its settings.
@@ -32,6 +31,11 @@ ContentFilterModel::ContentFilterModel(ContentListModel &source, ContentProvider
     connect(&source, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
     connect(&source, &QAbstractItemModel::layoutChanged, this, end);
     connect(&source, &QAbstractItemModel::dataChanged, this, &ContentFilterModel::sourceDataChanged);
+    connect(&m_order, &ContentSortOrder::orderChanged, this, [this] {
+        beginResetModel();
+        refilter();
+    });
+    connect(&m_order, &ContentSortOrder::sortingChanged, this, &ContentFilterModel::sortingChanged);
     m_rows = acceptedRows();
 }
 
@@ -98,14 +102,38 @@ void ContentFilterModel::setStandard(const QString &standard)
     });
 }
 
+QString ContentFilterModel::sortKey() const
+{
+    return contentSortKeyNames().at(static_cast<qsizetype>(m_order.key()));
+}
+
+void ContentFilterModel::setSortKey(const QString &name)
+{
+    const std::optional<ContentSortKey> key = contentSortKeyFromName(name);
+    if (key && *key != m_order.key())
+        sortBy(*key, defaultSortOrder(*key));
+}
+
 void ContentFilterModel::setSortOrder(Qt::SortOrder order)
 {
-    if (order == m_sortOrder)
-        return;
-    m_sortOrder = order;
+    if (order != m_order.order())
+        sortBy(m_order.key(), order);
+}
+
+void ContentFilterModel::sortBy(ContentSortKey key, Qt::SortOrder order)
+{
+    const ContentSortKey keyBefore = m_order.key();
+    const Qt::SortOrder orderBefore = m_order.order();
+    m_order.setSort(key, order);
+    // The first page of the new order; a key computed off this thread rearranges the rows again
+    // when it lands.
+    emit filterChanged();
     beginResetModel();
     refilter();
-    emit sortOrderChanged();
+    if (key != keyBefore)
+        emit sortKeyChanged();
+    if (order != orderBefore)
+        emit sortOrderChanged();
 }
 
 void ContentFilterModel::toggleTag(const QString &tag)
@@ -140,9 +168,7 @@ QList<qsizetype> ContentFilterModel::acceptedRows()
     m_store.setListUnfiltered(!m_state.hasActiveFilters());
     QList<qsizetype> rows = m_store.filter(m_state);
     m_filtering = false;
-    if (m_sortOrder == Qt::AscendingOrder)
-        std::reverse(rows.begin(), rows.end());
-    return rows;
+    return m_order.arrange(std::move(rows));
 }
 
 // Ends the reset begun by the caller.

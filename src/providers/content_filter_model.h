@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content_filter.h"
+#include "content_sort_order.h"
 #include "flat_proxy_model.h"
 
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -15,11 +16,12 @@ namespace vexo {
 class ContentListModel;
 class ContentProvider;
 
-// The certificates that pass the search and the filters, newest first (oldest first with
-// Qt::AscendingOrder): a proxy over the content list. The store's search index decides which
-// source rows are accepted in one pass per change, so a keystroke over 100,000 certificates
-// costs one scan of flat memory; the proxy then resets. Every setting is a property with its own
-// NOTIFY signal.
+// The certificates that pass the search and the filters, in the order of the sort key (newest
+// first by default): a proxy over the content list. The store's search index decides which
+// source rows are accepted in one pass per change, and the kept order of the whole collection
+// puts them in order in another, so a keystroke over 100,000 certificates costs two scans of flat
+// memory and no sort; the proxy then resets. Every setting is a property with its own NOTIFY
+// signal.
 class ContentFilterModel : public FlatProxyModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(ContentFilter)
@@ -32,7 +34,11 @@ class ContentFilterModel : public FlatProxyModel {
     Q_PROPERTY(bool registeredOnly READ isRegisteredOnly WRITE setRegisteredOnly NOTIFY registeredOnlyChanged)
     // "" for every standard
     Q_PROPERTY(QString standard READ standard WRITE setStandard NOTIFY standardChanged)
+    // "created", "name", "date" or "recipient"; another word changes nothing
+    Q_PROPERTY(QString sortKey READ sortKey WRITE setSortKey NOTIFY sortKeyChanged)
     Q_PROPERTY(Qt::SortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
+    // A new order is being computed; the rows keep the previous one meanwhile.
+    Q_PROPERTY(bool sorting READ isSorting NOTIFY sortingChanged)
     Q_PROPERTY(bool hasActiveFilters READ hasActiveFilters NOTIFY hasActiveFiltersChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
@@ -54,8 +60,12 @@ public:
     void setRegisteredOnly(bool on);
     QString standard() const { return m_state.selectedStandard.value_or(QString()); }
     void setStandard(const QString &standard);
-    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    QString sortKey() const;
+    // Starts in that key's own order (see defaultSortOrder).
+    void setSortKey(const QString &key);
+    Qt::SortOrder sortOrder() const { return m_order.order(); }
     void setSortOrder(Qt::SortOrder order);
+    bool isSorting() const { return m_order.isSorting(); }
     bool hasActiveFilters() const { return m_state.hasActiveFilters(); }
     int count() const override { return static_cast<int>(m_rows.size()); }
 
@@ -74,10 +84,12 @@ signals:
     void unifiedChanged();
     void registeredOnlyChanged();
     void standardChanged();
+    void sortKeyChanged();
     void sortOrderChanged();
+    void sortingChanged();
     void hasActiveFiltersChanged();
     void countChanged();
-    // A setting changed (not the certificates): the pages start again from the first.
+    // A setting or the order changed (not the certificates): the pages start again from the first.
     void filterChanged();
 
 protected:
@@ -89,12 +101,13 @@ private:
     template <typename Change> void changeFilter(Change change);
     // Filters again and ends the reset the caller began.
     void refilter();
+    void sortBy(ContentSortKey key, Qt::SortOrder order);
     void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
     QList<qsizetype> acceptedRows();
 
     ContentProvider &m_store;
     ContentFilterState m_state;
-    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    ContentSortOrder m_order;
     QList<qsizetype> m_rows; // proxy row -> source row
     mutable std::vector<int> m_proxyRowOf; // source row -> proxy row or -1; made on first use
     bool m_filtering = false;

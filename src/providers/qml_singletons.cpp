@@ -6,6 +6,7 @@
 #include "certificate_printer.h"
 #include "content_list.h"
 #include "electrum_provider.h"
+#include "list_preferences.h"
 
 namespace vexo {
 
@@ -22,6 +23,11 @@ ContentFilterModel *ContentFilterModel::create(QQmlEngine *, QJSEngine *)
 ContentPageModel *ContentPageModel::create(QQmlEngine *, QJSEngine *)
 {
     return AppState::exposed(&AppState::current()->contentList()->pages);
+}
+
+ListPreferences *ListPreferences::create(QQmlEngine *, QJSEngine *)
+{
+    return AppState::exposed(AppState::current()->listPreferences());
 }
 
 ContentSelection *ContentSelection::create(QQmlEngine *, QJSEngine *)

@@ -132,6 +132,6 @@ TEST_F(ListModelTest, FilterAndPagesAgreeWithTheirSource)
     EXPECT_EQ(shown(1, ContentListModel::NameRole), "Item 2");
 
     m_list->filter.setSortOrder(Qt::AscendingOrder);
-    EXPECT_EQ(m_list->pages.page(), 1) << "the order is no filter: the page stays";
-    EXPECT_EQ(shown(1, ContentListModel::NameRole), "Item 44");
+    EXPECT_EQ(m_list->pages.page(), 0) << "a new order starts from its first page";
+    EXPECT_EQ(shown(1, ContentListModel::NameRole), "Item 4");
 }

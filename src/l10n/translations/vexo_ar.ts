@@ -87,6 +87,37 @@
     </message>
 </context>
 <context>
+    <name>SortMenuButton</name>
+    <message>
+        <source>Sort by</source>
+        <translation>ترتيب حسب</translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Certificate date</source>
+        <translation>تاريخ الشهادة</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>المستلم</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>تصاعدي</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>تنازلي</translation>
+    </message>
+</context>
+<context>
     <name>vexo::CertificatePrinter</name>
     <message>
         <source>The certificate %1 is no longer in the store</source>

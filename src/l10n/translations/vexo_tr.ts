@@ -87,6 +87,37 @@
     </message>
 </context>
 <context>
+    <name>SortMenuButton</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Sırala</translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation>Oluşturulma tarihi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Certificate date</source>
+        <translation>Sertifika tarihi</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Alıcı</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Artan</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Azalan</translation>
+    </message>
+</context>
+<context>
     <name>vexo::CertificatePrinter</name>
     <message>
         <source>The certificate %1 is no longer in the store</source>

@@ -314,6 +314,7 @@ Item {
                 color: Theme.colors.onSurfaceVariant
                 Layout.fillWidth: true
             }
+            SortMenuButton {}
             ComboBox {
                 id: pageSizeBox
                 objectName: "pageSizeBox"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "models/content_order.h"
+
+#include <QFutureWatcher>
+#include <QList>
+#include <QObject>
+
+#include <vector>
+
+namespace vexo {
+
+class ContentProvider;
+
+// The order the list shows the store's certificates in, by one key. The creation time needs
+// nothing kept: the collection knows its newest-first order. Any other key keeps the whole
+// collection's order as one array of positions, computed on a pool thread with the command
+// line's rule (sortedPositions), so that a keystroke only picks the accepted positions out of it
+// and a sort never freezes the window. Until a new order lands, the previous one stays in use:
+// removals and reorderings of the store are applied to it at once, certificates it does not know
+// yet follow the ones it does, newest first.
+class ContentSortOrder : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ContentSortOrder(ContentProvider &store, QObject *parent = nullptr);
+
+    ContentSortKey key() const { return m_key; }
+    Qt::SortOrder order() const { return m_order; }
+    void setSort(ContentSortKey key, Qt::SortOrder order);
+    // Whether a new order is being computed.
+    bool isSorting() const { return m_running; }
+
+    // Those positions of the collection, given newest first, in this order.
+    QList<qsizetype> arrange(QList<qsizetype> newestFirst) const;
+
+signals:
+    // A newly computed order is in place.
+    void orderChanged();
+    void sortingChanged();
+
+private:
+    bool keepsPositions() const { return m_key != ContentSortKey::Created; }
+    // The order in use no longer matches the store: compute it again.
+    void invalidate();
+    void start();
+    void landed();
+    void setRunning(bool running);
+    void removePosition(qsizetype position);
+    void movePositions(const std::vector<qsizetype> &newPositionOf);
+
+    ContentProvider &m_store;
+    ContentSortKey m_key = ContentSortKey::Created;
+    Qt::SortOrder m_order = Qt::DescendingOrder;
+    std::vector<int> m_positions; // collection positions in display order; may lack the newest
+    QFutureWatcher<std::vector<int>> m_watcher;
+    quint64 m_generation = 0; // counts the changes that make a running computation stale
+    quint64 m_startedAt = 0;
+    bool m_running = false;
+};
+
+} // namespace vexo

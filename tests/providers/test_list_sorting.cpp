@@ -1,0 +1,193 @@
+#include "content_list.h"
+#include "list_preferences.h"
+#include "preference_store.h"
+#include "provider_test_support.h"
+
+#include <QAbstractItemModelTester>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace vexo;
+using namespace vexo::testing;
+
+namespace {
+
+struct Person {
+    const char *name;
+    const char *recipient;
+    const char *date;
+};
+
+// Oldest first: creation minute i + 1.
+constexpr Person people[] = {
+    { "Zeynep", "Şule Ak", "2024-03-01" },
+    { "Cem", "ali", "2023-12-31" },
+    { "سارة", "Çetin", "2025-01-15" },
+    { "Çağla", "Zehra", "2024-03-01" },
+    { "Şule", "Bora", "2022-07-04" },
+};
+
+// The list over a store of those people, in the window's language.
+class ListSortingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_defaultLocale = QLocale();
+        QLocale::setDefault(QLocale(QStringLiteral("en")));
+        int minute = 0;
+        for (const Person &person : people) {
+            m_store.add({ QString::fromUtf8(person.name),
+                QStringLiteral("2024-01-01T00:%1:00.000").arg(++minute, 2, 10, QLatin1Char('0')),
+                Json { { "recipient", person.recipient }, { "date", person.date } } });
+        }
+        m_provider = loadedProvider(m_store);
+        m_list = std::make_unique<ContentList>(*m_provider);
+        for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *> { &m_list->filter, &m_list->pages })
+            m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::Fatal));
+    }
+
+    void TearDown() override
+    {
+        m_testers.clear();
+        m_list.reset();
+        m_provider.reset();
+        QLocale::setDefault(m_defaultLocale);
+    }
+
+    bool sorted() { return processEventsUntil([this] { return !m_list->filter.isSorting(); }); }
+
+    QStringList shown() const
+    {
+        QStringList result;
+        for (int row = 0; row < m_list->filter.rowCount(); ++row)
+            result.append(m_list->filter.index(row, 0).data(ContentListModel::NameRole).toString());
+        return result;
+    }
+
+    QString idOf(const QString &name) const
+    {
+        for (const PortableContent &content : m_provider->allContents()) {
+            if (content.name() == name)
+                return content.id();
+        }
+        return {};
+    }
+
+    QLocale m_defaultLocale;
+    TemporaryStore m_store;
+    std::unique_ptr<ContentProvider> m_provider;
+    std::unique_ptr<ContentList> m_list;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+};
+
+} // namespace
+
+TEST_F(ListSortingTest, EachKeyAndOrderInTheWindowsLanguage)
+{
+    const struct {
+        const char *locale;
+        const char *key;
+        Qt::SortOrder order;
+        QStringList names;
+    } cases[] = {
+        { "en", "created", Qt::DescendingOrder, { "Şule", "Çağla", "سارة", "Cem", "Zeynep" } },
+        { "en", "created", Qt::AscendingOrder, { "Zeynep", "Cem", "سارة", "Çağla", "Şule" } },
+        { "en", "name", Qt::AscendingOrder, { "Çağla", "Cem", "Şule", "Zeynep", "سارة" } },
+        { "tr", "name", Qt::AscendingOrder, { "Cem", "Çağla", "Şule", "Zeynep", "سارة" } },
+        { "tr", "name", Qt::DescendingOrder, { "سارة", "Zeynep", "Şule", "Çağla", "Cem" } },
+        { "ar", "name", Qt::AscendingOrder, { "سارة", "Çağla", "Cem", "Şule", "Zeynep" } },
+        { "tr", "recipient", Qt::AscendingOrder, { "Cem", "Şule", "سارة", "Zeynep", "Çağla" } },
+        { "en", "recipient", Qt::DescendingOrder, { "Çağla", "Zeynep", "سارة", "Şule", "Cem" } },
+        // Equal dates keep the newest first in both orders.
+        { "en", "date", Qt::AscendingOrder, { "Şule", "Cem", "Çağla", "Zeynep", "سارة" } },
+        { "en", "date", Qt::DescendingOrder, { "سارة", "Çağla", "Zeynep", "Cem", "Şule" } },
+    };
+    for (const auto &c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        // Through another key, so that each case computes its order afresh.
+        m_list->filter.setSortKey(QLatin1String(c.key) == QLatin1String("date") ? "name" : "date");
+        ASSERT_TRUE(sorted());
+        m_list->filter.setSortKey(QString::fromLatin1(c.key));
+        m_list->filter.setSortOrder(c.order);
+        ASSERT_TRUE(sorted());
+        EXPECT_EQ(shown(), c.names) << c.locale << " " << c.key << " " << c.order;
+    }
+}
+
+TEST_F(ListSortingTest, AKeyStartsInItsOwnOrderAndAnnouncesOnce)
+{
+    NotifySpy notified(&m_list->filter);
+    m_list->filter.setSortKey(QStringLiteral("name"));
+    EXPECT_EQ(m_list->filter.sortOrder(), Qt::AscendingOrder);
+    ASSERT_TRUE(sorted());
+    EXPECT_EQ(notified.take(), (QStringList { "sortKey", "sortOrder", "sorting", "sorting" }));
+
+    m_list->filter.setSortKey(QStringLiteral("height"));
+    m_list->filter.setSortKey(QStringLiteral("name"));
+    EXPECT_EQ(notified.take(), QStringList()) << "an unknown key and the same key change nothing";
+
+    m_list->filter.setSortKey(QStringLiteral("created"));
+    EXPECT_EQ(m_list->filter.sortOrder(), Qt::DescendingOrder);
+    EXPECT_FALSE(m_list->filter.isSorting()) << "the creation time needs no computation";
+    EXPECT_EQ(shown().first(), "Şule");
+}
+
+TEST_F(ListSortingTest, SearchAndStoreChangesKeepTheOrderWithoutSortingAgain)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("tr")));
+    m_list->filter.setSortKey(QStringLiteral("name"));
+    ASSERT_TRUE(sorted());
+
+    m_list->filter.setSearchText(QStringLiteral("ze"));
+    EXPECT_FALSE(m_list->filter.isSorting()) << "a keystroke picks rows out of the kept order";
+    EXPECT_EQ(shown(), (QStringList { "Çağla", "Zeynep" })) << "Çağla matches through her recipient";
+    m_list->filter.setSearchText({});
+
+    m_provider->deleteContent(idOf(QStringLiteral("Cem")));
+    ASSERT_TRUE(processEventsUntil([this] { return m_list->filter.rowCount() == 4; }));
+    EXPECT_EQ(shown(), (QStringList { "Çağla", "Şule", "Zeynep", "سارة" })) << "a removal needs no new order";
+
+    m_provider->createContentDirect(QStringLiteral("Deniz"), {}, {},
+        Json { { "type", "degree" }, { "recipient", "x" }, { "issuer", "ABC" }, { "description", "BSc" },
+            { "date", "2025-06-30" } });
+    ASSERT_TRUE(processEventsUntil([this] { return m_list->filter.rowCount() == 5; }));
+    ASSERT_TRUE(sorted());
+    EXPECT_EQ(shown(), (QStringList { "Çağla", "Deniz", "Şule", "Zeynep", "سارة" }));
+}
+
+TEST_F(ListSortingTest, ASortChangeShowsTheFirstPage)
+{
+    m_list->pages.setPageSize(2);
+    m_list->pages.setPage(2);
+    m_list->filter.setSortKey(QStringLiteral("recipient"));
+    EXPECT_EQ(m_list->pages.page(), 0);
+    ASSERT_TRUE(sorted());
+
+    m_list->pages.setPage(1);
+    m_list->filter.setSortOrder(Qt::DescendingOrder);
+    EXPECT_EQ(m_list->pages.page(), 0);
+    ASSERT_TRUE(sorted());
+    EXPECT_EQ(m_list->pages.index(0, 0).data(ContentListModel::NameRole).toString(), "Çağla");
+}
+
+TEST_F(ListSortingTest, TheSortAndTheViewAreRemembered)
+{
+    QTemporaryDir dir;
+    PreferenceStore preferences(dir.filePath(QStringLiteral("preferences.ini")));
+    {
+        ListPreferences remembered(preferences, m_list->filter);
+        EXPECT_EQ(m_list->filter.sortKey(), "created") << "nothing stored yet";
+        EXPECT_FALSE(remembered.tableView());
+        m_list->filter.setSortKey(QStringLiteral("recipient"));
+        m_list->filter.setSortOrder(Qt::DescendingOrder);
+        remembered.setTableView(true);
+    }
+    ContentList next(*m_provider);
+    ListPreferences restored(preferences, next.filter);
+    EXPECT_EQ(next.filter.sortKey(), "recipient");
+    EXPECT_EQ(next.filter.sortOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(restored.tableView());
+    ASSERT_TRUE(processEventsUntil([&] { return !next.filter.isSorting(); }));
+}
