@@ -82,7 +82,8 @@ QString AppLocalizations::certificatesCreatedSuccess(int count) const
 
 QString AppLocalizations::certificatesCreatedWithSkipped(int created, int skipped) const
 {
-    return tr("Successfully created %1 certificate(s), skipped %2 duplicate(s)").arg(created).arg(skipped);
+    return tr("Successfully created %n certificate(s), skipped %1", nullptr, created)
+        .arg(tr("%n duplicate(s)", nullptr, skipped));
 }
 
 QString AppLocalizations::errorSavingSettings(const QString &error) const

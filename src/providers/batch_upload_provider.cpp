@@ -119,10 +119,7 @@ void BatchUploadProvider::createTemplate(const QString &targetFile)
         }
         return outcome;
     }).then(this, [this](const TemplateOutcome &outcome) {
-        if (outcome.error.isEmpty())
-            emit templateCreated(outcome.path);
-        else
-            emit templateFailed(outcome.error);
+        emit templateFinished(outcome.error.isEmpty(), outcome.path, outcome.error);
     });
 }
 
@@ -137,7 +134,7 @@ void BatchUploadProvider::readFile(const QString &fileUrlOrPath)
     const quint64 generation = ++m_readGeneration;
     const QString path = localPath(fileUrlOrPath);
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        emit fileFailed(errorText(VexoError(QStringLiteral("Selected file is not a CSV file"))));
+        emit readFinished(false, 0, errorText(VexoError(QStringLiteral("Selected file is not a CSV file"))));
         return;
     }
     emit fileSelected(QFileInfo(path).fileName());
@@ -155,7 +152,7 @@ void BatchUploadProvider::readFile(const QString &fileUrlOrPath)
             return;
         if (!outcome.error.isEmpty()) {
             setRows({}, {}, {});
-            emit fileFailed(outcome.error);
+            emit readFinished(false, 0, outcome.error);
             return;
         }
         QList<SkippedRow> skipped;
@@ -163,14 +160,14 @@ void BatchUploadProvider::readFile(const QString &fileUrlOrPath)
             skipped.append({warning.row, warning.reason, false});
         setRows(outcome.content.certificates, outcome.content.rowNumbers, std::move(skipped),
                 outcome.content.dateWarnings);
-        emit fileRead(int(m_rows.size()));
+        emit readFinished(true, int(m_rows.size()), {});
     });
 }
 
 void BatchUploadProvider::createCertificates(const QStringList &commonTags)
 {
     if (!m_contentProvider) {
-        emit creationFinished(0, 0, errorText(VexoError(QStringLiteral("No content provider"))), 0);
+        emit creationFinished(false, 0, 0, 0, errorText(VexoError(QStringLiteral("No content provider"))));
         return;
     }
     if (!m_duplicates.isEmpty()) {
@@ -188,10 +185,10 @@ void BatchUploadProvider::createCertificates(const QStringList &commonTags)
                   // The row the run stopped at; an empty run stops at none.
                   const qint64 stoppedAt = result.failed() && result.processed < rowNumbers.size()
                       ? rowNumbers.at(result.processed) : 0;
-                  emit creationFinished(result.processed, result.duplicates.size(),
-                                        result.failed() ? bareCreationError(result.error) : QString(), stoppedAt);
+                  emit creationFinished(!result.failed(), result.processed, result.duplicates.size(), stoppedAt,
+                                        result.failed() ? bareCreationError(result.error) : QString());
               })
-        .onFailed(this, [this](const std::exception &error) { emit creationFinished(0, 0, errorText(error), 0); });
+        .onFailed(this, [this](const std::exception &error) { emit creationFinished(false, 0, 0, 0, errorText(error)); });
 }
 
 } // namespace vexo

@@ -45,31 +45,29 @@ public:
     Q_INVOKABLE QString rowProblem(int index) const;
 
     // Writes the template to targetFile (a file URL or path), or as certificate_template.csv into
-    // a temporary directory without one: templateCreated(path) or templateFailed(error).
+    // a temporary directory without one; templateFinished tells where, or why not.
     Q_INVOKABLE void createTemplate(const QString &targetFile = {});
     // Forgets the rows read and the rows skipped.
     Q_INVOKABLE void clearCertificates();
     // Reads a file picked by the user (a file URL or a path). A name that does not end in .csv,
-    // in any letter case, is refused before anything is read: fileFailed(error). Otherwise
-    // fileSelected(fileName), then fileRead(count) or fileFailed(error).
+    // in any letter case, is refused before anything is read. Otherwise fileSelected(fileName)
+    // comes first; readFinished gives the number of rows read, or why none were.
     Q_INVOKABLE void readFile(const QString &fileUrlOrPath);
     // Creates one certificate per row read, common tags added, skipping duplicates of the
     // collection as it is when the run starts. progress(processed, total) after each row, then
-    // creationFinished(processed, skipped, error, stoppedAtRow), error "" when every row was
-    // handled; stoppedAtRow is the file row the run stopped at, 0 when it stopped at none.
+    // creationFinished, ok when every row was handled; stoppedAtRow is the file row the run
+    // stopped at, 0 when it stopped at none.
     Q_INVOKABLE void createCertificates(const QStringList &commonTags);
 
 signals:
     void contentProviderChanged();
     void certificatesChanged();
     void skippedRowsChanged();
-    void templateCreated(const QString &path);
-    void templateFailed(const QString &error);
+    void templateFinished(bool ok, const QString &path, const QString &error);
     void fileSelected(const QString &fileName);
-    void fileRead(int count);
-    void fileFailed(const QString &error);
+    void readFinished(bool ok, int count, const QString &error);
     void progress(qint64 processed, qint64 total);
-    void creationFinished(qint64 processed, qint64 skipped, const QString &error, qint64 stoppedAtRow);
+    void creationFinished(bool ok, qint64 processed, qint64 skipped, qint64 stoppedAtRow, const QString &error);
 
 private:
     struct SkippedRow {

@@ -87,13 +87,13 @@ QList<PortableContent> CertificatePrinter::contentsToPrint(const QStringList &id
     for (const QString &id : ids) {
         std::optional<PortableContent> content = m_contents.contentById(id);
         if (!content) {
-            emit finished(false, false, tr("The certificate %1 is no longer in the store").arg(id));
+            emit finished(false, false, {}, tr("The certificate %1 is no longer in the store").arg(id));
             return {};
         }
         contents.append(std::move(*content));
     }
     if (contents.isEmpty())
-        emit finished(false, false, tr("No certificates selected"));
+        emit finished(false, false, {}, tr("No certificates selected"));
     return contents;
 }
 
@@ -154,7 +154,7 @@ void CertificatePrinter::savePdf(const QList<PortableContent> &contents, const Q
 {
     const QString path = localPath(fileUrlOrPath);
     if (path.isEmpty()) {
-        emit finished(false, false, tr("No file selected"));
+        emit finished(false, false, {}, tr("No file selected"));
         return;
     }
     start(contents.size(), QDir::toNativeSeparators(path),
@@ -202,7 +202,7 @@ bool CertificatePrinter::canShowDialogs()
 {
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         return true;
-    emit finished(false, false, tr("The print dialogs cannot be shown here"));
+    emit finished(false, false, {}, tr("The print dialogs cannot be shown here"));
     return false;
 }
 
@@ -238,25 +238,25 @@ void CertificatePrinter::start(qsizetype pages, const QString &savedPath, Job jo
     // Progress and the outcome come back to this object's thread as queued calls.
     m_thread = QThread::create([this, savedPath, job = std::move(job), cancelled = m_cancelled] {
         bool ok = false;
-        QString detail = savedPath;
+        QString error;
         try {
             ok = job([this, cancelled](qsizetype done, qsizetype total) {
                 QMetaObject::invokeMethod(
                     this, [this, done, total] { setProgress(int(done), int(total)); }, Qt::QueuedConnection);
                 return !cancelled->load();
             });
-        } catch (const std::exception &error) {
-            detail = errorText(error);
+        } catch (const std::exception &failure) {
+            error = errorText(failure);
         }
         const bool stopped = !ok && cancelled->load();
         QMetaObject::invokeMethod(
             this,
-            [this, ok, stopped, detail] {
+            [this, ok, stopped, savedPath, error] {
                 m_thread->wait();
                 delete m_thread;
                 m_thread = nullptr;
                 emit busyChanged();
-                emit finished(ok, stopped, stopped ? QString() : detail);
+                emit finished(ok, stopped, ok ? savedPath : QString(), stopped ? QString() : error);
             },
             Qt::QueuedConnection);
     });

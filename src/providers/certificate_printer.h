@@ -68,9 +68,9 @@ public:
 signals:
     void busyChanged();
     void progressChanged();
-    // ok: everything was written or sent; cancelled: the user stopped it and nothing was. detail
-    // is the saved file's path, or the error text.
-    void finished(bool ok, bool cancelled, const QString &detail);
+    // ok: everything was written or sent; cancelled: the user stopped it and nothing was.
+    // filePath: the saved file's path ("" when sent to a printer); error: why it failed.
+    void finished(bool ok, bool cancelled, const QString &filePath, const QString &error);
     // The print dialog was closed without printing: no run, no finished().
     void printDismissed();
 

@@ -32,40 +32,6 @@ QString traceJson(const Json &data)
     return QString::fromStdString(toCompactJson(data));
 }
 
-// The create dialog's keys in the order it lists them; QML hands the result over as a map
-// sorted by key, and the stored certificate data keeps its members in order.
-const QStringList &dialogKeyOrder()
-{
-    static const QStringList order { QStringLiteral("name"), QStringLiteral("description"),
-        QStringLiteral("type"), QStringLiteral("recipient"), QStringLiteral("issuer"), QStringLiteral("date"),
-        QStringLiteral("duration"), QStringLiteral("event"), QStringLiteral("location"),
-        QStringLiteral("certificate_id"), QStringLiteral("tags") };
-    return order;
-}
-
-// The dialog result without "standard", in the dialog's order, unknown keys after.
-Json certificateDataFromDialog(const QVariantMap &result)
-{
-    Json data = Json::object();
-    for (const QString &key : dialogKeyOrder()) {
-        if (result.contains(key))
-            data[key.toStdString()] = jsonFromVariant(result.value(key));
-    }
-    for (auto it = result.cbegin(); it != result.cend(); ++it) {
-        if (it.key() != QLatin1String("standard") && !dialogKeyOrder().contains(it.key()))
-            data[it.key().toStdString()] = jsonFromVariant(it.value());
-    }
-    return data;
-}
-
-QString requireText(const QVariantMap &result, const QString &key)
-{
-    const QVariant value = result.value(key);
-    if (value.typeId() != QMetaType::QString)
-        throw VexoError(QStringLiteral("The create dialog's \"%1\" must be text").arg(key));
-    return value.toString();
-}
-
 // Whole collections cross from the store thread by pointer: a future hands its result out by copy.
 using SharedContents = std::shared_ptr<ContentCollection::Prepared>;
 
@@ -308,42 +274,31 @@ QStringList ContentProvider::availableStandards() const
 
 // --- single certificates ---------------------------------------------------------------------
 
-void ContentProvider::createContentFromDialogResult(const QVariantMap &result)
+void ContentProvider::createContent(const CertificateForm &form)
 {
-    if (result.isEmpty())
-        return; // the dialog was dismissed
     setLoading(true);
-    try {
-        const QString standardName = requireText(result, QStringLiteral("standard"));
-        const Json data = certificateDataFromDialog(result);
-        providerLog(QStringLiteral("Initial standardData: %1").arg(traceJson(data)));
-        const QString name = requireText(result, QStringLiteral("name"));
-        const QString description = requireText(result, QStringLiteral("description"));
-        m_worker->run(
-            this,
-            [=](ContentService &store) {
-                return store.createContent(name, description, {}, standardName, data);
-            },
-            [this](QFuture<PortableContent> created) {
-                QString id;
-                QString error;
-                try {
-                    PortableContent content = created.result();
-                    id = content.id();
-                    appendContent(std::move(content));
-                } catch (const std::exception &failure) {
-                    error = errorText(failure);
-                    setError(error);
-                }
-                setLoading(false);
-                emit createContentFinished(error.isEmpty(), id, error);
-            });
-    } catch (const std::exception &failure) {
-        const QString error = errorText(failure);
-        setError(error);
-        setLoading(false);
-        emit createContentFinished(false, {}, error);
-    }
+    const Json data = form.certificateData();
+    providerLog(QStringLiteral("Initial standardData: %1").arg(traceJson(data)));
+    m_worker->run(
+        this,
+        [=](ContentService &store) {
+            return store.createContent(
+                form.name, form.description, {}, Z5CertificateStandard::standardName, data);
+        },
+        [this](QFuture<PortableContent> created) {
+            QString id;
+            QString error;
+            try {
+                PortableContent content = created.result();
+                id = content.id();
+                appendContent(std::move(content));
+            } catch (const std::exception &failure) {
+                error = errorText(failure);
+                setError(error);
+            }
+            setLoading(false);
+            emit createContentFinished(error.isEmpty(), id, error);
+        });
 }
 
 QFuture<PortableContent> ContentProvider::createContentDirect(
@@ -417,7 +372,7 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
         if (!error.isEmpty())
             setError(QStringLiteral("Failed to update tags: %1").arg(error));
         setLoading(false);
-        emit updateContentTagsFinished(id, error.isEmpty(), error);
+        emit updateContentTagsFinished(error.isEmpty(), id, error);
     };
 
     const qsizetype position = m_contents.indexOf(id);
@@ -623,7 +578,7 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
         if (!error.isEmpty())
             setError(QStringLiteral("Failed to import content: %1").arg(error));
         setLoading(false);
-        emit importContentFinished(error.isEmpty(), id, error, warnings);
+        emit importContentFinished(error.isEmpty(), id, warnings, error);
     };
 
     const QString path = localPath(fileUrlOrPath);
@@ -662,7 +617,7 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
     // Found in the whole collection, not only on the page shown.
     const std::optional<PortableContent> content = contentById(id);
     if (!content) {
-        emit exportContentFinished(id, false, {}, errorText(VexoError(QStringLiteral("Content not found"))));
+        emit exportContentFinished(false, id, {}, errorText(VexoError(QStringLiteral("Content not found"))));
         return;
     }
     m_worker->run(
@@ -674,9 +629,9 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
         },
         [this, id](QFuture<QString> written) {
             try {
-                emit exportContentFinished(id, true, written.result(), {});
+                emit exportContentFinished(true, id, written.result(), {});
             } catch (const std::exception &error) {
-                emit exportContentFinished(id, false, {}, errorText(error));
+                emit exportContentFinished(false, id, {}, errorText(error));
             }
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "certificate_form.h"
 #include "content_filter.h"
 #include "models/portable_content.h"
 #include "services/batch_certificate_creator.h"
@@ -28,8 +29,9 @@ class StoreWorker;
 // Lives on the window's thread. Every store call runs on the provider's own store thread, one at
 // a time in call order; results come back here. Changes of the collection are announced one by
 // one (reset, added, replaced, removed, reordered) for the list's models; each property has its
-// own NOTIFY signal. Operations whose outcome a screen shows end with a `...Finished` signal
-// whose error text is "Exception: {message}".
+// own NOTIFY signal. Operations whose outcome a screen shows end, as on every state object,
+// with one `...Finished(ok, ..., error)` signal: ok first, the results, the error text last
+// ("Exception: {message}" here, "" when ok).
 class ContentProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -73,8 +75,8 @@ public:
     void setListUnfiltered(bool unfiltered) { m_listUnfiltered = unfiltered; }
 
     // --- single certificates ---
-    // The create dialog's result (the screen shows the dialog); an empty map means it was dismissed.
-    Q_INVOKABLE void createContentFromDialogResult(const QVariantMap &result);
+    // Creates the certificate the create dialog describes (the screen shows the dialog).
+    Q_INVOKABLE void createContent(const vexo::CertificateForm &form);
     QFuture<PortableContent> createContentDirect(
         const QString &name, const QString &description, const QStringList &files, const Json &standardData);
     // The certificate hash the data would get; throws VexoError when the data is not acceptable.
@@ -136,12 +138,11 @@ signals:
     void contentsReordered(const std::vector<qsizetype> &newPositionOf);
 
     void createContentFinished(bool ok, const QString &contentId, const QString &error);
-    void updateContentTagsFinished(const QString &contentId, bool ok, const QString &error);
+    void updateContentTagsFinished(bool ok, const QString &contentId, const QString &error);
     // warnings: what of the archive's own claims was not taken over (a replaced certificate hash,
     // dropped profile fields), one sentence each.
-    void importContentFinished(bool ok, const QString &contentId, const QString &error, const QStringList &warnings);
-    void exportContentFinished(
-        const QString &contentId, bool ok, const QString &filePath, const QString &error);
+    void importContentFinished(bool ok, const QString &contentId, const QStringList &warnings, const QString &error);
+    void exportContentFinished(bool ok, const QString &contentId, const QString &filePath, const QString &error);
     // report: what failed, as verification_variant.h describes it; empty when nothing was checked.
     void verifyContentFinished(bool verified, const QVariantMap &report);
     void deleteContentsFinished(int deleted, int failed, const QString &message);

@@ -57,7 +57,8 @@ QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
 {
     if (m_isLoading) {
         QMetaObject::invokeMethod(
-            this, [this, contentHash] { emit profileFetched(contentHash); }, Qt::QueuedConnection);
+            this, [this, contentHash] { emit profileFetchFinished(!m_error, contentHash, errorText()); },
+            Qt::QueuedConnection);
         return QtFuture::makeReadyFuture();
     }
     setLoading(true);
@@ -78,7 +79,7 @@ QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
             qCDebug(lcElectrum).noquote() << QStringLiteral("Error fetching profile: %1").arg(*m_error);
         }
         setLoading(false);
-        emit profileFetched(contentHash);
+        emit profileFetchFinished(!m_error, contentHash, errorText());
     });
 }
 

@@ -44,7 +44,8 @@ public:
     void setSettingsProvider(SettingsProvider *settingsProvider) { m_settingsProvider = settingsProvider; }
 
     // Looks the profile up and keeps it; never fails. While a lookup runs, returns at once.
-    // Every call ends with profileFetched(contentHash).
+    // Every call ends with profileFetchFinished; ok when the node answered (with a profile or
+    // without one).
     Q_INVOKABLE QFuture<void> fetchProfile(const QString &contentHash);
 
     std::optional<Json> profile(const QString &contentHash) const;
@@ -64,7 +65,7 @@ signals:
     void loadingChanged();
     void connectedChanged();
     void errorChanged();
-    void profileFetched(const QString &contentHash);
+    void profileFetchFinished(bool ok, const QString &contentHash, const QString &error);
 
 private:
     void initializeWithSettings();

@@ -26,8 +26,16 @@ QMultiHash<QString, QString> shownTexts(const QString &language)
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            // The plural forms of a text with a count read as one text.
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A text with a count has its plural forms; forms that read alike count as one text.
+            QStringList forms;
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.isCharacters() && !xml.isWhitespace())
+                    forms.append(xml.text().toString());
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    forms.append(xml.readElementText());
+            }
+            forms.removeDuplicates();
+            const QString text = forms.join(QStringLiteral(" | "));
             shown.insert(source, unfinished || text.isEmpty() ? source : text);
         }
     }
@@ -48,8 +56,8 @@ const ReferenceRow referenceRows[] = {
     {"Filter Logic:", "Filtre Mantığı:", "منطق التصفية:"},
     {"Unified", "Birleşik Arama", "موحد"},
     {"Active Tags:", "Aktif Etiketler", "العلامات النشطة:"},
-    {"Showing", "Gösteriliyor", "عرض"},
-    {"of", "/", "من"},
+    // The reference rows "Showing" and "of", as the one sentence of the list header.
+    {"Showing %1-%2 of %n", "Gösteriliyor %1-%2 / %n", "عرض %1-%2 من %n"},
     {"per page", "sayfa başına", "في الصفحة"},
     {"No certificates found", "Sertifika bulunamadı", "لم يتم العثور على شهادات"},
     {"Fetching certificate profile...", "Sertifika profili alınıyor...", "جاري جلب الملف الشخصي للشهادة..."},

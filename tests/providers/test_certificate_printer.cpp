@@ -17,7 +17,8 @@ namespace {
 struct Finished {
     bool ok = false;
     bool cancelled = false;
-    QString detail;
+    QString filePath;
+    QString error;
 };
 
 class CertificatePrinterTest : public ::testing::Test {
@@ -50,7 +51,7 @@ protected:
             return {};
         EXPECT_FALSE(printer().busy());
         return { finished.first().at(0).toBool(), finished.first().at(1).toBool(),
-            finished.first().at(2).toString() };
+            finished.first().at(2).toString(), finished.first().at(3).toString() };
     }
 
     TemporaryStore store;
@@ -76,8 +77,8 @@ TEST_F(CertificatePrinterTest, WritesOneCertificateASelectionAndARecordOutsideTh
     const QString one = output.filePath(QStringLiteral("one.pdf"));
     const Finished single
         = run([&](CertificatePrinter &p) { p.saveAsPdf({ ada.id() }, QUrl::fromLocalFile(one).toString()); });
-    EXPECT_TRUE(single.ok) << single.detail.toStdString();
-    EXPECT_EQ(single.detail, QDir::toNativeSeparators(one));
+    EXPECT_TRUE(single.ok) << single.error.toStdString();
+    EXPECT_EQ(single.filePath, QDir::toNativeSeparators(one));
     EXPECT_TRUE(pdfText(one).contains(QStringLiteral("Ada Lovelace")));
     EXPECT_EQ(pdfInfo(one).value(QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(pdfInfo(one).value(QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792")))
@@ -87,7 +88,7 @@ TEST_F(CertificatePrinterTest, WritesOneCertificateASelectionAndARecordOutsideTh
     const Finished selection = run([&](CertificatePrinter &p) {
         p.saveAsPdf({ grace.id(), ada.id(), alan.id() }, all);
     });
-    EXPECT_TRUE(selection.ok) << selection.detail.toStdString();
+    EXPECT_TRUE(selection.ok) << selection.error.toStdString();
     EXPECT_EQ(printer().done(), 3);
     EXPECT_EQ(pdfInfo(all).value(QStringLiteral("Pages")), QStringLiteral("3"));
     const QString text = pdfText(all);
@@ -101,7 +102,7 @@ TEST_F(CertificatePrinterTest, WritesOneCertificateASelectionAndARecordOutsideTh
             { "issuer", "West Virginia State" }, { "date", "1937-06-01" } } });
     const QString archived = output.filePath(QStringLiteral("archived.pdf"));
     const Finished record = run([&](CertificatePrinter &p) { p.savePdfFor(outside, archived); });
-    EXPECT_TRUE(record.ok) << record.detail.toStdString();
+    EXPECT_TRUE(record.ok) << record.error.toStdString();
     EXPECT_TRUE(pdfText(archived).contains(QStringLiteral("Katherine Johnson")));
 }
 
@@ -160,7 +161,7 @@ TEST_F(CertificatePrinterTest, RefusesWhatItCannotDoWithAClearErrorAndWritesNoth
         const Finished refused = run(c.call);
         EXPECT_FALSE(refused.ok);
         EXPECT_FALSE(refused.cancelled);
-        EXPECT_EQ(refused.detail, c.error);
+        EXPECT_EQ(refused.error, c.error);
         EXPECT_FALSE(QFile::exists(path));
     }
 }

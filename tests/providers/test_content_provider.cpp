@@ -26,10 +26,25 @@ Json certificateData(const QString &recipient, const char *type = "degree")
         { "date", "2025-06-30" } };
 }
 
-QVariantMap dialogResult(const QString &name, const QString &type = QStringLiteral("degree"))
+CertificateForm certificateForm(const QString &name, const QString &type = QStringLiteral("degree"))
 {
-    return { { "standard", "Z5-CERT-HASH" }, { "name", name }, { "description", "Course" }, { "type", type },
-        { "recipient", "Jane Doe" }, { "issuer", "ABC" }, { "date", "07/01/2025" }, { "tags", "x,y" } };
+    CertificateForm form;
+    form.name = name;
+    form.description = QStringLiteral("Course");
+    form.type = type;
+    form.recipient = QStringLiteral("Jane Doe");
+    form.issuer = QStringLiteral("ABC");
+    form.date = QStringLiteral("07/01/2025");
+    form.tags = QStringList { "x", "y" };
+    return form;
+}
+
+std::vector<std::string> memberNames(const Json &data)
+{
+    std::vector<std::string> keys;
+    for (const auto &item : data.items())
+        keys.push_back(item.key());
+    return keys;
 }
 
 // Stored through the store itself, so files, hashes and backups are real.
@@ -269,15 +284,31 @@ TEST_F(ProviderTest, FilterSettingsAndTheirFlags)
     EXPECT_TRUE(filter().hasActiveFilters());
 }
 
-TEST_F(ProviderTest, CreateFromTheDialogResult)
+TEST(CertificateFormTest, DataKeepsTheFormsOrderAndLeavesEmptyFieldsOut)
+{
+    CertificateForm form = certificateForm(QStringLiteral("Jane"));
+    form.tags.clear();
+    EXPECT_EQ(memberNames(form.certificateData()),
+        (std::vector<std::string> { "name", "description", "type", "recipient", "issuer", "date" }));
+
+    form.tags = QStringList { "a", "b", "a" };
+    form.location = QStringLiteral(" ");
+    form.certificateId = QStringLiteral("C-7");
+    form.contentDescription = QStringLiteral("kept aside");
+    const Json data = form.certificateData();
+    EXPECT_EQ(memberNames(data),
+        (std::vector<std::string> { "name", "description", "type", "recipient", "issuer", "date", "location",
+            "certificate_id", "tags", "content_description" }));
+    EXPECT_EQ(data["tags"], "a,b,a");
+    EXPECT_EQ(data["location"], " ") << "nothing is trimmed before the standard's validation";
+}
+
+TEST_F(ProviderTest, CreateFromTheDialogsForm)
 {
     ContentProvider &provider = load();
     QSignalSpy finished(&provider, &ContentProvider::createContentFinished);
 
-    provider.createContentFromDialogResult({});
-    EXPECT_EQ(notifications(), QStringList()) << "a dismissed dialog changes nothing";
-
-    provider.createContentFromDialogResult(dialogResult(QStringLiteral("Jane")));
+    provider.createContent(certificateForm(QStringLiteral("Jane")));
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(notifications(),
         (QStringList { "availableStandards", "availableTags", "contentCount", "loading", "loading" }));
@@ -285,15 +316,11 @@ TEST_F(ProviderTest, CreateFromTheDialogResult)
     const PortableContent created = *provider.contentById(finished.at(0).at(1).toString());
     EXPECT_EQ(created.name(), "Jane");
     EXPECT_EQ(created.standardData()["date"], "2025-07-01");
-    std::vector<std::string> keys;
-    for (const auto &item : created.standardData().items())
-        keys.push_back(item.key());
-    EXPECT_EQ(keys,
-        (std::vector<std::string> { "name", "description", "type", "recipient", "issuer", "date", "tags" }))
-        << "the dialog's order, without \"standard\"";
+    EXPECT_EQ(memberNames(created.standardData()),
+        (std::vector<std::string> { "name", "description", "type", "recipient", "issuer", "date", "tags" }));
     EXPECT_EQ(provider.computeContentHash(certificateData(QStringLiteral("Jane Doe"))).size(), 64);
 
-    provider.createContentFromDialogResult(dialogResult(QStringLiteral("Bad"), QStringLiteral("diploma")));
+    provider.createContent(certificateForm(QStringLiteral("Bad"), QStringLiteral("diploma")));
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(notifications(), (QStringList { "lastError", "loading", "loading" }));
     EXPECT_FALSE(finished.at(1).at(0).toBool());
@@ -510,7 +537,7 @@ TEST_F(ProviderTest, ExportImportAndVerify)
     provider.updateCertificate(PortableContent(registered));
     provider.importContent(QUrl::fromLocalFile(upperCase).toString());
     ASSERT_TRUE(imported.wait());
-    EXPECT_TRUE(imported.at(0).at(0).toBool()) << imported.at(0).at(2).toString().toStdString();
+    EXPECT_TRUE(imported.at(0).at(0).toBool()) << imported.at(0).at(3).toString().toStdString();
     EXPECT_EQ(provider.contentCount(), 1);
     EXPECT_EQ(provider.contentById(stored.id())->rps(), 0);
     EXPECT_EQ(provider.selectedContentId(), stored.id());

@@ -88,16 +88,15 @@ private slots:
         vexo::ContentProvider *content = m_state->content();
         QTRY_VERIFY_WITH_TIMEOUT(!content->isLoading(), 20000);
         QSignalSpy created(content, &vexo::ContentProvider::createContentFinished);
-        content->createContentFromDialogResult({
-            { QStringLiteral("standard"), QStringLiteral("Z5-CERT-HASH") },
-            { QStringLiteral("name"), QStringLiteral("Jane Doe Diploma") },
-            { QStringLiteral("description"), QStringLiteral("Bachelor of Science") },
-            { QStringLiteral("type"), QStringLiteral("degree") },
-            { QStringLiteral("recipient"), QStringLiteral("Jane Doe") },
-            { QStringLiteral("issuer"), QStringLiteral("Test University") },
-            { QStringLiteral("date"), QStringLiteral("2025-07-01") },
-            { QStringLiteral("tags"), QStringLiteral("physics,2025") },
-        });
+        vexo::CertificateForm form;
+        form.name = QStringLiteral("Jane Doe Diploma");
+        form.description = QStringLiteral("Bachelor of Science");
+        form.type = QStringLiteral("degree");
+        form.recipient = QStringLiteral("Jane Doe");
+        form.issuer = QStringLiteral("Test University");
+        form.date = QStringLiteral("2025-07-01");
+        form.tags = QStringList { QStringLiteral("physics"), QStringLiteral("2025") };
+        content->createContent(form);
         QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, 20000);
         QVERIFY2(created.first().at(0).toBool(), qPrintable(created.first().at(2).toString()));
         QTRY_VERIFY_WITH_TIMEOUT(content->contentCount() == 1 && !content->isLoading(), 20000);

@@ -52,14 +52,15 @@ TestCase {
 
     // Saves the template where the save dialog proposes: the export folder, the usual name.
     function writeTemplate(screen) {
-        const spy = createTemporaryObject(signalSpy, testCase, { target: screen.batch, signalName: "templateCreated" })
+        const spy = createTemporaryObject(signalSpy, testCase, { target: screen.batch, signalName: "templateFinished" })
         mouseClick(findChild(screen, "downloadTemplateButton"))
         tryVerify(() => screen.templateDialog.visible)
         compare(screen.templateDialog.selectedFile, FileLocations.exportFolder + "/certificate_template.csv")
         screen.templateDialog.accept()
         tryCompare(spy, "count", 1, 10000)
         tryCompare(screen, "isLoading", false)
-        return spy.signalArguments[0][0]
+        verify(spy.signalArguments[0][0], spy.signalArguments[0][2])
+        return spy.signalArguments[0][1]
     }
 
     function typeTags(screen, text) {
@@ -142,7 +143,7 @@ TestCase {
         // The same file again: a duplicate of the certificate just made.
         messages = []
         create(screen)
-        compare(messages, ["Successfully created 0 certificate(s), skipped 1 duplicate(s)"])
+        compare(messages, ["Successfully created 0 certificates, skipped 1 duplicate"])
         compare(ContentProvider.contentCount, before + 1)
         compare(skippedTexts(screen), ["Row 1: duplicate of a certificate in the collection"])
         ContentFilter.searchText = ""

@@ -417,7 +417,7 @@ TestCase {
         const certificate = fixture.certificate(ContentProvider.contentCount)
         certificate.name = name
         const count = ContentProvider.contentCount
-        ContentProvider.createContentFromDialogResult(certificate)
+        ContentProvider.createContent(certificate)
         tryCompare(ContentProvider, "contentCount", count + 1, 20000)
         tryCompare(ContentProvider, "loading", false, 5000)
         const screen = createTemporaryObject(screenComponent, testCase)

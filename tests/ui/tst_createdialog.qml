@@ -54,16 +54,17 @@ TestCase {
         compare(field(dialog, "durationField").errorText, "")
     }
 
-    function test_sevenKeysWhenOptionalFieldsAreEmpty() {
+    function test_optionalFieldsStayEmptyWhenLeftOut() {
         const dialog = openDialog()
         fillRequired(dialog)
         pressCreate(dialog)
         compare(dialog.results.length, 1)
         const result = dialog.results[0]
-        compare(Object.keys(result), ["standard", "name", "description", "type", "recipient", "issuer", "date"])
-        compare(result.standard, "Z5-CERT-HASH")
         compare(result.type, "degree")
         compare(result.description, "Bachelor of Science")
+        compare([result.duration, result.event, result.location, result.certificateId, result.contentDescription],
+                ["", "", "", "", ""])
+        compare(result.tags, [])
         tryCompare(dialog, "visible", false)
     }
 
@@ -82,10 +83,9 @@ TestCase {
         const result = dialog.results[0]
         compare(result.recipient, "   ")
         compare(result.duration, "3 days")
-        compare(result.certificate_id, "C-007")
-        compare(result.tags, "a,b,a")
-        verify(!("event" in result))
-        compare(Object.keys(result).slice(-3), ["duration", "certificate_id", "tags"])
+        compare(result.certificateId, "C-007")
+        compare(result.tags, ["a", "b", "a"])
+        compare(result.event, "")
     }
 
     function test_dateIsValidatedAndStandardisedAfterThePass() {

@@ -211,13 +211,16 @@
 </context>
 <context>
     <name>ContentListScreen</name>
-    <message>
-        <source>Showing</source>
-        <translation>عرض</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>من</translation>
+    <message numerus="yes">
+        <source>Showing %1-%2 of %n</source>
+        <translation>
+            <numerusform>عرض %1-%2 من %n</numerusform>
+            <numerusform>عرض %1-%2 من %n</numerusform>
+            <numerusform>عرض %1-%2 من %n</numerusform>
+            <numerusform>عرض %1-%2 من %n</numerusform>
+            <numerusform>عرض %1-%2 من %n</numerusform>
+            <numerusform>عرض %1-%2 من %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>No certificates found</source>
@@ -692,9 +695,27 @@
             <numerusform>تم إنشاء %n شهادة بنجاح</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Successfully created %1 certificate(s), skipped %2 duplicate(s)</source>
-        <translation>تم إنشاء %1 شهادة (شهادات) بنجاح، تم تخطي %2 مكررة</translation>
+    <message numerus="yes">
+        <source>Successfully created %n certificate(s), skipped %1</source>
+        <translation>
+            <numerusform>تم إنشاء %n شهادة (شهادات) بنجاح، تم تخطي %1</numerusform>
+            <numerusform>تم إنشاء %n شهادة (شهادات) بنجاح، تم تخطي %1</numerusform>
+            <numerusform>تم إنشاء %n شهادة (شهادات) بنجاح، تم تخطي %1</numerusform>
+            <numerusform>تم إنشاء %n شهادة (شهادات) بنجاح، تم تخطي %1</numerusform>
+            <numerusform>تم إنشاء %n شهادة (شهادات) بنجاح، تم تخطي %1</numerusform>
+            <numerusform>تم إنشاء %n شهادة (شهادات) بنجاح، تم تخطي %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n مكررة</numerusform>
+            <numerusform>%n مكررة</numerusform>
+            <numerusform>%n مكررة</numerusform>
+            <numerusform>%n مكررة</numerusform>
+            <numerusform>%n مكررة</numerusform>
+            <numerusform>%n مكررة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>

@@ -12,6 +12,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Successfully created %n certificate(s), skipped %1</source>
+        <translation>
+            <numerusform>Successfully created %n certificate, skipped %1</numerusform>
+            <numerusform>Successfully created %n certificates, skipped %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n duplicate</numerusform>
+            <numerusform>%n duplicates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Found %n certificate(s) to process.</source>
         <translation>
             <numerusform>Found %n certificate to process.</numerusform>

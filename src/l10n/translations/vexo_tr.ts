@@ -211,13 +211,11 @@
 </context>
 <context>
     <name>ContentListScreen</name>
-    <message>
-        <source>Showing</source>
-        <translation>Gösteriliyor</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
+    <message numerus="yes">
+        <source>Showing %1-%2 of %n</source>
+        <translation>
+            <numerusform>Gösteriliyor %1-%2 / %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>No certificates found</source>
@@ -682,9 +680,17 @@
             <numerusform>Successfully created %n certificate(s)</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Successfully created %1 certificate(s), skipped %2 duplicate(s)</source>
-        <translation>Successfully created %1 certificate(s), skipped %2 duplicate(s)</translation>
+    <message numerus="yes">
+        <source>Successfully created %n certificate(s), skipped %1</source>
+        <translation>
+            <numerusform>Successfully created %n certificate(s), skipped %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n duplicate(s)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>

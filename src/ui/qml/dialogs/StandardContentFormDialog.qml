@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
 
-// The form for one certificate. It creates nothing: "Create" hands the entered texts over as
-// `result` (and the `submitted` signal); "Cancel" or a tap outside closes it without a result.
+// The form for one certificate. It creates nothing: "Create" hands the entered texts over as a
+// `certificateForm` (`formResult` and the `submitted` signal); "Cancel" or a tap outside closes
+// it without a result.
 AppDialog {
     id: dialog
     objectName: "standardContentFormDialog"
@@ -13,8 +14,10 @@ AppDialog {
     readonly property var certificateTypes: CertificateStandard.types
     property string selectedType: "degree"
     property var certificateTags: []
+    property certificateForm form
+    // The form as "Create" handed it over; null until then.
     property var formResult: null
-    signal submitted(var result)
+    signal submitted(certificateForm result)
 
     function capitalized(word) {
         return word.charAt(0).toUpperCase() + word.slice(1)
@@ -49,27 +52,19 @@ AppDialog {
     }
 
     function buildResult() {
-        const map = {
-            standard: selectedStandard,
-            name: nameField.text,
-            description: certificateDescriptionField.text,
-            type: selectedType.toLowerCase(),
-            recipient: recipientField.text,
-            issuer: issuerField.text,
-            date: dateField.text
-        }
-        const optional = [["duration", durationField], ["event", eventField],
-                          ["location", locationField], ["certificate_id", certificateIdField]]
-        for (const [key, field] of optional) {
-            if (field.text.length > 0)
-                map[key] = field.text
-        }
-        if (certificateTags.length > 0)
-            map.tags = certificateTags.join(",")
-        // The content's own description has no place in the certificate; it travels outside the hash.
-        if (contentDescriptionField.text.length > 0)
-            map.content_description = contentDescriptionField.text
-        return map
+        form.name = nameField.text
+        form.description = certificateDescriptionField.text
+        form.type = selectedType.toLowerCase()
+        form.recipient = recipientField.text
+        form.issuer = issuerField.text
+        form.date = dateField.text
+        form.duration = durationField.text
+        form.event = eventField.text
+        form.location = locationField.text
+        form.certificateId = certificateIdField.text
+        form.tags = certificateTags
+        form.contentDescription = contentDescriptionField.text
+        return form
     }
 
     function submit() {

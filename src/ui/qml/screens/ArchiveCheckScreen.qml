@@ -50,7 +50,7 @@ AppPage {
 
     Connections {
         target: ContentProvider
-        function onImportContentFinished(ok, contentId, error) {
+        function onImportContentFinished(ok, contentId, warnings, error) {
             if (!screen.importing)
                 return
             screen.importing = false

@@ -65,33 +65,30 @@ AppPage {
         id: batch
         contentProvider: ContentProvider
 
-        onTemplateCreated: (path) => {
-            Shell.showSaved(AppLocalizations.templateDownloaded(path), () => FileLocations.showFolderOf(path))
-            screen.isLoading = false
-        }
-        onTemplateFailed: (error) => {
-            Shell.showError(AppLocalizations.failedToCreateTemplate(error))
+        onTemplateFinished: (ok, path, error) => {
+            if (ok)
+                Shell.showSaved(AppLocalizations.templateDownloaded(path), () => FileLocations.showFolderOf(path))
+            else
+                Shell.showError(AppLocalizations.failedToCreateTemplate(error))
             screen.isLoading = false
         }
         onFileSelected: (fileName) => screen.selectedFileName = fileName
-        onFileRead: (count) => {
-            if (count === 0)
+        onReadFinished: (ok, count, error) => {
+            if (!ok)
+                screen.failReading(error)
+            else if (count === 0)
                 Shell.showError(qsTr("No valid certificate data found in the CSV file"))
             else
                 Shell.showSuccess(AppLocalizations.foundCertificates(count))
-            screen.isLoading = false
-        }
-        onFileFailed: (error) => {
-            screen.failReading(error)
             screen.isLoading = false
         }
         onProgress: (processed, total) => {
             if (screen.isProcessing)
                 screen.processedCount = processed
         }
-        onCreationFinished: (processed, skipped, error, stoppedAtRow) => {
+        onCreationFinished: (ok, processed, skipped, stoppedAtRow, error) => {
             screen.processedCount = processed
-            if (error.length > 0) {
+            if (!ok) {
                 screen.errorMessage = AppLocalizations.failedToCreateCertificates(error)
                 if (stoppedAtRow > 0)
                     screen.errorMessage += "\n" + qsTr("Stopped at row %1; %n certificate(s) created before it.", "",

@@ -128,7 +128,7 @@ AppPage {
                 Shell.showError([qsTr("Content verification failed. Files may be corrupted or missing."),
                                  verificationFailureText(report || {})].filter(line => line.length > 0).join("\n"))
         }
-        function onUpdateContentTagsFinished(id, ok, error) {
+        function onUpdateContentTagsFinished(ok, id, error) {
             if (!screen.isUpdatingTags || id !== screen.contentId)
                 return
             screen.isUpdatingTags = false

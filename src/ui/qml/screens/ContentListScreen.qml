@@ -13,8 +13,8 @@ Item {
     // An empty page (the filter shrank the result below it) shows 0-0, not a range past the end.
     readonly property int toItem: ContentPages.count > 0
                                   ? ContentPages.page * ContentPages.pageSize + ContentPages.count : 0
-    readonly property string headerText: qsTr("Showing") + " " + fromItem + "-" + toItem + " "
-                                         + qsTr("of") + " " + ContentFilter.count
+    readonly property string headerText: qsTr("Showing %1-%2 of %n", "", ContentFilter.count)
+                                         .arg(fromItem).arg(toItem)
     // An empty result still reads as one (empty) page.
     readonly property string pagingText: (ContentPages.page + 1) + "/" + Math.max(1, ContentPages.pageCount)
     readonly property bool canGoBack: ContentPages.page >= 1
@@ -152,7 +152,7 @@ Item {
         }
     }
 
-    function finishProfile() {
+    function finishProfile(lookupError) {
         closeProfileProgress()
         const profile = ElectrumProvider.getProfile(profileHash)
         try {
@@ -164,15 +164,15 @@ Item {
             return
         }
         const node = SettingsProvider.nodeSettings
-        Shell.openDialog(profileDialog, { profile: profile ? profile : null, error: ElectrumProvider.error,
+        Shell.openDialog(profileDialog, { profile: profile ? profile : null, error: lookupError,
                                           node: node && node.host ? node.host + ":" + node.port : "" })
     }
 
     Connections {
         target: ElectrumProvider
-        function onProfileFetched(contentHash) {
+        function onProfileFetchFinished(ok, contentHash, error) {
             if (screen.profileProgress && contentHash === screen.profileHash)
-                screen.finishProfile()
+                screen.finishProfile(error)
         }
     }
 

@@ -39,7 +39,7 @@ Page {
 
     function createCertificate() {
         const dialog = Shell.openDialog(createDialog)
-        dialog.submitted.connect((result) => ContentProvider.createContentFromDialogResult(result))
+        dialog.submitted.connect((form) => ContentProvider.createContent(form))
     }
 
     // Used by the window's --screenshot option to picture a dialog.
@@ -87,7 +87,7 @@ Page {
             if (!ok)
                 Shell.showError(error)
         }
-        function onImportContentFinished(ok, contentId, error, warnings) {
+        function onImportContentFinished(ok, contentId, warnings, error) {
             if (!screen.importing)
                 return // the check page imports too, and answers for itself
             screen.importing = false

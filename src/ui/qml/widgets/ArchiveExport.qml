@@ -27,7 +27,7 @@ SaveFileDialog {
 
     property Connections results: Connections {
         target: ContentProvider
-        function onExportContentFinished(id, ok, filePath, error) {
+        function onExportContentFinished(ok, id, filePath, error) {
             if (id !== archiveExport.exportingId)
                 return
             archiveExport.exportingId = ""

@@ -44,14 +44,14 @@ Item {
         function onPrintDismissed() {
             printing.started = false
         }
-        function onFinished(ok, cancelled, detail) {
+        function onFinished(ok, cancelled, filePath, error) {
             printing.started = false
             if (cancelled)
                 Shell.showSuccess(qsTr("Cancelled; nothing was written"))
             else if (!ok)
-                Shell.showError(detail, 5000)
-            else if (detail.length > 0)
-                Shell.showSaved(qsTr("Saved as %1").arg(detail), () => FileLocations.showFolderOf(detail))
+                Shell.showError(error, 5000)
+            else if (filePath.length > 0)
+                Shell.showSaved(qsTr("Saved as %1").arg(filePath), () => FileLocations.showFolderOf(filePath))
             else
                 Shell.showSuccess(qsTr("Sent to the printer"))
         }
