@@ -59,7 +59,7 @@ TEST_F(ElectrumProviderTest, KeepsTheProfileAndAnnouncesStartAndEnd)
     QList<bool> loadingSeen;
     QObject::connect(
         &provider, &ElectrumProvider::loadingChanged, [&] { loadingSeen.append(provider.isLoading()); });
-    QSignalSpy fetched(&provider, &ElectrumProvider::profileFetched);
+    QSignalSpy fetched(&provider, &ElectrumProvider::profileFetchFinished);
 
     fetch();
     EXPECT_EQ(provider.profile(certificateHash), server.profile);
@@ -70,13 +70,14 @@ TEST_F(ElectrumProviderTest, KeepsTheProfileAndAnnouncesStartAndEnd)
     EXPECT_TRUE(loadingSeen.first());
     EXPECT_FALSE(loadingSeen.last());
     ASSERT_EQ(fetched.count(), 1);
-    EXPECT_EQ(fetched.first().first().toString(), certificateHash);
+    EXPECT_TRUE(fetched.first().at(0).toBool());
+    EXPECT_EQ(fetched.first().at(1).toString(), certificateHash);
 }
 
 TEST_F(ElectrumProviderTest, ASecondLookupWhileOneRunsReturnsAtOnce)
 {
     useLocalServer();
-    QSignalSpy fetched(&provider, &ElectrumProvider::profileFetched);
+    QSignalSpy fetched(&provider, &ElectrumProvider::profileFetchFinished);
     const QFuture<void> first = provider.fetchProfile(certificateHash);
     const QFuture<void> second = provider.fetchProfile(QStringLiteral("other"));
     EXPECT_TRUE(second.isFinished());
@@ -100,9 +101,13 @@ TEST_F(ElectrumProviderTest, AFailedLookupKeepsTheEarlierProfileAndItsText)
                 FakeElectrumServer::line(Json { { "id", request["id"] }, { "error", "not registered" } }));
     };
 
+    QSignalSpy fetched(&provider, &ElectrumProvider::profileFetchFinished);
     fetch();
     EXPECT_EQ(provider.profile(certificateHash), server.profile);
     EXPECT_EQ(provider.error(), QStringLiteral("Exception: Failed to verify profile: not registered"));
+    ASSERT_EQ(fetched.count(), 1);
+    EXPECT_FALSE(fetched.first().at(0).toBool());
+    EXPECT_EQ(fetched.first().at(2).toString(), provider.error());
     EXPECT_TRUE(log.contains(
         QStringLiteral("Error fetching profile: Exception: Failed to verify profile: not registered")));
 

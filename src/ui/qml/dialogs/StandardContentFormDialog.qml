@@ -14,7 +14,7 @@ AppDialog {
     readonly property var certificateTypes: CertificateStandard.types
     property string selectedType: "degree"
     property var certificateTags: []
-    property certificateForm form
+    property certificateForm entered
     // The form as "Create" handed it over; null until then.
     property var formResult: null
     signal submitted(certificateForm result)
@@ -52,19 +52,19 @@ AppDialog {
     }
 
     function buildResult() {
-        form.name = nameField.text
-        form.description = certificateDescriptionField.text
-        form.type = selectedType.toLowerCase()
-        form.recipient = recipientField.text
-        form.issuer = issuerField.text
-        form.date = dateField.text
-        form.duration = durationField.text
-        form.event = eventField.text
-        form.location = locationField.text
-        form.certificateId = certificateIdField.text
-        form.tags = certificateTags
-        form.contentDescription = contentDescriptionField.text
-        return form
+        entered.name = nameField.text
+        entered.description = certificateDescriptionField.text
+        entered.type = selectedType.toLowerCase()
+        entered.recipient = recipientField.text
+        entered.issuer = issuerField.text
+        entered.date = dateField.text
+        entered.duration = durationField.text
+        entered.event = eventField.text
+        entered.location = locationField.text
+        entered.certificateId = certificateIdField.text
+        entered.tags = certificateTags
+        entered.contentDescription = contentDescriptionField.text
+        return entered
     }
 
     function submit() {
