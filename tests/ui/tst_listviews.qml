@@ -17,6 +17,7 @@ TestCase {
         ContentListScreen { anchors.fill: parent }
     }
 
+    property certificateForm form
     // Oldest first.
     readonly property var people: [
         { name: "Delta", recipient: "Yusuf", date: "2024-02-01" },
@@ -30,10 +31,13 @@ TestCase {
         tryCompare(ContentProvider, "loading", false, 5000)
         for (const person of people) {
             const before = ContentProvider.contentCount
-            ContentProvider.createContentFromDialogResult({
-                standard: "Z5-CERT-HASH", name: person.name, description: "Course", type: "attendance",
-                recipient: person.recipient, issuer: "Test Academy", date: person.date
-            })
+            form.name = person.name
+            form.description = "Course"
+            form.type = "attendance"
+            form.recipient = person.recipient
+            form.issuer = "Test Academy"
+            form.date = person.date
+            ContentProvider.createContent(form)
             // One at a time, so that the creation times follow the list.
             tryCompare(ContentProvider, "contentCount", before + 1, 20000)
         }
