@@ -2,9 +2,83 @@
 
 #include "content_provider.h"
 #include "content_selection.h"
+#include "models/content_search.h"
+#include "utils/member_count.h"
 #include "variant_json.h"
 
+#include <iterator>
+
 namespace vexo {
+
+namespace {
+
+using Role = ContentListModel::Role;
+
+// A role read from the certificate record alone.
+struct RecordRole {
+    Role role;
+    const char *name;
+    QVariant (*value)(const PortableContent &);
+};
+
+constexpr RecordRole recordRoles[] = {
+    // The record's fields, in their order.
+    { Role::ContentIdRole, "contentId", [](const PortableContent &c) -> QVariant { return c.id(); } },
+    { Role::NameRole, "name", [](const PortableContent &c) -> QVariant { return c.name(); } },
+    { Role::DescriptionRole, "description", [](const PortableContent &c) -> QVariant { return c.description(); } },
+    { Role::StandardNameRole, "standardName", [](const PortableContent &c) -> QVariant { return c.standardName(); } },
+    { Role::StandardVersionRole, "standardVersion",
+        [](const PortableContent &c) -> QVariant { return c.standardVersion(); } },
+    { Role::StandardDataRole, "standardData",
+        [](const PortableContent &c) -> QVariant { return variantFromJson(c.standardData()); } },
+    { Role::ContentHashRole, "contentHash", [](const PortableContent &c) -> QVariant { return c.contentHash(); } },
+    { Role::FileNamesRole, "fileNames",
+        [](const PortableContent &c) -> QVariant {
+            QStringList names;
+            for (const ContentPart &part : c.parts())
+                names.append(part.name());
+            return names;
+        } },
+    { Role::CreatedAtRole, "createdAt",
+        [](const PortableContent &c) -> QVariant { return displayDateTime(c.createdAt()); } },
+    { Role::UpdatedAtRole, "updatedAt",
+        [](const PortableContent &c) -> QVariant { return displayDateTime(c.updatedAt()); } },
+    { Role::OwnerRole, "owner", [](const PortableContent &c) -> QVariant { return c.owner(); } },
+    { Role::CreatorRole, "creator", [](const PortableContent &c) -> QVariant { return c.creator(); } },
+    { Role::RpsRole, "rps", [](const PortableContent &c) -> QVariant { return c.rps(); } },
+    { Role::OwnTagsRole, "ownTags", [](const PortableContent &c) -> QVariant { return c.tags(); } },
+    // Read from them.
+    { Role::RegisteredRole, "registered", [](const PortableContent &c) -> QVariant { return c.rps() > 0; } },
+    { Role::CertificateTypeRole, "certificateType",
+        [](const PortableContent &c) -> QVariant { return certificateText(c, "type"); } },
+    { Role::RecipientRole, "recipient",
+        [](const PortableContent &c) -> QVariant { return certificateText(c, "recipient"); } },
+    { Role::IssuerRole, "issuer", [](const PortableContent &c) -> QVariant { return certificateText(c, "issuer"); } },
+    { Role::CertificateDateRole, "certificateDate",
+        [](const PortableContent &c) -> QVariant { return certificateText(c, "date"); } },
+};
+
+constexpr bool inRoleOrder()
+{
+    for (std::size_t i = 0; i < std::size(recordRoles); ++i) {
+        if (recordRoles[i].role != Role::ContentIdRole + static_cast<int>(i))
+            return false;
+    }
+    return true;
+}
+
+static_assert(inRoleOrder(), "the table lists the record's roles in the order of the enum");
+static_assert(Role::RegisteredRole - Role::ContentIdRole == memberCount<PortableContent::Fields>(),
+    "every member of the certificate record has a role");
+static_assert(Role::TagsRole - Role::ContentIdRole == std::size(recordRoles));
+
+const RecordRole *recordRole(int role)
+{
+    const int at = role - Role::ContentIdRole;
+    return at >= 0 && at < static_cast<int>(std::size(recordRoles)) ? &recordRoles[at] : nullptr;
+}
+
+} // namespace
 
 ContentListModel::ContentListModel(const ContentProvider &store, const ContentSelection &selection, QObject *parent)
     : QAbstractListModel(parent)
@@ -59,44 +133,15 @@ QVariant ContentListModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const PortableContent &content = m_store.collection().at(index.row());
+    if (const RecordRole *read = recordRole(role))
+        return read->value(content);
     switch (role) {
-    case ContentIdRole:
-        return content.id();
     case Qt::DisplayRole:
-    case NameRole:
         return content.name();
-    case DescriptionRole:
-        return content.description();
-    case ContentHashRole:
-        return content.contentHash();
-    case StandardNameRole:
-        return content.standardName();
-    case StandardVersionRole:
-        return content.standardVersion();
-    case CreatedAtRole:
-        return displayDateTime(content.createdAt());
-    case UpdatedAtRole:
-        return displayDateTime(content.updatedAt());
     case TagsRole:
         return m_store.collection().tagsAt(index.row());
-    case OwnTagsRole:
-        return content.tags();
-    case OwnerRole:
-        return content.owner();
-    case CreatorRole:
-        return content.creator();
-    case RpsRole:
-        return content.rps();
-    case RegisteredRole:
-        return content.rps() > 0;
     case SelectedRole:
         return m_selection.contains(content.id());
-    case FileNamesRole: {
-        QStringList names;
-        for (const ContentPart &part : content.parts())
-            names.append(part.name());
-        return names;
-    }
     case ContentRole:
         return contentToVariantMap(content);
     default:
@@ -106,26 +151,15 @@ QVariant ContentListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ContentListModel::roleNames() const
 {
-    return {
+    QHash<int, QByteArray> names {
         { Qt::DisplayRole, "display" },
-        { ContentIdRole, "contentId" },
-        { NameRole, "name" },
-        { DescriptionRole, "description" },
-        { ContentHashRole, "contentHash" },
-        { StandardNameRole, "standardName" },
-        { StandardVersionRole, "standardVersion" },
-        { CreatedAtRole, "createdAt" },
-        { UpdatedAtRole, "updatedAt" },
         { TagsRole, "tags" },
-        { OwnTagsRole, "ownTags" },
-        { OwnerRole, "owner" },
-        { CreatorRole, "creator" },
-        { RpsRole, "rps" },
-        { RegisteredRole, "registered" },
         { SelectedRole, "selected" },
-        { FileNamesRole, "fileNames" },
         { ContentRole, "content" },
     };
+    for (const RecordRole &role : recordRoles)
+        names.insert(role.role, role.name);
+    return names;
 }
 
 } // namespace vexo

@@ -11,7 +11,9 @@ class ContentProvider;
 class ContentSelection;
 
 // Every stored certificate, one row each, in the collection's order: the source of the list's
-// filter and page models. Follows the store's fine-grained changes (reset, added, replaced,
+// filter and page models. Its roles come from the record: one per member of the record's fields
+// (a member without a role does not compile), a few read from the certificate data, and the
+// list's own. Follows the store's fine-grained changes (reset, added, replaced,
 // removed, reordered) and the selection's toggles, row by row.
 class ContentListModel : public QAbstractListModel {
     Q_OBJECT
@@ -20,22 +22,30 @@ class ContentListModel : public QAbstractListModel {
 
 public:
     enum Role {
+        // One for each member of the certificate record, in its order.
         ContentIdRole = Qt::UserRole + 1, // "contentId": QML reserves "id"
         NameRole,
         DescriptionRole,
-        ContentHashRole,
         StandardNameRole,
         StandardVersionRole,
+        StandardDataRole,
+        ContentHashRole,
+        FileNamesRole,
         CreatedAtRole,
         UpdatedAtRole,
-        TagsRole,
-        OwnTagsRole,
         OwnerRole,
         CreatorRole,
         RpsRole,
+        OwnTagsRole,
+        // Read from the record.
         RegisteredRole,
+        CertificateTypeRole,
+        RecipientRole,
+        IssuerRole,
+        CertificateDateRole,
+        // The list's own.
+        TagsRole,
         SelectedRole,
-        FileNamesRole,
         ContentRole,
     };
     Q_ENUM(Role)

@@ -3,6 +3,8 @@
 #include "provider_test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QMetaEnum>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -107,12 +109,28 @@ TEST_F(ListModelTest, RowsFollowTheStoreChangeByChange)
     ASSERT_TRUE(idle());
     EXPECT_EQ(sourceSignals()[2], 1) << "the newest goes first: the unfiltered source resets";
     EXPECT_EQ(shown(0, ContentListModel::NameRole), "New") << "newest first";
+    // What the table shows, read from the certificate data.
+    EXPECT_EQ(shown(0, ContentListModel::CertificateTypeRole), "degree");
+    EXPECT_EQ(shown(0, ContentListModel::RecipientRole), "New");
+    EXPECT_EQ(shown(0, ContentListModel::IssuerRole), "ABC");
+    EXPECT_EQ(shown(0, ContentListModel::CertificateDateRole), "2025-06-30");
+    EXPECT_EQ(shown(0, ContentListModel::StandardDataRole).toMap().value("issuer"), "ABC");
 
     m_provider->deleteContent(second);
     ASSERT_TRUE(idle());
     EXPECT_EQ(sourceSignals()[1], 1) << "one row removed";
     EXPECT_FALSE(m_list->selection.contains(second)) << "a deleted certificate leaves the selection";
     EXPECT_EQ(m_list->source.rowCount(), 45);
+}
+
+TEST_F(ListModelTest, EveryRoleHasItsOwnName)
+{
+    const QHash<int, QByteArray> names = m_list->source.roleNames();
+    const QMetaEnum roles = QMetaEnum::fromType<ContentListModel::Role>();
+    for (int i = 0; i < roles.keyCount(); ++i)
+        EXPECT_TRUE(names.contains(roles.value(i))) << roles.key(i);
+    const QList<QByteArray> distinct = names.values();
+    EXPECT_EQ(QSet<QByteArray>(distinct.begin(), distinct.end()).size(), names.size());
 }
 
 TEST_F(ListModelTest, FilterAndPagesAgreeWithTheirSource)

@@ -108,4 +108,108 @@ TestCase {
         tryCompare(ContentFilter, "sorting", false)
         compare(shownNames(), ["alpha", "bravo", "Charlie", "Delta"])
     }
+
+    // The delegates of the current page in row order.
+    function rows(screen) {
+        const list = findChild(screen, "contentList")
+        const found = []
+        for (let row = 0; row < list.count; ++row) {
+            const item = list.itemAtIndex(row)
+            if (item)
+                found.push(item)
+        }
+        return found
+    }
+
+    function cellText(row, name) {
+        return findChild(row, name).text
+    }
+
+    function test_tableShowsOneLinePerCertificate() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const toggle = findChild(screen, "tableViewButton")
+        verify(!toggle.checked)
+        mouseClick(toggle)
+        verify(ListPreferences.tableView)
+        verify(toggle.checked)
+        tryVerify(() => findChild(screen, "tableHeader") !== null)
+        tryVerify(() => rows(screen).length === 4 && rows(screen)[0].compact)
+
+        const newest = rows(screen)[0]
+        compare([cellText(newest, "nameCell"), cellText(newest, "typeCell"), cellText(newest, "recipientCell"),
+                 cellText(newest, "issuerCell"), cellText(newest, "dateCell")],
+                ["bravo", "Attendance", "Cem", "Test Academy", "2022-11-30"])
+        verify(!findChild(newest, "registeredCell").visible)
+        verify(findChild(newest, "nameCell").visible)
+        verify(!findChild(newest, "shareButton").visible, "actions live in the row's menu")
+        tryVerify(() => newest.height < 48, 1000, "one line: " + newest.height)
+
+        mouseClick(toggle)
+        verify(!ListPreferences.tableView)
+        tryVerify(() => findChild(screen, "tableHeader") === null)
+    }
+
+    function test_tableHeaderSorts() {
+        ListPreferences.tableView = true
+        const screen = createTemporaryObject(screenComponent, testCase)
+        tryVerify(() => findChild(screen, "tableHeader") !== null)
+        const header = findChild(screen, "tableHeader")
+        const name = findChild(header, "nameColumn")
+        // Laid out once the header has its width.
+        tryVerify(() => findChild(header, "dateColumn").x > name.x + name.width)
+        verify(!findChild(name, "sortArrow").visible)
+        mouseClick(name)
+        compare(ContentFilter.sortKey, "name")
+        compare(ContentFilter.sortOrder, Qt.AscendingOrder)
+        verify(findChild(name, "sortArrow").visible)
+        tryCompare(ContentFilter, "sorting", false)
+        compare(shownNames(), ["alpha", "bravo", "Charlie", "Delta"])
+
+        mouseClick(name)
+        compare(ContentFilter.sortOrder, Qt.DescendingOrder)
+        tryCompare(ContentFilter, "sorting", false)
+        compare(shownNames(), ["Delta", "Charlie", "bravo", "alpha"])
+
+        // The heading is a control of its own for the keyboard too.
+        const date = findChild(header, "dateColumn")
+        date.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(ContentFilter.sortKey, "date")
+        verify(!findChild(name, "sortArrow").visible)
+        tryCompare(ContentFilter, "sorting", false)
+        compare(shownNames(), ["bravo", "alpha", "Delta", "Charlie"])
+        verify(!findChild(header, "typeColumn"), "the type is no sort key")
+    }
+
+    function test_tableSharesSelectionAndActionsWithTheCards() {
+        ListPreferences.tableView = true
+        const screen = createTemporaryObject(screenComponent, testCase)
+        tryVerify(() => rows(screen).length === 4 && rows(screen)[0].compact)
+        // A long press starts selecting, as on a card.
+        const first = rows(screen)[0]
+        mousePress(first, first.width / 2, first.height / 2)
+        tryVerify(() => ContentSelection.multiSelectMode, 2000)
+        mouseRelease(first, first.width / 2, first.height / 2)
+        compare(ContentSelection.ids, [first.contentId])
+        const second = rows(screen)[1]
+        mouseClick(findChild(second, "selectBox"))
+        compare(ContentSelection.ids, [first.contentId, second.contentId])
+
+        ListPreferences.tableView = false
+        tryVerify(() => rows(screen).length === 4 && !rows(screen)[0].compact)
+        verify(findChild(rows(screen)[1], "selectBox").checked)
+        verify(rows(screen)[1].selected)
+        ContentSelection.clear()
+
+        // A click opens the certificate; the context menu is the card's.
+        ListPreferences.tableView = true
+        tryVerify(() => rows(screen).length === 4 && rows(screen)[0].compact)
+        const row = rows(screen)[2]
+        mouseClick(row, row.width / 2, row.height / 2)
+        compare(ContentProvider.selectedContentId, row.contentId)
+        mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
+        tryVerify(() => row.menu && row.menu.opened)
+        verify(findChild(row.menu.contentItem, "deleteItem"))
+        row.menu.close()
+    }
 }

@@ -87,6 +87,44 @@
     </message>
 </context>
 <context>
+    <name>ContentTableColumns</name>
+    <message>
+        <source>Registered</source>
+        <translation>مسجلة</translation>
+    </message>
+    <message>
+        <source>Certificate date</source>
+        <translation>تاريخ الشهادة</translation>
+    </message>
+</context>
+<context>
+    <name>ContentTableHeader</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>المستلم</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>المُصدِر</translation>
+    </message>
+    <message>
+        <source>Certificate date</source>
+        <translation>تاريخ الشهادة</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>مسجلة</translation>
+    </message>
+</context>
+<context>
     <name>SortMenuButton</name>
     <message>
         <source>Sort by</source>
@@ -320,6 +358,10 @@
     <message>
         <source>Close</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table view</source>
+        <translation>عرض الجدول</translation>
     </message>
 </context>
 <context>

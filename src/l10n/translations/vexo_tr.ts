@@ -87,6 +87,44 @@
     </message>
 </context>
 <context>
+    <name>ContentTableColumns</name>
+    <message>
+        <source>Registered</source>
+        <translation>Kayıtlı</translation>
+    </message>
+    <message>
+        <source>Certificate date</source>
+        <translation>Sertifika tarihi</translation>
+    </message>
+</context>
+<context>
+    <name>ContentTableHeader</name>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Alıcı</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Veren Kurum</translation>
+    </message>
+    <message>
+        <source>Certificate date</source>
+        <translation>Sertifika tarihi</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Kayıtlı</translation>
+    </message>
+</context>
+<context>
     <name>SortMenuButton</name>
     <message>
         <source>Sort by</source>
@@ -310,6 +348,10 @@
     <message>
         <source>Close</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table view</source>
+        <translation>Tablo görünümü</translation>
     </message>
 </context>
 <context>

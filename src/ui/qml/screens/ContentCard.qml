@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import VexoCertifier
 
-// One certificate of the list page.
+// One certificate of the list page: a card, or in the compact table one line of cells.
 AppCard {
     id: card
 
@@ -15,8 +15,15 @@ AppCard {
     required property var tags
     required property bool registered
     required property bool selected
+    required property string certificateType
+    required property string recipient
+    required property string issuer
+    required property string certificateDate
 
     property bool multiSelect: false
+    // A row of the table, its cells as wide as these columns.
+    property bool compact: false
+    property ContentTableColumns columns: null
     property var activeTags: []
 
     signal opened()
@@ -56,9 +63,11 @@ AppCard {
         description.split("\n").length > 2 || description.length > 100
 
     color: selected ? Theme.colors.primaryContainer : Theme.colors.surfaceContainerLow
-    borderColor: selected ? Theme.colors.primary : "transparent"
-    Material.elevation: selected ? 4 : Theme.cardElevation
+    borderColor: selected && !compact ? Theme.colors.primary : "transparent"
+    Material.elevation: compact ? 0 : selected ? 4 : Theme.cardElevation
+    radius: compact ? 6 : Theme.cardRadius
     padding: 12
+    verticalPadding: compact ? 6 : 12
     Accessible.role: Accessible.ListItem
     Accessible.name: name
     Accessible.description: registered ? qsTr("Registered") + ". " + description : description
@@ -74,6 +83,14 @@ AppCard {
             openMenu(24, 24)
             event.accepted = true
         }
+    }
+
+    component Cell: Label {
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        horizontalAlignment: Text.AlignLeft
+        anchors.verticalCenter: parent.verticalCenter
     }
 
     Component {
@@ -124,11 +141,13 @@ AppCard {
             visible: card.multiSelect
             checked: card.selected
             onToggled: card.selectionToggled()
-            Layout.alignment: Qt.AlignTop
+            Layout.alignment: card.compact ? Qt.AlignVCenter : Qt.AlignTop
+            Layout.preferredWidth: card.compact ? card.columns.selectWidth : implicitWidth
+            Layout.preferredHeight: card.compact ? 24 : implicitHeight
             Accessible.name: card.name
         }
         Rectangle {
-            visible: !card.multiSelect
+            visible: !card.multiSelect && !card.compact
             width: 40
             height: 40
             radius: 20
@@ -142,6 +161,7 @@ AppCard {
         }
 
         ColumnLayout {
+            visible: !card.compact
             Layout.fillWidth: true
             spacing: 4
 
@@ -212,7 +232,53 @@ AppCard {
         }
 
         Row {
-            visible: !card.multiSelect
+            visible: card.compact
+            spacing: card.compact ? card.columns.spacing : 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(nameCell.implicitHeight, 20)
+            Cell {
+                id: nameCell
+                objectName: "nameCell"
+                text: card.name
+                font.bold: true
+                width: card.compact ? card.columns.nameWidth : 0
+            }
+            Cell {
+                objectName: "typeCell"
+                text: card.certificateType.charAt(0).toUpperCase() + card.certificateType.slice(1)
+                width: card.compact ? card.columns.typeWidth : 0
+            }
+            Cell {
+                objectName: "recipientCell"
+                text: card.recipient
+                width: card.compact ? card.columns.recipientWidth : 0
+            }
+            Cell {
+                objectName: "issuerCell"
+                text: card.issuer
+                width: card.compact ? card.columns.issuerWidth : 0
+            }
+            Cell {
+                objectName: "dateCell"
+                text: card.certificateDate
+                width: card.compact ? card.columns.dateWidth : 0
+            }
+            Item {
+                width: card.compact ? card.columns.registeredWidth : 0
+                height: parent.height
+                Icon {
+                    objectName: "registeredCell"
+                    visible: card.registered
+                    glyph: Icons.verified
+                    size: 18
+                    color: Theme.verified
+                    anchors.centerIn: parent
+                }
+            }
+        }
+
+        Row {
+            visible: !card.multiSelect && !card.compact
             Layout.alignment: Qt.AlignTop
             IconButton {
                 objectName: "shareButton"

@@ -315,6 +315,19 @@ Item {
                 Layout.fillWidth: true
             }
             SortMenuButton {}
+            IconButton {
+                objectName: "tableViewButton"
+                glyph: Icons.tableRows
+                tooltip: qsTr("Table view")
+                checkable: true
+                checked: ListPreferences.tableView
+                color: checked ? Theme.colors.primary : Theme.colors.onSurfaceVariant
+                // The setting checks the button; a plain toggle would cut it loose from it.
+                onToggled: {
+                    ListPreferences.tableView = checked
+                    checked = Qt.binding(() => ListPreferences.tableView)
+                }
+            }
             ComboBox {
                 id: pageSizeBox
                 objectName: "pageSizeBox"
@@ -339,12 +352,30 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            ContentTableColumns {
+                id: tableColumns
+                // A row's width less its padding and, while selecting, its check box.
+                width: list.width - list.leftMargin - list.rightMargin - 24
+                       - (ContentSelection.multiSelectMode ? selectWidth + spacing : 0)
+            }
+            Component {
+                id: tableHeader
+                ContentTableHeader {
+                    width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                    columns: tableColumns
+                    leadingWidth: ContentSelection.multiSelectMode ? tableColumns.selectWidth + tableColumns.spacing : 0
+                    z: 2
+                }
+            }
+
             ListView {
                 id: list
                 objectName: "contentList"
                 anchors.fill: parent
                 clip: true
-                spacing: 8
+                spacing: ListPreferences.tableView ? 2 : 8
+                header: ListPreferences.tableView ? tableHeader : null
+                headerPositioning: ListView.OverlayHeader
                 topMargin: 8
                 bottomMargin: 24
                 leftMargin: 16
@@ -354,6 +385,8 @@ Item {
                 delegate: ContentCard {
                     width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
                     multiSelect: ContentSelection.multiSelectMode
+                    compact: ListPreferences.tableView
+                    columns: tableColumns
                     activeTags: ContentFilter.selectedTags
                     onOpened: screen.openDetails(contentId)
                     onSelectionToggled: screen.toggleOne(contentId)

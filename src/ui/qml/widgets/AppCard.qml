@@ -9,6 +9,7 @@ Pane {
 
     property color color: Theme.colors.surfaceContainerLow
     property color borderColor: "transparent"
+    property real radius: Theme.cardRadius
 
     padding: 16
     Material.elevation: Theme.cardElevation
@@ -17,11 +18,11 @@ Pane {
         ElevationShadow {
             anchors.fill: parent
             elevation: card.Material.elevation
-            radius: Theme.cardRadius
+            radius: card.radius
         }
         Rectangle {
             anchors.fill: parent
-            radius: Theme.cardRadius
+            radius: card.radius
             color: card.color
             border.width: card.borderColor.a > 0 ? 2 : 0
             border.color: card.borderColor
@@ -30,7 +31,7 @@ Pane {
         FocusRing {
             target: card
             anchors.margins: 0
-            cornerRadius: Theme.cardRadius - 3
+            cornerRadius: Math.max(0, card.radius - 3)
         }
     }
 }
