@@ -1,11 +1,15 @@
 // The content list under load: one keystroke in the search field over 10,000 and 100,000
 // contents (set the query, then read the page, the total and the page count, as a list rebuild
-// does), against the plain recompute-at-every-read filter as reference; and the start-up with
-// 50,000 stored contents, where construction must return long before the load has finished.
+// does), against the plain recompute-at-every-read filter as reference; the same keystroke with
+// each sort key active, against the keystroke in the default order; a change of the sort key,
+// until the new order is in place, against sorting the same contents on the spot; and the
+// start-up with 50,000 stored contents, where construction must return long before the load has
+// finished.
 
 #include "content_list.h"
 #include "content_provider.h"
 #include "recording_reporter.h"
+#include "models/content_order.h"
 #include "models/portable_content.h"
 #include "utils/sha256.h"
 #include "utils/uuid.h"
@@ -161,6 +165,77 @@ BENCHMARK(BM_KeystrokeRecomputedAtEachRead)
     ->ArgNames({ "contents", "nomatch" })
     ->Unit(benchmark::kMillisecond);
 
+const QString sortKeys[] = { "created", "name", "date", "recipient" };
+
+// Sorts the list by that key and waits until the order is in place.
+void sortBy(ContentList &list, const QString &key)
+{
+    list.filter.setSortKey(key);
+    while (list.filter.isSorting())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// A name being typed while the list is sorted by a key: the accepted rows are picked out of the
+// kept order, never sorted again.
+void BM_KeystrokeSorted(benchmark::State &state)
+{
+    ContentList &list = *listWith(static_cast<int>(state.range(0))).list;
+    sortBy(list, sortKeys[state.range(1)]);
+    const auto &queries = typedQueries[0];
+    int turn = 0;
+    for (auto _ : state) {
+        list.filter.setSearchText(queries[turn++ % 2]);
+        readPage(list.pages);
+        benchmark::DoNotOptimize(list.filter.count());
+        benchmark::DoNotOptimize(list.pages.pageCount());
+    }
+    list.filter.setSearchText({});
+    sortBy(list, sortKeys[0]);
+}
+BENCHMARK(BM_KeystrokeSorted)
+    ->ArgsProduct({ { 100'000 }, { 0, 1, 2, 3 } })
+    ->ArgNames({ "contents", "key" })
+    ->Unit(benchmark::kMillisecond);
+
+// From the choice of a key until its order is in place; ui_ms is what of it the window's thread
+// spends (the setter's return), the rest runs on a pool thread.
+void BM_SortKeyChange(benchmark::State &state)
+{
+    ContentList &list = *listWith(static_cast<int>(state.range(0))).list;
+    const QString &key = sortKeys[state.range(1)];
+    double uiMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sortBy(list, sortKeys[0]);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        list.filter.setSortKey(key);
+        uiMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        while (list.filter.isSorting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        readPage(list.pages);
+    }
+    state.counters["ui_ms"] = uiMs;
+}
+BENCHMARK(BM_SortKeyChange)
+    ->ArgsProduct({ { 100'000 }, { 1, 2, 3 } })
+    ->ArgNames({ "contents", "key" })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Reference: the same order computed on the spot, as a window sorting on its own thread would.
+void BM_SortOnTheSpot(benchmark::State &state)
+{
+    const QList<PortableContent> contents = listWith(static_cast<int>(state.range(0))).provider->allContents();
+    const ContentSortKey key = *contentSortKeyFromName(sortKeys[state.range(1)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sortedPositions(contents, key, defaultSortOrder(key), QLocale()));
+}
+BENCHMARK(BM_SortOnTheSpot)
+    ->ArgsProduct({ { 100'000 }, { 1, 2, 3 } })
+    ->ArgNames({ "contents", "key" })
+    ->Unit(benchmark::kMillisecond);
+
 // Construction against the whole start-up load, 50,000 stored contents.
 void BM_StartUp(benchmark::State &state)
 {
@@ -199,6 +274,19 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         if (reference > 0)
             std::printf("; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / large);
         std::printf("\n");
+    }
+    const double unsorted = times.time("BM_Keystroke/contents:100000/nomatch:0");
+    for (int key = 0; key < 4; ++key) {
+        const std::string args = "/contents:100000/key:" + std::to_string(key);
+        const double keystroke = times.time("BM_KeystrokeSorted" + args);
+        if (keystroke > 0 && unsorted > 0)
+            std::printf("keystroke sorted by %s: 100k %.2f ms = %.2f x the keystroke in the default order (%.2f ms)\n",
+                sortKeys[key].toUtf8().constData(), keystroke, keystroke / unsorted, unsorted);
+        const double change = times.time("BM_SortKeyChange" + args + "/real_time");
+        const double onTheSpot = times.time("BM_SortOnTheSpot" + args);
+        if (change > 0 && onTheSpot > 0)
+            std::printf("sort key change to %s: 100k %.0f ms until in place = %.2f x sorting on the spot (%.0f ms)\n",
+                sortKeys[key].toUtf8().constData(), change, change / onTheSpot, onTheSpot);
     }
 }
 
