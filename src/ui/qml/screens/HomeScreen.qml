@@ -242,7 +242,8 @@ Page {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             indeterminate: true
-            visible: ContentProvider.loading
+            // A new order over a large store takes a moment too; the list keeps the old one meanwhile.
+            visible: ContentProvider.loading || ContentFilter.sorting
         }
     }
 
