@@ -8,7 +8,7 @@
 set -euo pipefail
 
 out=${1:-screenshots}
-screens=${2:-"home create filter details qr settings help batch check"}
+screens=${2:-"home table create filter details qr settings help batch check"}
 languages=${3:-"en tr ar"}
 themes=${4:-"light dark"}
 bin="$(cd "$(dirname "$0")/.." && pwd)/build/bin"
@@ -63,7 +63,12 @@ for language in $languages; do
     "$bin/vexocert" --quiet settings --language "$language" --theme "$theme" >/dev/null
     for screen in $screens; do
       show=()
-      [ "$screen" = home ] || show=(--show "$screen")
+      [ "$screen" = home ] || [ "$screen" = table ] || show=(--show "$screen")
+      # The home screen with its list as a table: the window keeps that choice in its preferences.
+      view=cards
+      [ "$screen" = table ] && view=table
+      sed -i '/^list_view=/d' "$XDG_CONFIG_HOME/VexoCertifier/VexoCertifier.conf"
+      echo "list_view=$view" >> "$XDG_CONFIG_HOME/VexoCertifier/VexoCertifier.conf"
       [ "$screen" = check ] && show=("$work/altered.pcontent")
       "${run_window[@]}" "$bin/vexo-certifier" --documents "$work" --screenshot "$out/$screen-$language-$theme.png" "${show[@]}" \
         2>&1 | grep -E '^(Saved|Could not)' || true
