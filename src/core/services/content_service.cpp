@@ -43,7 +43,7 @@ qsizetype ContentService::_cachedCount() const
     return static_cast<qsizetype>(m_contents.size());
 }
 
-void ContentService::_cacheContent(StoredContent entry)
+void ContentService::_cacheContent(StoredContent entry, std::optional<quint64> position)
 {
     const std::lock_guard lock(m_cacheMutex);
     const auto found = m_arrivalById.constFind(entry.content.id());
@@ -51,8 +51,20 @@ void ContentService::_cacheContent(StoredContent entry)
         m_contents.at(*found) = std::move(entry);
         return;
     }
+    if (position && !m_contents.contains(*position)) {
+        m_arrivalById.insert(entry.content.id(), *position);
+        m_contents.emplace(*position, std::move(entry));
+        return;
+    }
     m_arrivalById.insert(entry.content.id(), m_nextArrival);
     m_contents.emplace_hint(m_contents.end(), m_nextArrival++, std::move(entry));
+}
+
+std::optional<quint64> ContentService::_cachePosition(const QString &id) const
+{
+    const std::lock_guard lock(m_cacheMutex);
+    const auto found = m_arrivalById.constFind(id);
+    return found == m_arrivalById.cend() ? std::nullopt : std::optional(*found);
 }
 
 void ContentService::_uncacheContent(const QString &id)

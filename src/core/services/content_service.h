@@ -44,6 +44,36 @@ struct ContentDeletion {
     std::vector<std::pair<QString, VexoError>> failures;
 };
 
+// A content taken out of the store so that it can be put back: its record, the exact bytes of its
+// metadata file and its place in the cache. Its files come back from the backups, which a
+// deletion keeps.
+struct DeletedContent {
+    PortableContent content;
+    QByteArray metadata;
+    quint64 cachePosition = 0;
+};
+
+// What deleteRestorably did: the deletion, and what restoreContents needs for each content it
+// took out of the store.
+struct RestorableDeletion {
+    ContentDeletion deletion;
+    QList<DeletedContent> deleted;
+};
+
+// A deleted content that restoreContents left deleted: the names of the parts whose backups are
+// gone or no longer match their hash (empty when something else stopped it), and why.
+struct RefusedRestore {
+    PortableContent content;
+    QStringList spoiledParts;
+    VexoError error;
+};
+
+// What restoreContents put back, in the order given, and what it refused.
+struct ContentRestoration {
+    QList<PortableContent> restored;
+    std::vector<RefusedRestore> refused;
+};
+
 // The local content store under "{documents}/pcontent". Synchronous: the content provider runs
 // it on its worker thread, one operation at a time. The cache may be read from any thread.
 class ContentService {
@@ -79,6 +109,13 @@ public:
     // Deletes each content with one folder sync for the whole batch; an id that is not stored
     // counts as deleted.
     ContentDeletion deleteContents(const QStringList &ids);
+    // deleteContents, keeping what restoreContents needs to put each deleted content back.
+    RestorableDeletion deleteRestorably(const QStringList &ids);
+    // Puts deleted contents back under their ids and in their places: metadata byte for byte,
+    // every file from its backup, written and made durable before the metadata is committed. A
+    // content whose backups do not all still match their parts' hashes, or whose id is stored
+    // again, stays deleted and is reported; the others come back.
+    ContentRestoration restoreContents(const QList<DeletedContent> &deleted);
 
     // --- verification ---
     bool verifyContent(const PortableContent &content, const QStringList &files);
@@ -106,10 +143,11 @@ private:
     // Gives the stored files.
     QStringList _commitStaged(const PortableContent &content, contentReplacement::StagedContent &staged);
 
-    // Cache writes; both take the cache lock.
-    void _cacheContent(StoredContent entry);
+    // Cache writes; both take the cache lock. A content put back takes the position it had.
+    void _cacheContent(StoredContent entry, std::optional<quint64> position = std::nullopt);
     void _uncacheContent(const QString &id);
     qsizetype _cachedCount() const;
+    std::optional<quint64> _cachePosition(const QString &id) const;
 
     QString m_documentsDir;
     std::map<QString, std::unique_ptr<ContentStandard>> m_standards;
