@@ -49,7 +49,24 @@ struct BatchDeletion {
     QStringList deleted;
     int failed = 0;
     SharedContents contents;
+    QList<DeletedContent> restorable;
 };
+
+struct Restoration {
+    ContentRestoration restoration;
+    SharedContents contents; // the store's list after a restore of several, else none
+};
+
+QVariantList refusedAsVariants(const std::vector<RefusedRestore> &refused)
+{
+    QVariantList list;
+    for (const RefusedRestore &one : refused) {
+        list.append(QVariantMap{{QStringLiteral("name"), one.content.name()},
+                                {QStringLiteral("files"), one.spoiledParts},
+                                {QStringLiteral("error"), errorText(one.error)}});
+    }
+    return list;
+}
 
 struct BatchCreation {
     BatchCreationResult result;
@@ -62,6 +79,7 @@ ContentProvider::ContentProvider(const QString &documentsDir, QObject *parent)
     : QObject(parent)
     , m_contentService(std::make_unique<ContentService>(documentsDir))
     , m_worker(std::make_unique<StoreWorker>(*m_contentService))
+    , m_deletionUndo(new DeletionUndo(this))
 {
     initialize();
 }
@@ -339,15 +357,25 @@ void ContentProvider::deleteContent(const QString &id)
 {
     setLoading(true);
     m_worker->run(
-        this, [id](ContentService &store) { store.deleteContent(id); },
-        [this, id](QFuture<void> deleted) {
+        this,
+        [id](ContentService &store) {
+            RestorableDeletion deletion = store.deleteRestorably({id});
+            if (!deletion.deletion.failures.empty())
+                throw deletion.deletion.failures.front().second;
+            return deletion.deleted;
+        },
+        [this, id](QFuture<QList<DeletedContent>> done) {
+            QString error;
             try {
-                deleted.waitForFinished();
+                QList<DeletedContent> deleted = done.result();
                 removeContent(id);
-            } catch (const std::exception &error) {
-                setError(QStringLiteral("Failed to delete content: %1").arg(errorText(error)));
+                m_deletionUndo->offer(std::move(deleted));
+            } catch (const std::exception &failure) {
+                error = errorText(failure);
+                setError(QStringLiteral("Failed to delete content: %1").arg(error));
             }
             setLoading(false);
+            emit deleteContentFinished(id, error.isEmpty(), error);
         });
 }
 
@@ -472,11 +500,12 @@ void ContentProvider::deleteContents(const QStringList &ids)
         this,
         [ids](ContentService &store) {
             BatchDeletion deletion;
-            ContentDeletion done = store.deleteContents(ids);
-            for (const auto &[id, error] : done.failures)
+            RestorableDeletion done = store.deleteRestorably(ids);
+            for (const auto &[id, error] : done.deletion.failures)
                 providerLog(QStringLiteral("Error deleting content %1: %2").arg(id, errorText(error)));
-            deletion.deleted = std::move(done.deleted);
-            deletion.failed = static_cast<int>(done.failures.size());
+            deletion.deleted = std::move(done.deletion.deleted);
+            deletion.failed = static_cast<int>(done.deletion.failures.size());
+            deletion.restorable = std::move(done.deleted);
             deletion.contents = prepare(store.getAllContents());
             return deletion;
         },
@@ -489,6 +518,7 @@ void ContentProvider::deleteContents(const QStringList &ids)
                 for (const QString &id : std::as_const(deletion.deleted))
                     clearSelectedContentIf(id);
                 setContents(std::move(*deletion.contents));
+                m_deletionUndo->offer(std::move(deletion.restorable));
                 deleted = static_cast<int>(deletion.deleted.size());
                 failed = deletion.failed;
                 message = failed == 0
@@ -500,6 +530,48 @@ void ContentProvider::deleteContents(const QStringList &ids)
             }
             setLoading(false);
             emit deleteContentsFinished(deleted, failed, message);
+        });
+}
+
+void ContentProvider::undoDelete()
+{
+    QList<DeletedContent> deleted = m_deletionUndo->take();
+    if (deleted.isEmpty())
+        return;
+    setLoading(true);
+    // Announced as the deletion was: one certificate comes back into the list by itself, several
+    // with the store's list, which holds them in their old places.
+    const bool several = deleted.size() > 1;
+    m_worker->run(
+        this,
+        [deleted = std::move(deleted), several](ContentService &store) {
+            Restoration done{store.restoreContents(deleted), {}};
+            if (several)
+                done.contents = prepare(store.getAllContents());
+            return done;
+        },
+        [this](QFuture<Restoration> finished) {
+            int restored = 0;
+            QVariantList refused;
+            try {
+                Restoration done = finished.result();
+                restored = static_cast<int>(done.restoration.restored.size());
+                refused = refusedAsVariants(done.restoration.refused);
+                if (done.contents) {
+                    setContents(std::move(*done.contents));
+                } else {
+                    for (const PortableContent &content : std::as_const(done.restoration.restored))
+                        appendContent(content);
+                }
+                if (!refused.isEmpty())
+                    setError(QStringLiteral("Failed to restore content: %1")
+                                 .arg(refused.first().toMap().value(QStringLiteral("error")).toString()));
+            } catch (const std::exception &error) {
+                setError(QStringLiteral("Failed to restore content: %1").arg(errorText(error)));
+                refused.append(QVariantMap{{QStringLiteral("error"), errorText(error)}});
+            }
+            setLoading(false);
+            emit undoDeleteFinished(restored, refused);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "certificate_form.h"
 #include "content_filter.h"
+#include "deletion_undo.h"
 #include "models/portable_content.h"
 #include "services/batch_certificate_creator.h"
 
@@ -43,6 +44,7 @@ class ContentProvider : public QObject {
     Q_PROPERTY(QString selectedContentId READ selectedContentId NOTIFY selectedContentChanged)
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
+    Q_PROPERTY(vexo::DeletionUndo *deletionUndo READ deletionUndo CONSTANT)
 
 public:
     // QML's instance is the application's own (see AppState).
@@ -81,6 +83,7 @@ public:
         const QString &name, const QString &description, const QStringList &files, const Json &standardData);
     // The certificate hash the data would get; throws VexoError when the data is not acceptable.
     QString computeContentHash(const Json &data) const;
+    // deleteContentFinished follows; the deletion can then be undone for a while.
     Q_INVOKABLE void deleteContent(const QString &id);
     Q_INVOKABLE void selectContent(const QString &id);
     const std::optional<PortableContent> &selectedContent() const { return m_selectedContent; }
@@ -97,8 +100,14 @@ public:
     // batchProgress after each row, then publishes the store's contents.
     QFuture<BatchCreationResult> createCertificatesInBatch(
         const QList<Json> &rows, const QStringList &commonTags);
-    // The screen has asked for confirmation already.
+    // The screen has asked for confirmation already. deleteContentsFinished follows; what was
+    // deleted can then be undone for a while.
     Q_INVOKABLE void deleteContents(const QStringList &ids);
+    // The last deletion, while it can still be taken back.
+    DeletionUndo *deletionUndo() const { return m_deletionUndo; }
+    // Puts the certificates of that deletion back under their ids; undoDeleteFinished follows.
+    // Nothing happens once the offer has run out.
+    Q_INVOKABLE void undoDelete();
     Q_INVOKABLE void updateTags(const QStringList &ids, const QStringList &tags);
     // The CSV export text of those certificates (UTF-8, byte-order mark first).
     QFuture<QByteArray> exportCertificatesToCsv(const QStringList &ids);
@@ -145,7 +154,11 @@ signals:
     void exportContentFinished(bool ok, const QString &contentId, const QString &filePath, const QString &error);
     // report: what failed, as verification_variant.h describes it; empty when nothing was checked.
     void verifyContentFinished(bool verified, const QVariantMap &report);
+    void deleteContentFinished(const QString &contentId, bool ok, const QString &error);
     void deleteContentsFinished(int deleted, int failed, const QString &message);
+    // refused: one map per certificate left deleted, with its "name", the "files" whose backups
+    // no longer match (empty when something else stopped it) and the "error".
+    void undoDeleteFinished(int restored, const QVariantList &refused);
     void csvExportFinished(bool ok, const QString &fileName, const QString &error);
     void batchProgress(qint64 processed, qint64 total);
 
@@ -164,6 +177,7 @@ private:
 
     std::unique_ptr<ContentService> m_contentService;
     std::unique_ptr<StoreWorker> m_worker;
+    DeletionUndo *m_deletionUndo = nullptr;
 
     ContentCollection m_contents;
     std::optional<PortableContent> m_selectedContent;

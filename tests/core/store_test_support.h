@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -169,6 +170,24 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Every file and folder under the store's root by its path inside it, with the SHA-256 of each
+// file. The hash index is left out: each metadata write appends its entries and the contents
+// folder's new stamp, so its bytes grow with every change even when the store comes back to
+// what it was; whether it is current is a check of its own (indexCoversStore).
+inline QMap<QString, QString> storeSnapshot(const QString &root)
+{
+    QMap<QString, QString> snapshot;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString inside = path.mid(root.size());
+        if (inside != QLatin1String("/hash-index"))
+            snapshot.insert(inside, it.fileInfo().isDir() ? QStringLiteral("folder") : Sha256::hexOfFile(path));
+    }
+    return snapshot;
+}
 
 // Whether the store's hash index is current; when it is, it must name every readable metadata
 // file under the hash that file holds.

@@ -9,23 +9,6 @@ using namespace vexo::test;
 
 namespace {
 
-// Every file and folder of the store by its path inside it, with the SHA-256 of each file. The
-// hash index is left out: each metadata write appends its entries and the contents folder's new
-// stamp, so its bytes grow with every delete and undo; whether it is current is checked apart.
-QMap<QString, QString> storeSnapshot(const TempStore &store)
-{
-    QMap<QString, QString> snapshot;
-    QDirIterator it(store.root(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString inside = path.mid(store.root().size());
-        if (inside != QLatin1String("/hash-index"))
-            snapshot.insert(inside, it.fileInfo().isDir() ? QStringLiteral("folder") : Sha256::hexOfFile(path));
-    }
-    return snapshot;
-}
-
 QStringList idsOf(const QList<PortableContent> &contents)
 {
     QStringList ids;
@@ -48,7 +31,7 @@ TEST(ContentStoreRestore, SingleAndBulkDeletesComeBackByteForByteInTheirPlaces)
     ContentService store(temp.documents());
     store.initialize();
     const QStringList order = idsOf(store.getAllContents());
-    const QMap<QString, QString> before = storeSnapshot(temp);
+    const QMap<QString, QString> before = storeSnapshot(temp.root());
 
     for (const QStringList &ids : {QStringList{created[1].id()}, QStringList{created[2].id(), created[0].id()}}) {
         SCOPED_TRACE(ids.join(' ').toStdString());
@@ -57,12 +40,12 @@ TEST(ContentStoreRestore, SingleAndBulkDeletesComeBackByteForByteInTheirPlaces)
         ASSERT_EQ(deletion.deleted.size(), ids.size());
         for (const QString &id : ids)
             EXPECT_FALSE(store.getContent(id));
-        EXPECT_NE(storeSnapshot(temp), before);
+        EXPECT_NE(storeSnapshot(temp.root()), before);
 
         const ContentRestoration restoration = store.restoreContents(deletion.deleted);
         EXPECT_TRUE(restoration.refused.empty());
         EXPECT_EQ(idsOf(restoration.restored), ids);
-        EXPECT_EQ(storeSnapshot(temp), before);
+        EXPECT_EQ(storeSnapshot(temp.root()), before);
         EXPECT_EQ(idsOf(store.getAllContents()), order);
         EXPECT_TRUE(indexCoversStore(temp));
     }
