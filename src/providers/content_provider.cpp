@@ -54,7 +54,7 @@ struct BatchDeletion {
 
 struct Restoration {
     ContentRestoration restoration;
-    SharedContents contents; // the store's list after a restore of several, else none
+    SharedContents contents;
 };
 
 QVariantList refusedAsVariants(const std::vector<RefusedRestore> &refused)
@@ -539,16 +539,12 @@ void ContentProvider::undoDelete()
     if (deleted.isEmpty())
         return;
     setLoading(true);
-    // Announced as the deletion was: one certificate comes back into the list by itself, several
-    // with the store's list, which holds them in their old places.
-    const bool several = deleted.size() > 1;
     m_worker->run(
         this,
-        [deleted = std::move(deleted), several](ContentService &store) {
-            Restoration done{store.restoreContents(deleted), {}};
-            if (several)
-                done.contents = prepare(store.getAllContents());
-            return done;
+        [deleted = std::move(deleted)](ContentService &store) {
+            // The store's list holds them in their old places, also among certificates created
+            // in the same instant, which an append to the list would not.
+            return Restoration{store.restoreContents(deleted), prepare(store.getAllContents())};
         },
         [this](QFuture<Restoration> finished) {
             int restored = 0;
@@ -557,12 +553,7 @@ void ContentProvider::undoDelete()
                 Restoration done = finished.result();
                 restored = static_cast<int>(done.restoration.restored.size());
                 refused = refusedAsVariants(done.restoration.refused);
-                if (done.contents) {
-                    setContents(std::move(*done.contents));
-                } else {
-                    for (const PortableContent &content : std::as_const(done.restoration.restored))
-                        appendContent(content);
-                }
+                setContents(std::move(*done.contents));
                 if (!refused.isEmpty())
                     setError(QStringLiteral("Failed to restore content: %1")
                                  .arg(refused.first().toMap().value(QStringLiteral("error")).toString()));

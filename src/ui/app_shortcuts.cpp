@@ -25,6 +25,7 @@ QString AppShortcuts::selectAll() const { return standardOr(QKeySequence::Select
 QString AppShortcuts::deleteItems() const { return standardOr(QKeySequence::Delete, "Del"); }
 QString AppShortcuts::back() const { return standardOr(QKeySequence::Back, "Alt+Left"); }
 QString AppShortcuts::print() const { return standardOr(QKeySequence::Print, "Ctrl+P"); }
+QString AppShortcuts::undo() const { return standardOr(QKeySequence::Undo, "Ctrl+Z"); }
 
 QString AppShortcuts::text(const QString &portable) const
 {

@@ -29,6 +29,7 @@ class AppShortcuts : public QObject {
     Q_PROPERTY(QString contextMenu READ contextMenu CONSTANT)
     Q_PROPERTY(QString contextMenuAlternative READ contextMenuAlternative CONSTANT)
     Q_PROPERTY(QString print READ print CONSTANT)
+    Q_PROPERTY(QString undo READ undo CONSTANT)
 
 public:
     using QObject::QObject;
@@ -51,6 +52,7 @@ public:
     // For keyboards without a Menu key.
     QString contextMenuAlternative() const { return QStringLiteral("Shift+F10"); }
     QString print() const;
+    QString undo() const;
 
     // "Ctrl+Shift+C" as the platform writes it for the user, in the current language.
     Q_INVOKABLE QString text(const QString &portable) const;

@@ -33,6 +33,11 @@ TestCase {
         ContentListScreen { anchors.fill: parent }
     }
 
+    Component {
+        id: snackBarComponent
+        SnackBar {}
+    }
+
     function initTestCase() {
         Shell.overlay = testCase.Overlay.overlay
         Shell.messageHost = messageSink
@@ -40,6 +45,7 @@ TestCase {
     }
 
     function init() {
+        Shell.messageHost = messageSink
         if (ContentSelection.multiSelectMode)
             ContentSelection.toggleMultiSelectMode()
         ContentFilter.selectedTags = []
@@ -427,5 +433,45 @@ TestCase {
         metrics.font = label.font
         metrics.text = name
         verify(Math.abs(label.contentWidth - metrics.advanceWidth) < 2, label.contentWidth + " " + metrics.advanceWidth)
+    }
+
+    // A deleted card comes back where it was through the message's "Undo", or Ctrl+Z while the
+    // offer stands.
+    function test_k_deleteOffersUndoThatBringsTheCardBack_data() {
+        return [
+            { tag: "undo button" },
+            { tag: "ctrl+z", key: true },
+        ]
+    }
+
+    function test_k_deleteOffersUndoThatBringsTheCardBack(data) {
+        const bar = createTemporaryObject(snackBarComponent, testCase)
+        Shell.messageHost = bar
+        const screen = createTemporaryObject(screenComponent, testCase)
+        tryVerify(() => cards(screen).length > 3)
+        const idsBefore = screen.pageIds()
+        const count = ContentProvider.contentCount
+
+        const card = cards(screen).find(card => card.contentId === idsBefore[2])
+        mouseClick(findChild(card, "deleteButton"))
+        const confirm = findChild(Overlay.overlay, "confirmDialog")
+        tryVerify(() => confirm && confirm.opened)
+        mouseClick(findChild(confirm, "confirmButton"))
+        tryCompare(ContentProvider, "contentCount", count - 1, 5000)
+        tryCompare(findChild(bar, "snackBarText"), "text", "Certificate deleted")
+        const action = findChild(bar, "snackBarAction")
+        tryVerify(() => action.visible)
+        compare(action.text, "Undo")
+        tryCompare(bar, "y", testCase.height - bar.height - 16)
+        verify(screen.pageIds().indexOf(idsBefore[2]) < 0)
+
+        if (data.key)
+            keySequence(StandardKey.Undo)
+        else
+            mouseClick(action)
+        tryCompare(ContentProvider, "contentCount", count, 5000)
+        tryCompare(findChild(bar, "snackBarText"), "text", "1 certificate restored")
+        tryVerify(() => screen.pageIds().join() === idsBefore.join())
+        verify(!ContentProvider.deletionUndo.available)
     }
 }

@@ -249,6 +249,45 @@
 </context>
 <context>
     <name>ContentListScreen</name>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Certificate deleted</source>
+        <translation>تم حذف الشهادة</translation>
+    </message>
+    <message>
+        <source>Failed to delete content: %1</source>
+        <translation>فشل حذف المحتوى: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certificate(s) restored</source>
+        <translation>
+            <numerusform>تمت استعادة %n شهادة</numerusform>
+            <numerusform>تمت استعادة شهادة واحدة</numerusform>
+            <numerusform>تمت استعادة شهادتين</numerusform>
+            <numerusform>تمت استعادة %n شهادات</numerusform>
+            <numerusform>تمت استعادة %n شهادة</numerusform>
+            <numerusform>تمت استعادة %n شهادة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was restored: %1</source>
+        <translation>لم تتم استعادة أي شيء: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: the backup of %2 no longer matches its recorded hash.</source>
+        <translation>لم تتم استعادة %1: النسخة الاحتياطية من %2 لم تعد مطابقة للهاش المسجل.</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2</source>
+        <translation>لم تتم استعادة %1: %2</translation>
+    </message>
+    <message>
+        <source>Some certificates were not restored</source>
+        <translation>لم تتم استعادة بعض الشهادات</translation>
+    </message>
     <message numerus="yes">
         <source>Showing %1-%2 of %n</source>
         <translation>

@@ -53,6 +53,13 @@
 <context>
     <name>ContentListScreen</name>
     <message numerus="yes">
+        <source>%n certificate(s) restored</source>
+        <translation>
+            <numerusform>%n certificate restored</numerusform>
+            <numerusform>%n certificates restored</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Are you sure you want to delete %n selected certificate(s)?</source>
         <translation>
             <numerusform>Are you sure you want to delete %n selected certificate?</numerusform>

@@ -249,6 +249,40 @@
 </context>
 <context>
     <name>ContentListScreen</name>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Certificate deleted</source>
+        <translation>Sertifika silindi</translation>
+    </message>
+    <message>
+        <source>Failed to delete content: %1</source>
+        <translation>İçerik silinemedi: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certificate(s) restored</source>
+        <translation>
+            <numerusform>%n sertifika geri yüklendi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was restored: %1</source>
+        <translation>Hiçbir şey geri yüklenmedi: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: the backup of %2 no longer matches its recorded hash.</source>
+        <translation>%1 geri yüklenmedi: %2 dosyasının yedeği artık kayıtlı hash&apos;iyle eşleşmiyor.</translation>
+    </message>
+    <message>
+        <source>%1 was not restored: %2</source>
+        <translation>%1 geri yüklenmedi: %2</translation>
+    </message>
+    <message>
+        <source>Some certificates were not restored</source>
+        <translation>Bazı sertifikalar geri yüklenmedi</translation>
+    </message>
     <message numerus="yes">
         <source>Showing %1-%2 of %n</source>
         <translation>

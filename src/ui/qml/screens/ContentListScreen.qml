@@ -133,6 +133,36 @@ Item {
         dialog.confirmed.connect(() => ContentProvider.deleteContent(contentId))
     }
 
+    // The deletion's message, with "Undo" for as long as the deletion can be taken back.
+    function showDeleted(message, isError) {
+        const undo = ContentProvider.deletionUndo
+        if (undo.available)
+            Shell.showAction(message, qsTr("Undo"), () => ContentProvider.undoDelete(), undo.timeoutMs, isError)
+        else if (isError)
+            Shell.showError(message)
+        else
+            Shell.showSuccess(message)
+    }
+
+    function showRestored(restored, refused) {
+        if (refused.length === 0) {
+            Shell.showSuccess(qsTr("%n certificate(s) restored", "", restored))
+            return
+        }
+        const lines = refused.map(function(report) {
+            if (!report.name)
+                return qsTr("Nothing was restored: %1").arg(report.error)
+            if (report.files.length > 0)
+                return qsTr("%1 was not restored: the backup of %2 no longer matches its recorded hash.")
+                    .arg(report.name).arg(report.files.join(", "))
+            return qsTr("%1 was not restored: %2").arg(report.name).arg(report.error)
+        })
+        if (restored > 0)
+            lines.unshift(qsTr("%n certificate(s) restored", "", restored))
+        Shell.openDialog(messageDialog, { title: qsTr("Some certificates were not restored"),
+                                          text: lines.join("\n\n") })
+    }
+
     function fetchProfile(contentId, contentHash) {
         if (profileProgress)
             return
@@ -197,10 +227,17 @@ Item {
             if (deleted > 0 || failed > 0)
                 ContentSelection.clear()
             // A run that failed as a whole deleted nothing and counted nothing: never a success.
-            if (failed > 0 || deleted === 0)
-                Shell.showError(message)
+            screen.showDeleted(message, failed > 0 || deleted === 0)
+        }
+        // From this screen's cards and from a certificate's page alike, which has closed by now.
+        function onDeleteContentFinished(contentId, ok, error) {
+            if (ok)
+                screen.showDeleted(qsTr("Certificate deleted"), false)
             else
-                Shell.showSuccess(message)
+                Shell.showError(qsTr("Failed to delete content: %1").arg(error))
+        }
+        function onUndoDeleteFinished(restored, refused) {
+            screen.showRestored(restored, refused)
         }
     }
 
@@ -218,6 +255,11 @@ Item {
         sequence: AppShortcuts.print
         enabled: screen.shortcutsEnabled && ContentSelection.count > 0 && !printing.busy
         onActivated: printing.print(ContentSelection.ids)
+    }
+    Shortcut {
+        sequence: AppShortcuts.undo
+        enabled: screen.shortcutsEnabled && ContentProvider.deletionUndo.available
+        onActivated: ContentProvider.undoDelete()
     }
     Shortcut {
         sequence: AppShortcuts.escapeKey

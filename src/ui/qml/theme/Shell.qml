@@ -39,9 +39,9 @@ QtObject {
     }
 
     // A message with one action, such as taking a deletion back.
-    function showAction(text, actionText, action, duration) {
+    function showAction(text, actionText, action, duration, isError) {
         if (messageHost)
-            messageHost.show(text, false, duration === undefined ? 5000 : duration, actionText, action)
+            messageHost.show(text, isError === true, duration === undefined ? 5000 : duration, actionText, action)
     }
 
     // A saved file's message with a button that shows its folder (openFolder, a function).

@@ -10,6 +10,8 @@ Rectangle {
     // The button's text and what it does; empty for a message without one.
     property string actionText
     property var action: null
+    // Not the button's own visible: that follows the bar's, which follows its height.
+    readonly property bool hasAction: actionText.length > 0
 
     function show(message, isError, duration, actionLabel, actionCallback) {
         label.text = message
@@ -29,8 +31,8 @@ Rectangle {
 
     anchors.horizontalCenter: parent.horizontalCenter
     y: parent.height
-    width: Math.min(parent.width - 32, Math.max(320, label.implicitWidth + 48 + (actionButton.visible ? actionButton.implicitWidth + 8 : 0)))
-    height: Math.max(label.implicitHeight + 28, actionButton.visible ? actionButton.implicitHeight + 8 : 0)
+    width: Math.min(parent.width - 32, Math.max(320, label.implicitWidth + 48 + (hasAction ? actionButton.implicitWidth + 8 : 0)))
+    height: Math.max(label.implicitHeight + 28, hasAction ? actionButton.implicitHeight + 8 : 0)
     radius: 4
     color: error ? Theme.colors.error : Theme.success
     z: 1000
@@ -46,7 +48,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 14
         anchors.leftMargin: 24
-        anchors.rightMargin: actionButton.visible ? actionButton.width + 32 : 24
+        anchors.rightMargin: bar.hasAction ? actionButton.width + 32 : 24
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         color: bar.error ? Theme.colors.onError : Theme.colors.onSuccess
@@ -73,7 +75,7 @@ Rectangle {
     Button {
         id: actionButton
         objectName: "snackBarAction"
-        visible: bar.actionText.length > 0
+        visible: bar.hasAction
         text: bar.actionText
         flat: true
         anchors.right: parent.right
