@@ -1,11 +1,13 @@
 // Creates contents in a loop until it is killed, printing each id once its creation has
 // returned; every third round also rewrites the previous content. With --import, loads the
 // store and imports one archive into it; with --delete, loads the store, prints "loaded" and
-// deletes every content in one batch, printing each id once the batch has returned. Used by the
-// crash tests.
+// deletes every content in one batch, printing each id once the batch has returned; with
+// --restore, deletes them the same way and puts them back, printing each id once the restore has
+// returned. Used by the crash tests.
 //   store_crash_writer DOCUMENTS_DIR SOURCE_FILE
 //   store_crash_writer --import DOCUMENTS_DIR ARCHIVE
 //   store_crash_writer --delete DOCUMENTS_DIR
+//   store_crash_writer --restore DOCUMENTS_DIR
 
 #include "services/content_service.h"
 #include "standards/z5_certificate_standard.h"
@@ -27,17 +29,31 @@ void printLine(const QString &text)
     std::fflush(stdout);
 }
 
-int deleteAll(ContentService &store)
+QStringList loadedIds(ContentService &store)
 {
     store.initialize();
     printLine(QStringLiteral("loaded"));
     QStringList ids;
     for (const PortableContent &content : store.getAllContents())
         ids.append(content.id());
-    const ContentDeletion deletion = store.deleteContents(ids);
+    return ids;
+}
+
+int deleteAll(ContentService &store)
+{
+    const ContentDeletion deletion = store.deleteContents(loadedIds(store));
     for (const QString &id : deletion.deleted)
         printLine(id);
     return deletion.failures.empty() ? 0 : 1;
+}
+
+int deleteAndRestoreAll(ContentService &store)
+{
+    const RestorableDeletion deletion = store.deleteRestorably(loadedIds(store));
+    const ContentRestoration restoration = store.restoreContents(deletion.deleted);
+    for (const PortableContent &content : restoration.restored)
+        printLine(content.id());
+    return restoration.refused.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -55,10 +71,15 @@ int main(int argc, char *argv[])
         ContentService store(QString::fromLocal8Bit(argv[2]));
         return deleteAll(store);
     }
+    if (argc == 3 && std::strcmp(argv[1], "--restore") == 0) {
+        ContentService store(QString::fromLocal8Bit(argv[2]));
+        return deleteAndRestoreAll(store);
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: store_crash_writer DOCUMENTS_DIR SOURCE_FILE\n"
                              "       store_crash_writer --import DOCUMENTS_DIR ARCHIVE\n"
-                             "       store_crash_writer --delete DOCUMENTS_DIR\n");
+                             "       store_crash_writer --delete DOCUMENTS_DIR\n"
+                             "       store_crash_writer --restore DOCUMENTS_DIR\n");
         return 2;
     }
     ContentService store(QString::fromLocal8Bit(argv[1]));

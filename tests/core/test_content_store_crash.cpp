@@ -189,47 +189,53 @@ TEST(ContentStoreCrash, ImportOverAStoredContentKilledAtEveryStepKeepsOneWholeVe
     std::printf("%d imports killed, %d of them before the commit\n", kills, keptStored);
 }
 
-// A deleter is killed at each removal, rename and flush it makes once the store has loaded, one
-// after the other (strace injects the kill). Each content is then whole (it loads and verifies)
-// or gone, and a deletion that returned never comes back.
-TEST(ContentStoreCrash, DeletionKilledAtEveryStepLeavesEachContentWholeOrGone)
+// A deleter, and a deleter that then takes its deletion back, are killed at each removal, rename
+// and flush they make once the store has loaded, one after the other (strace injects the kill).
+// Each content is then whole (it loads and verifies) or gone; a deletion that returned never
+// comes back, and a restore that returned is there.
+TEST(ContentStoreCrash, DeletionAndItsUndoKilledAtEveryStepLeaveEachContentWholeOrGone)
 {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         GTEST_SKIP() << "strace is not installed (scripts/install-deps.sh)";
-    int kills = 0;
-    for (const QString call : {"unlink", "unlinkat", "rmdir", "rename", "renameat", "renameat2", "fsync", "fdatasync"}) {
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(QStringLiteral("kill at %1 #%2").arg(call).arg(n).toStdString());
-            TempStore target;
-            const QStringList ids = {target.create("Jane Doe", {"scan of Jane", "photo of Jane"}).id(),
-                                     target.create("John Roe", {"scan of John"}).id()};
-            ContentService(target.documents()).initialize(); // writes the hash index the deleter keeps
+    for (const QString mode : {"--delete", "--restore"}) {
+        const bool restores = mode == QLatin1String("--restore");
+        int kills = 0;
+        for (const QString call : {"unlink", "unlinkat", "rmdir", "rename", "renameat", "renameat2", "fsync",
+                                   "fdatasync", "syncfs"}) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(QStringLiteral("%1 killed at %2 #%3").arg(mode, call).arg(n).toStdString());
+                TempStore target;
+                const QStringList ids = {target.create("Jane Doe", {"scan of Jane", "photo of Jane"}).id(),
+                                         target.create("John Roe", {"scan of John"}).id()};
+                ContentService(target.documents()).initialize(); // writes the hash index the deleter keeps
 
-            const WriterRun run = runWriterKilledAt(strace, call, n, {QStringLiteral("--delete"), target.documents()});
-            ASSERT_TRUE(run.killed || run.finished);
-            ASSERT_TRUE(run.lines.startsWith(QStringLiteral("loaded"))) << "the kill landed during the load";
-            indexCoversStore(target);
+                const WriterRun run = runWriterKilledAt(strace, call, n, {mode, target.documents()});
+                ASSERT_TRUE(run.killed || run.finished);
+                ASSERT_TRUE(run.lines.startsWith(QStringLiteral("loaded"))) << "the kill landed during the load";
+                indexCoversStore(target);
 
-            StoreConsole console;
-            ContentService service(target.documents());
-            service.initialize();
-            EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Error loading content")));
-            EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
-            for (const QString &id : ids) {
-                const std::optional<StoredContent> stored = service.getContent(id);
-                if (run.lines.contains(id) || !run.killed)
-                    EXPECT_FALSE(stored) << id.toStdString();
-                else if (stored)
-                    EXPECT_TRUE(service.verifyContent(stored->content, stored->files)) << id.toStdString();
+                StoreConsole console;
+                ContentService service(target.documents());
+                service.initialize();
+                EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Error loading content")));
+                EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
+                for (const QString &id : ids) {
+                    const std::optional<StoredContent> stored = service.getContent(id);
+                    const bool returned = run.lines.contains(id) || !run.killed;
+                    if (returned)
+                        EXPECT_EQ(bool(stored), restores) << id.toStdString();
+                    if (stored)
+                        EXPECT_TRUE(service.verifyContent(stored->content, stored->files)) << id.toStdString();
+                }
+                if (!run.killed)
+                    break;
+                ++kills;
             }
-            if (!run.killed)
-                break;
-            ++kills;
         }
+        EXPECT_GT(kills, 0) << mode.toStdString();
+        std::printf("%d runs of %s killed\n", kills, qPrintable(mode));
     }
-    EXPECT_GT(kills, 0);
-    std::printf("%d deletions killed\n", kills);
 }
 
 } // namespace
