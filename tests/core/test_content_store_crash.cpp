@@ -56,6 +56,15 @@ WriterRun runWriterKilledAt(const QString &strace, const QString &call, int n, c
     return run;
 }
 
+// Loads the store as the next start would; that load must find nothing to warn about or repair.
+void expectCleanLoad(ContentService &service)
+{
+    StoreConsole console;
+    service.initialize();
+    EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Error loading content")));
+    EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
+}
+
 // Writers that create (and rewrite) contents are killed with SIGKILL at random moments. The
 // next start must find no damaged record, and every creation that returned must be there intact.
 TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
@@ -86,11 +95,8 @@ TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
     }
     EXPECT_GT(currentIndexes, 0) << "no kill left a current hash index to check";
 
-    StoreConsole console;
     ContentService service(store.documents());
-    service.initialize();
-    EXPECT_FALSE(console.hasStartingWith("Error loading content"));
-    EXPECT_FALSE(console.hasStartingWith("Warning"));
+    expectCleanLoad(service);
     for (const QString &id : completed) {
         const std::optional<StoredContent> stored = service.getContent(id);
         ASSERT_TRUE(stored) << id.toStdString();
@@ -161,11 +167,8 @@ TEST(ContentStoreCrash, ImportOverAStoredContentKilledAtEveryStepKeepsOneWholeVe
             const bool killed = run.killed;
 
             indexCoversStore(target);
-            StoreConsole console;
             ContentService service(target.documents());
-            service.initialize();
-            EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Error loading content")));
-            EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
+            expectCleanLoad(service);
             const std::optional<StoredContent> loaded = service.getContent(stored.id());
             ASSERT_TRUE(loaded);
             EXPECT_FALSE(QFileInfo::exists(target.root() + QStringLiteral("/staging/") + stored.id()));
@@ -215,11 +218,8 @@ TEST(ContentStoreCrash, DeletionAndItsUndoKilledAtEveryStepLeaveEachContentWhole
                 ASSERT_TRUE(run.lines.startsWith(QStringLiteral("loaded"))) << "the kill landed during the load";
                 indexCoversStore(target);
 
-                StoreConsole console;
                 ContentService service(target.documents());
-                service.initialize();
-                EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Error loading content")));
-                EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
+                expectCleanLoad(service);
                 for (const QString &id : ids) {
                     const std::optional<StoredContent> stored = service.getContent(id);
                     const bool returned = run.lines.contains(id) || !run.killed;
