@@ -1241,6 +1241,10 @@ You can open it with any spreadsheet application.</source>
         <translation>حذف (مع التأكيد أولاً)</translation>
     </message>
     <message>
+        <source>Undo a deletion (while its message shows)</source>
+        <translation>التراجع عن الحذف (أثناء ظهور رسالته)</translation>
+    </message>
+    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>

@@ -1196,6 +1196,10 @@ You can open it with any spreadsheet application.</translation>
         <translation>Sil (önce sorar)</translation>
     </message>
     <message>
+        <source>Undo a deletion (while its message shows)</source>
+        <translation>Silmeyi geri al (mesajı görünürken)</translation>
+    </message>
+    <message>
         <source>Back</source>
         <translation>Geri</translation>
     </message>

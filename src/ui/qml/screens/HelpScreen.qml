@@ -198,6 +198,7 @@ AppPage {
                             { action: qsTr("Help"), keys: [AppShortcuts.help] },
                             { action: qsTr("Select all (multi-selection)"), keys: [AppShortcuts.selectAll] },
                             { action: qsTr("Delete (asks first)"), keys: [AppShortcuts.deleteItems] },
+                            { action: qsTr("Undo a deletion (while its message shows)"), keys: [AppShortcuts.undo] },
                             { action: qsTr("Back"), keys: [AppShortcuts.escapeKey, AppShortcuts.back] },
                             { action: qsTr("Close a dialog"), keys: [AppShortcuts.escapeKey] },
                             { action: qsTr("Copy hash (certificate page)"), keys: [AppShortcuts.copyHash] },
