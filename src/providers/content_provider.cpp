@@ -375,7 +375,7 @@ void ContentProvider::deleteContent(const QString &id)
                 setError(QStringLiteral("Failed to delete content: %1").arg(error));
             }
             setLoading(false);
-            emit deleteContentFinished(id, error.isEmpty(), error);
+            emit deleteContentFinished(error.isEmpty(), id, error);
         });
 }
 
@@ -549,6 +549,7 @@ void ContentProvider::undoDelete()
         [this](QFuture<Restoration> finished) {
             int restored = 0;
             QVariantList refused;
+            QString error;
             try {
                 Restoration done = finished.result();
                 restored = static_cast<int>(done.restoration.restored.size());
@@ -557,12 +558,12 @@ void ContentProvider::undoDelete()
                 if (!refused.isEmpty())
                     setError(QStringLiteral("Failed to restore content: %1")
                                  .arg(refused.first().toMap().value(QStringLiteral("error")).toString()));
-            } catch (const std::exception &error) {
-                setError(QStringLiteral("Failed to restore content: %1").arg(errorText(error)));
-                refused.append(QVariantMap{{QStringLiteral("error"), errorText(error)}});
+            } catch (const std::exception &failure) {
+                error = errorText(failure);
+                setError(QStringLiteral("Failed to restore content: %1").arg(error));
             }
             setLoading(false);
-            emit undoDeleteFinished(restored, refused);
+            emit undoDeleteFinished(refused.isEmpty() && error.isEmpty(), restored, refused, error);
         });
 }
 

@@ -154,11 +154,12 @@ signals:
     void exportContentFinished(bool ok, const QString &contentId, const QString &filePath, const QString &error);
     // report: what failed, as verification_variant.h describes it; empty when nothing was checked.
     void verifyContentFinished(bool verified, const QVariantMap &report);
-    void deleteContentFinished(const QString &contentId, bool ok, const QString &error);
+    void deleteContentFinished(bool ok, const QString &contentId, const QString &error);
     void deleteContentsFinished(int deleted, int failed, const QString &message);
-    // refused: one map per certificate left deleted, with its "name", the "files" whose backups
-    // no longer match (empty when something else stopped it) and the "error".
-    void undoDeleteFinished(int restored, const QVariantList &refused);
+    // ok when every certificate came back. refused: one map per certificate left deleted, with
+    // its "name", the "files" whose backups no longer match (empty when something else stopped
+    // it) and the "error"; error: what stopped the whole restore.
+    void undoDeleteFinished(bool ok, int restored, const QVariantList &refused, const QString &error);
     void csvExportFinished(bool ok, const QString &fileName, const QString &error);
     void batchProgress(qint64 processed, qint64 total);
 

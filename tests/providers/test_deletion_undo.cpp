@@ -53,7 +53,7 @@ protected:
         QSignalSpy finished(m_provider.get(), &ContentProvider::deleteContentFinished);
         m_provider->deleteContent(id);
         ASSERT_TRUE(finished.wait());
-        EXPECT_TRUE(finished.at(0).at(1).toBool()) << finished.at(0).at(2).toString().toStdString();
+        EXPECT_TRUE(finished.at(0).at(0).toBool()) << finished.at(0).at(2).toString().toStdString();
     }
 
     void deleteSeveral(const QStringList &ids)
@@ -72,7 +72,10 @@ protected:
         EXPECT_TRUE(finished.wait());
         if (finished.isEmpty())
             return {};
-        return {finished.at(0).at(0).toInt(), finished.at(0).at(1).toList()};
+        const QList<QVariant> outcome = finished.at(0);
+        EXPECT_EQ(outcome.at(0).toBool(), outcome.at(2).toList().isEmpty()) << "ok unless something was refused";
+        EXPECT_EQ(outcome.at(3).toString(), "");
+        return {outcome.at(1).toInt(), outcome.at(2).toList()};
     }
 
     TempStore m_temp;

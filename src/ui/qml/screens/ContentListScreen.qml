@@ -144,14 +144,16 @@ Item {
             Shell.showSuccess(message)
     }
 
-    function showRestored(restored, refused) {
-        if (refused.length === 0) {
+    function showRestored(ok, restored, refused, error) {
+        if (ok) {
             Shell.showSuccess(qsTr("%n certificate(s) restored", "", restored))
             return
         }
+        if (refused.length === 0) {
+            Shell.showError(qsTr("Nothing was restored: %1").arg(error), 5000)
+            return
+        }
         const lines = refused.map(function(report) {
-            if (!report.name)
-                return qsTr("Nothing was restored: %1").arg(report.error)
             if (report.files.length > 0)
                 return qsTr("%1 was not restored: the backup of %2 no longer matches its recorded hash.")
                     .arg(report.name).arg(report.files.join(", "))
@@ -230,14 +232,14 @@ Item {
             screen.showDeleted(message, failed > 0 || deleted === 0)
         }
         // From this screen's cards and from a certificate's page alike, which has closed by now.
-        function onDeleteContentFinished(contentId, ok, error) {
+        function onDeleteContentFinished(ok, contentId, error) {
             if (ok)
                 screen.showDeleted(qsTr("Certificate deleted"), false)
             else
                 Shell.showError(qsTr("Failed to delete content: %1").arg(error))
         }
-        function onUndoDeleteFinished(restored, refused) {
-            screen.showRestored(restored, refused)
+        function onUndoDeleteFinished(ok, restored, refused, error) {
+            screen.showRestored(ok, restored, refused, error)
         }
     }
 
