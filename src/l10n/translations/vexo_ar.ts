@@ -1023,8 +1023,8 @@ You can open it with any spreadsheet application.</source>
         <translation>حذف المحتوى</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this certificate? This action cannot be undone.</source>
-        <translation>هل أنت متأكد أنك تريد حذف هذه الشهادة؟ لا يمكن التراجع عن هذا الإجراء.</translation>
+        <source>Are you sure you want to delete this certificate? You can undo it for 10 seconds afterwards.</source>
+        <translation>هل أنت متأكد أنك تريد حذف هذه الشهادة؟ يمكنك التراجع عن الحذف خلال 10 ثوانٍ.</translation>
     </message>
     <message>
         <source>Content verification successful! All files are valid.</source>

@@ -978,8 +978,8 @@ You can open it with any spreadsheet application.</translation>
         <translation>İçeriği Sil</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this certificate? This action cannot be undone.</source>
-        <translation>Bu sertifikayı silmek istediğinizden emin misiniz? Bu işlem geri alınamaz.</translation>
+        <source>Are you sure you want to delete this certificate? You can undo it for 10 seconds afterwards.</source>
+        <translation>Bu sertifikayı silmek istediğinizden emin misiniz? Sildikten sonra 10 saniye boyunca geri alabilirsiniz.</translation>
     </message>
     <message>
         <source>Content verification successful! All files are valid.</source>

@@ -82,7 +82,7 @@ AppPage {
     function confirmDelete() {
         const dialog = Shell.openDialog(confirmDialog, {
             title: qsTr("Delete Content"),
-            text: qsTr("Are you sure you want to delete this certificate? This action cannot be undone.")
+            text: qsTr("Are you sure you want to delete this certificate? You can undo it for 10 seconds afterwards.")
         })
         dialog.confirmed.connect(function() {
             // The page goes at once; the deletion finishes in the provider.
