@@ -137,6 +137,9 @@ private:
     // staged: the ids with a staging folder, settled before their files are verified. Gives the
     // content read, cached or not; throws when its metadata cannot be read.
     PortableContent _loadContent(const QString &root, const QString &metadataPath, const QStringList &staged);
+    // The rest of _loadContent once the metadata is read: settles a staged import, verifies and
+    // repairs the files, and caches the content when they all verify.
+    PortableContent _checkContent(const QString &root, PortableContent content, const QStringList &staged);
     // Writes the metadata file atomically, keeping the hash index current.
     void _writeMetadata(const QString &root, const PortableContent &content);
     // Commits the metadata of a content whose files are staged, then puts the files in place.

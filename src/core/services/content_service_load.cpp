@@ -32,6 +32,9 @@ void logLinkInStore(const QString &link)
 QStringList verifiedFiles(const PortableContent &content, const QString &root)
 {
     QStringList verified;
+    // A content without files needs no folder for them: nothing there is looked at.
+    if (content.parts().isEmpty())
+        return verified;
     const QString folder = storePaths::filesFolder(root, content.id());
     if (const QString link = storeEntries::linkOnPath(root, folder); !link.isEmpty()) {
         logLinkInStore(link);
@@ -135,9 +138,18 @@ void ContentService::_loadContents()
         const ContentHashIndex index(root);
         const QByteArray stamp = index.folderStamp();
         std::vector<ContentHashIndex::Entry> hashes;
-        for (const QString &path : metadataFiles::list(contentsFolder)) {
+        const QStringList paths = metadataFiles::list(contentsFolder);
+        // Read on all cores first; then checked, repaired and cached one by one in the order of
+        // the listing, as if each had just been read.
+        const std::vector<metadataFiles::ReadResult> read = metadataFiles::readAll(paths);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            const QString &path = paths.at(i);
+            const metadataFiles::ReadResult &result = read[static_cast<std::size_t>(i)];
             try {
-                const PortableContent content = _loadContent(root, path, staged);
+                storeLog(QStringLiteral("\nLoading content from %1").arg(path));
+                if (result.error)
+                    std::rethrow_exception(result.error);
+                const PortableContent content = _checkContent(root, result.content, staged);
                 hashes.push_back({content.contentHash(), metadataFiles::idOf(path)});
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
@@ -181,7 +193,11 @@ PortableContent ContentService::_loadContent(const QString &root, const QString 
                                             const QStringList &staged)
 {
     storeLog(QStringLiteral("\nLoading content from %1").arg(metadataPath));
-    PortableContent content = metadataFiles::read(metadataPath);
+    return _checkContent(root, metadataFiles::read(metadataPath), staged);
+}
+
+PortableContent ContentService::_checkContent(const QString &root, PortableContent content, const QStringList &staged)
+{
     storeLog(QStringLiteral("Loaded content: %1 (%2)").arg(content.name(), content.id()));
     if (staged.contains(content.id()))
         contentReplacement::settle(root, content);

@@ -5,20 +5,47 @@
 #include "utils/errors.h"
 #include "utils/json.h"
 
-#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <numeric>
+#include <string_view>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace vexo::metadataFiles {
 
 QStringList list(const QString &contentsFolder)
 {
-    QDir folder(contentsFolder);
-    if (!folder.exists() || !folder.isReadable())
+    // Read with readdir rather than QDir, which asks for the status of every entry: the type
+    // the folder gives is enough for all but links and file systems that give none.
+    DIR *folder = ::opendir(QFile::encodeName(contentsFolder).constData());
+    if (!folder)
         throw VexoError(QStringLiteral("Cannot list %1").arg(contentsFolder));
-    QStringList paths;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (name.endsWith(QLatin1String(".json")))
-            paths.append(contentsFolder + QLatin1Char('/') + name);
+    const auto closeFolder = qScopeGuard([folder] { ::closedir(folder); });
+    const int folderFd = ::dirfd(folder);
+    QStringList names;
+    while (const dirent *entry = ::readdir(folder)) {
+        const std::string_view name(entry->d_name);
+        if (!name.ends_with(".json"))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // A link to a folder counts as a folder; a dangling link as a file.
+            struct stat status {};
+            isFolder = ::fstatat(folderFd, entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+        }
+        if (!isFolder)
+            names.append(QFile::decodeName(entry->d_name));
     }
+    names.sort(Qt::CaseSensitive);
+    QStringList paths;
+    paths.reserve(names.size());
+    for (const QString &name : std::as_const(names))
+        paths.append(contentsFolder + QLatin1Char('/') + name);
     return paths;
 }
 
@@ -31,6 +58,28 @@ PortableContent read(const QString &path)
     PortableContent content = PortableContent::fromJson(json);
     storePaths::requireCanonicalIds(content);
     return content;
+}
+
+std::vector<ReadResult> readAll(const QStringList &paths)
+{
+    std::vector<ReadResult> results(static_cast<std::size_t>(paths.size()));
+    // Chunks of a few hundred files: few enough to cost nothing to hand out, many enough that
+    // both cores stay busy to the end.
+    constexpr qsizetype chunkSize = 256;
+    std::vector<qsizetype> chunks(static_cast<std::size_t>((paths.size() + chunkSize - 1) / chunkSize));
+    std::iota(chunks.begin(), chunks.end(), 0);
+    QtConcurrent::blockingMap(chunks, [&](qsizetype chunk) {
+        const qsizetype end = std::min(paths.size(), (chunk + 1) * chunkSize);
+        for (qsizetype i = chunk * chunkSize; i < end; ++i) {
+            ReadResult &result = results[static_cast<std::size_t>(i)];
+            try {
+                result.content = read(paths.at(i));
+            } catch (...) {
+                result.error = std::current_exception();
+            }
+        }
+    });
+    return results;
 }
 
 } // namespace vexo::metadataFiles

@@ -39,10 +39,11 @@ constexpr qint64 julianDayOf1970 = 2440588;
 // was the better part of reading a stored content's timestamps at start-up. The zone is read
 // once instead. Within a day of a change of offset (a skipped or repeated hour, or a change
 // that Qt's zone data place differently from the C library's) Qt::LocalTime still decides, so
-// the answer stays the one the system always gave.
+// the answer stays the one the system always gave. The zone is one per thread, as QTimeZone is
+// reentrant, not thread-safe.
 qint64 localToEpochMSecs(const QDateTime &wallClock)
 {
-    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    thread_local const QTimeZone zone = QTimeZone::systemTimeZone();
     constexpr qint64 day = 24LL * 60 * 60 * 1000;
     const qint64 wall = wallClock.toMSecsSinceEpoch();
     const QTimeZone::OffsetData next = zone.nextTransition(QDateTime::fromMSecsSinceEpoch(wall - day, Qt::UTC));
@@ -51,13 +52,96 @@ qint64 localToEpochMSecs(const QDateTime &wallClock)
     return QDateTime(wallClock.date(), wallClock.time(), Qt::LocalTime).toMSecsSinceEpoch();
 }
 
-QRegularExpressionMatch matchIso8601(std::string_view text)
+// The fields of an ISO-8601 text, as written; the numbers not yet checked against their ranges.
+struct IsoFields {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    std::string_view fraction;
+    bool utc = false;
+    int offsetSign = 0; // -1, +1, or 0 without an offset
+    int offsetHours = 0;
+    int offsetMinutes = 0;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits of text at [at, at + count) as a number, or -1 when one of them is no digit.
+int digitsAt(std::string_view text, std::size_t at, std::size_t count)
 {
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (!isDigit(text[i]))
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The form this program writes, "2024-06-15T09:30:00.123456" with an optional "Z", read without
+// the regular expression: it is most of the dates a load reads. Any other text gives nothing,
+// and the regular expression decides; on this form both read the same fields.
+std::optional<IsoFields> readWrittenForm(std::string_view text)
+{
+    static constexpr std::string_view shape = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() < shape.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == 'd' ? !isDigit(text[i]) : text[i] != shape[i])
+            return std::nullopt;
+    }
+    IsoFields fields{digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2), digitsAt(text, 11, 2),
+                     digitsAt(text, 14, 2), digitsAt(text, 17, 2)};
+    std::size_t at = shape.size();
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t start = ++at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        if (at == start)
+            return std::nullopt;
+        fields.fraction = text.substr(start, at - start);
+    }
+    if (at < text.size() && (text[at] == 'Z' || text[at] == 'z')) {
+        fields.utc = true;
+        ++at;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    return fields;
+}
+
+std::optional<IsoFields> readIsoFields(std::string_view text)
+{
+    if (std::optional<IsoFields> fields = readWrittenForm(text))
+        return fields;
     // Date, then optionally a time after "T" or a space, then optionally "Z" or an offset.
-    static const QRegularExpression pattern(QStringLiteral(
+    // One per thread: the store reads its metadata on all cores.
+    thread_local const QRegularExpression pattern(QStringLiteral(
         R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
         R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
-    return pattern.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QRegularExpressionMatch match =
+        pattern.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto number = [&match](int group) { return match.captured(group).toInt(); };
+    IsoFields fields{number(1), number(2), number(3), number(4), number(5), number(6)};
+    // The fraction's digits are ASCII, so its offset in the match is its offset in text.
+    if (match.hasCaptured(7))
+        fields.fraction = text.substr(static_cast<std::size_t>(match.capturedStart(7)),
+                                      static_cast<std::size_t>(match.capturedLength(7)));
+    // An offset, too, gives a time in UTC once it is taken off.
+    fields.utc = !match.captured(8).isEmpty();
+    if (!match.captured(9).isEmpty()) {
+        fields.offsetSign = match.captured(9) == QLatin1String("-") ? -1 : 1;
+        fields.offsetHours = number(10);
+        fields.offsetMinutes = number(11);
+    }
+    return fields;
 }
 
 } // namespace
@@ -83,37 +167,35 @@ DateTime DateTime::currentLocal()
 
 std::optional<DateTime::WrittenDate> DateTime::writtenDate(std::string_view text)
 {
-    const QRegularExpressionMatch match = matchIso8601(text);
-    if (!match.hasMatch())
+    const std::optional<IsoFields> fields = readIsoFields(text);
+    if (!fields)
         return std::nullopt;
-    return WrittenDate{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
+    return WrittenDate{fields->year, fields->month, fields->day};
 }
 
 std::optional<DateTime> DateTime::fromIso8601(std::string_view text)
 {
-    const QRegularExpressionMatch match = matchIso8601(text);
-    if (!match.hasMatch())
+    const std::optional<IsoFields> fields = readIsoFields(text);
+    if (!fields)
         return std::nullopt;
 
-    const auto number = [&match](int group) { return match.captured(group).toInt(); };
     // Days and months beyond their range carry over into the next month or year.
-    const int monthIndex = number(2) - 1;
-    const qint64 year = number(1) + floorDiv(monthIndex, 12);
+    const int monthIndex = fields->month - 1;
+    const qint64 year = fields->year + floorDiv(monthIndex, 12);
     const qint64 days = daysFromCivil(year, static_cast<int>(monthIndex - floorDiv(monthIndex, 12) * 12) + 1)
-                      + number(3) - 1;
+                      + fields->day - 1;
     const QDate date = QDate::fromJulianDay(julianDayOf1970 + days);
     if (!date.isValid())
         return std::nullopt;
 
-    QString fraction = match.captured(7).left(6);
-    fraction = fraction.leftJustified(6, QLatin1Char('0'));
-    qint64 micros = ((number(4) * 60LL + number(5)) * 60LL + number(6)) * microsPerSecond + fraction.toLongLong();
-
-    const bool utc = !match.captured(8).isEmpty();
-    if (!match.captured(9).isEmpty()) {
-        const qint64 offset = (number(10) * 60LL + number(11)) * 60LL * microsPerSecond;
-        micros += match.captured(9) == QLatin1String("-") ? offset : -offset;
-    }
+    // Microseconds: the first six digits of the fraction, padded with zeros.
+    qint64 fraction = 0;
+    for (std::size_t i = 0; i < 6; ++i)
+        fraction = fraction * 10 + (i < fields->fraction.size() ? fields->fraction[i] - '0' : 0);
+    qint64 micros = ((fields->hour * 60LL + fields->minute) * 60LL + fields->second) * microsPerSecond + fraction;
+    const bool utc = fields->utc;
+    if (fields->offsetSign != 0)
+        micros -= fields->offsetSign * (fields->offsetHours * 60LL + fields->offsetMinutes) * 60LL * microsPerSecond;
 
     // Do the carrying arithmetic on a zone-free clock, then read the wall time in its zone.
     const QDateTime naive = QDateTime(date, QTime(0, 0), Qt::UTC).addMSecs(floorDiv(micros, 1000));

@@ -2,6 +2,9 @@
 
 #include "utils/errors.h"
 
+#include <utility>
+#include <vector>
+
 namespace vexo {
 
 namespace {
@@ -89,18 +92,97 @@ void appendCompactJson(std::string &out, const Json &value)
         out += toCompactJson(value);
 }
 
+namespace {
+
+// Builds the value the library's own reader builds, member by member in the same places, with
+// the later of two equal keys taking the place of the first. The library's reader inserts each
+// member into its growing object, whose storage copies every member already there, nested
+// values and all, each time it grows; here an object's members are gathered first and the
+// object is made once, at its size.
+class JsonBuilder {
+public:
+    Json take() { return std::move(m_result); }
+
+    bool null() { return add(Json(nullptr)); }
+    bool boolean(bool value) { return add(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return add(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return add(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t &) { return add(Json(value)); }
+    bool string(Json::string_t &value) { return add(Json(std::move(value))); }
+    bool binary(Json::binary_t &value) { return add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return open(true); }
+    bool key(Json::string_t &name)
+    {
+        m_frames.back().key = std::move(name);
+        return true;
+    }
+    bool end_object()
+    {
+        Frame frame = std::move(m_frames.back());
+        m_frames.pop_back();
+        Json object = Json::object();
+        auto &members = object.get_ref<Json::object_t &>();
+        members.reserve(frame.members.size());
+        for (auto &[name, value] : frame.members)
+            members[name] = std::move(value);
+        return add(std::move(object));
+    }
+    bool start_array(std::size_t) { return open(false); }
+    bool end_array()
+    {
+        Frame frame = std::move(m_frames.back());
+        m_frames.pop_back();
+        Json array = Json::array();
+        array.get_ref<Json::array_t &>() = std::move(frame.elements);
+        return add(std::move(array));
+    }
+
+    template <class Exception> bool parse_error(std::size_t, const std::string &, const Exception &error)
+    {
+        throw error;
+    }
+
+private:
+    struct Frame {
+        bool object = false;
+        std::string key;
+        std::vector<std::pair<std::string, Json>> members;
+        std::vector<Json> elements;
+    };
+
+    bool open(bool object)
+    {
+        // The value stops growing before it is too deep for the recursive code that handles
+        // values afterwards.
+        if (m_frames.size() >= static_cast<std::size_t>(maxJsonNesting))
+            throw VexoError(QStringLiteral("JSON is nested more than %1 levels deep").arg(maxJsonNesting));
+        m_frames.push_back({object});
+        return true;
+    }
+
+    bool add(Json value)
+    {
+        if (m_frames.empty())
+            m_result = std::move(value);
+        else if (Frame &frame = m_frames.back(); frame.object)
+            frame.members.emplace_back(std::move(frame.key), std::move(value));
+        else
+            frame.elements.push_back(std::move(value));
+        return true;
+    }
+
+    std::vector<Frame> m_frames;
+    Json m_result;
+};
+
+} // namespace
+
 Json parseJson(std::string_view text)
 {
-    // The parser itself keeps its own stack; the callback stops it before the value it builds
-    // grows too deep for the recursive code that handles values afterwards.
-    const Json::parser_callback_t refuseDeepNesting = [](int depth, Json::parse_event_t event, Json &) {
-        if (depth >= maxJsonNesting
-            && (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
-            throw VexoError(QStringLiteral("JSON is nested more than %1 levels deep").arg(maxJsonNesting));
-        return true;
-    };
+    JsonBuilder builder;
     try {
-        return Json::parse(text, refuseDeepNesting);
+        Json::sax_parse(text, &builder);
     } catch (const Json::parse_error &error) {
         // Drop the library's "[json.exception.parse_error.101] " tag; keep where and why.
         std::string_view reason = error.what();
@@ -108,6 +190,7 @@ Json parseJson(std::string_view text)
             reason.remove_prefix(tagEnd + 2);
         throw VexoError(QStringLiteral("Malformed JSON: %1").arg(QString::fromUtf8(reason.data(), reason.size())));
     }
+    return builder.take();
 }
 
 } // namespace vexo
