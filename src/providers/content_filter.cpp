@@ -21,12 +21,13 @@ QStringList sortedDistinct(const QSet<QString> &values)
 
 } // namespace
 
-ContentCollection::Entry ContentCollection::makeEntry(const PortableContent &content)
+ContentCollection::Entry ContentCollection::makeEntry(
+    const PortableContent &content, ContentSearchIndex::Entry &search)
 {
     const SearchableTexts texts = searchableTexts(content);
     const auto validUtf16 = [](const QString &text) { return QStringView(text).isValidUtf16(); };
     Entry entry;
-    entry.search = ContentSearchIndex::makeEntry(texts);
+    search = ContentSearchIndex::makeEntry(texts);
     entry.searchedExactly
         = !(validUtf16(texts.contentHash) && std::all_of(texts.words.begin(), texts.words.end(), validUtf16));
     entry.tags = certificateTags(content.standardData());
@@ -38,9 +39,14 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
     : m_contents(std::move(contents))
 {
     m_entries.reserve(m_contents.size());
-    for (qsizetype position = 0; position < m_contents.size(); ++position) {
-        m_entries.push_back(makeEntry(m_contents.at(position)));
-        m_index.append(m_entries.back().search, position);
+    ContentSearchIndex::Entry search;
+    // Most certificates carry one of a few tag lists: equal lists share one copy.
+    QSet<QStringList> tagLists;
+    for (const PortableContent &content : std::as_const(m_contents)) {
+        m_entries.push_back(makeEntry(content, search));
+        m_index.append(search);
+        QStringList &tags = m_entries.back().tags;
+        tags = *tagLists.insert(tags);
     }
     m_newestFirst = newestFirstOrder(m_entries);
     m_positionOf = positionsById(m_contents);
@@ -71,7 +77,6 @@ void ContentCollection::reset(Prepared prepared)
     m_contents = std::move(prepared.m_contents);
     m_entries = std::move(prepared.m_entries);
     m_index = std::move(prepared.m_index);
-    m_indexValid = true;
     m_newestFirst = std::move(prepared.m_newestFirst);
     m_inOrder = std::is_sorted(m_newestFirst.begin(), m_newestFirst.end());
     m_orderValid = true;
@@ -80,13 +85,13 @@ void ContentCollection::reset(Prepared prepared)
 
 void ContentCollection::append(PortableContent content)
 {
-    m_entries.push_back(makeEntry(content));
+    ContentSearchIndex::Entry search;
+    m_entries.push_back(makeEntry(content, search));
+    m_index.append(search);
     m_contents.append(std::move(content));
     const qsizetype position = m_contents.size() - 1;
     if (!m_positionOf.contains(m_contents.last().id()))
         m_positionOf.insert(m_contents.last().id(), position);
-    if (m_indexValid)
-        m_index.append(m_entries.back().search, position);
     if (!m_orderValid)
         return;
     // Keep the order without sorting again: after every content at least as new.
@@ -99,31 +104,22 @@ void ContentCollection::append(PortableContent content)
 
 void ContentCollection::replace(qsizetype position, PortableContent content)
 {
-    Entry entry = makeEntry(content);
+    ContentSearchIndex::Entry search;
+    Entry entry = makeEntry(content, search);
     if (entry.createdAtMicros != m_entries[position].createdAtMicros)
         m_orderValid = false;
     m_entries[position] = std::move(entry);
     m_contents[position] = std::move(content);
-    m_indexValid = false; // its text may have changed length: laid out again at the next search
+    m_index.replace(position, search);
 }
 
 void ContentCollection::remove(qsizetype position)
 {
     m_contents.removeAt(position);
     m_entries.erase(m_entries.begin() + position);
-    m_indexValid = false;
+    m_index.remove(position);
     m_orderValid = false;
     m_positionOf = positionsById(m_contents);
-}
-
-void ContentCollection::ensureIndex()
-{
-    if (m_indexValid)
-        return;
-    m_index.clear();
-    for (std::size_t position = 0; position < m_entries.size(); ++position)
-        m_index.append(m_entries[position].search, static_cast<qsizetype>(position));
-    m_indexValid = true;
 }
 
 void ContentCollection::ensureOrder()
@@ -149,8 +145,7 @@ std::vector<qsizetype> ContentCollection::sortCollectionNewestFirst()
     }
     m_contents = std::move(contents);
     m_entries = std::move(entries);
-    if (m_indexValid)
-        m_index.movePositions(newPositionOf);
+    m_index.movePositions(newPositionOf);
     std::iota(m_newestFirst.begin(), m_newestFirst.end(), qsizetype(0));
     m_inOrder = true;
     m_positionOf = positionsById(m_contents);
@@ -163,7 +158,6 @@ std::vector<char> ContentCollection::textMatches(const QString &query)
     std::vector<char> matched(m_contents.size(), 0);
     const bool indexable = QStringView(lowerQuery).isValidUtf16() && !lowerQuery.contains(QChar(u'\0'));
     if (indexable) {
-        ensureIndex();
         m_index.markMatches(lowerQuery.toStdString(), matched);
     }
     for (qsizetype position = 0; position < m_contents.size(); ++position) {

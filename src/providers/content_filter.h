@@ -36,7 +36,6 @@ struct ContentFilterState {
 // what filtering the plain list would give.
 class ContentCollection {
     struct Entry {
-        ContentSearchIndex::Entry search;
         bool searchedExactly = false; // fields that are not valid UTF-16 skip the UTF-8 index
         QStringList tags;
         qint64 createdAtMicros = 0;
@@ -88,18 +87,17 @@ public:
     QStringList availableStandards() const;
 
 private:
-    static Entry makeEntry(const PortableContent &content);
+    // The entry of a content; search receives its texts for the search index.
+    static Entry makeEntry(const PortableContent &content, ContentSearchIndex::Entry &search);
     static std::vector<qsizetype> newestFirstOrder(const std::vector<Entry> &entries);
     std::vector<char> textMatches(const QString &query);
     void ensureOrder();
-    void ensureIndex();
     std::vector<qsizetype> sortCollectionNewestFirst();
     static QHash<QString, qsizetype> positionsById(const QList<PortableContent> &contents);
 
     QList<PortableContent> m_contents;
     std::vector<Entry> m_entries; // parallel to m_contents
     ContentSearchIndex m_index;
-    bool m_indexValid = true;
     std::vector<qsizetype> m_newestFirst; // positions, newest first; stable among equal instants
     bool m_orderValid = true;
     bool m_inOrder = true; // m_newestFirst is 0, 1, 2, ...

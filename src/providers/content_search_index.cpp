@@ -41,14 +41,7 @@ ContentSearchIndex::Entry ContentSearchIndex::makeEntry(const SearchableTexts &t
     return entry;
 }
 
-void ContentSearchIndex::clear()
-{
-    m_text = {};
-    m_hashes = {};
-    m_positions.clear();
-}
-
-void ContentSearchIndex::append(const Entry &entry, qsizetype position)
+void ContentSearchIndex::appendSegment(const Entry &entry, qsizetype position)
 {
     m_text.bytes += entry.text;
     m_text.starts.push_back(m_text.bytes.size());
@@ -57,10 +50,67 @@ void ContentSearchIndex::append(const Entry &entry, qsizetype position)
     m_positions.push_back(position);
 }
 
+void ContentSearchIndex::append(const Entry &entry)
+{
+    m_segmentOf.push_back(m_positions.size());
+    appendSegment(entry, static_cast<qsizetype>(m_segmentOf.size() - 1));
+}
+
+void ContentSearchIndex::kill(qsizetype position)
+{
+    const std::size_t segment = m_segmentOf[position];
+    m_positions[segment] = -1;
+    m_deadBytes += m_text.segmentSize(segment) + m_hashes.segmentSize(segment);
+}
+
+void ContentSearchIndex::replace(qsizetype position, const Entry &entry)
+{
+    kill(position);
+    m_segmentOf[position] = m_positions.size();
+    appendSegment(entry, position);
+    compactIfMostlyDead();
+}
+
+void ContentSearchIndex::remove(qsizetype position)
+{
+    kill(position);
+    m_segmentOf.erase(m_segmentOf.begin() + position);
+    for (qsizetype &p : m_positions) {
+        if (p > position)
+            --p;
+    }
+    compactIfMostlyDead();
+}
+
 void ContentSearchIndex::movePositions(const std::vector<qsizetype> &newPositionOf)
 {
-    for (qsizetype &position : m_positions)
-        position = newPositionOf[position];
+    for (std::size_t segment = 0; segment < m_positions.size(); ++segment) {
+        qsizetype &position = m_positions[segment];
+        if (position >= 0) {
+            position = newPositionOf[position];
+            m_segmentOf[position] = segment;
+        }
+    }
+}
+
+void ContentSearchIndex::compactIfMostlyDead()
+{
+    if (m_deadBytes <= m_text.bytes.size() + m_hashes.bytes.size() - m_deadBytes)
+        return;
+    ContentSearchIndex compact;
+    compact.m_segmentOf.resize(m_segmentOf.size());
+    for (std::size_t segment = 0; segment < m_positions.size(); ++segment) {
+        const qsizetype position = m_positions[segment];
+        if (position < 0)
+            continue;
+        compact.m_segmentOf[position] = compact.m_positions.size();
+        for (auto [from, to] : { std::pair { &m_text, &compact.m_text }, std::pair { &m_hashes, &compact.m_hashes } }) {
+            to->bytes.append(from->bytes, from->starts[segment], from->segmentSize(segment));
+            to->starts.push_back(to->bytes.size());
+        }
+        compact.m_positions.push_back(position);
+    }
+    *this = std::move(compact);
 }
 
 void ContentSearchIndex::markMatches(std::string_view needle, std::vector<char> &matched) const
@@ -84,7 +134,8 @@ void ContentSearchIndex::Buffer::markMatches(
         const std::size_t at = hit - bytes.data();
         while (starts[segment + 1] <= at)
             ++segment;
-        matched[positions[segment]] = 1;
+        if (positions[segment] >= 0)
+            matched[positions[segment]] = 1;
         // One hit is enough: go on with the next content.
         from = starts[segment + 1];
         ++segment;

@@ -15,6 +15,10 @@ namespace vexo {
 // one search per content. Every content's fields end in '\0', so a query without '\0' never
 // matches across two fields or two contents. Certificate hashes that are plain hexadecimal sit
 // in a buffer of their own, which a query holding any other character cannot match.
+//
+// The buffers are the only copy of the folded texts. A content replaced or removed leaves its
+// segment behind as dead space, skipped by the search, until the dead space outgrows the live
+// texts and the buffers are laid out anew.
 class ContentSearchIndex {
 public:
     struct Entry {
@@ -24,8 +28,11 @@ public:
     // Lower-cases each field as the search compares them.
     static Entry makeEntry(const SearchableTexts &texts);
 
-    void clear();
-    void append(const Entry &entry, qsizetype position);
+    // The texts of the content at the next position, one after the last.
+    void append(const Entry &entry);
+    void replace(qsizetype position, const Entry &entry);
+    // The contents after position move one place down.
+    void remove(qsizetype position);
     // The contents moved: the content at position p is now at newPositionOf[p].
     void movePositions(const std::vector<qsizetype> &newPositionOf);
 
@@ -37,12 +44,19 @@ private:
     struct Buffer {
         std::string bytes;
         std::vector<std::size_t> starts { 0 }; // segment k is bytes[starts[k], starts[k + 1])
+        std::size_t segmentSize(std::size_t segment) const { return starts[segment + 1] - starts[segment]; }
         void markMatches(std::string_view needle, const std::vector<qsizetype> &positions,
             std::vector<char> &matched) const;
     };
+    void appendSegment(const Entry &entry, qsizetype position);
+    void kill(qsizetype position);
+    void compactIfMostlyDead();
+
     Buffer m_text;
     Buffer m_hashes;
-    std::vector<qsizetype> m_positions; // segment -> position of its content
+    std::vector<qsizetype> m_positions; // segment -> position of its content, -1 for a dead one
+    std::vector<std::size_t> m_segmentOf; // position -> its live segment
+    std::size_t m_deadBytes = 0;
 };
 
 } // namespace vexo

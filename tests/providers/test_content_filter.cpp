@@ -155,6 +155,40 @@ TEST(ContentFilter, SearchAgreesWithThePlainRuleOnAwkwardTexts)
     EXPECT_EQ(filtered(collection, state), (QStringList { "Renamed cd", "شهادة تخرج", "ab" }));
 }
 
+// The search index kept up to date through appends, replacements, removals and reorders (enough
+// of them to lay it out anew) finds what an index made at once finds.
+TEST(ContentFilter, SearchAfterManyChangesAgreesWithAFreshCollection)
+{
+    ContentCollection collection = sampleCollection();
+    const QStringList queries { "a", "history", "cd", "new 1", "renamed", "dd44", "z5-cert" };
+    const auto agrees = [&collection, &queries](const char *step) {
+        ContentCollection fresh;
+        fresh.reset(ContentCollection::Prepared(collection.contents()));
+        for (const QString &query : queries) {
+            ContentFilterState state;
+            state.searchQuery = query;
+            EXPECT_EQ(filtered(collection, state), filtered(fresh, state)) << step << ": " << query.toStdString();
+        }
+    };
+    for (int i = 0; i < 16; ++i) {
+        collection.append(makeContent({ QStringLiteral("New %1 cd").arg(i), at(10 + i) }));
+        agrees("append");
+        const qsizetype renamed = (i * 5) % collection.size();
+        PortableContent::Fields fields = collection.at(renamed).fields();
+        fields.name = QStringLiteral("Renamed %1").arg(i);
+        collection.replace(renamed, PortableContent(fields));
+        agrees("replace");
+        if (i % 3 != 2) {
+            collection.remove((i * 7) % collection.size());
+            agrees("remove");
+        }
+        if (i % 4 == 0) {
+            collection.filter({});
+            agrees("reorder");
+        }
+    }
+}
+
 TEST(ContentFilter, UnfilteredViewPutsTheCollectionItselfNewestFirst)
 {
     ContentCollection collection = sampleCollection();
