@@ -9,7 +9,6 @@
 #include "services/store_log.h"
 #include "services/store_paths.h"
 #include "utils/errors.h"
-#include "utils/sha256.h"
 
 #include <QFileInfo>
 
@@ -29,12 +28,12 @@ QByteArray metadataBytes(const QString &root, const PortableContent &content)
     }
 }
 
-// A backup the store can trust: a regular file of its own (no link on the way) with the part's hash.
-bool backupHolds(const QString &root, const QString &backup, const ContentPart &part)
+// A backup the store may copy from: a regular file of its own (no link on the way). Its hash is
+// checked while it is copied, so each backup is read once.
+bool backupHolds(const QString &root, const QString &backup)
 {
     const QFileInfo info(backup);
-    return storeEntries::linkOnPath(root, backup).isEmpty() && info.isFile() && info.size() > 0
-        && Sha256::hexOfFile(backup) == part.hash();
+    return storeEntries::linkOnPath(root, backup).isEmpty() && info.isFile() && info.size() > 0;
 }
 
 QStringList spoiledParts(const QString &root, const PortableContent &content)
@@ -42,7 +41,7 @@ QStringList spoiledParts(const QString &root, const PortableContent &content)
     const QString backupFolder = storePaths::backupFolder(root, content.id());
     QStringList spoiled;
     for (const ContentPart &part : content.parts()) {
-        if (!backupHolds(root, storePaths::partFile(backupFolder, part.id()), part))
+        if (!backupHolds(root, storePaths::partFile(backupFolder, part.id())))
             spoiled.append(part.name());
     }
     return spoiled;
@@ -54,8 +53,8 @@ VexoError spoiledError(const PortableContent &content, const QStringList &parts)
                          .arg(content.name(), parts.join(QStringLiteral(", "))));
 }
 
-// Copies every backup back as the stored file; gives the stored files, or the parts whose
-// backups changed while they were read.
+// Copies every backup back as the stored file, hashing it on the way; gives the stored files,
+// and adds to spoiled the parts whose backups do not have the part's hash.
 QStringList copyBackups(const QString &root, const PortableContent &content, QStringList &spoiled)
 {
     const QString filesFolder = storePaths::filesFolder(root, content.id());
