@@ -2,7 +2,9 @@
 // contents (set the query, then read the page, the total and the page count, as a list rebuild
 // does), against the plain recompute-at-every-read filter as reference; the same keystroke with
 // each sort key active, against the keystroke in the default order; a change of the sort key,
-// until the new order is in place, against sorting the same contents on the spot; and the
+// until the new order is in place, against sorting the same contents on the spot; one create or
+// tag edit while sorted by name, until the order is in place, against the same change in
+// creation order and against the full sort by name; and the
 // start-up with 50,000 stored contents, where construction must return long before the load has
 // finished.
 
@@ -236,6 +238,41 @@ BENCHMARK(BM_SortOnTheSpot)
     ->ArgNames({ "contents", "key" })
     ->Unit(benchmark::kMillisecond);
 
+const char *const changeNames[] = { "create", "tag edit" };
+
+// One certificate created, or the tags of one edited, while the list is sorted by a key: from
+// the call until the store has it and the list's order is in place again.
+void BM_ChangeWhileSorted(benchmark::State &state)
+{
+    LoadedList &loaded = listWith(static_cast<int>(state.range(0)));
+    ContentList &list = *loaded.list;
+    ContentProvider &provider = *loaded.provider;
+    sortBy(list, sortKeys[state.range(1)]);
+    const bool create = state.range(2) == 0;
+    int turn = 0;
+    for (auto _ : state) {
+        ++turn;
+        if (create) {
+            const QString recipient = QStringLiteral("Recipient new %1").arg(turn);
+            provider.createContentDirect(recipient, {}, {},
+                Json { { "type", "completion" }, { "recipient", recipient.toStdString() },
+                    { "issuer", "Institute of Examples" }, { "description", "Course" }, { "date", "2024-06-15" } });
+        } else {
+            const PortableContent &edited = provider.collection().at((turn * 7919) % provider.contentCount());
+            provider.updateContentTags(edited.id(), { tagPool.at(turn % tagPool.size()) });
+        }
+        while (provider.isLoading() || list.filter.isSorting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        readPage(list.pages);
+    }
+    sortBy(list, sortKeys[0]);
+}
+BENCHMARK(BM_ChangeWhileSorted)
+    ->ArgsProduct({ { 100'000 }, { 0, 1 }, { 0, 1 } })
+    ->ArgNames({ "contents", "key", "change" })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // Construction against the whole start-up load, 50,000 stored contents.
 void BM_StartUp(benchmark::State &state)
 {
@@ -287,6 +324,19 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         if (change > 0 && onTheSpot > 0)
             std::printf("sort key change to %s: 100k %.0f ms until in place = %.2f x sorting on the spot (%.0f ms)\n",
                 sortKeys[key].toUtf8().constData(), change, change / onTheSpot, onTheSpot);
+    }
+    const double resort = times.time("BM_SortOnTheSpot/contents:100000/key:1");
+    for (int change = 0; change < 2; ++change) {
+        const std::string args = "/change:" + std::to_string(change) + "/real_time";
+        const double byName = times.time("BM_ChangeWhileSorted/contents:100000/key:1" + args);
+        const double byCreation = times.time("BM_ChangeWhileSorted/contents:100000/key:0" + args);
+        if (byName <= 0 || byCreation <= 0)
+            continue;
+        std::printf("%s at 100k sorted by name: %.2f ms until in place = %.2f x the same sorted by creation "
+                    "time (%.2f ms)", changeNames[change], byName, byName / byCreation, byCreation);
+        if (resort > 0)
+            std::printf("; a full sort by name %.0f ms", resort);
+        std::printf("\n");
     }
 }
 

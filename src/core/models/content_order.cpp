@@ -2,11 +2,8 @@
 
 #include "models/content_search.h"
 
-#include <QCollator>
-
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <vector>
 
 namespace vexo {
@@ -55,40 +52,58 @@ Qt::SortOrder defaultSortOrder(ContentSortKey key)
     return key == ContentSortKey::Created ? Qt::DescendingOrder : Qt::AscendingOrder;
 }
 
+ContentOrder::ContentOrder(ContentSortKey key, Qt::SortOrder order, const QLocale &locale)
+    : m_key(key)
+    , m_ascending(order == Qt::AscendingOrder)
+    , m_collator(locale)
+{
+    m_collator.setNumericMode(key != ContentSortKey::Date);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+ContentOrder::Item ContentOrder::item(const PortableContent &content, qsizetype position) const
+{
+    Item item;
+    // A collation key, so that comparing two items costs a byte comparison only.
+    if (m_key != ContentSortKey::Created)
+        item.m_text = m_collator.sortKey(sortText(content, m_key));
+    item.m_createdMicros = content.createdAt().toMicrosSinceEpoch();
+    item.m_position = position;
+    return item;
+}
+
+bool ContentOrder::before(const Item &a, const Item &b) const
+{
+    if (a.m_text) {
+        const int compared = a.m_text->compare(*b.m_text);
+        if (compared != 0)
+            return m_ascending ? compared < 0 : compared > 0;
+    }
+    if (a.m_createdMicros != b.m_createdMicros) {
+        const bool newer = a.m_createdMicros > b.m_createdMicros;
+        return m_key == ContentSortKey::Created && m_ascending ? !newer : newer;
+    }
+    return a.m_position < b.m_position;
+}
+
+QList<qsizetype> ContentOrder::sorted(const QList<PortableContent> &contents) const
+{
+    std::vector<Item> items;
+    items.reserve(static_cast<std::size_t>(contents.size()));
+    for (qsizetype position = 0; position < contents.size(); ++position)
+        items.push_back(item(contents[position], position));
+    std::sort(items.begin(), items.end(), [this](const Item &a, const Item &b) { return before(a, b); });
+    QList<qsizetype> positions;
+    positions.reserve(contents.size());
+    for (const Item &item : items)
+        positions.append(item.m_position);
+    return positions;
+}
+
 QList<qsizetype> sortedPositions(
     const QList<PortableContent> &contents, ContentSortKey key, Qt::SortOrder order, const QLocale &locale)
 {
-    const qsizetype count = contents.size();
-    std::vector<qint64> created(count);
-    for (qsizetype i = 0; i < count; ++i)
-        created[i] = contents[i].createdAt().toMicrosSinceEpoch();
-
-    // Newest first, stable: the tie-break of every key.
-    QList<qsizetype> positions(count);
-    std::iota(positions.begin(), positions.end(), qsizetype(0));
-    std::stable_sort(positions.begin(), positions.end(),
-        [&created](qsizetype a, qsizetype b) { return created[a] > created[b]; });
-    if (key == ContentSortKey::Created) {
-        if (order == Qt::AscendingOrder)
-            std::stable_sort(positions.begin(), positions.end(),
-                [&created](qsizetype a, qsizetype b) { return created[a] < created[b]; });
-        return positions;
-    }
-
-    // One collation key per certificate, so a sort costs byte comparisons only.
-    std::vector<QCollatorSortKey> sortKeys;
-    sortKeys.reserve(count);
-    QCollator collator(locale);
-    collator.setNumericMode(key != ContentSortKey::Date);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    for (qsizetype i = 0; i < count; ++i)
-        sortKeys.push_back(collator.sortKey(sortText(contents[i], key)));
-    const bool ascending = order == Qt::AscendingOrder;
-    std::stable_sort(positions.begin(), positions.end(), [&sortKeys, ascending](qsizetype a, qsizetype b) {
-        const int compared = sortKeys[a].compare(sortKeys[b]);
-        return ascending ? compared < 0 : compared > 0;
-    });
-    return positions;
+    return ContentOrder(key, order, locale).sorted(contents);
 }
 
 } // namespace vexo

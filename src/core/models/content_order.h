@@ -2,6 +2,7 @@
 
 #include "models/portable_content.h"
 
+#include <QCollator>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -22,10 +23,37 @@ QStringList contentSortKeyNames();
 // the others.
 Qt::SortOrder defaultSortOrder(ContentSortKey key);
 
-// The positions of contents in the order asked for. Names and recipients compare as people
-// of locale expect (its alphabet, case and accents as secondary differences, numbers by value);
-// the certificate date and the creation time compare as instants. Equal keys keep the newest
-// first, then the given order.
+// An order of certificates by one key, in one direction and one language. Names and
+// recipients compare as people of the locale expect (its alphabet, case and accents as secondary
+// differences, numbers by value); the certificate date and the creation time compare as
+// instants. Equal keys keep the newest first, then the order of the collection. Every two
+// certificates of a collection compare unequal, so the order is the same however it is reached:
+// by sorting them all, or by placing one at a time into an order kept elsewhere.
+class ContentOrder {
+public:
+    ContentOrder(ContentSortKey key, Qt::SortOrder order, const QLocale &locale);
+
+    // What a certificate at a position of its collection is compared by.
+    class Item {
+        friend class ContentOrder;
+        std::optional<QCollatorSortKey> m_text; // nothing for the creation time
+        qint64 m_createdMicros = 0;
+        qsizetype m_position = 0;
+    };
+    Item item(const PortableContent &content, qsizetype position) const;
+    // Whether a goes before b.
+    bool before(const Item &a, const Item &b) const;
+
+    // The positions of contents in this order.
+    QList<qsizetype> sorted(const QList<PortableContent> &contents) const;
+
+private:
+    ContentSortKey m_key;
+    bool m_ascending;
+    QCollator m_collator;
+};
+
+// The positions of contents in the order asked for (see ContentOrder).
 QList<qsizetype> sortedPositions(
     const QList<PortableContent> &contents, ContentSortKey key, Qt::SortOrder order, const QLocale &locale);
 
