@@ -241,7 +241,8 @@ BENCHMARK(BM_SortOnTheSpot)
 const char *const changeNames[] = { "create", "tag edit" };
 
 // One certificate created, or the tags of one edited, while the list is sorted by a key: from
-// the call until the store has it and the list's order is in place again.
+// the call until the store has it and the list's order is in place again. A tag edit changes the
+// list before the call returns; ui_ms is that part, spent on the window's thread.
 void BM_ChangeWhileSorted(benchmark::State &state)
 {
     LoadedList &loaded = listWith(static_cast<int>(state.range(0)));
@@ -250,6 +251,7 @@ void BM_ChangeWhileSorted(benchmark::State &state)
     sortBy(list, sortKeys[state.range(1)]);
     const bool create = state.range(2) == 0;
     int turn = 0;
+    double uiMs = 0;
     for (auto _ : state) {
         ++turn;
         if (create) {
@@ -259,12 +261,16 @@ void BM_ChangeWhileSorted(benchmark::State &state)
                     { "issuer", "Institute of Examples" }, { "description", "Course" }, { "date", "2024-06-15" } });
         } else {
             const PortableContent &edited = provider.collection().at((turn * 7919) % provider.contentCount());
+            const auto start = std::chrono::steady_clock::now();
             provider.updateContentTags(edited.id(), { tagPool.at(turn % tagPool.size()) });
+            uiMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
         while (provider.isLoading() || list.filter.isSorting())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         readPage(list.pages);
     }
+    if (!create)
+        state.counters["ui_ms"] = uiMs / static_cast<double>(state.iterations());
     sortBy(list, sortKeys[0]);
 }
 BENCHMARK(BM_ChangeWhileSorted)

@@ -83,22 +83,40 @@ void ContentCollection::reset(Prepared prepared)
     m_positionOf = std::move(prepared.m_positionOf);
 }
 
-void ContentCollection::append(PortableContent content)
+void ContentCollection::insert(qsizetype position, PortableContent content)
 {
+    const bool atEnd = position == m_contents.size();
     ContentSearchIndex::Entry search;
-    m_entries.push_back(makeEntry(content, search));
-    m_index.append(search);
-    m_contents.append(std::move(content));
-    const qsizetype position = m_contents.size() - 1;
-    if (!m_positionOf.contains(m_contents.last().id()))
-        m_positionOf.insert(m_contents.last().id(), position);
+    m_entries.insert(m_entries.begin() + position, makeEntry(content, search));
+    m_index.insert(position, search);
+    const QString id = content.id();
+    m_contents.insert(position, std::move(content));
+    if (!atEnd) {
+        for (qsizetype &p : m_positionOf) {
+            if (p >= position)
+                ++p;
+        }
+    }
+    // The first of two equal ids wins, as a scan from the front would find it.
+    const auto known = m_positionOf.constFind(id);
+    if (known == m_positionOf.cend() || *known > position)
+        m_positionOf.insert(id, position);
     if (!m_orderValid)
         return;
-    // Keep the order without sorting again: after every content at least as new.
-    const qint64 created = m_entries.back().createdAtMicros;
-    const auto at = std::partition_point(m_newestFirst.begin(), m_newestFirst.end(),
-        [this, created](qsizetype p) { return m_entries[p].createdAtMicros >= created; });
-    m_inOrder = m_inOrder && at == m_newestFirst.end();
+    if (!atEnd) {
+        for (qsizetype &p : m_newestFirst) {
+            if (p >= position)
+                ++p;
+        }
+    }
+    // Keep the order without sorting again: after every content newer, and after those as new
+    // that come before it in the collection.
+    const qint64 created = m_entries[position].createdAtMicros;
+    const auto at = std::partition_point(m_newestFirst.begin(), m_newestFirst.end(), [&](qsizetype p) {
+        const qint64 other = m_entries[p].createdAtMicros;
+        return other > created || (other == created && p < position);
+    });
+    m_inOrder = m_inOrder && at - m_newestFirst.begin() == position;
     m_newestFirst.insert(at, position);
 }
 
@@ -167,11 +185,15 @@ std::vector<char> ContentCollection::textMatches(const QString &query)
     return matched;
 }
 
-bool ContentCollection::appendKeepsNewestFirst(const PortableContent &content)
+qsizetype ContentCollection::newestFirstPlace(const PortableContent &content)
 {
     ensureOrder();
-    return m_inOrder
-        && (m_entries.empty() || content.createdAt().toMicrosSinceEpoch() <= m_entries.back().createdAtMicros);
+    if (!m_inOrder)
+        return m_contents.size();
+    const qint64 created = content.createdAt().toMicrosSinceEpoch();
+    const auto at = std::partition_point(
+        m_entries.begin(), m_entries.end(), [created](const Entry &entry) { return entry.createdAtMicros >= created; });
+    return at - m_entries.begin();
 }
 
 void ContentCollection::putNewestFirst()

@@ -66,12 +66,15 @@ public:
     qsizetype indexOf(const QString &id) const { return m_positionOf.value(id, -1); }
 
     void reset(Prepared prepared);
-    void append(PortableContent content);
+    void append(PortableContent content) { insert(size(), std::move(content)); }
+    // Puts the content at that position; the contents from there on move one place up.
+    void insert(qsizetype position, PortableContent content);
     void replace(qsizetype position, PortableContent content);
     void remove(qsizetype position);
 
-    // Whether appending that content leaves the collection in newest-first order.
-    bool appendKeepsNewestFirst(const PortableContent &content);
+    // Where inserting that content keeps the collection in newest-first order: after every
+    // content at least as new. The end when the collection is not in that order.
+    qsizetype newestFirstPlace(const PortableContent &content);
     // Puts the collection itself in newest-first order, as an unfiltered view does.
     void putNewestFirst();
     // Whether filter(state) will put the collection itself in newest-first order first.

@@ -87,9 +87,8 @@ ContentListModel::ContentListModel(const ContentProvider &store, const ContentSe
 {
     connect(&store, &ContentProvider::contentsAboutToBeReset, this, &ContentListModel::beginResetModel);
     connect(&store, &ContentProvider::contentsReset, this, &ContentListModel::endResetModel);
-    connect(&store, &ContentProvider::contentAboutToBeAdded, this, [this] {
-        const int row = rowCount();
-        beginInsertRows({}, row, row);
+    connect(&store, &ContentProvider::contentAboutToBeAdded, this, [this](qsizetype position) {
+        beginInsertRows({}, static_cast<int>(position), static_cast<int>(position));
     });
     connect(&store, &ContentProvider::contentAdded, this, &ContentListModel::endInsertRows);
     connect(&store, &ContentProvider::contentAboutToBeRemoved, this, [this](qsizetype position) {

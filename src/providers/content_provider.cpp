@@ -159,20 +159,16 @@ void ContentProvider::setContents(ContentCollection::Prepared contents)
     collectionChanged(before);
 }
 
-void ContentProvider::appendContent(PortableContent content)
+void ContentProvider::addContent(PortableContent content)
 {
     const qint64 before = m_contents.size();
     const QString id = content.id();
-    if (m_listUnfiltered && !m_contents.appendKeepsNewestFirst(content)) {
-        emit contentsAboutToBeReset();
-        m_contents.append(std::move(content));
-        m_contents.putNewestFirst();
-        emit contentsReset();
-    } else {
-        emit contentAboutToBeAdded();
-        m_contents.append(std::move(content));
-        emit contentAdded(id);
-    }
+    // An unfiltered list keeps the collection itself newest first: the content goes to its place
+    // in that order instead of the end.
+    const qsizetype position = m_listUnfiltered ? m_contents.newestFirstPlace(content) : m_contents.size();
+    emit contentAboutToBeAdded(position);
+    m_contents.insert(position, std::move(content));
+    emit contentAdded(id);
     collectionChanged(before);
 }
 
@@ -309,7 +305,7 @@ void ContentProvider::createContent(const CertificateForm &form)
             try {
                 PortableContent content = created.result();
                 id = content.id();
-                appendContent(std::move(content));
+                addContent(std::move(content));
             } catch (const std::exception &failure) {
                 error = errorText(failure);
                 setError(error);
@@ -333,7 +329,7 @@ QFuture<PortableContent> ContentProvider::createContentDirect(
         [this](QFuture<PortableContent> created) {
             try {
                 PortableContent content = created.result();
-                appendContent(content);
+                addContent(content);
                 setLoading(false);
                 return content;
             } catch (const std::exception &failure) {

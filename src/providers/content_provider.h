@@ -137,7 +137,8 @@ signals:
     // The collection's changes, for the list's models.
     void contentsAboutToBeReset();
     void contentsReset();
-    void contentAboutToBeAdded();
+    // The content is to go to that position; the ones from there on move one place up.
+    void contentAboutToBeAdded(qsizetype position);
     void contentAdded(const QString &id);
     void contentReplaced(const QString &id);
     void contentAboutToBeRemoved(qsizetype position);
@@ -171,7 +172,7 @@ private:
     // Every change of the collection goes through these, so the derived lists never outlive
     // what they were derived from and each change is announced once.
     void setContents(ContentCollection::Prepared contents);
-    void appendContent(PortableContent content);
+    void addContent(PortableContent content);
     void replaceContent(const PortableContent &content);
     void removeContent(const QString &id);
     void collectionChanged(qint64 countBefore);

@@ -50,10 +50,16 @@ void ContentSearchIndex::appendSegment(const Entry &entry, qsizetype position)
     m_positions.push_back(position);
 }
 
-void ContentSearchIndex::append(const Entry &entry)
+void ContentSearchIndex::insert(qsizetype position, const Entry &entry)
 {
-    m_segmentOf.push_back(m_positions.size());
-    appendSegment(entry, static_cast<qsizetype>(m_segmentOf.size() - 1));
+    if (position < static_cast<qsizetype>(m_segmentOf.size())) {
+        for (qsizetype &p : m_positions) {
+            if (p >= position)
+                ++p;
+        }
+    }
+    m_segmentOf.insert(m_segmentOf.begin() + position, m_positions.size());
+    appendSegment(entry, position);
 }
 
 void ContentSearchIndex::kill(qsizetype position)

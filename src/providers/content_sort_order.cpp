@@ -18,8 +18,9 @@ ContentSortOrder::ContentSortOrder(ContentProvider &store, QObject *parent)
         m_positions.clear();
         invalidate();
     });
-    connect(&store, &ContentProvider::contentAdded, this, &ContentSortOrder::invalidate);
-    connect(&store, &ContentProvider::contentReplaced, this, &ContentSortOrder::invalidate);
+    connect(&store, &ContentProvider::contentAboutToBeAdded, this, &ContentSortOrder::insertPosition);
+    connect(&store, &ContentProvider::contentAdded, this, &ContentSortOrder::placeAdded);
+    connect(&store, &ContentProvider::contentReplaced, this, &ContentSortOrder::placeReplaced);
     connect(&store, &ContentProvider::contentAboutToBeRemoved, this, &ContentSortOrder::removePosition);
     connect(&store, &ContentProvider::contentsReordered, this, &ContentSortOrder::movePositions);
 }
@@ -37,6 +38,7 @@ void ContentSortOrder::setSort(ContentSortKey key, Qt::SortOrder order)
 
 void ContentSortOrder::invalidate()
 {
+    m_placing.reset();
     ++m_generation;
     if (!m_running && keepsPositions())
         start();
@@ -45,10 +47,11 @@ void ContentSortOrder::invalidate()
 void ContentSortOrder::start()
 {
     m_startedAt = m_generation;
+    m_sortingLocale = QLocale();
     setRunning(true);
     // The collection's list is shared, not copied: the store replaces records, never edits them.
     m_watcher.setFuture(QtConcurrent::run(
-        [contents = m_store.allContents(), key = m_key, order = m_order, locale = QLocale()] {
+        [contents = m_store.allContents(), key = m_key, order = m_order, locale = m_sortingLocale] {
             const QList<qsizetype> sorted = sortedPositions(contents, key, order, locale);
             return std::vector<int>(sorted.begin(), sorted.end());
         }));
@@ -66,6 +69,7 @@ void ContentSortOrder::landed()
         return;
     }
     m_positions = m_watcher.result();
+    m_placing.emplace(m_key, m_order, m_sortingLocale);
     setRunning(false);
     emit orderChanged();
 }
@@ -76,6 +80,47 @@ void ContentSortOrder::setRunning(bool running)
         return;
     m_running = running;
     emit sortingChanged();
+}
+
+void ContentSortOrder::insertPosition(qsizetype position)
+{
+    for (int &p : m_positions) {
+        if (p >= position)
+            ++p;
+    }
+}
+
+void ContentSortOrder::placeAdded(const QString &id)
+{
+    if (!m_placing) {
+        invalidate();
+        return;
+    }
+    // Found by id: filtering on the way here may have moved it.
+    place(m_store.collection().indexOf(id));
+}
+
+void ContentSortOrder::placeReplaced(const QString &id)
+{
+    if (!m_placing) {
+        invalidate();
+        return;
+    }
+    const qsizetype position = m_store.collection().indexOf(id);
+    std::erase(m_positions, static_cast<int>(position));
+    place(position);
+}
+
+void ContentSortOrder::place(qsizetype position)
+{
+    const ContentCollection &collection = m_store.collection();
+    const ContentOrder &order = *m_placing;
+    const ContentOrder::Item placed = order.item(collection.at(position), position);
+    // Only the certificates probed get a collation key: log2(n) of them.
+    const auto at = std::partition_point(m_positions.begin(), m_positions.end(),
+        [&](int p) { return order.before(order.item(collection.at(p), p), placed); });
+    m_positions.insert(at, static_cast<int>(position));
+    emit orderChanged();
 }
 
 void ContentSortOrder::removePosition(qsizetype position)

@@ -3,9 +3,11 @@
 #include "models/content_order.h"
 
 #include <QFutureWatcher>
+#include <QLocale>
 #include <QList>
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 namespace vexo {
@@ -15,10 +17,12 @@ class ContentProvider;
 // The order the list shows the store's certificates in, by one key. The creation time needs
 // nothing kept: the collection knows its newest-first order. Any other key keeps the whole
 // collection's order as one array of positions, computed on a pool thread with the command
-// line's rule (sortedPositions), so that a keystroke only picks the accepted positions out of it
-// and a sort never freezes the window. Until a new order lands, the previous one stays in use:
-// removals and reorderings of the store are applied to it at once, certificates it does not know
-// yet follow the ones it does, newest first.
+// line's rule (ContentOrder), so that a keystroke only picks the accepted positions out of it
+// and a sort never freezes the window. Once an order is in place, a created or replaced
+// certificate is put into it with a binary search by the same rule, in the language the order
+// was computed in, instead of sorting the whole store again. Until a new order lands, the
+// previous one stays in use: removals, insertions and reorderings of the store are applied to it
+// at once, certificates it does not know yet follow the ones it does, newest first.
 class ContentSortOrder : public QObject {
     Q_OBJECT
 
@@ -35,7 +39,7 @@ public:
     QList<qsizetype> arrange(QList<qsizetype> newestFirst) const;
 
 signals:
-    // A newly computed order is in place.
+    // A newly computed order is in place, or a certificate was put into the one in place.
     void orderChanged();
     void sortingChanged();
 
@@ -46,13 +50,20 @@ private:
     void start();
     void landed();
     void setRunning(bool running);
+    void insertPosition(qsizetype position);
     void removePosition(qsizetype position);
     void movePositions(const std::vector<qsizetype> &newPositionOf);
+    void placeAdded(const QString &id);
+    void placeReplaced(const QString &id);
+    void place(qsizetype position);
 
     ContentProvider &m_store;
     ContentSortKey m_key = ContentSortKey::Created;
     Qt::SortOrder m_order = Qt::DescendingOrder;
     std::vector<int> m_positions; // collection positions in display order; may lack the newest
+    // The rule of the order in place, once it is complete; nothing while one is being computed.
+    std::optional<ContentOrder> m_placing;
+    QLocale m_sortingLocale; // the language of the order being computed
     QFutureWatcher<std::vector<int>> m_watcher;
     quint64 m_generation = 0; // counts the changes that make a running computation stale
     quint64 m_startedAt = 0;

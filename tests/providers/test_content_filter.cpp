@@ -155,12 +155,13 @@ TEST(ContentFilter, SearchAgreesWithThePlainRuleOnAwkwardTexts)
     EXPECT_EQ(filtered(collection, state), (QStringList { "Renamed cd", "شهادة تخرج", "ab" }));
 }
 
-// The search index kept up to date through appends, replacements, removals and reorders (enough
-// of them to lay it out anew) finds what an index made at once finds.
+// The search index, the id look-up and the newest-first order kept up to date through appends,
+// insertions, replacements, removals and reorders (enough of them to lay the index out anew) find
+// what a collection made at once finds.
 TEST(ContentFilter, SearchAfterManyChangesAgreesWithAFreshCollection)
 {
     ContentCollection collection = sampleCollection();
-    const QStringList queries { "a", "history", "cd", "new 1", "renamed", "dd44", "z5-cert" };
+    const QStringList queries { "a", "history", "cd", "new 1", "put", "renamed", "dd44", "z5-cert" };
     const auto agrees = [&collection, &queries](const char *step) {
         ContentCollection fresh;
         fresh.reset(ContentCollection::Prepared(collection.contents()));
@@ -169,10 +170,15 @@ TEST(ContentFilter, SearchAfterManyChangesAgreesWithAFreshCollection)
             state.searchQuery = query;
             EXPECT_EQ(filtered(collection, state), filtered(fresh, state)) << step << ": " << query.toStdString();
         }
+        for (qsizetype position = 0; position < collection.size(); ++position)
+            EXPECT_EQ(collection.indexOf(collection.at(position).id()), position) << step;
     };
     for (int i = 0; i < 16; ++i) {
         collection.append(makeContent({ QStringLiteral("New %1 cd").arg(i), at(10 + i) }));
         agrees("append");
+        // Created at the same minute as an appended one: ties keep the collection's order.
+        collection.insert((i * 3) % (collection.size() + 1), makeContent({ QStringLiteral("Put %1").arg(i), at(10 + i / 2) }));
+        agrees("insert");
         const qsizetype renamed = (i * 5) % collection.size();
         PortableContent::Fields fields = collection.at(renamed).fields();
         fields.name = QStringLiteral("Renamed %1").arg(i);

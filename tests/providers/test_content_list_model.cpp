@@ -105,9 +105,13 @@ TEST_F(ListModelTest, RowsFollowTheStoreChangeByChange)
     EXPECT_EQ(pageChanged.at(0).at(0).toModelIndex().row(), 1) << "the page maps it to its own row";
     EXPECT_EQ(shown(1, ContentListModel::SelectedRole), true);
 
+    QSignalSpy inserted(&m_list->source, &QAbstractItemModel::rowsInserted);
     m_provider->createContentDirect("New", "d", {}, certificateData("New"));
     ASSERT_TRUE(idle());
-    EXPECT_EQ(sourceSignals()[2], 1) << "the newest goes first: the unfiltered source resets";
+    EXPECT_EQ(sourceSignals(), (std::array<qsizetype, 5> { 1, 0, 0, 0, 0 }))
+        << "the unfiltered source is kept newest first: one row inserted, nothing moved";
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0) << "the newest goes first";
     EXPECT_EQ(shown(0, ContentListModel::NameRole), "New") << "newest first";
     // What the table shows, read from the certificate data.
     EXPECT_EQ(shown(0, ContentListModel::CertificateTypeRole), "degree");

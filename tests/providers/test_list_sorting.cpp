@@ -1,10 +1,12 @@
 #include "content_list.h"
+#include "models/content_order.h"
 #include "list_preferences.h"
 #include "preference_store.h"
 #include "provider_test_support.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,85 @@ TEST_F(ListSortingTest, SearchAndStoreChangesKeepTheOrderWithoutSortingAgain)
     ASSERT_TRUE(processEventsUntil([this] { return m_list->filter.rowCount() == 5; }));
     ASSERT_TRUE(sorted());
     EXPECT_EQ(shown(), (QStringList { "Çağla", "Deniz", "Şule", "Zeynep", "سارة" }));
+}
+
+// Creations and replacements while sorted take their place in the kept order, by the rule and in
+// the language the order was computed in: the list shows what sorting the whole collection again
+// would give, without sorting again.
+TEST_F(ListSortingTest, ChangedCertificatesTakeTheirPlaceWithoutSortingAgain)
+{
+    const struct {
+        const char *key;
+        Qt::SortOrder order;
+        const char *lowest;
+        const char *highest;
+    } cases[] = {
+        { "name", Qt::AscendingOrder, "0", "يييي" },
+        { "name", Qt::DescendingOrder, "0", "يييي" },
+        { "recipient", Qt::AscendingOrder, "0", "يييي" },
+        { "recipient", Qt::DescendingOrder, "0", "يييي" },
+        { "date", Qt::AscendingOrder, "0001-01-01", "9999-12-31" },
+        { "date", Qt::DescendingOrder, "0001-01-01", "9999-12-31" },
+    };
+    const QLocale english(QStringLiteral("en"));
+    const auto shownIds = [this] {
+        QStringList ids;
+        for (int row = 0; row < m_list->filter.rowCount(); ++row)
+            ids.append(m_list->filter.index(row, 0).data(ContentListModel::ContentIdRole).toString());
+        return ids;
+    };
+    const auto resortedIds = [this, &english](const QString &key, Qt::SortOrder order) {
+        const QList<PortableContent> contents = m_provider->allContents();
+        QStringList ids;
+        for (const qsizetype position : sortedPositions(contents, *contentSortKeyFromName(key), order, english))
+            ids.append(contents.at(position).id());
+        return ids;
+    };
+    int created = 0;
+    for (const auto &c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        QLocale::setDefault(english);
+        m_list->filter.setSortKey(key == QLatin1String("date") ? "name" : "date");
+        ASSERT_TRUE(sorted());
+        m_list->filter.setSortKey(key);
+        m_list->filter.setSortOrder(c.order);
+        ASSERT_TRUE(sorted());
+        // Ç is a letter of its own after C in Turkish, an accented C in English.
+        QLocale::setDefault(QLocale(QStringLiteral("tr")));
+        QSignalSpy sorting(&m_list->filter, &ContentFilterModel::sortingChanged);
+        const auto agrees = [&](const char *step) {
+            EXPECT_EQ(shownIds(), resortedIds(key, c.order)) << c.key << ' ' << c.order << ": " << step;
+        };
+
+        // The key of "Cem" (name, recipient, date): equal keys put the newest first.
+        QFuture<PortableContent> tie = m_provider->createContentDirect(QStringLiteral("Cem"), {}, {},
+            Json { { "type", "degree" }, { "recipient", "ali" }, { "issuer", "ABC" }, { "description", "BSc" },
+                { "date", "2023-12-31" } });
+        ASSERT_TRUE(waitForFuture(tie));
+        agrees("a tie");
+        const QString name = QStringLiteral("Çaka %1").arg(++created);
+        QFuture<PortableContent> accented = m_provider->createContentDirect(name, {}, {},
+            Json { { "type", "degree" }, { "recipient", name.toStdString() }, { "issuer", "ABC" },
+                { "description", "BSc" }, { "date", "2024-03-01" } });
+        ASSERT_TRUE(waitForFuture(accented));
+        agrees("in the order's language");
+
+        // The first moves to the end.
+        const QString firstId = shownIds().first();
+        PortableContent::Fields fields = m_provider->contentById(firstId)->fields();
+        const char *last = c.order == Qt::AscendingOrder ? c.highest : c.lowest;
+        if (key == QLatin1String("name"))
+            fields.name = QString::fromUtf8(last);
+        else
+            fields.standardData[c.key] = last;
+        ASSERT_TRUE(waitForFuture(m_provider->updateCertificate(PortableContent(std::move(fields)))));
+        EXPECT_EQ(shownIds().last(), firstId) << c.key << ' ' << c.order;
+        agrees("first to last");
+
+        m_provider->updateContentTags(shownIds().at(2), { QStringLiteral("edited") });
+        agrees("a tag edit");
+        EXPECT_EQ(sorting.count(), 0) << c.key << ' ' << c.order;
+    }
 }
 
 TEST_F(ListSortingTest, ASortChangeShowsTheFirstPage)
