@@ -1,7 +1,8 @@
 // Ordering 100,000 certificates as the list does when the user picks a sort: by name and by
 // recipient through the language's collation (one collation key per certificate), by certificate
 // date and by creation time; against a sort that asks the collator at every comparison and a
-// plain code-unit sort, both measured in the same run.
+// plain code-unit sort, both measured in the same run. Also one certificate placed into the
+// order of the others, as after a create, against the whole sort.
 
 #include "models/content_order.h"
 #include "recording_reporter.h"
@@ -61,6 +62,27 @@ BENCHMARK(BM_Sort)
     ->ArgName("key")
     ->Unit(benchmark::kMillisecond);
 
+// One certificate put into the kept order of the others by a binary search, as the list does after
+// a create: a collation key for each certificate probed only.
+void BM_PlaceOne(benchmark::State &state)
+{
+    const auto key = static_cast<ContentSortKey>(state.range(0));
+    const ContentOrder order(key, defaultSortOrder(key), QLocale(QStringLiteral("tr_TR")));
+    const QList<PortableContent> &contents = certificates();
+    const qsizetype placedAt = contents.size() / 2;
+    QList<qsizetype> others = sortedPositions(contents, key, defaultSortOrder(key), QLocale(QStringLiteral("tr_TR")));
+    others.removeOne(placedAt);
+    for (auto _ : state) {
+        const ContentOrder::Item placed = order.item(contents[placedAt], placedAt);
+        benchmark::DoNotOptimize(std::partition_point(others.begin(), others.end(),
+            [&](qsizetype p) { return order.before(order.item(contents[p], p), placed); }));
+    }
+}
+BENCHMARK(BM_PlaceOne)
+    ->ArgsProduct({ { int(ContentSortKey::Name), int(ContentSortKey::Date), int(ContentSortKey::Recipient) } })
+    ->ArgName("key")
+    ->Unit(benchmark::kMicrosecond);
+
 // Reference: the collator asked at every comparison.
 void BM_SortComparingThroughTheCollator(benchmark::State &state)
 {
@@ -103,6 +125,8 @@ void printRatios(const vexo::bench::RecordingReporter &times)
             std::printf("; collator at each comparison %.1f ms = %.1f x slower", collator, collator / sort);
         if (codeUnits > 0)
             std::printf("; code-unit sort %.1f ms = %.2f x", codeUnits, sort / codeUnits);
+        if (const double place = times.time("BM_PlaceOne/key:" + std::to_string(key)); place > 0)
+            std::printf("; one certificate placed instead %.1f us = 1/%.0f of the sort", place, sort * 1000 / place);
         std::printf("\n");
     }
 }
