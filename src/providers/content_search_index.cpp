@@ -52,6 +52,7 @@ void ContentSearchIndex::appendSegment(const Entry &entry, qsizetype position)
 
 void ContentSearchIndex::insert(qsizetype position, const Entry &entry)
 {
+    // An append, as a load makes for every content, moves nothing: no pass over the segments.
     if (position < static_cast<qsizetype>(m_segmentOf.size())) {
         for (qsizetype &p : m_positions) {
             if (p >= position)
