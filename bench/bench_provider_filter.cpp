@@ -4,7 +4,8 @@
 // each sort key active, against the keystroke in the default order; a change of the sort key,
 // until the new order is in place, against sorting the same contents on the spot; one create or
 // tag edit while sorted by name, until the order is in place, against the same change in
-// creation order and against the full sort by name; and the
+// creation order and against the full sort by name; the window thread's processor time of such a
+// change against recomputing the filter menus over the whole collection; and the
 // start-up with 50,000 stored contents, where construction must return long before the load has
 // finished.
 
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -32,6 +34,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 using namespace vexo;
 
@@ -240,9 +244,19 @@ BENCHMARK(BM_SortOnTheSpot)
 
 const char *const changeNames[] = { "create", "tag edit" };
 
+// The processor time the calling thread has used: the window's own work, without the waits for
+// the store and pool threads.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // One certificate created, or the tags of one edited, while the list is sorted by a key: from
 // the call until the store has it and the list's order is in place again. A tag edit changes the
-// list before the call returns; ui_ms is that part, spent on the window's thread.
+// list before the call returns; ui_ms is that part, spent on the window's thread. ui_cpu_ms is
+// all the processor time the window's thread spends on the change.
 void BM_ChangeWhileSorted(benchmark::State &state)
 {
     LoadedList &loaded = listWith(static_cast<int>(state.range(0)));
@@ -252,8 +266,10 @@ void BM_ChangeWhileSorted(benchmark::State &state)
     const bool create = state.range(2) == 0;
     int turn = 0;
     double uiMs = 0;
+    double uiCpuMs = 0;
     for (auto _ : state) {
         ++turn;
+        const double cpuStart = threadCpuMs();
         if (create) {
             const QString recipient = QStringLiteral("Recipient new %1").arg(turn);
             provider.createContentDirect(recipient, {}, {},
@@ -268,9 +284,11 @@ void BM_ChangeWhileSorted(benchmark::State &state)
         while (provider.isLoading() || list.filter.isSorting())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         readPage(list.pages);
+        uiCpuMs += threadCpuMs() - cpuStart;
     }
     if (!create)
         state.counters["ui_ms"] = uiMs / static_cast<double>(state.iterations());
+    state.counters["ui_cpu_ms"] = uiCpuMs / static_cast<double>(state.iterations());
     sortBy(list, sortKeys[0]);
 }
 BENCHMARK(BM_ChangeWhileSorted)
@@ -278,6 +296,30 @@ BENCHMARK(BM_ChangeWhileSorted)
     ->ArgNames({ "contents", "key", "change" })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Reference: the filter menus (sorted distinct tags and standards) computed over the whole
+// collection, as a change once did on the window's thread to learn whether they had changed.
+void BM_FilterMenusRecomputed(benchmark::State &state)
+{
+    const ContentCollection &collection = listWith(static_cast<int>(state.range(0))).provider->collection();
+    const auto sortedDistinct = [](const QSet<QString> &values) {
+        QStringList list(values.begin(), values.end());
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    for (auto _ : state) {
+        QSet<QString> tags;
+        QSet<QString> standards;
+        for (qsizetype position = 0; position < collection.size(); ++position) {
+            for (const QString &tag : collection.tagsAt(position))
+                tags.insert(tag);
+            standards.insert(collection.at(position).standardName());
+        }
+        benchmark::DoNotOptimize(sortedDistinct(tags));
+        benchmark::DoNotOptimize(sortedDistinct(standards));
+    }
+}
+BENCHMARK(BM_FilterMenusRecomputed)->Arg(100'000)->ArgName("contents")->Unit(benchmark::kMillisecond);
 
 // Construction against the whole start-up load, 50,000 stored contents.
 void BM_StartUp(benchmark::State &state)
@@ -343,6 +385,19 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         if (resort > 0)
             std::printf("; a full sort by name %.0f ms", resort);
         std::printf("\n");
+    }
+    const double menus = times.time("BM_FilterMenusRecomputed/contents:100000");
+    for (int change = 0; change < 2; ++change) {
+        for (int key = 0; key < 2; ++key) {
+            const std::string name = "BM_ChangeWhileSorted/contents:100000/key:" + std::to_string(key)
+                + "/change:" + std::to_string(change) + "/real_time";
+            const double cpu = times.counter(name, "ui_cpu_ms");
+            if (cpu <= 0 || menus <= 0)
+                continue;
+            std::printf("%s at 100k sorted by %s: %.2f ms of the window thread's processor time = %.2f x "
+                        "recomputing the filter menus over the whole collection (%.2f ms)\n",
+                changeNames[change], sortKeys[key].toUtf8().constData(), cpu, cpu / menus, menus);
+        }
     }
 }
 
