@@ -10,16 +10,19 @@
 
 namespace vexo {
 
-namespace {
-
-QStringList sortedDistinct(const QSet<QString> &values)
+void ContentCollection::MenuCounts::add(const QStringList &contentTags, const QString &standard)
 {
-    QStringList list(values.begin(), values.end());
-    std::sort(list.begin(), list.end()); // QString's operator< compares UTF-16 code units
-    return list;
+    for (const QString &tag : contentTags)
+        tags.add(tag);
+    standards.add(standard);
 }
 
-} // namespace
+void ContentCollection::MenuCounts::remove(const QStringList &contentTags, const QString &standard)
+{
+    for (const QString &tag : contentTags)
+        tags.remove(tag);
+    standards.remove(standard);
+}
 
 ContentCollection::Entry ContentCollection::makeEntry(
     const PortableContent &content, ContentSearchIndex::Entry &search)
@@ -47,6 +50,7 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
         m_index.append(search);
         QStringList &tags = m_entries.back().tags;
         tags = *tagLists.insert(tags);
+        m_menuCounts.add(tags, content.standardName());
     }
     m_newestFirst = newestFirstOrder(m_entries);
     m_positionOf = positionsById(m_contents);
@@ -81,6 +85,8 @@ void ContentCollection::reset(Prepared prepared)
     m_inOrder = std::is_sorted(m_newestFirst.begin(), m_newestFirst.end());
     m_orderValid = true;
     m_positionOf = std::move(prepared.m_positionOf);
+    m_menuCounts.tags.replaceWith(std::move(prepared.m_menuCounts.tags));
+    m_menuCounts.standards.replaceWith(std::move(prepared.m_menuCounts.standards));
 }
 
 void ContentCollection::insert(qsizetype position, PortableContent content)
@@ -89,6 +95,7 @@ void ContentCollection::insert(qsizetype position, PortableContent content)
     ContentSearchIndex::Entry search;
     m_entries.insert(m_entries.begin() + position, makeEntry(content, search));
     m_index.insert(position, search);
+    m_menuCounts.add(m_entries[position].tags, content.standardName());
     const QString id = content.id();
     m_contents.insert(position, std::move(content));
     if (!atEnd) {
@@ -126,6 +133,10 @@ void ContentCollection::replace(qsizetype position, PortableContent content)
     Entry entry = makeEntry(content, search);
     if (entry.createdAtMicros != m_entries[position].createdAtMicros)
         m_orderValid = false;
+    // Counted in before the old values are counted out, so that a value both carry never
+    // disappears on the way.
+    m_menuCounts.add(entry.tags, content.standardName());
+    m_menuCounts.remove(m_entries[position].tags, m_contents.at(position).standardName());
     m_entries[position] = std::move(entry);
     m_contents[position] = std::move(content);
     m_index.replace(position, search);
@@ -133,6 +144,7 @@ void ContentCollection::replace(qsizetype position, PortableContent content)
 
 void ContentCollection::remove(qsizetype position)
 {
+    m_menuCounts.remove(m_entries[position].tags, m_contents.at(position).standardName());
     m_contents.removeAt(position);
     m_entries.erase(m_entries.begin() + position);
     m_index.remove(position);
@@ -254,24 +266,6 @@ QList<qsizetype> ContentCollection::filter(const ContentFilterState &state, std:
         kept.append(position);
     }
     return kept;
-}
-
-QStringList ContentCollection::availableTags() const
-{
-    QSet<QString> tags;
-    for (const Entry &entry : m_entries) {
-        for (const QString &tag : entry.tags)
-            tags.insert(tag);
-    }
-    return sortedDistinct(tags);
-}
-
-QStringList ContentCollection::availableStandards() const
-{
-    QSet<QString> standards;
-    for (const PortableContent &content : m_contents)
-        standards.insert(content.standardName());
-    return sortedDistinct(standards);
 }
 
 } // namespace vexo

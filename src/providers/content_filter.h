@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content_search_index.h"
+#include "value_counts.h"
 #include "models/content_tags.h"
 #include "models/portable_content.h"
 
@@ -41,6 +42,14 @@ class ContentCollection {
         qint64 createdAtMicros = 0;
     };
 
+    // The values the filter menus offer, counted over the contents.
+    struct MenuCounts {
+        ValueCounts tags;
+        ValueCounts standards;
+        void add(const QStringList &contentTags, const QString &standard);
+        void remove(const QStringList &contentTags, const QString &standard);
+    };
+
 public:
     // Contents with their search data made ready, on any thread (the store thread does it for
     // whole lists, so the window's thread only takes them over).
@@ -55,6 +64,7 @@ public:
         ContentSearchIndex m_index;
         std::vector<qsizetype> m_newestFirst;
         QHash<QString, qsizetype> m_positionOf;
+        MenuCounts m_menuCounts;
     };
 
     const QList<PortableContent> &contents() const { return m_contents; }
@@ -86,8 +96,12 @@ public:
     QList<qsizetype> filter(const ContentFilterState &state, std::vector<qsizetype> *newPositionOf = nullptr);
 
     // Distinct tags and standard names of the whole collection, sorted by UTF-16 code units.
-    QStringList availableTags() const;
-    QStringList availableStandards() const;
+    // Kept as counts, so that reading them does not go over the collection.
+    QStringList availableTags() const { return m_menuCounts.tags.values(); }
+    QStringList availableStandards() const { return m_menuCounts.standards.values(); }
+    // Move exactly when the list of the same name changes.
+    quint64 availableTagsRevision() const { return m_menuCounts.tags.revision(); }
+    quint64 availableStandardsRevision() const { return m_menuCounts.standards.revision(); }
 
 private:
     // The entry of a content; search receives its texts for the search index.
@@ -105,6 +119,7 @@ private:
     bool m_orderValid = true;
     bool m_inOrder = true; // m_newestFirst is 0, 1, 2, ...
     QHash<QString, qsizetype> m_positionOf;
+    MenuCounts m_menuCounts;
 };
 
 } // namespace vexo

@@ -139,12 +139,12 @@ void ContentProvider::collectionChanged(qint64 countBefore)
 {
     if (m_contents.size() != countBefore)
         emit contentCountChanged();
-    // Announced only when they differ: a keystroke-sized edit must not re-evaluate the filter menus.
-    const std::optional<QStringList> tags = std::exchange(m_availableTags, std::nullopt);
-    const std::optional<QStringList> standards = std::exchange(m_availableStandards, std::nullopt);
-    if (availableTags() != tags)
+    // Announced only when a value appears or disappears: a keystroke-sized edit must not
+    // re-evaluate the filter menus.
+    const auto moved = [](quint64 &seen, quint64 now) { return std::exchange(seen, now) != now; };
+    if (moved(m_tagsRevision, m_contents.availableTagsRevision()))
         emit availableTagsChanged();
-    if (availableStandards() != standards)
+    if (moved(m_standardsRevision, m_contents.availableStandardsRevision()))
         emit availableStandardsChanged();
 }
 
@@ -270,20 +270,6 @@ QStringList ContentProvider::commonTags(const QStringList &ids) const
             common->removeIf([&tags](const QString &tag) { return !tags.contains(tag); });
     }
     return common.value_or(QStringList());
-}
-
-QStringList ContentProvider::availableTags() const
-{
-    if (!m_availableTags)
-        m_availableTags = m_contents.availableTags();
-    return *m_availableTags;
-}
-
-QStringList ContentProvider::availableStandards() const
-{
-    if (!m_availableStandards)
-        m_availableStandards = m_contents.availableStandards();
-    return *m_availableStandards;
 }
 
 // --- single certificates ---------------------------------------------------------------------

@@ -68,8 +68,8 @@ public:
     Q_INVOKABLE QStringList certificateTags(const QString &id) const;
     // The tags every one of those certificates carries, in the first one's order.
     Q_INVOKABLE QStringList commonTags(const QStringList &ids) const;
-    QStringList availableTags() const;
-    QStringList availableStandards() const;
+    QStringList availableTags() const { return m_contents.availableTags(); }
+    QStringList availableStandards() const { return m_contents.availableStandards(); }
     // The positions of the certificates that pass the filter, newest first (see ContentCollection).
     QList<qsizetype> filter(const ContentFilterState &state);
     // While the list is shown unfiltered, the collection is kept newest first as it changes, so
@@ -169,8 +169,7 @@ private:
     void setError(const QString &text);
     void clearSelectedContentIf(const QString &id);
     void setSelectedContent(std::optional<PortableContent> content, std::optional<QStringList> files);
-    // Every change of the collection goes through these, so the derived lists never outlive
-    // what they were derived from and each change is announced once.
+    // Every change of the collection goes through these, so that each change is announced once.
     void setContents(ContentCollection::Prepared contents);
     void addContent(PortableContent content);
     void replaceContent(const PortableContent &content);
@@ -189,9 +188,9 @@ private:
     int m_busyCount = 0;
     QString m_lastError;
 
-    // Derived lists, dropped at every change of the collection.
-    mutable std::optional<QStringList> m_availableTags;
-    mutable std::optional<QStringList> m_availableStandards;
+    // The revisions of the filter menus last announced.
+    quint64 m_tagsRevision = 0;
+    quint64 m_standardsRevision = 0;
 };
 
 } // namespace vexo

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+
 using namespace vexo;
 using vexo::testing::ContentSeed;
 using vexo::testing::makeContent;
@@ -242,4 +247,69 @@ TEST(ContentFilter, AvailableTagsAndStandardsSortByCodeUnits)
     }));
     EXPECT_EQ(collection.availableTags(), (QStringList { "C", "a", "b" }));
     EXPECT_EQ(collection.availableStandards(), (QStringList { "Other", "Z5-CERT-HASH" }));
+}
+
+// The menus kept as counts through single changes equal the menus computed afresh from the
+// contents, and their revisions move exactly when a list changes.
+TEST(ContentFilter, AvailableTagsAndStandardsFollowSingleChanges)
+{
+    const auto withTags = [](const char *name, Json tags, QString standard = QStringLiteral("Z5-CERT-HASH")) {
+        return makeContent({ QString::fromUtf8(name), at(1), Json { { "tags", std::move(tags) } }, {}, {}, standard });
+    };
+    const auto sortedDistinct = [](const QSet<QString> &values) {
+        QStringList list(values.begin(), values.end());
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    ContentCollection collection;
+    collection.reset(ContentCollection::Prepared({ withTags("one", "a,b"), withTags("two", Json::array({ "a" })) }));
+    const auto position = [&collection](const char *name) {
+        const QStringList all = names(collection.contents());
+        return all.indexOf(QString::fromUtf8(name));
+    };
+    const auto retag = [&](const char *name, Json tags, QString standard = QStringLiteral("Z5-CERT-HASH")) {
+        const qsizetype at = position(name);
+        PortableContent::Fields fields = collection.at(at).fields();
+        fields.standardData = Json { { "tags", std::move(tags) } };
+        fields.standardName = std::move(standard);
+        collection.replace(at, PortableContent(fields));
+    };
+    const struct {
+        const char *label;
+        std::function<void()> change;
+        bool tagsChange;
+        bool standardsChange;
+    } changes[] = {
+        { "a new tag", [&] { collection.append(withTags("three", "c")); }, true, false },
+        { "only tags already offered", [&] { collection.insert(0, withTags("four", "b,a")); }, false, false },
+        { "the same tags in another order", [&] { retag("one", "b,a"); }, false, false },
+        { "a tag carried twice, and an empty one", [&] { retag("two", Json::array({ "d", "d", "" })); }, true, false },
+        { "one of the twice-carried tags dropped", [&] { retag("two", Json::array({ "d", "" })); }, false, false },
+        { "the last holder of a tag removed", [&] { collection.remove(position("three")); }, true, false },
+        { "a standard appears", [&] { collection.append(withTags("five", "a", QStringLiteral("Other"))); }, false, true },
+        { "the same values moved between holders", [&] { retag("four", "d"); retag("two", Json::array({ "a", "b", "" })); },
+            false, false },
+        { "a standard disappears", [&] { retag("five", "a"); }, false, true },
+        { "reset to the same values", [&] { collection.reset(ContentCollection::Prepared(collection.contents())); },
+            false, false },
+        { "reset to other values", [&] { collection.reset(ContentCollection::Prepared({ withTags("six", "z") })); },
+            true, false },
+        { "reset to nothing", [&] { collection.reset(ContentCollection::Prepared()); }, true, true },
+    };
+    for (const auto &c : changes) {
+        const quint64 tagsRevision = collection.availableTagsRevision();
+        const quint64 standardsRevision = collection.availableStandardsRevision();
+        c.change();
+        QSet<QString> tags;
+        QSet<QString> standards;
+        for (const PortableContent &content : collection.contents()) {
+            for (const QString &tag : certificateTags(content.standardData()))
+                tags.insert(tag);
+            standards.insert(content.standardName());
+        }
+        EXPECT_EQ(collection.availableTags(), sortedDistinct(tags)) << c.label;
+        EXPECT_EQ(collection.availableStandards(), sortedDistinct(standards)) << c.label;
+        EXPECT_EQ(collection.availableTagsRevision() != tagsRevision, c.tagsChange) << c.label;
+        EXPECT_EQ(collection.availableStandardsRevision() != standardsRevision, c.standardsChange) << c.label;
+    }
 }

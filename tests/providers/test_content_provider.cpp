@@ -125,7 +125,8 @@ TEST_F(ProviderTest, ConstructionStartsTheLoadWithoutWaitingForIt)
     EXPECT_EQ(provider.contentCount(), 0) << "the first frame shows an empty list";
 
     ASSERT_TRUE(processEventsUntil([&] { return !provider.isLoading(); }));
-    EXPECT_EQ(spy.take(), (QStringList { "availableStandards", "availableTags", "contentCount", "loading" }));
+    EXPECT_EQ(spy.take(), (QStringList { "availableStandards", "contentCount", "loading" }))
+        << "the stored certificates carry no tags";
     ContentList list(provider);
     EXPECT_EQ(list.pages.index(0, 0).data(ContentListModel::NameRole), "Item 3");
 }
@@ -385,6 +386,40 @@ TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
     EXPECT_EQ(provider.contentCount(), 0);
     EXPECT_FALSE(provider.selectedContent());
     EXPECT_FALSE(QFile::exists(m_store.metadataPath(stored.id())));
+}
+
+// The filter menus are announced when a value appears in or disappears from them, and only then.
+TEST_F(ProviderTest, FilterMenusAnnouncedWhenAValueAppearsOrDisappears)
+{
+    const QString first = createStored(m_store, QStringLiteral("First"), certificateData("Jane")).id();
+    const QString second = createStored(m_store, QStringLiteral("Second"), certificateData("Joe")).id();
+    ContentProvider &provider = load();
+    const auto menuNotifications = [this] {
+        return notifications().filter(QStringLiteral("available"));
+    };
+    const struct {
+        const char *label;
+        std::function<void()> change;
+        QStringList tags;
+        QStringList announced;
+    } changes[] = {
+        { "a first tag", [&] { provider.updateContentTags(first, { "a" }); }, { "a" }, { "availableTags" } },
+        { "a tag another holds", [&] { provider.updateContentTags(second, { "a" }); }, { "a" }, {} },
+        { "a new tag, the old one still held", [&] { provider.updateContentTags(first, { "b" }); }, { "a", "b" },
+            { "availableTags" } },
+        { "the last holder of a tag", [&] { provider.updateContentTags(second, { "b" }); }, { "b" },
+            { "availableTags" } },
+        { "a reload of the same store", [&] { provider.refresh(); }, { "b" }, {} },
+        { "one of two holders deleted", [&] { provider.deleteContent(first); }, { "b" }, {} },
+        { "the last certificate deleted", [&] { provider.deleteContent(second); }, {},
+            { "availableStandards", "availableTags" } },
+    };
+    for (const auto &c : changes) {
+        c.change();
+        ASSERT_TRUE(idle()) << c.label;
+        EXPECT_EQ(menuNotifications(), c.announced) << c.label;
+        EXPECT_EQ(provider.availableTags(), c.tags) << c.label;
+    }
 }
 
 TEST_F(ProviderTest, StoreCallsRunInCallOrderAndFinishBeforeShutdown)
