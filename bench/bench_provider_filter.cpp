@@ -2,8 +2,8 @@
 // contents (set the query, then read the page, the total and the page count, as a list rebuild
 // does), against the plain recompute-at-every-read filter as reference; the same keystroke with
 // each sort key active, against the keystroke in the default order; a change of the sort key,
-// until the new order is in place, against sorting the same contents on the spot; one create or
-// tag edit while sorted by name, until the order is in place, against the same change in
+// until the new order is in place, against sorting the same contents on the spot; one create,
+// tag edit or delete while sorted by name, until the order is in place, against the same change in
 // creation order and against the full sort by name; the window thread's processor time of such a
 // change against recomputing the filter menus over the whole collection; and the
 // start-up with 50,000 stored contents, where construction must return long before the load has
@@ -242,7 +242,7 @@ BENCHMARK(BM_SortOnTheSpot)
     ->ArgNames({ "contents", "key" })
     ->Unit(benchmark::kMillisecond);
 
-const char *const changeNames[] = { "create", "tag edit" };
+const char *const changeNames[] = { "create", "tag edit", "delete" };
 
 // The processor time the calling thread has used: the window's own work, without the waits for
 // the store and pool threads.
@@ -253,7 +253,7 @@ double threadCpuMs()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// One certificate created, or the tags of one edited, while the list is sorted by a key: from
+// One certificate created, the tags of one edited, or one deleted, while the list is sorted by a key: from
 // the call until the store has it and the list's order is in place again. A tag edit changes the
 // list before the call returns; ui_ms is that part, spent on the window's thread. ui_cpu_ms is
 // all the processor time the window's thread spends on the change.
@@ -263,18 +263,20 @@ void BM_ChangeWhileSorted(benchmark::State &state)
     ContentList &list = *loaded.list;
     ContentProvider &provider = *loaded.provider;
     sortBy(list, sortKeys[state.range(1)]);
-    const bool create = state.range(2) == 0;
+    const int change = static_cast<int>(state.range(2));
     int turn = 0;
     double uiMs = 0;
     double uiCpuMs = 0;
     for (auto _ : state) {
         ++turn;
         const double cpuStart = threadCpuMs();
-        if (create) {
+        if (change == 0) {
             const QString recipient = QStringLiteral("Recipient new %1").arg(turn);
             provider.createContentDirect(recipient, {}, {},
                 Json { { "type", "completion" }, { "recipient", recipient.toStdString() },
                     { "issuer", "Institute of Examples" }, { "description", "Course" }, { "date", "2024-06-15" } });
+        } else if (change == 2) {
+            provider.deleteContent(provider.collection().at((turn * 7919) % provider.contentCount()).id());
         } else {
             const PortableContent &edited = provider.collection().at((turn * 7919) % provider.contentCount());
             const auto start = std::chrono::steady_clock::now();
@@ -286,13 +288,13 @@ void BM_ChangeWhileSorted(benchmark::State &state)
         readPage(list.pages);
         uiCpuMs += threadCpuMs() - cpuStart;
     }
-    if (!create)
+    if (change == 1)
         state.counters["ui_ms"] = uiMs / static_cast<double>(state.iterations());
     state.counters["ui_cpu_ms"] = uiCpuMs / static_cast<double>(state.iterations());
     sortBy(list, sortKeys[0]);
 }
 BENCHMARK(BM_ChangeWhileSorted)
-    ->ArgsProduct({ { 100'000 }, { 0, 1 }, { 0, 1 } })
+    ->ArgsProduct({ { 100'000 }, { 0, 1 }, { 0, 1, 2 } })
     ->ArgNames({ "contents", "key", "change" })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -374,7 +376,7 @@ void printRatios(const vexo::bench::RecordingReporter &times)
                 sortKeys[key].toUtf8().constData(), change, change / onTheSpot, onTheSpot);
     }
     const double resort = times.time("BM_SortOnTheSpot/contents:100000/key:1");
-    for (int change = 0; change < 2; ++change) {
+    for (int change = 0; change < 3; ++change) {
         const std::string args = "/change:" + std::to_string(change) + "/real_time";
         const double byName = times.time("BM_ChangeWhileSorted/contents:100000/key:1" + args);
         const double byCreation = times.time("BM_ChangeWhileSorted/contents:100000/key:0" + args);
@@ -387,7 +389,7 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         std::printf("\n");
     }
     const double menus = times.time("BM_FilterMenusRecomputed/contents:100000");
-    for (int change = 0; change < 2; ++change) {
+    for (int change = 0; change < 3; ++change) {
         for (int key = 0; key < 2; ++key) {
             const std::string name = "BM_ChangeWhileSorted/contents:100000/key:" + std::to_string(key)
                 + "/change:" + std::to_string(change) + "/real_time";
