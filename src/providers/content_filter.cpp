@@ -145,11 +145,30 @@ void ContentCollection::replace(qsizetype position, PortableContent content)
 void ContentCollection::remove(qsizetype position)
 {
     m_menuCounts.remove(m_entries[position].tags, m_contents.at(position).standardName());
+    const QString id = m_contents.at(position).id();
+    const bool idsDistinct = m_positionOf.size() == m_contents.size();
     m_contents.removeAt(position);
     m_entries.erase(m_entries.begin() + position);
     m_index.remove(position);
-    m_orderValid = false;
-    m_positionOf = positionsById(m_contents);
+    if (idsDistinct) {
+        m_positionOf.remove(id);
+        for (qsizetype &p : m_positionOf) {
+            if (p > position)
+                --p;
+        }
+    } else {
+        // Another content may carry the same id and become the one a look-up finds.
+        m_positionOf = positionsById(m_contents);
+    }
+    if (!m_orderValid)
+        return;
+    // The others keep their order among themselves: no new sort.
+    std::erase(m_newestFirst, position);
+    for (qsizetype &p : m_newestFirst) {
+        if (p > position)
+            --p;
+    }
+    m_inOrder = m_inOrder || std::is_sorted(m_newestFirst.begin(), m_newestFirst.end());
 }
 
 void ContentCollection::ensureOrder()

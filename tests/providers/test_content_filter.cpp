@@ -200,6 +200,21 @@ TEST(ContentFilter, SearchAfterManyChangesAgreesWithAFreshCollection)
     }
 }
 
+// A look-up finds the first of two contents with the same id, and the other once that one is gone.
+TEST(ContentFilter, RemovingTheFirstOfTwoEqualIdsLeavesTheOtherFound)
+{
+    ContentCollection collection = sampleCollection();
+    PortableContent::Fields copy = collection.at(1).fields();
+    copy.name = QStringLiteral("Copy");
+    collection.append(PortableContent(copy));
+    collection.remove(0);
+    EXPECT_EQ(collection.indexOf(copy.id), 0);
+    collection.remove(0);
+    EXPECT_EQ(collection.at(collection.indexOf(copy.id)).name(), "Copy");
+    collection.remove(collection.indexOf(copy.id));
+    EXPECT_EQ(collection.indexOf(copy.id), -1);
+}
+
 TEST(ContentFilter, UnfilteredViewPutsTheCollectionItselfNewestFirst)
 {
     ContentCollection collection = sampleCollection();
