@@ -196,10 +196,11 @@ inline bool indexCoversStore(const TempStore &store)
     const ContentHashIndex index(store.root());
     if (!index.isCurrent())
         return false;
-    for (const QString &path : metadataFiles::list(store.root() + QStringLiteral("/contents"))) {
+    const QString contentsFolder = store.root() + QStringLiteral("/contents");
+    for (const QString &name : metadataFiles::names(contentsFolder)) {
         PortableContent content;
         try {
-            content = metadataFiles::read(path);
+            content = metadataFiles::read(metadataFiles::pathOf(contentsFolder, name));
         } catch (const VexoError &) {
             continue;
         }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -40,9 +41,13 @@ bool indexable(const QString &text)
 
 QByteArray stampLine(const QByteArray &stamp) { return "= " + stamp + '\n'; }
 
-QByteArray entryLine(const ContentHashIndex::Entry &entry)
+void appendEntryLine(QByteArray &text, const ContentHashIndex::Entry &entry)
 {
-    return "+ " + entry.hash.toLatin1() + ' ' + entry.id.toLatin1() + '\n';
+    text += "+ ";
+    text += entry.hash.toLatin1();
+    text += ' ';
+    text += entry.id.toLatin1();
+    text += '\n';
 }
 
 QByteArray entryLines(const std::vector<ContentHashIndex::Entry> &entries)
@@ -50,25 +55,36 @@ QByteArray entryLines(const std::vector<ContentHashIndex::Entry> &entries)
     QByteArray lines;
     for (const ContentHashIndex::Entry &entry : entries) {
         if (indexable(entry.hash) && indexable(entry.id))
-            lines += entryLine(entry);
+            appendEntryLine(lines, entry);
     }
     return lines;
 }
 
-// The entries as lines sorted by hash: every character of a hash sorts after the space that
-// ends it, so the lines sort as their hashes do.
-QByteArray sortedEntryLines(const std::vector<ContentHashIndex::Entry> &entries)
+// The index a full scan writes: the header, the entries as lines sorted by hash, then the
+// folder's stamp. Every character of a hash sorts after the space that ends it, so the lines
+// sort as (hash, id) does. Laid out at its final size, as a large store's index is megabytes.
+QByteArray scannedIndexText(const std::vector<ContentHashIndex::Entry> &entries, const QByteArray &stamp)
 {
-    std::vector<QByteArray> lines;
-    lines.reserve(entries.size());
+    std::vector<const ContentHashIndex::Entry *> indexed;
+    indexed.reserve(entries.size());
+    qsizetype sortedBytes = 0;
     for (const ContentHashIndex::Entry &entry : entries) {
-        if (indexable(entry.hash) && indexable(entry.id))
-            lines.push_back(entryLine(entry));
+        if (indexable(entry.hash) && indexable(entry.id)) {
+            indexed.push_back(&entry);
+            sortedBytes += entry.hash.size() + entry.id.size() + 4; // "+ ", ' ' and '\n'
+        }
     }
-    std::sort(lines.begin(), lines.end());
+    std::sort(indexed.begin(), indexed.end(), [](const ContentHashIndex::Entry *a, const ContentHashIndex::Entry *b) {
+        return std::tie(a->hash, a->id) < std::tie(b->hash, b->id);
+    });
+    const QByteArray header = headerStart + QByteArray::number(sortedBytes) + '\n';
+    const QByteArray stampText = stampLine(stamp);
     QByteArray text;
-    for (const QByteArray &line : lines)
-        text += line;
+    text.reserve(header.size() + sortedBytes + stampText.size());
+    text += header;
+    for (const ContentHashIndex::Entry *entry : indexed)
+        appendEntryLine(text, *entry);
+    text += stampText;
     return text;
 }
 
@@ -271,9 +287,7 @@ void ContentHashIndex::rebuild(const std::vector<Entry> &entries, const QByteArr
     if (stamp.isEmpty())
         return;
     try {
-        const QByteArray sorted = sortedEntryLines(entries);
-        writeFileAtomically(path(), headerStart + QByteArray::number(sorted.size()) + '\n' + sorted + stampLine(stamp),
-                            FileAccess::OwnerOnly);
+        writeFileAtomically(path(), scannedIndexText(entries, stamp), FileAccess::OwnerOnly);
     } catch (const VexoError &error) {
         storeLog(QStringLiteral("Cannot write the hash index: %1").arg(error.message()));
     }

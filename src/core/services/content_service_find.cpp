@@ -18,9 +18,10 @@ namespace {
 std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
 {
     std::vector<ContentHashIndex::Entry> entries;
-    for (const QString &path : metadataFiles::list(contentsFolder)) {
+    for (const QString &name : metadataFiles::names(contentsFolder)) {
         try {
-            entries.push_back({metadataFiles::read(path).contentHash(), metadataFiles::idOf(path)});
+            entries.push_back({metadataFiles::read(metadataFiles::pathOf(contentsFolder, name)).contentHash(),
+                               metadataFiles::idOf(name)});
         } catch (const VexoError &) {
         }
     }

@@ -138,19 +138,20 @@ void ContentService::_loadContents()
         const ContentHashIndex index(root);
         const QByteArray stamp = index.folderStamp();
         std::vector<ContentHashIndex::Entry> hashes;
-        const QStringList paths = metadataFiles::list(contentsFolder);
+        const QStringList names = metadataFiles::names(contentsFolder);
         // Read on all cores first; then checked, repaired and cached one by one in the order of
         // the listing, as if each had just been read.
-        const std::vector<metadataFiles::ReadResult> read = metadataFiles::readAll(paths);
-        for (qsizetype i = 0; i < paths.size(); ++i) {
-            const QString &path = paths.at(i);
+        const std::vector<metadataFiles::ReadResult> read = metadataFiles::readAll(contentsFolder, names);
+        hashes.reserve(read.size());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString path = metadataFiles::pathOf(contentsFolder, names.at(i));
             const metadataFiles::ReadResult &result = read[static_cast<std::size_t>(i)];
             try {
                 storeLog(QStringLiteral("\nLoading content from %1").arg(path));
                 if (result.error)
                     std::rethrow_exception(result.error);
                 const PortableContent content = _checkContent(root, result.content, staged);
-                hashes.push_back({content.contentHash(), metadataFiles::idOf(path)});
+                hashes.push_back({content.contentHash(), metadataFiles::idOf(names.at(i))});
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }

@@ -18,7 +18,7 @@
 
 namespace vexo::metadataFiles {
 
-QStringList list(const QString &contentsFolder)
+QStringList names(const QString &contentsFolder)
 {
     // Read with readdir rather than QDir, which asks for the status of every entry: the type
     // the folder gives is enough for all but links and file systems that give none.
@@ -42,11 +42,7 @@ QStringList list(const QString &contentsFolder)
             names.append(QFile::decodeName(entry->d_name));
     }
     names.sort(Qt::CaseSensitive);
-    QStringList paths;
-    paths.reserve(names.size());
-    for (const QString &name : std::as_const(names))
-        paths.append(contentsFolder + QLatin1Char('/') + name);
-    return paths;
+    return names;
 }
 
 PortableContent read(const QString &path)
@@ -60,20 +56,20 @@ PortableContent read(const QString &path)
     return content;
 }
 
-std::vector<ReadResult> readAll(const QStringList &paths)
+std::vector<ReadResult> readAll(const QString &contentsFolder, const QStringList &names)
 {
-    std::vector<ReadResult> results(static_cast<std::size_t>(paths.size()));
+    std::vector<ReadResult> results(static_cast<std::size_t>(names.size()));
     // Chunks of a few hundred files: few enough to cost nothing to hand out, many enough that
     // both cores stay busy to the end.
     constexpr qsizetype chunkSize = 256;
-    std::vector<qsizetype> chunks(static_cast<std::size_t>((paths.size() + chunkSize - 1) / chunkSize));
+    std::vector<qsizetype> chunks(static_cast<std::size_t>((names.size() + chunkSize - 1) / chunkSize));
     std::iota(chunks.begin(), chunks.end(), 0);
     QtConcurrent::blockingMap(chunks, [&](qsizetype chunk) {
-        const qsizetype end = std::min(paths.size(), (chunk + 1) * chunkSize);
+        const qsizetype end = std::min(names.size(), (chunk + 1) * chunkSize);
         for (qsizetype i = chunk * chunkSize; i < end; ++i) {
             ReadResult &result = results[static_cast<std::size_t>(i)];
             try {
-                result.content = read(paths.at(i));
+                result.content = read(pathOf(contentsFolder, names.at(i)));
             } catch (...) {
                 result.error = std::current_exception();
             }

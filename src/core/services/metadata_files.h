@@ -11,10 +11,16 @@
 // The metadata files of the store's contents folder, read as the start-up load reads them.
 namespace vexo::metadataFiles {
 
-// The ".json" entries of the contents folder that are not folders, by name; other entries are
-// passed over. Links, devices and pipes are listed so that they are reported as damaged
-// metadata. Throws VexoError when the folder cannot be listed.
-QStringList list(const QString &contentsFolder);
+// The names of the ".json" entries of the contents folder that are not folders, sorted; other
+// entries are passed over. Links, devices and pipes are listed so that they are reported as
+// damaged metadata. Names rather than paths: a store of many certificates lists them all at once.
+// Throws VexoError when the folder cannot be listed.
+QStringList names(const QString &contentsFolder);
+
+inline QString pathOf(const QString &contentsFolder, const QString &name)
+{
+    return contentsFolder + QLatin1Char('/') + name;
+}
 
 // The content of a metadata file: a bounded regular file (never through a link) holding a JSON
 // object with canonical ids. Throws VexoError otherwise.
@@ -26,11 +32,11 @@ struct ReadResult {
     std::exception_ptr error;
 };
 
-// read() of every path, on all cores, in the order of paths: a full load spends most of its
-// time reading and decoding the metadata, which touches nothing but the file it reads.
-std::vector<ReadResult> readAll(const QStringList &paths);
+// read() of every named file, on all cores, in the order of names: a full load spends most of
+// its time reading and decoding the metadata, which touches nothing but the file it reads.
+std::vector<ReadResult> readAll(const QString &contentsFolder, const QStringList &names);
 
 // The content id a metadata file is named after ("{id}.json").
-inline QString idOf(const QString &path) { return path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1).chopped(5); }
+inline QString idOf(const QString &name) { return name.chopped(5); }
 
 } // namespace vexo::metadataFiles
