@@ -18,8 +18,9 @@ const QString producer = QStringLiteral("VexoCertifier");
 
 QString issuerOf(const PortableContent &content)
 {
-    const auto found = content.standardData().find("issuer");
-    return found == content.standardData().end() ? QString() : QString::fromStdString(textForm(*found));
+    const Json data = content.standardData();
+    const auto found = data.find("issuer");
+    return found == data.end() ? QString() : QString::fromStdString(textForm(*found));
 }
 
 } // namespace

@@ -27,13 +27,14 @@ void ContentCollection::MenuCounts::remove(const QStringList &contentTags, const
 ContentCollection::Entry ContentCollection::makeEntry(
     const PortableContent &content, ContentSearchIndex::Entry &search)
 {
-    const SearchableTexts texts = searchableTexts(content);
+    const Json data = content.standardData();
+    const SearchableTexts texts = searchableTexts(content, data);
     const auto validUtf16 = [](const QString &text) { return QStringView(text).isValidUtf16(); };
     Entry entry;
     search = ContentSearchIndex::makeEntry(texts);
     entry.searchedExactly
         = !(validUtf16(texts.contentHash) && std::all_of(texts.words.begin(), texts.words.end(), validUtf16));
-    entry.tags = certificateTags(content.standardData());
+    entry.tags = certificateTags(data);
     entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
     return entry;
 }

@@ -91,6 +91,7 @@ QString displayDateTime(const DateTime &moment)
 
 QVariantMap contentToVariantMap(const PortableContent &content)
 {
+    const Json data = content.standardData();
     QVariantList parts;
     for (const ContentPart &part : content.parts()) {
         parts.append(QVariantMap { { QStringLiteral("id"), part.id() },
@@ -103,7 +104,7 @@ QVariantMap contentToVariantMap(const PortableContent &content)
         { QStringLiteral("description"), content.description() },
         { QStringLiteral("standardName"), content.standardName() },
         { QStringLiteral("standardVersion"), content.standardVersion() },
-        { QStringLiteral("standardData"), variantFromJson(content.standardData()) },
+        { QStringLiteral("standardData"), variantFromJson(data) },
         { QStringLiteral("contentHash"), content.contentHash() },
         { QStringLiteral("parts"), parts },
         { QStringLiteral("createdAt"), displayDateTime(content.createdAt()) },
@@ -112,7 +113,7 @@ QVariantMap contentToVariantMap(const PortableContent &content)
         { QStringLiteral("creator"), content.creator() },
         { QStringLiteral("rps"), content.rps() },
         { QStringLiteral("tags"), content.tags() },
-        { QStringLiteral("certificateTags"), certificateTags(content.standardData()) },
+        { QStringLiteral("certificateTags"), certificateTags(data) },
     };
 }
 

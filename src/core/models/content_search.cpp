@@ -6,9 +6,8 @@
 
 namespace vexo {
 
-QString certificateText(const PortableContent &content, const char *key)
+QString certificateText(const Json &data, const char *key)
 {
-    const Json &data = content.standardData();
     if (!data.is_object())
         return {};
     const auto found = data.find(key);
@@ -17,11 +16,11 @@ QString certificateText(const PortableContent &content, const char *key)
     return QString::fromStdString(textForm(*found));
 }
 
-SearchableTexts searchableTexts(const PortableContent &content)
+SearchableTexts searchableTexts(const PortableContent &content, const Json &data)
 {
     return { content.contentHash(),
-        { content.name(), content.standardName(), content.description(), certificateText(content, "recipient"),
-            certificateText(content, "issuer"), certificateText(content, "certificate_id") } };
+        { content.name(), content.standardName(), content.description(), certificateText(data, "recipient"),
+            certificateText(data, "issuer"), certificateText(data, "certificate_id") } };
 }
 
 bool matchesSearch(const PortableContent &content, const QString &query)
@@ -29,7 +28,7 @@ bool matchesSearch(const PortableContent &content, const QString &query)
     if (query.isEmpty())
         return false;
     const QString lowerQuery = query.toLower();
-    const SearchableTexts texts = searchableTexts(content);
+    const SearchableTexts texts = searchableTexts(content, content.standardData());
     return texts.contentHash.toLower().contains(lowerQuery)
         || std::any_of(texts.words.begin(), texts.words.end(),
             [&lowerQuery](const QString &text) { return text.toLower().contains(lowerQuery); });

@@ -9,7 +9,12 @@ namespace vexo {
 
 // The text form of a certificate field (recipient, issuer, date, ...): empty when the data lacks
 // it or holds a list or a map there.
-QString certificateText(const PortableContent &content, const char *key);
+QString certificateText(const Json &data, const char *key);
+// The same of a record's data; reads the whole data each time.
+inline QString certificateText(const PortableContent &content, const char *key)
+{
+    return certificateText(content.standardData(), key);
+}
 
 // The texts a free-text search looks in: the certificate hash, and the name, standard name,
 // description, then the certificate's recipient, issuer and certificate id (the text form of
@@ -18,7 +23,8 @@ struct SearchableTexts {
     QString contentHash;
     std::array<QString, 6> words;
 };
-SearchableTexts searchableTexts(const PortableContent &content);
+// data: content.standardData(), read once by the caller that wants more of it.
+SearchableTexts searchableTexts(const PortableContent &content, const Json &data);
 
 // Whether query, compared without regard to case, is part of any searchable text. An empty
 // query matches nothing.

@@ -16,17 +16,61 @@ DateTime requireDateTime(const Json &object, const char *key)
     return *moment;
 }
 
+// Most records of a store name the same standard, version, owner and creator: a record read
+// after one with the same text shares that one's copy. One memory per reading thread, as a load
+// reads on all cores.
+QString sharedWithPrevious(QString text, QString &previous)
+{
+    if (text == previous)
+        return previous;
+    previous = text;
+    return text;
+}
+
+struct PreviousTexts {
+    QString standardName;
+    QString standardVersion;
+    QString owner;
+    QString creator;
+};
+thread_local PreviousTexts previousTexts;
+
 } // namespace
 
 PortableContent::PortableContent()
 {
-    static const auto empty = std::make_shared<const Fields>();
-    m_fields = empty;
+    static const PortableContent empty { Fields {} };
+    m_kept = empty.m_kept;
+}
+
+PortableContent::PortableContent(Fields fields)
+{
+    std::string dataText = toCompactJson(fields.standardData);
+    keep(std::move(fields), std::move(dataText));
+}
+
+void PortableContent::keep(Fields fields, std::string dataText)
+{
+    fields.standardData = Json();
+    m_kept = std::make_shared<const Kept>(Kept { std::move(fields), std::move(dataText) });
+}
+
+PortableContent::Fields PortableContent::fields() const
+{
+    Fields copy = kept();
+    copy.standardData = standardData();
+    return copy;
+}
+
+Json PortableContent::standardData() const
+{
+    // The text is this program's own writing of a JSON value, so it parses back to that value.
+    return parseJson(m_kept->dataText);
 }
 
 Json PortableContent::toJson() const
 {
-    const Fields &f = *m_fields;
+    const Fields &f = kept();
     Json parts = Json::array();
     for (const ContentPart &part : f.parts)
         parts.push_back(part.toJson());
@@ -37,7 +81,7 @@ Json PortableContent::toJson() const
     json["description"] = f.description.toStdString();
     json["standardName"] = f.standardName.toStdString();
     json["standardVersion"] = f.standardVersion.toStdString();
-    json["standardData"] = f.standardData;
+    json["standardData"] = standardData();
     json["contentHash"] = f.contentHash.toStdString();
     json["parts"] = std::move(parts);
     json["createdAt"] = f.createdAt.toIso8601();
@@ -58,13 +102,12 @@ PortableContent PortableContent::fromJson(const Json &json)
     f.id = requireString(json, "id");
     f.name = requireString(json, "name");
     f.description = requireString(json, "description");
-    f.standardName = requireString(json, "standardName");
-    f.standardVersion = requireString(json, "standardVersion");
+    f.standardName = sharedWithPrevious(requireString(json, "standardName"), previousTexts.standardName);
+    f.standardVersion = sharedWithPrevious(requireString(json, "standardVersion"), previousTexts.standardVersion);
 
     const Json &data = member(json, "standardData");
     if (!data.is_object())
         throwTypeError("standardData", "object", data);
-    f.standardData = data;
 
     f.contentHash = requireString(json, "contentHash");
 
@@ -77,10 +120,12 @@ PortableContent PortableContent::fromJson(const Json &json)
 
     f.createdAt = requireDateTime(json, "createdAt");
     f.updatedAt = requireDateTime(json, "updatedAt");
-    f.owner = optionalString(json, "owner");
-    f.creator = optionalString(json, "creator");
+    f.owner = sharedWithPrevious(optionalString(json, "owner"), previousTexts.owner);
+    f.creator = sharedWithPrevious(optionalString(json, "creator"), previousTexts.creator);
     f.rps = optionalInteger(json, "rps");
-    return PortableContent(std::move(f));
+    PortableContent content;
+    content.keep(std::move(f), toCompactJson(data));
+    return content;
 }
 
 } // namespace vexo

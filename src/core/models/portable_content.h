@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 namespace vexo {
 
@@ -34,26 +35,28 @@ public:
     };
 
     PortableContent();
-    explicit PortableContent(Fields fields) : m_fields(std::make_shared<const Fields>(std::move(fields))) {}
+    explicit PortableContent(Fields fields);
     // Copied, never moved: a moved-from record would have no fields to read.
     PortableContent(const PortableContent &) = default;
     PortableContent &operator=(const PortableContent &) = default;
 
-    const Fields &fields() const { return *m_fields; }
-    const QString &id() const { return m_fields->id; }
-    const QString &name() const { return m_fields->name; }
-    const QString &description() const { return m_fields->description; }
-    const QString &standardName() const { return m_fields->standardName; }
-    const QString &standardVersion() const { return m_fields->standardVersion; }
-    const Json &standardData() const { return m_fields->standardData; }
-    const QString &contentHash() const { return m_fields->contentHash; }
-    const QList<ContentPart> &parts() const { return m_fields->parts; }
-    const DateTime &createdAt() const { return m_fields->createdAt; }
-    const DateTime &updatedAt() const { return m_fields->updatedAt; }
-    const QString &owner() const { return m_fields->owner; }
-    const QString &creator() const { return m_fields->creator; }
-    qint64 rps() const { return m_fields->rps; }
-    const QStringList &tags() const { return m_fields->tags; }
+    // A copy of the fields, to build a changed record from.
+    Fields fields() const;
+    const QString &id() const { return kept().id; }
+    const QString &name() const { return kept().name; }
+    const QString &description() const { return kept().description; }
+    const QString &standardName() const { return kept().standardName; }
+    const QString &standardVersion() const { return kept().standardVersion; }
+    // Parsed from the kept text on every call: read it once where several members are wanted.
+    Json standardData() const;
+    const QString &contentHash() const { return kept().contentHash; }
+    const QList<ContentPart> &parts() const { return kept().parts; }
+    const DateTime &createdAt() const { return kept().createdAt; }
+    const DateTime &updatedAt() const { return kept().updatedAt; }
+    const QString &owner() const { return kept().owner; }
+    const QString &creator() const { return kept().creator; }
+    qint64 rps() const { return kept().rps; }
+    const QStringList &tags() const { return kept().tags; }
 
     // The metadata JSON object: thirteen members in their fixed order.
     Json toJson() const;
@@ -63,10 +66,19 @@ public:
     static PortableContent fromJson(const Json &json);
 
 private:
+    // The fields with the certificate data taken out of its JSON tree and kept as its compact
+    // text: a store holds many records while the screens read the data of a few, and the tree
+    // takes three times the text's memory.
+    struct Kept {
+        Fields fields; // standardData left null
+        std::string dataText;
+    };
+    const Fields &kept() const { return m_kept->fields; }
+    void keep(Fields fields, std::string dataText);
+
     // Shared by every copy, as the record never changes: the store's cache, the window's list
-    // and the lists handed between threads hold one set of fields, not a copy of the
-    // certificate data each.
-    std::shared_ptr<const Fields> m_fields;
+    // and the lists handed between threads hold one set of fields, not a copy each.
+    std::shared_ptr<const Kept> m_kept;
 };
 
 } // namespace vexo

@@ -276,9 +276,9 @@ private:
         archiveLog(QStringLiteral("Validating standard data..."));
         PortableContent::Fields fields = content.fields();
         // Kept as it is, so stored files and peers go on working; a new certificate refuses it.
-        for (const QString &field : Z5CertificateStandard::nullRequiredFields(content.standardData()))
+        for (const QString &field : Z5CertificateStandard::nullRequiredFields(fields.standardData))
             archiveLog(QStringLiteral("Warning: Required field is null: %1").arg(field));
-        fields.standardData = standard->validateData(content.standardData());
+        fields.standardData = standard->validateData(fields.standardData);
         archiveLog(QStringLiteral("Computing content hash..."));
         fields.contentHash = standard->computeHash(fields.standardData);
         archiveLog(QStringLiteral("New content hash: %1").arg(fields.contentHash));
