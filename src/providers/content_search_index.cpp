@@ -43,10 +43,8 @@ ContentSearchIndex::Entry ContentSearchIndex::makeEntry(const SearchableTexts &t
 
 void ContentSearchIndex::appendSegment(const Entry &entry, qsizetype position)
 {
-    m_text.bytes += entry.text;
-    m_text.starts.push_back(m_text.bytes.size());
-    m_hashes.bytes += entry.hexHash;
-    m_hashes.starts.push_back(m_hashes.bytes.size());
+    m_text.append(entry.text);
+    m_hashes.append(entry.hexHash);
     m_positions.push_back(position);
 }
 
@@ -102,7 +100,7 @@ void ContentSearchIndex::movePositions(const std::vector<qsizetype> &newPosition
 
 void ContentSearchIndex::compactIfMostlyDead()
 {
-    if (m_deadBytes <= m_text.bytes.size() + m_hashes.bytes.size() - m_deadBytes)
+    if (m_deadBytes <= m_text.size() + m_hashes.size() - m_deadBytes)
         return;
     ContentSearchIndex compact;
     compact.m_segmentOf.resize(m_segmentOf.size());
@@ -111,10 +109,8 @@ void ContentSearchIndex::compactIfMostlyDead()
         if (position < 0)
             continue;
         compact.m_segmentOf[position] = compact.m_positions.size();
-        for (auto [from, to] : { std::pair { &m_text, &compact.m_text }, std::pair { &m_hashes, &compact.m_hashes } }) {
-            to->bytes.append(from->bytes, from->starts[segment], from->segmentSize(segment));
-            to->starts.push_back(to->bytes.size());
-        }
+        compact.m_text.append(m_text.segmentBytes(segment));
+        compact.m_hashes.append(m_hashes.segmentBytes(segment));
         compact.m_positions.push_back(position);
     }
     *this = std::move(compact);
@@ -129,23 +125,45 @@ void ContentSearchIndex::markMatches(std::string_view needle, std::vector<char> 
         m_hashes.markMatches(needle, m_positions, matched);
 }
 
+std::string_view ContentSearchIndex::Buffer::segmentBytes(std::size_t segment) const
+{
+    const auto block = std::prev(std::upper_bound(blocks.begin(), blocks.end(), segment,
+        [](std::size_t wanted, const Block &b) { return wanted < b.firstSegment; }));
+    return std::string_view(block->bytes).substr(starts[segment] - block->start, segmentSize(segment));
+}
+
+void ContentSearchIndex::Buffer::append(std::string_view segment)
+{
+    // Large enough that a search costs one call per block in all, small enough that a store of a
+    // few certificates does not keep much room it never fills.
+    constexpr std::size_t blockBytes = 256 * 1024;
+    if (blocks.empty() || blocks.back().bytes.capacity() - blocks.back().bytes.size() < segment.size()) {
+        Block &block = blocks.emplace_back(Block { starts.size() - 1, size(), {} });
+        block.bytes.reserve(std::max(blockBytes, segment.size()));
+    }
+    blocks.back().bytes += segment;
+    starts.push_back(size() + segment.size());
+}
+
 void ContentSearchIndex::Buffer::markMatches(
     std::string_view needle, const std::vector<qsizetype> &positions, std::vector<char> &matched) const
 {
-    std::size_t from = 0;
-    std::size_t segment = 0;
-    while (from < bytes.size()) {
-        const char *hit = findBytes(bytes.data() + from, bytes.size() - from, needle);
-        if (!hit)
-            return;
-        const std::size_t at = hit - bytes.data();
-        while (starts[segment + 1] <= at)
+    for (const Block &block : blocks) {
+        std::size_t from = 0;
+        std::size_t segment = block.firstSegment;
+        while (from < block.bytes.size()) {
+            const char *hit = findBytes(block.bytes.data() + from, block.bytes.size() - from, needle);
+            if (!hit)
+                break;
+            const std::size_t at = block.start + (hit - block.bytes.data());
+            while (starts[segment + 1] <= at)
+                ++segment;
+            if (positions[segment] >= 0)
+                matched[positions[segment]] = 1;
+            // One hit is enough: go on with the next content.
+            from = starts[segment + 1] - block.start;
             ++segment;
-        if (positions[segment] >= 0)
-            matched[positions[segment]] = 1;
-        // One hit is enough: go on with the next content.
-        from = starts[segment + 1];
-        ++segment;
+        }
     }
 }
 

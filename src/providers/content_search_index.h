@@ -43,10 +43,22 @@ public:
     void markMatches(std::string_view needle, std::vector<char> &matched) const;
 
 private:
+    // Segments laid end to end in blocks of a fixed capacity. A segment never straddles two
+    // blocks, so one search per block sees every match; a block never moves, so a large store's
+    // index grows without copying itself and without holding two copies while it grows.
     struct Buffer {
-        std::string bytes;
-        std::vector<std::size_t> starts { 0 }; // segment k is bytes[starts[k], starts[k + 1])
+        struct Block {
+            std::size_t firstSegment;
+            std::size_t start; // offset of its first byte among all the buffer's bytes
+            std::string bytes;
+        };
+        std::vector<Block> blocks;
+        std::vector<std::size_t> starts { 0 }; // segment k is bytes [starts[k], starts[k + 1])
+
+        std::size_t size() const { return starts.back(); }
         std::size_t segmentSize(std::size_t segment) const { return starts[segment + 1] - starts[segment]; }
+        std::string_view segmentBytes(std::size_t segment) const;
+        void append(std::string_view segment);
         void markMatches(std::string_view needle, const std::vector<qsizetype> &positions,
             std::vector<char> &matched) const;
     };
