@@ -10,6 +10,32 @@
 
 namespace vexo {
 
+namespace {
+
+// Moves the item at every position p to newPositionOf[p], one cycle of the permutation at a time.
+template <typename List>
+void permute(List &items, const std::vector<qsizetype> &newPositionOf)
+{
+    std::vector<char> placed(newPositionOf.size(), 0);
+    for (std::size_t start = 0; start < newPositionOf.size(); ++start) {
+        if (placed[start])
+            continue;
+        auto carried = std::move(items[start]); // the item that belongs at `to` next
+        for (std::size_t at = start;;) {
+            placed[at] = 1;
+            const auto to = static_cast<std::size_t>(newPositionOf[at]);
+            if (to == start) {
+                items[start] = std::move(carried);
+                break;
+            }
+            std::swap(carried, items[to]);
+            at = to;
+        }
+    }
+}
+
+} // namespace
+
 void ContentCollection::MenuCounts::add(const QStringList &contentTags, const QString &standard)
 {
     for (const QString &tag : contentTags)
@@ -183,21 +209,16 @@ void ContentCollection::ensureOrder()
 
 std::vector<qsizetype> ContentCollection::sortCollectionNewestFirst()
 {
-    QList<PortableContent> contents;
-    contents.reserve(m_contents.size());
-    std::vector<Entry> entries;
-    entries.reserve(m_entries.size());
     std::vector<qsizetype> newPositionOf(m_entries.size());
-    for (const qsizetype position : m_newestFirst) {
-        newPositionOf[position] = contents.size();
-        contents.append(std::move(m_contents[position]));
-        entries.push_back(std::move(m_entries[position]));
-    }
-    m_contents = std::move(contents);
-    m_entries = std::move(entries);
+    for (qsizetype rank = 0; rank < static_cast<qsizetype>(m_newestFirst.size()); ++rank)
+        newPositionOf[m_newestFirst[rank]] = rank;
+    // Moved within their own storage: a large collection is never held twice.
+    permute(m_contents, newPositionOf);
+    permute(m_entries, newPositionOf);
     m_index.movePositions(newPositionOf);
     std::iota(m_newestFirst.begin(), m_newestFirst.end(), qsizetype(0));
     m_inOrder = true;
+    m_positionOf.clear();
     m_positionOf = positionsById(m_contents);
     return newPositionOf;
 }
