@@ -52,6 +52,7 @@ PortableContent::PortableContent(Fields fields)
 void PortableContent::keep(Fields fields, std::string dataText)
 {
     fields.standardData = Json();
+    dataText.shrink_to_fit(); // written by doubling: up to half of it would be room never used
     m_kept = std::make_shared<const Kept>(Kept { std::move(fields), std::move(dataText) });
 }
 

@@ -151,7 +151,10 @@ void ContentService::_loadContents()
                 if (result.error)
                     std::rethrow_exception(result.error);
                 const PortableContent content = _checkContent(root, result.content, staged);
-                hashes.push_back({content.contentHash(), metadataFiles::idOf(names.at(i))});
+                // A file is named after its record's id in a sound store: that text then serves both.
+                const QString &name = names.at(i);
+                hashes.push_back({content.contentHash(),
+                    QStringView(name).chopped(5) == content.id() ? content.id() : metadataFiles::idOf(name)});
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
