@@ -62,4 +62,21 @@ TEST(JsonReader, RefusesWhatTheLibraryRefusesAndDeepNesting)
     EXPECT_EQ(messageOf(std::string(65, '[') + std::string(65, ']')), "JSON is nested more than 64 levels deep");
 }
 
+// One member read from the text is the member of the whole value when it is a plain value, and
+// null otherwise: nested members of the same name and later members are not taken for it.
+TEST(JsonReader, ReadsOneTopLevelMember)
+{
+    const Json object = Json::parse(R"({"inner":{"name":"nested","list":["name"]},"text":"a \"quoted\" é",)"
+                                    R"("int":-3,"big":18446744073709551615,"real":1.5,"yes":true,"none":null,)"
+                                    R"("list":[1,{"name":"in list"}],"map":{},"name":"top","last":0})");
+    const std::string text = toCompactJson(object);
+    for (const char *key : { "text", "int", "big", "real", "yes", "none", "list", "map", "inner", "name", "last",
+             "absent", "" }) {
+        const auto found = object.find(key);
+        const Json expected = found == object.end() || found->is_structured() ? Json() : *found;
+        EXPECT_EQ(scalarMember(text, key), expected) << key;
+        EXPECT_EQ(scalarMember(text, key).dump(), expected.dump()) << key;
+    }
+}
+
 } // namespace

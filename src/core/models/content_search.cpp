@@ -6,14 +6,26 @@
 
 namespace vexo {
 
+namespace {
+
+QString textOfScalar(const Json &value)
+{
+    return value.is_null() || value.is_structured() ? QString() : QString::fromStdString(textForm(value));
+}
+
+} // namespace
+
 QString certificateText(const Json &data, const char *key)
 {
     if (!data.is_object())
         return {};
     const auto found = data.find(key);
-    if (found == data.end() || found->is_null() || found->is_structured())
-        return {};
-    return QString::fromStdString(textForm(*found));
+    return found == data.end() ? QString() : textOfScalar(*found);
+}
+
+QString certificateText(const PortableContent &content, const char *key)
+{
+    return textOfScalar(scalarMember(content.standardDataText(), key));
 }
 
 SearchableTexts searchableTexts(const PortableContent &content, const Json &data)

@@ -10,11 +10,8 @@ namespace vexo {
 // The text form of a certificate field (recipient, issuer, date, ...): empty when the data lacks
 // it or holds a list or a map there.
 QString certificateText(const Json &data, const char *key);
-// The same of a record's data; reads the whole data each time.
-inline QString certificateText(const PortableContent &content, const char *key)
-{
-    return certificateText(content.standardData(), key);
-}
+// The same of a record's data, read from its text up to that field.
+QString certificateText(const PortableContent &content, const char *key);
 
 // The texts a free-text search looks in: the certificate hash, and the name, standard name,
 // description, then the certificate's recipient, issuer and certificate id (the text form of

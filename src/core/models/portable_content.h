@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vexo {
 
@@ -49,6 +50,8 @@ public:
     const QString &standardVersion() const { return kept().standardVersion; }
     // Parsed from the kept text on every call: read it once where several members are wanted.
     Json standardData() const;
+    // The certificate data as compact JSON text, as kept.
+    std::string_view standardDataText() const { return m_kept->dataText; }
     const QString &contentHash() const { return kept().contentHash; }
     const QList<ContentPart> &parts() const { return kept().parts; }
     const DateTime &createdAt() const { return kept().createdAt; }

@@ -176,7 +176,68 @@ private:
     Json m_result;
 };
 
+// Reads up to one member of the outermost object and stops there.
+class ScalarMemberReader {
+public:
+    explicit ScalarMemberReader(std::string_view key) : m_key(key) {}
+    Json take() { return std::move(m_found); }
+
+    bool null() { return scalar(Json()); }
+    bool boolean(bool value) { return scalar(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return scalar(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return scalar(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t &) { return scalar(Json(value)); }
+    bool string(Json::string_t &value) { return scalar(Json(std::move(value))); }
+    bool binary(Json::binary_t &) { return scalar(Json()); }
+
+    bool start_object(std::size_t) { return open(); }
+    bool start_array(std::size_t) { return open(); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(Json::string_t &name)
+    {
+        m_atKey = m_depth == 1 && name == m_key;
+        return true;
+    }
+
+    template <class Exception> bool parse_error(std::size_t, const std::string &, const Exception &) { return false; }
+
+private:
+    // false ends the reading: the member is found (a list or a map counts as no text).
+    bool scalar(Json value)
+    {
+        if (!m_atKey || m_depth != 1)
+            return true;
+        m_found = std::move(value);
+        return false;
+    }
+    bool open()
+    {
+        if (m_atKey && m_depth == 1)
+            return false;
+        ++m_depth;
+        return true;
+    }
+    bool close()
+    {
+        --m_depth;
+        return true;
+    }
+
+    std::string_view m_key;
+    int m_depth = 0;
+    bool m_atKey = false;
+    Json m_found;
+};
+
 } // namespace
+
+Json scalarMember(std::string_view objectText, std::string_view key)
+{
+    ScalarMemberReader reader(key);
+    Json::sax_parse(objectText, &reader);
+    return reader.take();
+}
 
 Json parseJson(std::string_view text)
 {

@@ -32,4 +32,9 @@ constexpr int maxJsonNesting = 64;
 // nesting deeper than maxJsonNesting VexoError("JSON is nested more than 64 levels deep").
 Json parseJson(std::string_view text);
 
+// The member named key of the JSON object written in objectText, read without building the
+// rest of the object: null when it is absent, null, a list or a map. objectText must be
+// well-formed (as this program writes it); reading stops at the member.
+Json scalarMember(std::string_view objectText, std::string_view key);
+
 } // namespace vexo
