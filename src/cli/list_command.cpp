@@ -4,6 +4,10 @@
 #include "models/content_search.h"
 #include "services/content_service.h"
 
+#include <iostream>
+#include <string>
+#include <string_view>
+
 namespace vexo::cli {
 
 namespace {
@@ -71,10 +75,16 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
     const QList<PortableContent> contents
         = listedContents(store.getAllContents(), parser, sortOption, reverseOption, searchOption);
     if (parser.isSet(jsonOption)) {
-        Json list = Json::array();
-        for (const PortableContent &content : contents)
-            list.push_back(content.toJson());
-        printLine(toCompactJson(list));
+        // The array is written an object at a time: built whole, a large store's list would take
+        // several times the store's own memory.
+        std::cout.put('[');
+        for (qsizetype i = 0; i < contents.size(); ++i) {
+            if (i > 0)
+                std::cout.put(',');
+            const std::string object = contents.at(i).toJsonText();
+            std::cout.write(object.data(), static_cast<std::streamsize>(object.size()));
+        }
+        printLine(std::string_view("]"));
         return 0;
     }
     for (const PortableContent &content : contents)
