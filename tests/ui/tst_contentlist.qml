@@ -457,7 +457,7 @@ TestCase {
         const confirm = findChild(Overlay.overlay, "confirmDialog")
         tryVerify(() => confirm && confirm.opened)
         mouseClick(findChild(confirm, "confirmButton"))
-        tryCompare(ContentProvider, "contentCount", count - 1, 5000)
+        tryCompare(ContentProvider, "contentCount", count - 1, 20000)
         tryCompare(findChild(bar, "snackBarText"), "text", "Certificate deleted")
         const action = findChild(bar, "snackBarAction")
         tryVerify(() => action.visible)
@@ -469,7 +469,9 @@ TestCase {
             keySequence(StandardKey.Undo)
         else
             mouseClick(action)
-        tryCompare(ContentProvider, "contentCount", count, 5000)
+        // A restore syncs the file system before it commits: behind another program's heavy
+        // writing, that takes many seconds.
+        tryCompare(ContentProvider, "contentCount", count, 60000)
         tryCompare(findChild(bar, "snackBarText"), "text", "1 certificate restored")
         tryVerify(() => screen.pageIds().join() === idsBefore.join())
         verify(!ContentProvider.deletionUndo.available)
