@@ -458,6 +458,8 @@ TestCase {
         tryVerify(() => confirm && confirm.opened)
         mouseClick(findChild(confirm, "confirmButton"))
         tryCompare(ContentProvider, "contentCount", count - 1, 20000)
+        // Until the closing dialog is gone, its modal overlay takes the clicks meant for the bar.
+        tryVerify(() => !findChild(Overlay.overlay, "confirmDialog"))
         tryCompare(findChild(bar, "snackBarText"), "text", "Certificate deleted")
         const action = findChild(bar, "snackBarAction")
         tryVerify(() => action.visible)
