@@ -4,9 +4,9 @@
 // one pass over them, not rows x stored hash computations.
 
 #include "recording_reporter.h"
-#include "services/batch_certificate_creator.h"
-#include "services/content_service.h"
-#include "services/csv_service.h"
+#include "csv/batch_certificate_creator.h"
+#include "store/content_service.h"
+#include "csv/csv_service.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

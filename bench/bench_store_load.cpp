@@ -17,7 +17,7 @@
 // both sides, so the ratio compares the work, not the disk. On a machine shared with other work
 // the wall times swing; the CPU time (user + system) beside them does not.
 
-#include "services/content_service.h"
+#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/uuid.h"
 

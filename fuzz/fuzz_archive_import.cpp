@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the .pcontent decoder, as an archive handed over by anyone would be.
 
-#include "services/content_archive_import.h"
-#include "services/content_service.h"
+#include "archive/content_archive_import.h"
+#include "store/content_service.h"
 
 #include <QFile>
 #include <QLoggingCategory>

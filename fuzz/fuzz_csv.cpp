@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the CSV reader of batch creation, as a file picked by the user would
 // be, and checks that what the codec reads writes back to the same rows.
 
-#include "services/csv_service.h"
-#include "utils/csv_codec.h"
+#include "csv/csv_service.h"
+#include "csv/csv_codec.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

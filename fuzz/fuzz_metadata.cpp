@@ -2,7 +2,7 @@
 // contents/{id}.json would be read at start-up, and writes back what it accepts.
 
 #include "models/portable_content.h"
-#include "services/store_paths.h"
+#include "store/store_paths.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/json.h"
 

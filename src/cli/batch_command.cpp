@@ -2,9 +2,9 @@
 #include "progress_lines.h"
 
 #include "models/content_tags.h"
-#include "services/batch_certificate_creator.h"
-#include "services/content_service.h"
-#include "services/csv_service.h"
+#include "csv/batch_certificate_creator.h"
+#include "store/content_service.h"
+#include "csv/csv_service.h"
 #include "utils/errors.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "commands.h"
 
-#include "services/content_service.h"
+#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "utils/json.h"

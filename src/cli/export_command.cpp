@@ -1,7 +1,7 @@
 #include "commands.h"
 #include "stored_content_lookup.h"
 
-#include "services/export_paths.h"
+#include "archive/export_paths.h"
 
 namespace vexo::cli {
 

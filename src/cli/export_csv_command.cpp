@@ -1,9 +1,9 @@
 #include "commands.h"
 
-#include "services/atomic_file.h"
-#include "services/certificate_csv_export.h"
-#include "services/content_service.h"
-#include "services/export_paths.h"
+#include "store/atomic_file.h"
+#include "csv/certificate_csv_export.h"
+#include "store/content_service.h"
+#include "archive/export_paths.h"
 #include "utils/errors.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "commands.h"
 
-#include "services/content_service.h"
+#include "store/content_service.h"
 
 #include <iostream>
 

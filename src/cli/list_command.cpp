@@ -2,7 +2,7 @@
 
 #include "models/content_order.h"
 #include "models/content_search.h"
-#include "services/content_service.h"
+#include "store/content_service.h"
 
 #include <iostream>
 #include <string>

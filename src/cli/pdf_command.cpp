@@ -6,7 +6,7 @@
 #include "document_language.h"
 #include "paper.h"
 #include "preference_store.h"
-#include "services/content_service.h"
+#include "store/content_service.h"
 #include "utils/errors.h"
 
 namespace vexo::cli {

@@ -5,7 +5,7 @@
 #include "electrum_service.h"
 #include "models/profile_record.h"
 #include "qr_payload.h"
-#include "services/content_service.h"
+#include "store/content_service.h"
 #include "utils/errors.h"
 
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "commands.h"
 
-#include "services/csv_service.h"
+#include "csv/csv_service.h"
 #include "utils/errors.h"
 
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 
 #include "chain_lookup.h"
 #include "electrum_service.h"
-#include "services/archive_check_report.h"
-#include "services/content_service.h"
+#include "check/archive_check_report.h"
+#include "store/content_service.h"
 #include "utils/errors.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "electrum_service.h"
-#include "services/archive_check_report.h"
+#include "check/archive_check_report.h"
 
 #include <QFuture>
 

@@ -2,8 +2,8 @@
 
 #include "content_provider.h"
 #include "local_path.h"
-#include "services/batch_certificate_creator.h"
-#include "services/csv_service.h"
+#include "csv/batch_certificate_creator.h"
+#include "csv/csv_service.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "variant_json.h"

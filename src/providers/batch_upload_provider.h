@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/csv_service.h"
+#include "csv/csv_service.h"
 #include "utils/json.h"
 
 #include <QList>

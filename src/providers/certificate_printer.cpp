@@ -6,7 +6,7 @@
 #include "local_path.h"
 #include "paper.h"
 #include "preference_store.h"
-#include "services/export_paths.h"
+#include "archive/export_paths.h"
 #include "utils/errors.h"
 
 #include <QApplication>

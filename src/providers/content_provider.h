@@ -4,7 +4,7 @@
 #include "content_filter.h"
 #include "deletion_undo.h"
 #include "models/portable_content.h"
-#include "services/batch_certificate_creator.h"
+#include "csv/batch_certificate_creator.h"
 
 #include <QFuture>
 #include <QObject>

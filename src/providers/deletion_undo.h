@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/content_service.h"
+#include "store/content_service.h"
 
 #include <QList>
 #include <QObject>

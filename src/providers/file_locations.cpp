@@ -2,9 +2,9 @@
 
 #include "app_state.h"
 #include "preference_store.h"
-#include "services/certificate_csv_export.h"
-#include "services/csv_service.h"
-#include "services/export_paths.h"
+#include "csv/certificate_csv_export.h"
+#include "csv/csv_service.h"
+#include "archive/export_paths.h"
 #include "utils/date_time.h"
 #include "utils/errors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/verification_report.h"
+#include "store/verification_report.h"
 
 #include <QVariantMap>
 

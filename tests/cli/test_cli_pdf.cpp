@@ -1,7 +1,7 @@
 // vexocert pdf: which certificates end up in the document, and what a wrong call leaves behind.
 
 #include "print/pdf_tools.h"
-#include "services/content_service.h"
+#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
 
 #include <QFile>

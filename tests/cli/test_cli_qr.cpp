@@ -1,5 +1,5 @@
 #include "qr/zbar_decoder.h"
-#include "services/content_service.h"
+#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
 
 #include <QImage>

@@ -9,7 +9,7 @@
 //   store_crash_writer --delete DOCUMENTS_DIR
 //   store_crash_writer --restore DOCUMENTS_DIR
 
-#include "services/content_service.h"
+#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
 
 #include <QLoggingCategory>

@@ -4,9 +4,9 @@
 
 // A temporary documents directory with a store in it, and a capture of the store's console.
 
-#include "services/content_hash_index.h"
-#include "services/content_service.h"
-#include "services/metadata_files.h"
+#include "store/content_hash_index.h"
+#include "store/content_service.h"
+#include "store/metadata_files.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/sha256.h"
 

@@ -1,7 +1,7 @@
 #include "archive_tools.h"
 #include "store_test_support.h"
 
-#include "services/archive_check_report.h"
+#include "check/archive_check_report.h"
 #include "utils/sha256.h"
 
 

@@ -1,8 +1,8 @@
 #include "archive_tools.h"
 #include "store_test_support.h"
 
-#include "services/export_paths.h"
-#include "services/zip_archive.h"
+#include "archive/export_paths.h"
+#include "archive/zip_archive.h"
 #include "utils/errors.h"
 
 #include <QJsonArray>

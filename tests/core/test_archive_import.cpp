@@ -1,7 +1,7 @@
 #include "archive_tools.h"
 #include "store_test_support.h"
 
-#include "services/content_archive_import.h"
+#include "archive/content_archive_import.h"
 #include "utils/errors.h"
 #include "utils/uuid.h"
 

@@ -1,6 +1,6 @@
 #include "archive_tools.h"
 
-#include "services/zip_archive.h"
+#include "archive/zip_archive.h"
 #include "utils/sha256.h"
 #include "utils/errors.h"
 

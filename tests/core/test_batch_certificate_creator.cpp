@@ -1,6 +1,6 @@
-#include "services/batch_certificate_creator.h"
-#include "services/content_service.h"
-#include "services/csv_service.h"
+#include "csv/batch_certificate_creator.h"
+#include "store/content_service.h"
+#include "csv/csv_service.h"
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>

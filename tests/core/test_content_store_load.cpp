@@ -1,6 +1,6 @@
 #include "store_test_support.h"
 
-#include "services/store_entries.h"
+#include "store/store_entries.h"
 #include "utils/sha256.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
-#include "services/certificate_csv_export.h"
-#include "services/csv_service.h"
+#include "csv/certificate_csv_export.h"
+#include "csv/csv_service.h"
 #include "utils/errors.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "services/csv_service.h"
+#include "csv/csv_service.h"
 #include "utils/errors.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "content_list.h"
 #include "content_provider.h"
 #include "provider_test_support.h"
-#include "services/content_service.h"
+#include "store/content_service.h"
 #include "utils/errors.h"
 
 #include <QDir>

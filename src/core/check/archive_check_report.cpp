@@ -1,4 +1,4 @@
-#include "services/archive_check_report.h"
+#include "check/archive_check_report.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "services/store_entries.h"
+#include "store/store_entries.h"
 
-#include "services/atomic_file.h"
-#include "services/store_log.h"
+#include "store/atomic_file.h"
+#include "store/store_log.h"
 #include "utils/errors.h"
 
 #include <QDir>

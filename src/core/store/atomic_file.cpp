@@ -1,4 +1,4 @@
-#include "services/atomic_file.h"
+#include "store/atomic_file.h"
 
 #include "utils/errors.h"
 #include "utils/sha256.h"

@@ -1,8 +1,8 @@
-#include "services/content_hash_index.h"
+#include "store/content_hash_index.h"
 
-#include "services/atomic_file.h"
-#include "services/store_log.h"
-#include "services/store_paths.h"
+#include "store/atomic_file.h"
+#include "store/store_log.h"
+#include "store/store_paths.h"
 #include "utils/errors.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/portable_content.h"
-#include "services/verification_report.h"
-#include "services/import_notice.h"
+#include "store/verification_report.h"
+#include "archive/import_notice.h"
 #include "standards/content_standard.h"
 #include "utils/errors.h"
 

@@ -1,14 +1,14 @@
 // The start-up load: every stored file is hashed against its part, damaged files are repaired
 // from the backups, and only contents whose files all verify reach the cache.
-#include "services/content_service.h"
+#include "store/content_service.h"
 
-#include "services/atomic_file.h"
-#include "services/content_hash_index.h"
-#include "services/content_replacement.h"
-#include "services/metadata_files.h"
-#include "services/store_entries.h"
-#include "services/store_log.h"
-#include "services/store_paths.h"
+#include "store/atomic_file.h"
+#include "store/content_hash_index.h"
+#include "store/content_replacement.h"
+#include "store/metadata_files.h"
+#include "store/store_entries.h"
+#include "store/store_log.h"
+#include "store/store_paths.h"
 #include "utils/errors.h"
 #include "utils/json.h"
 #include "utils/sha256.h"

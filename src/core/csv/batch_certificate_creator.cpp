@@ -1,7 +1,7 @@
-#include "services/batch_certificate_creator.h"
+#include "csv/batch_certificate_creator.h"
 
 #include "models/content_tags.h"
-#include "services/content_service.h"
+#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "utils/text.h"

@@ -1,7 +1,7 @@
-#include "services/metadata_files.h"
+#include "store/metadata_files.h"
 
-#include "services/store_entries.h"
-#include "services/store_paths.h"
+#include "store/store_entries.h"
+#include "store/store_paths.h"
 #include "utils/errors.h"
 #include "utils/json.h"
 

@@ -1,4 +1,4 @@
-#include "utils/csv_codec.h"
+#include "csv/csv_codec.h"
 
 #include "utils/errors.h"
 

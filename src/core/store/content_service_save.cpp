@@ -1,14 +1,14 @@
 // Creating, saving, updating and deleting contents. Every file lands through a temporary file
 // and a rename, and a content's metadata is written only once its copies are proven, so a crash
 // or a failed save never leaves a torn or orphaned record.
-#include "services/content_service.h"
+#include "store/content_service.h"
 
-#include "services/atomic_file.h"
-#include "services/content_hash_index.h"
-#include "services/content_replacement.h"
-#include "services/store_entries.h"
-#include "services/store_log.h"
-#include "services/store_paths.h"
+#include "store/atomic_file.h"
+#include "store/content_hash_index.h"
+#include "store/content_replacement.h"
+#include "store/store_entries.h"
+#include "store/store_log.h"
+#include "store/store_paths.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"

@@ -1,6 +1,6 @@
-#include "services/certificate_csv_export.h"
+#include "csv/certificate_csv_export.h"
 
-#include "utils/csv_codec.h"
+#include "csv/csv_codec.h"
 #include "utils/errors.h"
 #include "utils/text.h"
 

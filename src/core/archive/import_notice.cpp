@@ -1,4 +1,4 @@
-#include "services/import_notice.h"
+#include "archive/import_notice.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "services/csv_service.h"
+#include "csv/csv_service.h"
 
 #include "models/content_tags.h"
-#include "services/atomic_file.h"
-#include "utils/csv_codec.h"
+#include "store/atomic_file.h"
+#include "csv/csv_codec.h"
 #include "utils/date_utils.h"
 #include "utils/errors.h"
 #include "utils/logging.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/portable_content.h"
-#include "services/import_notice.h"
-#include "services/zip_archive.h"
+#include "archive/import_notice.h"
+#include "archive/zip_archive.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/content_service.h"
-#include "services/zip_archive.h"
+#include "store/content_service.h"
+#include "archive/zip_archive.h"
 
 #include <QString>
 #include <QStringList>

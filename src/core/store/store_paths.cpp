@@ -1,4 +1,4 @@
-#include "services/store_paths.h"
+#include "store/store_paths.h"
 
 #include "models/portable_content.h"
 #include "utils/errors.h"

@@ -1,9 +1,9 @@
 // Verification of one stored content on request, and the file check that runs before export.
-#include "services/content_service.h"
+#include "store/content_service.h"
 
-#include "services/store_entries.h"
-#include "services/store_log.h"
-#include "services/store_paths.h"
+#include "store/store_entries.h"
+#include "store/store_log.h"
+#include "store/store_paths.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"
 

@@ -1,6 +1,6 @@
-#include "services/content_service.h"
+#include "store/content_service.h"
 
-#include "services/atomic_file.h"
+#include "store/atomic_file.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"

@@ -1,7 +1,7 @@
-#include "services/archive_check.h"
+#include "check/archive_check.h"
 
-#include "services/content_service.h"
-#include "services/store_paths.h"
+#include "store/content_service.h"
+#include "store/store_paths.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"
 

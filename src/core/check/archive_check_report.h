@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/archive_check.h"
+#include "check/archive_check.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "services/export_paths.h"
+#include "archive/export_paths.h"
 
 #include "models/portable_content.h"
 #include "utils/errors.h"

@@ -1,8 +1,8 @@
-#include "services/content_service.h"
+#include "store/content_service.h"
 
-#include "services/archive_log.h"
-#include "services/store_paths.h"
-#include "services/zip_archive.h"
+#include "archive/archive_log.h"
+#include "store/store_paths.h"
+#include "archive/zip_archive.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"
 

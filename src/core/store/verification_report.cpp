@@ -1,6 +1,6 @@
-#include "services/verification_report.h"
+#include "store/verification_report.h"
 
-#include "services/store_log.h"
+#include "store/store_log.h"
 #include "standards/content_standard.h"
 #include "utils/errors.h"
 

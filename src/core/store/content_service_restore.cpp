@@ -1,13 +1,13 @@
 // Deleting so that the user can take it back, and taking it back. A deletion keeps the backups;
 // a file comes back only from a backup whose bytes still have the part's hash, and a content
 // comes back whole or not at all.
-#include "services/content_service.h"
+#include "store/content_service.h"
 
-#include "services/atomic_file.h"
-#include "services/content_hash_index.h"
-#include "services/store_entries.h"
-#include "services/store_log.h"
-#include "services/store_paths.h"
+#include "store/atomic_file.h"
+#include "store/content_hash_index.h"
+#include "store/store_entries.h"
+#include "store/store_log.h"
+#include "store/store_paths.h"
 #include "utils/errors.h"
 
 #include <QFileInfo>

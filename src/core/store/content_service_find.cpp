@@ -1,11 +1,11 @@
 // Finding stored contents by their hash without the full load: the hash index names the few
 // contents that may hold it, and only those are read, verified and cached. Without a current
 // index every metadata file is read once, and the index is written anew from them.
-#include "services/content_service.h"
+#include "store/content_service.h"
 
-#include "services/content_hash_index.h"
-#include "services/metadata_files.h"
-#include "services/store_paths.h"
+#include "store/content_hash_index.h"
+#include "store/metadata_files.h"
+#include "store/store_paths.h"
 #include "utils/errors.h"
 
 #include <vector>

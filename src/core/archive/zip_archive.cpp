@@ -1,4 +1,4 @@
-#include "services/zip_archive.h"
+#include "archive/zip_archive.h"
 
 #include "utils/errors.h"
 #include "utils/sha256.h"
