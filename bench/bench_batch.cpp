@@ -70,7 +70,7 @@ void BM_BatchCreate(benchmark::State &state)
         const BatchCreationResult result = BatchCertificateCreator(*store).processCertificates(newRows, {});
 
         state.PauseTiming();
-        if (result.failed() || result.created() != rows || store->getAllContents().size() != rows + stored)
+        if (result.failed() || result.created() != rows || store->allContents().size() != rows + stored)
             state.SkipWithError("the batch did not create every row");
         store.reset();
         documents.reset(); // removing 20,000 files is no part of the figure

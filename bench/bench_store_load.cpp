@@ -196,7 +196,7 @@ void loadWithFiles(const Options &options)
     const Timing load = timeRuns(options.runs, [&] {
         ContentService store(dir->path());
         store.initialize();
-        loaded = store.getAllContents().size();
+        loaded = store.allContents().size();
     });
 
     // Peak memory in a fresh process, so that nothing freed by the runs above hides it.
@@ -282,7 +282,7 @@ void loadWithoutFiles(const Options &options)
     ContentService store(dir->path());
     store.initialize();
     const std::size_t heapAfter = heapInUse();
-    const qsizetype cached = store.getAllContents().size();
+    const qsizetype cached = store.allContents().size();
     const double perContent = static_cast<double>(heapAfter - heapBefore) / static_cast<double>(cached);
 
     std::printf("Start-up load, %d contents without files, %lld cached\n", options.smallContents,
@@ -304,7 +304,7 @@ double secondsPerDelete(int n, int k)
     generateStore(dir->path(), n, 0);
     ContentService store(dir->path());
     store.initialize();
-    const QList<PortableContent> all = store.getAllContents();
+    const QList<PortableContent> all = store.allContents();
     QStringList ids;
     for (int i = 0; i < k; ++i)
         ids << all.at(static_cast<qsizetype>(i) * all.size() / k).id();

@@ -66,7 +66,7 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
 
     const Json data = readDataFile(parser.value(dataOption));
     ContentService store(context.documentsDir);
-    const Json validated = store.getStandard()->validateData(data);
+    const Json validated = store.certificateStandard()->validateData(data);
     const QString name = parser.isSet(nameOption)
         ? parser.value(nameOption)
         : textOf(validated, "recipient") + QStringLiteral(" - ") + textOf(validated, "date");

@@ -26,7 +26,7 @@ int runExportCommand(const CliContext &context, const QStringList &arguments)
     ContentService store(context.documentsDir);
     const PortableContent content = loadStoredContent(store, id).content;
     const QString file =
-        parser.isSet(outOption) ? parser.value(outOption) : _createExportFile(content, context.documentsDir);
+        parser.isSet(outOption) ? parser.value(outOption) : createExportFile(content, context.documentsDir);
     refuseToReplace(file, parser.isSet(force));
     store.exportContent(content, file);
     printLine(file);

@@ -34,14 +34,14 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
     store.initialize();
     try {
         // The window's list shows, and so exports, the collection newest first.
-        QList<PortableContent> collection = store.getAllContents();
+        QList<PortableContent> collection = store.allContents();
         std::stable_sort(collection.begin(), collection.end(),
                          [](const PortableContent &a, const PortableContent &b) { return a.createdAt() > b.createdAt(); });
         const QByteArray text =
             CertificateCsvExport::exportSelectedCertificatesToCSV(collection, parser.positionalArguments());
         const QString path = parser.isSet(outOption)
             ? parser.value(outOption)
-            : getExportDirectory(context.documentsDir) + QLatin1Char('/')
+            : exportDirectory(context.documentsDir) + QLatin1Char('/')
                 + CertificateCsvExport::exportFileName(DateTime::currentLocal());
         refuseToReplace(path, parser.isSet(force));
         writeFileAtomically(path, text);

@@ -73,7 +73,7 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
     ContentService store(context.documentsDir);
     store.initialize();
     const QList<PortableContent> contents
-        = listedContents(store.getAllContents(), parser, sortOption, reverseOption, searchOption);
+        = listedContents(store.allContents(), parser, sortOption, reverseOption, searchOption);
     if (parser.isSet(jsonOption)) {
         // The array is written an object at a time: built whole, a large store's list would take
         // several times the store's own memory.

@@ -25,9 +25,9 @@ QList<PortableContent> chosenContents(ContentService &store, const QStringList &
     store.initialize();
     QList<PortableContent> contents;
     if (all) {
-        contents = store.getAllContents();
+        contents = store.allContents();
         if (contents.isEmpty())
-            throw VexoError(QStringLiteral("The store %1 holds no certificates").arg(store._getStorageDir()));
+            throw VexoError(QStringLiteral("The store %1 holds no certificates").arg(store.storageDir()));
         return contents;
     }
     // Every id is looked up before anything is written, so a wrong one leaves no file behind.

@@ -18,7 +18,7 @@ StoredContent loadStoredContent(ContentService &store, const QString &id)
     std::optional<StoredContent> stored = store.loadContent(id);
     if (!stored) {
         throw VexoError(QStringLiteral("No content with id %1 in the store %2 (see 'vexocert list')")
-                            .arg(id, store._getStorageDir()));
+                            .arg(id, store.storageDir()));
     }
     return std::move(*stored);
 }

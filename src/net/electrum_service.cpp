@@ -50,19 +50,19 @@ void ElectrumService::initialize(
     m_username = username;
     m_password = password;
     if (m_isConnected)
-        _handleDisconnect();
+        handleDisconnect();
 }
 
 void ElectrumService::dispose()
 {
-    _handleDisconnect();
+    handleDisconnect();
     m_host.reset();
     m_port.reset();
     m_username.reset();
     m_password.reset();
 }
 
-QString ElectrumService::_cleanHost(const QString &host)
+QString ElectrumService::cleanHost(const QString &host)
 {
     static const QLatin1String prefixes[] = { QLatin1String("tcp://"), QLatin1String("ws://"),
         QLatin1String("wss://"), QLatin1String("http://"), QLatin1String("https://") };
@@ -81,7 +81,7 @@ QString ElectrumService::nodeAddress() const
 {
     if (!m_host || !m_port)
         return {};
-    return QStringLiteral("%1:%2").arg(_cleanHost(*m_host)).arg(*m_port);
+    return QStringLiteral("%1:%2").arg(cleanHost(*m_host)).arg(*m_port);
 }
 
 QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
@@ -94,9 +94,9 @@ QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
         promise->finish();
     };
     auto requestProfile = [this, promise, fail, contentHash] {
-        _send(QStringLiteral("blockchain.scripthash.get_profile"), Json::array({ contentHash.toStdString() }),
+        sendRequest(QStringLiteral("blockchain.scripthash.get_profile"), Json::array({ contentHash.toStdString() }),
             [this, promise, fail](const Reply &reply) {
-                _handleDisconnect();
+                handleDisconnect();
                 if (reply.failure)
                     return fail(QStringLiteral("Failed to verify profile: ") + reply.failure->message);
                 // A null result is the server's answer that it holds no profile for the hash.
@@ -112,7 +112,7 @@ QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
     } else if (!m_host || !m_port) {
         fail(QStringLiteral("Electrum server credentials not initialized"));
     } else {
-        _connect(*m_host, *m_port, [requestProfile, fail](const std::optional<Failure> &failure) {
+        openConnection(*m_host, *m_port, [requestProfile, fail](const std::optional<Failure> &failure) {
             if (failure)
                 fail(QStringLiteral("Failed to connect to Electrum server: ") + failure->message);
             else
@@ -122,7 +122,7 @@ QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
     return future;
 }
 
-void ElectrumService::_connect(const QString &host, int port, ConnectHandler done)
+void ElectrumService::openConnection(const QString &host, int port, ConnectHandler done)
 {
     if (m_isConnected) {
         done(std::nullopt);
@@ -132,64 +132,64 @@ void ElectrumService::_connect(const QString &host, int port, ConnectHandler don
     if (m_socket)
         return; // a connection is being opened already; its outcome answers every waiter
 
-    const QString cleanHost = _cleanHost(host);
+    const QString dialledHost = cleanHost(host);
     qCDebug(lcElectrum).noquote()
-        << QStringLiteral("Connecting to Electrum server at %1:%2").arg(cleanHost).arg(port);
+        << QStringLiteral("Connecting to Electrum server at %1:%2").arg(dialledHost).arg(port);
     if (port < 0 || port > 65535) {
-        _finishConnect(Failure { QStringLiteral("Port %1 is out of range").arg(port) });
+        finishConnect(Failure { QStringLiteral("Port %1 is out of range").arg(port) });
         return;
     }
 
     m_socket = new QTcpSocket(this);
     const quint64 serial = ++m_connectionSerial;
-    connect(m_socket, &QTcpSocket::connected, this, &ElectrumService::_onSocketConnected);
+    connect(m_socket, &QTcpSocket::connected, this, &ElectrumService::onSocketConnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this,
-        [this] { _finishConnect(Failure { m_socket->errorString() }); });
+        [this] { finishConnect(Failure { m_socket->errorString() }); });
     QTimer::singleShot(m_connectTimeout, this, [this, serial] {
         if (serial == m_connectionSerial && m_socket && !m_isConnected)
-            _finishConnect(Failure {
+            finishConnect(Failure {
                 QStringLiteral("Connection timed out after %1").arg(durationText(m_connectTimeout)) });
     });
-    m_socket->connectToHost(cleanHost, static_cast<quint16>(port));
+    m_socket->connectToHost(dialledHost, static_cast<quint16>(port));
 }
 
-void ElectrumService::_onSocketConnected()
+void ElectrumService::onSocketConnected()
 {
     disconnect(m_socket, nullptr, this, nullptr); // the connect-phase handlers
     m_isConnected = true;
     m_receiveBuffer.clear();
-    connect(m_socket, &QTcpSocket::readyRead, this, &ElectrumService::_onData);
+    connect(m_socket, &QTcpSocket::readyRead, this, &ElectrumService::onData);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             return; // reported once, by the disconnected handler
         qCDebug(lcElectrum).noquote() << QStringLiteral("Socket error: %1").arg(m_socket->errorString());
-        _handleDisconnect();
+        handleDisconnect();
     });
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         qCDebug(lcElectrum).noquote() << QStringLiteral("Socket connection closed");
-        _handleDisconnect();
+        handleDisconnect();
     });
     emit isConnectedChanged();
 
-    _send(QStringLiteral("server.version"), Json::array({ "ElectrumClient", "1.4" }),
-        [this](const Reply &reply) { _finishConnect(reply.failure); });
+    sendRequest(QStringLiteral("server.version"), Json::array({ "ElectrumClient", "1.4" }),
+        [this](const Reply &reply) { finishConnect(reply.failure); });
 }
 
-void ElectrumService::_finishConnect(const std::optional<Failure> &cause)
+void ElectrumService::finishConnect(const std::optional<Failure> &cause)
 {
     std::vector<ConnectHandler> waiters = std::exchange(m_connectWaiters, {});
     std::optional<Failure> failure;
     if (cause) {
         qCDebug(lcElectrum).noquote()
             << QStringLiteral("Failed to establish socket connection: %1").arg(cause->message);
-        _handleDisconnect();
+        handleDisconnect();
         failure = cause;
     }
     for (const ConnectHandler &waiter : waiters)
         waiter(failure);
 }
 
-void ElectrumService::_send(const QString &method, const Json &params, ReplyHandler handler)
+void ElectrumService::sendRequest(const QString &method, const Json &params, ReplyHandler handler)
 {
     if (!m_isConnected || !m_socket) {
         handler(Reply { {}, Failure { QStringLiteral("Not connected to Electrum server") } });
@@ -209,10 +209,10 @@ void ElectrumService::_send(const QString &method, const Json &params, ReplyHand
         return;
     }
     // Ids never repeat, so a timer that outlives its request finds nothing to fail.
-    QTimer::singleShot(m_replyTimeout, this, [this, id] { _onReplyTimeout(id); });
+    QTimer::singleShot(m_replyTimeout, this, [this, id] { onReplyTimeout(id); });
 }
 
-void ElectrumService::_onData()
+void ElectrumService::onData()
 {
     QTcpSocket *socket = m_socket;
     m_receiveBuffer += socket->readAll();
@@ -227,7 +227,7 @@ void ElectrumService::_onData()
             tooLong = true;
             break;
         }
-        _processLine(QByteArrayView(m_receiveBuffer).sliced(start, end - start), completed);
+        processLine(QByteArrayView(m_receiveBuffer).sliced(start, end - start), completed);
     }
     m_receiveBuffer.remove(0, start);
     tooLong = tooLong || m_receiveBuffer.size() > m_maxReplyLineBytes;
@@ -238,11 +238,11 @@ void ElectrumService::_onData()
     if (tooLong && m_socket == socket) {
         const QString reason = QStringLiteral("Reply line longer than %1").arg(sizeText(m_maxReplyLineBytes));
         qCDebug(lcElectrum).noquote() << QStringLiteral("Error processing message: %1").arg(reason);
-        _handleDisconnect(Failure { reason });
+        handleDisconnect(Failure { reason });
     }
 }
 
-void ElectrumService::_processLine(
+void ElectrumService::processLine(
     QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed)
 {
     try {
@@ -267,7 +267,7 @@ void ElectrumService::_processLine(
     }
 }
 
-void ElectrumService::_onReplyTimeout(qint64 id)
+void ElectrumService::onReplyTimeout(qint64 id)
 {
     auto node = m_pendingRequests.extract(id);
     if (node.empty())
@@ -279,12 +279,12 @@ void ElectrumService::_onReplyTimeout(qint64 id)
         Reply { {}, Failure { reason } }); // every request's handler closes the connection on failure
 }
 
-void ElectrumService::_handleDisconnect()
+void ElectrumService::handleDisconnect()
 {
-    _handleDisconnect(Failure { QStringLiteral("Connection closed") });
+    handleDisconnect(Failure { QStringLiteral("Connection closed") });
 }
 
-void ElectrumService::_handleDisconnect(const Failure &reason)
+void ElectrumService::handleDisconnect(const Failure &reason)
 {
     const bool wasConnected = m_isConnected;
     m_isConnected = false;
@@ -303,7 +303,7 @@ void ElectrumService::_handleDisconnect(const Failure &reason)
         handler(Reply { {}, reason });
     // Closed while the TCP connection was still being opened: nothing was sent yet.
     if (!m_connectWaiters.empty() && !m_socket)
-        _finishConnect(reason);
+        finishConnect(reason);
 }
 
 } // namespace vexo

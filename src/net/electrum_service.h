@@ -47,7 +47,7 @@ public:
     void setMaxReplyLineBytes(qsizetype bytes) { m_maxReplyLineBytes = bytes; }
 
     // The host to dial: one scheme prefix and any path removed, nothing else touched.
-    static QString _cleanHost(const QString &host);
+    static QString cleanHost(const QString &host);
 
 signals:
     void isConnectedChanged();
@@ -65,15 +65,15 @@ private:
     using ReplyHandler = std::function<void(const Reply &)>;
     using ConnectHandler = std::function<void(const std::optional<Failure> &)>;
 
-    void _connect(const QString &host, int port, ConnectHandler done);
-    void _onSocketConnected();
-    void _finishConnect(const std::optional<Failure> &cause);
-    void _send(const QString &method, const Json &params, ReplyHandler handler);
-    void _onData();
-    void _processLine(QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed);
-    void _onReplyTimeout(qint64 id);
-    void _handleDisconnect(); // pending requests fail with "Connection closed"
-    void _handleDisconnect(const Failure &reason);
+    void openConnection(const QString &host, int port, ConnectHandler done);
+    void onSocketConnected();
+    void finishConnect(const std::optional<Failure> &cause);
+    void sendRequest(const QString &method, const Json &params, ReplyHandler handler);
+    void onData();
+    void processLine(QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed);
+    void onReplyTimeout(qint64 id);
+    void handleDisconnect(); // pending requests fail with "Connection closed"
+    void handleDisconnect(const Failure &reason);
 
     QTcpSocket *m_socket = nullptr;
     quint64 m_connectionSerial = 0; // tells a stale connect timer from the current connection

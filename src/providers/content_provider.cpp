@@ -216,7 +216,7 @@ QFuture<void> ContentProvider::initialize()
         this,
         [](ContentService &store) {
             store.initialize();
-            return prepare(store.getAllContents());
+            return prepare(store.allContents());
         },
         [this](QFuture<SharedContents> loaded) {
             try {
@@ -329,7 +329,7 @@ QFuture<PortableContent> ContentProvider::createContentDirect(
 QString ContentProvider::computeContentHash(const Json &data) const
 {
     // The standards registry never changes after construction, so reading it here is safe.
-    const ContentStandard *standard = m_contentService->getStandard();
+    const ContentStandard *standard = m_contentService->certificateStandard();
     if (!standard)
         throw VexoError(QStringLiteral("Unknown standard: %1").arg(Z5CertificateStandard::standardName));
     return standard->computeHash(standard->validateData(data));
@@ -365,7 +365,7 @@ void ContentProvider::selectContent(const QString &id)
 {
     providerLog(QStringLiteral("\nSelecting content: %1").arg(id));
     // The store's cache is guarded, so it may be read from this thread.
-    std::optional<StoredContent> stored = m_contentService->getContent(id);
+    std::optional<StoredContent> stored = m_contentService->cachedContent(id);
     if (!stored) {
         providerLog(QStringLiteral("Content not found: %1").arg(id));
         return;
@@ -456,7 +456,7 @@ QFuture<BatchCreationResult> ContentProvider::createCertificatesInBatch(
         [rows, commonTags, progress](ContentService &store) {
             BatchCreation creation;
             creation.result = BatchCertificateCreator(store).processCertificates(rows, commonTags, progress);
-            creation.contents = prepare(store.getAllContents());
+            creation.contents = prepare(store.allContents());
             return creation;
         },
         [this](QFuture<BatchCreation> done) {
@@ -488,7 +488,7 @@ void ContentProvider::deleteContents(const QStringList &ids)
             deletion.deleted = std::move(done.deletion.deleted);
             deletion.failed = static_cast<int>(done.deletion.failures.size());
             deletion.restorable = std::move(done.deleted);
-            deletion.contents = prepare(store.getAllContents());
+            deletion.contents = prepare(store.allContents());
             return deletion;
         },
         [this](QFuture<BatchDeletion> done) {
@@ -526,7 +526,7 @@ void ContentProvider::undoDelete()
         [deleted = std::move(deleted)](ContentService &store) {
             // The store's list holds them in their old places, also among certificates created
             // in the same instant, which an append to the list would not.
-            return Restoration{store.restoreContents(deleted), prepare(store.getAllContents())};
+            return Restoration{store.restoreContents(deleted), prepare(store.allContents())};
         },
         [this](QFuture<Restoration> finished) {
             int restored = 0;
@@ -595,7 +595,7 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
         [collection = m_contents.contents(), ids, target = localPath(targetFile)](ContentService &store) {
             const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
             const QString file = !target.isEmpty() ? target
-                : QDir(vexo::getExportDirectory(store.documentsDir()))
+                : QDir(vexo::exportDirectory(store.documentsDir()))
                       .filePath(CertificateCsvExport::exportFileName(DateTime::currentLocal()));
             writeFileAtomically(file, text);
             return QDir::toNativeSeparators(file);
@@ -612,7 +612,7 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
 QFuture<QString> ContentProvider::exportDirectory()
 {
     return m_worker->run(
-        [](ContentService &store) { return vexo::getExportDirectory(store.documentsDir()); });
+        [](ContentService &store) { return vexo::exportDirectory(store.documentsDir()); });
 }
 
 // --- archives and verification ---------------------------------------------------------------
@@ -641,7 +641,7 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
         [path](ContentService &store) {
             ImportOutcome outcome;
             outcome.imported = store.importContent(path);
-            outcome.contents = prepare(store.getAllContents());
+            outcome.contents = prepare(store.allContents());
             return outcome;
         },
         [this, finish](QFuture<ImportOutcome> done) {
@@ -669,7 +669,7 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
     m_worker->run(
         this,
         [content = *content, target = localPath(targetFile)](ContentService &store) {
-            const QString file = target.isEmpty() ? _createExportFile(content, store.documentsDir()) : target;
+            const QString file = target.isEmpty() ? createExportFile(content, store.documentsDir()) : target;
             store.exportContent(content, file);
             return file;
         },

@@ -28,7 +28,7 @@ FileLocations::FileLocations(const QString &documentsDir, PreferenceStore &prefe
     , m_preferences(preferences)
 {
     try {
-        m_exportFolder = QUrl::fromLocalFile(QDir::fromNativeSeparators(getExportDirectory(documentsDir)));
+        m_exportFolder = QUrl::fromLocalFile(QDir::fromNativeSeparators(exportDirectory(documentsDir)));
     } catch (const std::exception &error) {
         // The dialogs then start where the platform's dialogs start.
         qCWarning(lcFileLocations).noquote() << errorText(error);

@@ -36,10 +36,10 @@ SettingsProvider::SettingsProvider(PreferenceStore &prefs, CredentialStore &cred
     , m_prefs(prefs)
     , m_credentials(credentials)
 {
-    m_loaded = _loadSettings();
+    m_loaded = loadSettings();
 }
 
-QFuture<void> SettingsProvider::_loadSettings()
+QFuture<void> SettingsProvider::loadSettings()
 {
     emit changed();
     QFuture<void> passwordRead = QtFuture::makeReadyFuture();
@@ -47,19 +47,19 @@ QFuture<void> SettingsProvider::_loadSettings()
         const std::optional<QString> stored = m_prefs.value(nodeSettingsKey);
         if (!stored) {
             m_nodeSettings = NodeSettings::defaults();
-            return _finishLoadingAfter(saveNodeSettings(*m_nodeSettings), [] {});
+            return finishLoadingAfter(saveNodeSettings(*m_nodeSettings), [] {});
         }
         const Json json = parseJson(stored->toStdString());
         const NodeSettings record = NodeSettings::fromJson(json);
         if (json.contains("password")) {
             // An entry of an earlier version: the password moves to the credential store and
             // leaves the entry only once it is safe there.
-            return _finishLoadingAfter(m_credentials.writePassword(record.password()), [this, record] {
+            return finishLoadingAfter(m_credentials.writePassword(record.password()), [this, record] {
                 m_prefs.setValue(nodeSettingsKey, entryText(record));
-                _setNodeSettings(record);
+                setNodeSettings(record);
             });
         }
-        _setNodeSettings(record);
+        setNodeSettings(record);
         const quint64 revision = m_nodeSettingsRevision;
         passwordRead = m_credentials.readPassword().then(this, [this, revision](QFuture<QString> read) {
             try {
@@ -73,7 +73,7 @@ QFuture<void> SettingsProvider::_loadSettings()
                     << QStringLiteral("Warning: Could not read the node password: %1").arg(errorText(error));
             }
         });
-        _loadLanguage();
+        loadLanguage();
     } catch (const std::exception &error) {
         logLoadError(error);
     }
@@ -81,13 +81,13 @@ QFuture<void> SettingsProvider::_loadSettings()
     return passwordRead;
 }
 
-QFuture<void> SettingsProvider::_finishLoadingAfter(QFuture<void> pending, std::function<void()> onSuccess)
+QFuture<void> SettingsProvider::finishLoadingAfter(QFuture<void> pending, std::function<void()> onSuccess)
 {
     return pending.then(this, [this, onSuccess = std::move(onSuccess)](QFuture<void> done) {
         try {
             done.waitForFinished();
             onSuccess();
-            _loadLanguage();
+            loadLanguage();
         } catch (const std::exception &error) {
             logLoadError(error);
         }
@@ -95,14 +95,14 @@ QFuture<void> SettingsProvider::_finishLoadingAfter(QFuture<void> pending, std::
     });
 }
 
-void SettingsProvider::_loadLanguage()
+void SettingsProvider::loadLanguage()
 {
     // Any code is taken as stored; the window resolves one it does not speak.
     if (const std::optional<QString> code = m_prefs.value(languageKey))
         m_locale = *code;
 }
 
-void SettingsProvider::_setNodeSettings(const NodeSettings &settings)
+void SettingsProvider::setNodeSettings(const NodeSettings &settings)
 {
     m_nodeSettings = settings;
     ++m_nodeSettingsRevision;
@@ -122,7 +122,7 @@ QFuture<void> SettingsProvider::saveNodeSettings(const NodeSettings &settings)
                 emit changed();
                 throw;
             }
-            _setNodeSettings(settings);
+            setNodeSettings(settings);
             emit changed();
         });
 }
@@ -185,7 +185,7 @@ bool SettingsProvider::removeCleartextPassword()
         return false;
     }
     if (m_nodeSettings)
-        _setNodeSettings(m_nodeSettings->withPassword(QString()));
+        setNodeSettings(m_nodeSettings->withPassword(QString()));
     emit changed();
     return true;
 }

@@ -63,10 +63,10 @@ signals:
     void nodeSettingsSaveFinished(const QString &errorText);
 
 private:
-    QFuture<void> _loadSettings();
-    QFuture<void> _finishLoadingAfter(QFuture<void> pending, std::function<void()> onSuccess);
-    void _loadLanguage();
-    void _setNodeSettings(const NodeSettings &settings);
+    QFuture<void> loadSettings();
+    QFuture<void> finishLoadingAfter(QFuture<void> pending, std::function<void()> onSuccess);
+    void loadLanguage();
+    void setNodeSettings(const NodeSettings &settings);
 
     PreferenceStore &m_prefs;
     CredentialStore &m_credentials;

@@ -34,7 +34,7 @@ QStringList loadedIds(ContentService &store)
     store.initialize();
     printLine(QStringLiteral("loaded"));
     QStringList ids;
-    for (const PortableContent &content : store.getAllContents())
+    for (const PortableContent &content : store.allContents())
         ids.append(content.id());
     return ids;
 }

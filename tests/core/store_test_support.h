@@ -162,7 +162,7 @@ public:
         ContentService store(documents());
         store.initialize();
         QStringList ids;
-        for (const PortableContent &content : store.getAllContents())
+        for (const PortableContent &content : store.allContents())
             ids << content.id();
         return ids;
     }

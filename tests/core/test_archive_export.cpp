@@ -38,7 +38,7 @@ protected:
     StoredContent load(const QString &id)
     {
         store.initialize();
-        return store.getContent(id).value();
+        return store.cachedContent(id).value();
     }
 
     TempStore temp;
@@ -183,27 +183,27 @@ TEST(ExportPaths, ExportFolderFollowsTheUserProfileAndFallsBackToDocuments)
     });
 
     qunsetenv("USERPROFILE");
-    EXPECT_EQ(getExportDirectory(documents), documents + QStringLiteral("/VexoCertifier"));
+    EXPECT_EQ(exportDirectory(documents), documents + QStringLiteral("/VexoCertifier"));
     EXPECT_TRUE(QFileInfo(documents + QStringLiteral("/VexoCertifier")).isDir());
 
     qputenv("USERPROFILE", home.filePath(QStringLiteral("profile")).toUtf8());
     const QString profileFolder = home.filePath(QStringLiteral("profile/Documents/VexoCertifier"));
-    EXPECT_EQ(getExportDirectory(documents), profileFolder);
+    EXPECT_EQ(exportDirectory(documents), profileFolder);
     EXPECT_TRUE(QFileInfo(profileFolder).isDir());
     const PortableContent content(PortableContent::Fields{.name = QStringLiteral("Jane Doe")});
-    EXPECT_EQ(_createExportFile(content, documents), profileFolder + QStringLiteral("/Jane_Doe.pcontent"));
+    EXPECT_EQ(createExportFile(content, documents), profileFolder + QStringLiteral("/Jane_Doe.pcontent"));
     // A name that would hide the archive gives way to the id.
     for (const QString name : {QString(), QStringLiteral(".."), QStringLiteral(".profile")}) {
         const PortableContent hidden(
             PortableContent::Fields{.id = QStringLiteral("0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a"), .name = name});
-        EXPECT_EQ(_createExportFile(hidden, documents),
+        EXPECT_EQ(createExportFile(hidden, documents),
                   profileFolder + QStringLiteral("/0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a.pcontent"));
     }
 
     writeBytes(home.filePath(QStringLiteral("blocked")), "a file where a folder should be");
     qputenv("USERPROFILE", home.filePath(QStringLiteral("blocked")).toUtf8());
     ArchiveConsole console;
-    EXPECT_EQ(getExportDirectory(documents), documents + QStringLiteral("/VexoCertifier"));
+    EXPECT_EQ(exportDirectory(documents), documents + QStringLiteral("/VexoCertifier"));
     EXPECT_THAT(console.startingWith(QStringLiteral("Failed to access Documents directory: Exception: ")).toStdString(),
                 ::testing::HasSubstr("blocked"));
 }

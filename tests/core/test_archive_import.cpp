@@ -103,7 +103,7 @@ TEST_F(ArchiveImportTest, PythonArchiveWithEveryMethodImportsProvenAndStored)
     EXPECT_EQ(imported.content.id(), source.id());
     EXPECT_EQ(imported.content.contentHash(), source.contentHash());
     EXPECT_EQ(imported.content.parts(), source.parts());
-    const std::optional<StoredContent> stored = store.getContent(source.id());
+    const std::optional<StoredContent> stored = store.cachedContent(source.id());
     ASSERT_TRUE(stored);
     EXPECT_EQ(imported.temporaryFiles, stored->files) << "the result names the store's own copies";
     EXPECT_EQ(readBytes(target.storedFile(source, 0)), part0);
@@ -164,14 +164,14 @@ TEST_F(ArchiveImportTest, ExistingIdIsReplacedInPlace)
     target.create("Jane Doe", {"an older part"});
     ContentService first(target.documents());
     first.initialize();
-    const QList<PortableContent> earlier = first.getAllContents();
+    const QList<PortableContent> earlier = first.allContents();
     // The archive carries the id of the first cached content.
     Json replacing = metadata;
     replacing["id"] = earlier[0].id().toStdString();
     replacing["name"] = "Replaced";
 
     import(archive(entries(replacing)));
-    const QList<PortableContent> after = store.getAllContents();
+    const QList<PortableContent> after = store.allContents();
     ASSERT_EQ(after.size(), earlier.size());
     EXPECT_EQ(after[0].id(), earlier[0].id());
     EXPECT_EQ(after[0].name(), QStringLiteral("Replaced"));
@@ -263,7 +263,7 @@ TEST_F(ArchiveImportTest, RejectedArchivesLeaveTheStoreUntouched)
             EXPECT_THAT(error.what(), ::testing::HasSubstr(c.message));
             EXPECT_TRUE(console.has(QStringLiteral("ERROR in _importContent: ") + errorText(error)));
         }
-        EXPECT_TRUE(store.getAllContents().isEmpty());
+        EXPECT_TRUE(store.allContents().isEmpty());
         EXPECT_FALSE(QFile::exists(target.metadataFile(source.id())));
     }
 }
@@ -274,7 +274,7 @@ TEST_F(ArchiveImportTest, ImportOverTheSameIdAndPartIdsReplacesFilesAndBackups)
     const QList<QByteArray> later = {QByteArray("a later scan ").repeated(100), "a later photo"};
     import(archive(laterEntries(later)));
 
-    EXPECT_EQ(store.getContent(source.id())->content.name(), QStringLiteral("Replaced"));
+    EXPECT_EQ(store.cachedContent(source.id())->content.name(), QStringLiteral("Replaced"));
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(readBytes(target.storedFile(source, i)), later[i]);
         EXPECT_EQ(readBytes(target.backupFile(source, i)), later[i]);
@@ -309,7 +309,7 @@ TEST_F(ArchiveImportTest, FailedWriteDuringReplacementKeepsTheStoredVersion)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(storeFiles(), before);
-    EXPECT_EQ(store.getContent(source.id())->content.name(), QStringLiteral("Jane Doe"));
+    EXPECT_EQ(store.cachedContent(source.id())->content.name(), QStringLiteral("Jane Doe"));
     StoreConsole console;
     EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
     EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));

@@ -38,7 +38,7 @@ protected:
     QStringList names() const
     {
         QStringList list;
-        for (const PortableContent &content : m_store.getAllContents())
+        for (const PortableContent &content : m_store.allContents())
             list.append(content.name());
         return list;
     }
@@ -57,20 +57,20 @@ TEST_F(BatchCreation, TemplateCreatesOneCertificateThenIsADuplicate)
     const BatchCreationResult first = run(rows);
     EXPECT_EQ(first.message(), "Successfully created 1 certificate(s)");
     ASSERT_EQ(names(), QStringList{"John Doe - 2025-06-30"});
-    const PortableContent created = m_store.getAllContents().first();
+    const PortableContent created = m_store.allContents().first();
     EXPECT_EQ(created.description(), "Bachelor of Science in Computer Science");
     EXPECT_EQ(created.standardData()["tags"], Json::parse(R"(["academic","computer science","2025"])"));
 
     const BatchCreationResult second = run(rows);
     EXPECT_EQ(second.message(), "Successfully created 0 certificate(s), skipped 1 duplicate(s)");
     EXPECT_EQ(second.duplicates, QList<qsizetype>{0});
-    EXPECT_EQ(m_store.getAllContents().size(), 1);
+    EXPECT_EQ(m_store.allContents().size(), 1);
 }
 
 TEST_F(BatchCreation, EqualRowsOfOneFileAreBothCreated)
 {
     EXPECT_EQ(run({row("degree", "Ann"), row("degree", "Ann")}).message(), "Successfully created 2 certificate(s)");
-    EXPECT_EQ(m_store.getAllContents().size(), 2);
+    EXPECT_EQ(m_store.allContents().size(), 2);
 }
 
 TEST_F(BatchCreation, DuplicatesAreJudgedByTheCertificateHashAlone)
@@ -98,7 +98,7 @@ TEST_F(BatchCreation, InvalidRowStopsTheRunAndKeepsWhatWasCreated)
     const BatchCreationResult second = run(rows);
     EXPECT_EQ(second.error, first.error);
     EXPECT_EQ(second.duplicates, QList<qsizetype>{0});
-    EXPECT_EQ(m_store.getAllContents().size(), 1);
+    EXPECT_EQ(m_store.allContents().size(), 1);
 }
 
 TEST_F(BatchCreation, CommonTagsFollowTheRowsOwnWithoutRepeats)
@@ -107,7 +107,7 @@ TEST_F(BatchCreation, CommonTagsFollowTheRowsOwnWithoutRepeats)
          row("degree", "Cy")},
         {"x", "y"});
     QList<Json> tags;
-    for (const PortableContent &content : m_store.getAllContents())
+    for (const PortableContent &content : m_store.allContents())
         tags.append(content.standardData()["tags"]);
     EXPECT_EQ(tags, (QList<Json>{Json::parse(R"(["y","z","x"])"), Json::parse(R"(["z","w","x","y"])"),
                                  Json::parse(R"(["x","y"])")}));
@@ -118,7 +118,7 @@ TEST_F(BatchCreation, CommonTagsFollowTheRowsOwnWithoutRepeats)
 TEST_F(BatchCreation, StoredCertificateThatFailsValidationGivesTheRowByRowOutcome)
 {
     run({row("degree", "Before"), row("degree", "Broken"), row("degree", "After")});
-    PortableContent::Fields broken = m_store.getAllContents()[1].fields();
+    PortableContent::Fields broken = m_store.allContents()[1].fields();
     broken.standardData["type"] = "diploma";
     m_store.updateContent(PortableContent(broken));
 
@@ -142,7 +142,7 @@ TEST_F(BatchCreation, StoredCertificateThatFailsValidationGivesTheRowByRowOutcom
         EXPECT_EQ(result.duplicates, c.duplicates);
         EXPECT_EQ(result.error, c.error);
     }
-    EXPECT_EQ(m_store.getAllContents().size(), 3);
+    EXPECT_EQ(m_store.allContents().size(), 3);
 }
 
 TEST_F(BatchCreation, ReportsProgressAfterEveryRow)

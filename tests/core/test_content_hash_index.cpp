@@ -98,8 +98,8 @@ TEST(ContentHashIndex, LookupIsRightWhateverTheIndexSaysAndLeavesItCurrent)
             twins << c.spoil(store, twin);
         }
         ContentService service(store.documents());
-        const QString hash = service.getStandard()->computeHash(
-            service.getStandard()->validateData(certificateData("Jane Doe")));
+        const QString hash = service.certificateStandard()->computeHash(
+            service.certificateStandard()->validateData(certificateData("Jane Doe")));
         EXPECT_EQ(idsWithHash(service, hash), sorted(twins));
         EXPECT_TRUE(idsWithHash(service, QString(64, QLatin1Char('0'))).isEmpty());
         EXPECT_TRUE(indexCoversStore(store));
@@ -154,7 +154,7 @@ TEST(ContentHashIndex, CurrentIndexReadsOnlyTheContentsItNames)
     ContentService service(store.documents());
     EXPECT_EQ(idsWithHash(service, wanted.contentHash()), QStringList{wanted.id()});
     EXPECT_FALSE(console.hasStartingWith("Error loading content"));
-    EXPECT_EQ(service.getAllContents().size(), 1);
+    EXPECT_EQ(service.allContents().size(), 1);
 }
 
 } // namespace

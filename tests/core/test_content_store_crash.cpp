@@ -98,13 +98,13 @@ TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
     ContentService service(store.documents());
     expectCleanLoad(service);
     for (const QString &id : completed) {
-        const std::optional<StoredContent> stored = service.getContent(id);
+        const std::optional<StoredContent> stored = service.cachedContent(id);
         ASSERT_TRUE(stored) << id.toStdString();
         EXPECT_TRUE(service.verifyContent(stored->content, stored->files)) << id.toStdString();
     }
     std::printf("%d writers killed (%d left a current hash index), %lld creations completed, %lld contents loaded\n",
                 rounds, currentIndexes, static_cast<long long>(completed.size()),
-                static_cast<long long>(service.getAllContents().size()));
+                static_cast<long long>(service.allContents().size()));
 }
 
 // A stored content's metadata, files and backups, by path.
@@ -169,7 +169,7 @@ TEST(ContentStoreCrash, ImportOverAStoredContentKilledAtEveryStepKeepsOneWholeVe
             indexCoversStore(target);
             ContentService service(target.documents());
             expectCleanLoad(service);
-            const std::optional<StoredContent> loaded = service.getContent(stored.id());
+            const std::optional<StoredContent> loaded = service.cachedContent(stored.id());
             ASSERT_TRUE(loaded);
             EXPECT_FALSE(QFileInfo::exists(target.root() + QStringLiteral("/staging/") + stored.id()));
             if (loaded->content.name() == QStringLiteral("Replaced")) {
@@ -221,7 +221,7 @@ TEST(ContentStoreCrash, DeletionAndItsUndoKilledAtEveryStepLeaveEachContentWhole
                 ContentService service(target.documents());
                 expectCleanLoad(service);
                 for (const QString &id : ids) {
-                    const std::optional<StoredContent> stored = service.getContent(id);
+                    const std::optional<StoredContent> stored = service.cachedContent(id);
                     const bool returned = run.lines.contains(id) || !run.killed;
                     if (returned)
                         EXPECT_EQ(bool(stored), restores) << id.toStdString();

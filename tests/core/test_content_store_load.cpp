@@ -22,7 +22,7 @@ TEST(ContentStoreLoad, FirstStartCreatesTheStoreAndLoadsNothing)
     ContentService service(store.documents());
     service.initialize();
 
-    EXPECT_TRUE(service.getAllContents().isEmpty());
+    EXPECT_TRUE(service.allContents().isEmpty());
     EXPECT_TRUE(QFileInfo(store.root() + "/contents").isDir());
     EXPECT_EQ(console.lines(), QStringList({"Loading contents from disk...",
                                             "Content directory: " + store.root() + "/contents",
@@ -55,7 +55,7 @@ TEST(ContentStoreLoad, IntactContentLoadsWithEveryLineOfItsCheck)
                                             "Successfully loaded content with 1 files",
                                             "\nFinished loading contents",
                                             "Total contents loaded: 1"}));
-    const std::optional<StoredContent> loaded = service.getContent(content.id());
+    const std::optional<StoredContent> loaded = service.cachedContent(content.id());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->content.toJsonText(), content.toJsonText());
     EXPECT_EQ(loaded->files, QStringList{stored});
@@ -275,7 +275,7 @@ TEST(ContentStoreLoad, ContentWithoutPartsNeedsNoFilesFolder)
 
     ContentService service(store.documents());
     service.initialize();
-    const std::optional<StoredContent> loaded = service.getContent(content.id());
+    const std::optional<StoredContent> loaded = service.cachedContent(content.id());
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->files.isEmpty());
 }
@@ -290,7 +290,7 @@ TEST(ContentStoreLoad, LaterListedDuplicateIdReplacesTheEarlier)
 
     ContentService service(store.documents());
     service.initialize();
-    const QList<PortableContent> all = service.getAllContents();
+    const QList<PortableContent> all = service.allContents();
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all.first().name(), "Renamed copy");
 }
@@ -308,7 +308,7 @@ TEST(ContentStoreLoad, ReloadAddsAndReplacesButNeverDrops)
     service.initialize();
 
     QStringList ids;
-    for (const PortableContent &content : service.getAllContents())
+    for (const PortableContent &content : service.allContents())
         ids << content.id();
     EXPECT_EQ(ids, QStringList({first.id(), second.id()}));
 }
@@ -324,7 +324,7 @@ TEST(ContentStoreLoad, UnavailableFoldersEndTheLoadWithOneLine)
         StoreConsole console;
         ContentService service(documents);
         service.initialize();
-        EXPECT_TRUE(service.getAllContents().isEmpty());
+        EXPECT_TRUE(service.allContents().isEmpty());
         EXPECT_EQ(console.lines().first(), "Loading contents from disk...");
         EXPECT_TRUE(console.lines().last().startsWith("Error loading contents: Exception: "))
             << console.lines().join('\n').toStdString();
@@ -353,7 +353,7 @@ TEST(ContentStoreLoad, SingleContentLoadReadsOnlyThatContentAndRepairsIt)
     EXPECT_EQ(readBytes(store.storedFile(wanted, 1)), secondBytes);
     EXPECT_TRUE(console.has("Recovered file from backup: " + wanted.parts()[1].name()));
     EXPECT_FALSE(console.hasStartingWith("Error loading content"));
-    EXPECT_EQ(service.getAllContents().size(), 1);
+    EXPECT_EQ(service.allContents().size(), 1);
 
     for (const QString &missing : {QStringLiteral("0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a"), QStringLiteral("../contents/x"),
                                    other.id()})

@@ -30,7 +30,7 @@ TEST(ContentStoreRestore, SingleAndBulkDeletesComeBackByteForByteInTheirPlaces)
                QByteArray::fromStdString(Json::parse(created[0].toJsonText()).dump(2)) + '\n');
     ContentService store(temp.documents());
     store.initialize();
-    const QStringList order = idsOf(store.getAllContents());
+    const QStringList order = idsOf(store.allContents());
     const QMap<QString, QString> before = storeSnapshot(temp.root());
 
     for (const QStringList &ids : {QStringList{created[1].id()}, QStringList{created[2].id(), created[0].id()}}) {
@@ -39,14 +39,14 @@ TEST(ContentStoreRestore, SingleAndBulkDeletesComeBackByteForByteInTheirPlaces)
         EXPECT_EQ(deletion.deletion.deleted, ids);
         ASSERT_EQ(deletion.deleted.size(), ids.size());
         for (const QString &id : ids)
-            EXPECT_FALSE(store.getContent(id));
+            EXPECT_FALSE(store.cachedContent(id));
         EXPECT_NE(storeSnapshot(temp.root()), before);
 
         const ContentRestoration restoration = store.restoreContents(deletion.deleted);
         EXPECT_TRUE(restoration.refused.empty());
         EXPECT_EQ(idsOf(restoration.restored), ids);
         EXPECT_EQ(storeSnapshot(temp.root()), before);
-        EXPECT_EQ(idsOf(store.getAllContents()), order);
+        EXPECT_EQ(idsOf(store.allContents()), order);
         EXPECT_TRUE(indexCoversStore(temp));
     }
 
@@ -55,9 +55,9 @@ TEST(ContentStoreRestore, SingleAndBulkDeletesComeBackByteForByteInTheirPlaces)
     ContentService restarted(temp.documents());
     restarted.initialize();
     EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
-    EXPECT_EQ(restarted.getAllContents().size(), created.size());
+    EXPECT_EQ(restarted.allContents().size(), created.size());
     for (const PortableContent &content : created) {
-        const std::optional<StoredContent> stored = restarted.getContent(content.id());
+        const std::optional<StoredContent> stored = restarted.cachedContent(content.id());
         ASSERT_TRUE(stored);
         EXPECT_TRUE(restarted.verifyContent(stored->content, stored->files));
     }
@@ -86,7 +86,7 @@ TEST(ContentStoreRestore, AContentWithASpoiledBackupStaysDeletedAndIsNamed)
                   + " is missing or no longer matches its recorded hash");
     EXPECT_EQ(restoration.refused[1].spoiledParts, QStringList{missing.parts()[0].name()});
     for (const PortableContent &content : {spoiled, missing}) {
-        EXPECT_FALSE(store.getContent(content.id()));
+        EXPECT_FALSE(store.cachedContent(content.id()));
         EXPECT_FALSE(QFileInfo::exists(temp.metadataFile(content.id())));
         EXPECT_FALSE(QFileInfo::exists(temp.root() + "/files/" + content.id()));
     }

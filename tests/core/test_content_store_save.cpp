@@ -43,7 +43,7 @@ TEST(ContentStoreSave, ContentWithoutFilesIsStoredCachedAndReadBack)
     EXPECT_EQ(content.standardVersion(), "1.0.0");
     EXPECT_EQ(content.standardData()["date"], "2024-06-15");
     EXPECT_EQ(content.standardData()["tags"], Json::parse(R"(["physics","2024"])"));
-    EXPECT_EQ(content.contentHash(), service.getStandard()->computeHash(content.standardData()));
+    EXPECT_EQ(content.contentHash(), service.certificateStandard()->computeHash(content.standardData()));
     EXPECT_TRUE(content.parts().isEmpty());
     EXPECT_LE(content.createdAt(), content.updatedAt());
 
@@ -52,12 +52,12 @@ TEST(ContentStoreSave, ContentWithoutFilesIsStoredCachedAndReadBack)
         EXPECT_TRUE(QFileInfo(store.root() + folder + content.id()).isDir());
         EXPECT_TRUE(entries(store.root() + folder + content.id()).isEmpty());
     }
-    ASSERT_TRUE(service.getContent(content.id()));
+    ASSERT_TRUE(service.cachedContent(content.id()));
 
     ContentService restarted(store.documents());
     restarted.initialize();
-    ASSERT_EQ(restarted.getAllContents().size(), 1);
-    EXPECT_EQ(restarted.getAllContents().first().toJsonText(), content.toJsonText());
+    ASSERT_EQ(restarted.allContents().size(), 1);
+    EXPECT_EQ(restarted.allContents().first().toJsonText(), content.toJsonText());
 }
 
 TEST(ContentStoreSave, FilesAreCopiedToStoreAndBackupUnderPartIds)
@@ -79,7 +79,7 @@ TEST(ContentStoreSave, FilesAreCopiedToStoreAndBackupUnderPartIds)
         service.createContent("Jane", "", paths, Z5CertificateStandard::standardName, certificateData());
 
     ASSERT_EQ(content.parts().size(), 4);
-    const std::optional<StoredContent> cached = service.getContent(content.id());
+    const std::optional<StoredContent> cached = service.cachedContent(content.id());
     ASSERT_TRUE(cached);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(sources[i].sourceName.toStdString());
@@ -151,7 +151,7 @@ TEST(ContentStoreSave, FailedCreationLeavesNoRecord)
         EXPECT_TRUE(error.startsWith(testCase.error)) << error.toStdString();
         if (!testCase.line.isEmpty())
             EXPECT_TRUE(console.has(testCase.line));
-        EXPECT_TRUE(service.getAllContents().isEmpty());
+        EXPECT_TRUE(service.allContents().isEmpty());
         EXPECT_TRUE(entries(store.root() + "/contents").isEmpty());
     }
 }
@@ -175,7 +175,7 @@ TEST(ContentStoreSave, UpdateRewritesTheRecordInPlace)
 
     const auto idsInOrder = [&service] {
         QStringList ids;
-        for (const PortableContent &content : service.getAllContents())
+        for (const PortableContent &content : service.allContents())
             ids << content.id();
         return ids;
     };
@@ -187,10 +187,10 @@ TEST(ContentStoreSave, UpdateRewritesTheRecordInPlace)
     service.updateContent(PortableContent(fields));
 
     EXPECT_EQ(idsInOrder(), order);
-    const PortableContent updated = service.getContent(first.id())->content;
+    const PortableContent updated = service.cachedContent(first.id())->content;
     EXPECT_EQ(updated.name(), "Renamed");
     EXPECT_EQ(updated.rps(), 5);
-    EXPECT_EQ(service.getContent(second.id())->content.name(), "John Roe");
+    EXPECT_EQ(service.cachedContent(second.id())->content.name(), "John Roe");
     EXPECT_EQ(readBytes(store.metadataFile(first.id())).toStdString(), updated.toJsonText());
     EXPECT_EQ(readBytes(store.storedFile(first, 0)), "first file");
     EXPECT_EQ(readBytes(store.backupFile(first, 0)), "first file");
@@ -199,7 +199,7 @@ TEST(ContentStoreSave, UpdateRewritesTheRecordInPlace)
     fields.id = newUuid();
     service.updateContent(PortableContent(fields));
     EXPECT_FALSE(QFileInfo::exists(store.metadataFile(fields.id)));
-    EXPECT_EQ(service.getAllContents().size(), 2);
+    EXPECT_EQ(service.allContents().size(), 2);
 }
 
 TEST(ContentStoreSave, UpdateNeverSpreadsADamagedFileOverItsBackup)
@@ -215,7 +215,7 @@ TEST(ContentStoreSave, UpdateNeverSpreadsADamagedFileOverItsBackup)
     EXPECT_EQ(errorOf([&] { service.updateContent(PortableContent(fields)); }), "Hash verification failed after copy");
     EXPECT_EQ(readBytes(store.backupFile(content, 0)), "original bytes");
     EXPECT_EQ(readBytes(store.metadataFile(content.id())).toStdString(), content.toJsonText());
-    EXPECT_EQ(service.getContent(content.id())->content.name(), "Jane Doe");
+    EXPECT_EQ(service.cachedContent(content.id())->content.name(), "Jane Doe");
     // The next start repairs the file from the backup that was kept.
     EXPECT_EQ(store.loadedIds(), QStringList{content.id()});
 }
@@ -232,9 +232,9 @@ TEST(ContentStoreSave, DeleteRemovesMetadataAndFilesButKeepsTheBackup)
     EXPECT_FALSE(QFileInfo::exists(store.metadataFile(content.id())));
     EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/" + content.id()));
     EXPECT_EQ(readBytes(store.backupFile(content, 0)), "bytes");
-    EXPECT_FALSE(service.getContent(content.id()));
-    ASSERT_TRUE(service.getContent(other.id()));
-    EXPECT_EQ(service.getAllContents().size(), 1);
+    EXPECT_FALSE(service.cachedContent(content.id()));
+    ASSERT_TRUE(service.cachedContent(other.id()));
+    EXPECT_EQ(service.allContents().size(), 1);
 
     service.deleteContent(content.id()); // no longer cached: nothing happens
     ContentService unloaded(store.documents());
@@ -322,7 +322,7 @@ TEST(ContentStoreSave, SaveNeedsRoomForTheFileAndItsBackup)
     fields.id = newUuid();
     fields.parts = {
         ContentPart(newUuid(), "large.bin", QString(64, '0'), "application/octet-stream", QFileInfo(large).size())};
-    const QString error = errorOf([&] { service._saveContent(PortableContent(fields), {large}); });
+    const QString error = errorOf([&] { service.saveContent(PortableContent(fields), {large}); });
     EXPECT_TRUE(error.startsWith("Not enough free disk space in the store: ")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/" + fields.id));
     EXPECT_FALSE(QFileInfo::exists(store.metadataFile(fields.id)));
@@ -352,9 +352,9 @@ TEST(ContentStoreSave, BatchDeleteGoesOnPastAContentItCannotDelete)
     EXPECT_TRUE(deletion.failures[0].second.message().startsWith("Cannot delete " + store.metadataFile(stuck.id())));
     EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/" + first.id()));
     EXPECT_TRUE(QFileInfo::exists(store.root() + "/files/" + stuck.id()));
-    EXPECT_FALSE(service.getContent(first.id()));
-    EXPECT_TRUE(service.getContent(stuck.id()));
-    EXPECT_TRUE(service.getContent(kept.id()));
+    EXPECT_FALSE(service.cachedContent(first.id()));
+    EXPECT_TRUE(service.cachedContent(stuck.id()));
+    EXPECT_TRUE(service.cachedContent(kept.id()));
 }
 
 TEST(ContentStoreSave, SaveRefusesIdsThatAreNoSafeFileNames)
@@ -365,18 +365,18 @@ TEST(ContentStoreSave, SaveRefusesIdsThatAreNoSafeFileNames)
 
     PortableContent::Fields climbing = valid.fields();
     climbing.id = "../../escaped";
-    EXPECT_EQ(errorOf([&] { service._saveContent(PortableContent(climbing), {store.storedFile(valid, 0)}); }),
+    EXPECT_EQ(errorOf([&] { service.saveContent(PortableContent(climbing), {store.storedFile(valid, 0)}); }),
               "Content id is not a canonical UUID: ../../escaped");
 
     PortableContent::Fields badPart = valid.fields();
     badPart.id = newUuid();
     badPart.parts = {ContentPart("../part", "x", valid.parts()[0].hash(), "application/octet-stream", 5)};
-    EXPECT_EQ(errorOf([&] { service._saveContent(PortableContent(badPart), {store.storedFile(valid, 0)}); }),
+    EXPECT_EQ(errorOf([&] { service.saveContent(PortableContent(badPart), {store.storedFile(valid, 0)}); }),
               "Part id is not a canonical UUID: ../part");
 
     PortableContent::Fields twoFiles = valid.fields();
     twoFiles.id = newUuid();
-    EXPECT_EQ(errorOf([&] { service._saveContent(PortableContent(twoFiles), {}); }), "0 files given for 1 parts");
+    EXPECT_EQ(errorOf([&] { service.saveContent(PortableContent(twoFiles), {}); }), "0 files given for 1 parts");
 
     EXPECT_FALSE(QFileInfo::exists(store.documents() + "/escaped"));
     EXPECT_EQ(entries(store.root() + "/contents").size(), 1);
@@ -393,11 +393,11 @@ TEST(ContentStoreSave, CacheCanBeReadWhileContentsAreSaved)
     std::thread reader([&] {
         qsizetype seen = 0;
         while (!done) {
-            const QList<PortableContent> all = service.getAllContents();
+            const QList<PortableContent> all = service.allContents();
             EXPECT_GE(all.size(), seen);
             seen = all.size();
             if (!all.isEmpty())
-                EXPECT_TRUE(service.getContent(all.last().id()));
+                EXPECT_TRUE(service.cachedContent(all.last().id()));
             ++reads;
         }
     });
@@ -405,7 +405,7 @@ TEST(ContentStoreSave, CacheCanBeReadWhileContentsAreSaved)
         service.createContent(QString::number(i), "", {}, Z5CertificateStandard::standardName, certificateData());
     done = true;
     reader.join();
-    EXPECT_EQ(service.getAllContents().size(), 40);
+    EXPECT_EQ(service.allContents().size(), 40);
     EXPECT_GT(reads, 0);
 }
 

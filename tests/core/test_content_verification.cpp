@@ -21,7 +21,7 @@ struct LoadedContent {
         const PortableContent content = store.create("Jane Doe", files);
         service = std::make_unique<ContentService>(store.documents());
         service->initialize();
-        stored = *service->getContent(content.id());
+        stored = *service->cachedContent(content.id());
     }
 };
 
@@ -110,7 +110,7 @@ TEST(ContentFilesCheck, ListsTheFolderAndChecksEveryPart)
     const PortableContent &content = loaded.stored.content;
     const QString folder = loaded.store.root() + "/files/" + content.id();
     StoreConsole console;
-    EXPECT_TRUE(loaded.service->_verifyContentFiles(content));
+    EXPECT_TRUE(loaded.service->verifyContentFiles(content));
 
     EXPECT_TRUE(console.has("Content directory exists: true"));
     EXPECT_TRUE(console.has("- " + content.parts()[0].id() + " (File, 5 bytes)"));
@@ -138,7 +138,7 @@ TEST(ContentFilesCheck, StopsAtTheFirstFailingPart)
         const PortableContent &content = loaded.stored.content;
         testCase.damage(loaded.store.root() + "/files/" + content.id(), loaded.stored.files[0]);
         StoreConsole console;
-        EXPECT_FALSE(loaded.service->_verifyContentFiles(content));
+        EXPECT_FALSE(loaded.service->verifyContentFiles(content));
         EXPECT_EQ(console.lines().last(), testCase.error);
         EXPECT_FALSE(console.has("\nChecking part: " + content.parts()[1].name()));
         if (testCase.error == "ERROR: Content directory not found")
@@ -154,7 +154,7 @@ TEST(ContentFilesCheck, DirectoryListingIndentsNestedFolders)
     writeBytes(folder + "/sub/b.bin", "");
     ContentService service(store.documents());
     StoreConsole console;
-    service._printDirectoryStructure(folder);
+    service.printDirectoryStructure(folder);
     EXPECT_EQ(console.lines(), QStringList({"- a.txt (File, 3 bytes)", "  Hash: " + Sha256::hex("abc"),
                                             "+ sub (Directory)", "  - b.bin (File, 0 bytes)",
                                             "    Hash: " + Sha256::hex("")}));

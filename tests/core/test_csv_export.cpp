@@ -60,11 +60,11 @@ TEST(CsvExport, FailsWhenNothingIsSelectedOrFound)
 
 TEST(CsvExport, FormatsTags)
 {
-    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json::parse(R"(["a b",5,"c"])")), "a b,5,c");
-    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json::parse(R"(" a , b ")")), " a , b ");
-    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json::array()), "");
-    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json()), "");
-    EXPECT_EQ(CertificateCsvExport::_formatTagsForCSV(Json::parse(R"({"a":1})")), "");
+    EXPECT_EQ(CertificateCsvExport::formatTagsForCSV(Json::parse(R"(["a b",5,"c"])")), "a b,5,c");
+    EXPECT_EQ(CertificateCsvExport::formatTagsForCSV(Json::parse(R"(" a , b ")")), " a , b ");
+    EXPECT_EQ(CertificateCsvExport::formatTagsForCSV(Json::array()), "");
+    EXPECT_EQ(CertificateCsvExport::formatTagsForCSV(Json()), "");
+    EXPECT_EQ(CertificateCsvExport::formatTagsForCSV(Json::parse(R"({"a":1})")), "");
 }
 
 TEST(CsvExport, NamesTheFileAfterTheMomentDownToTheMicrosecond)

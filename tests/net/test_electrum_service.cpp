@@ -317,7 +317,7 @@ TEST(ElectrumServiceHost, CleansOnePrefixAndThePath)
         { "node.example", "node.example" },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ElectrumService::_cleanHost(QString::fromUtf8(c.typed)), QString::fromUtf8(c.dialled))
+        EXPECT_EQ(ElectrumService::cleanHost(QString::fromUtf8(c.typed)), QString::fromUtf8(c.dialled))
             << c.typed;
 }
 

@@ -372,7 +372,7 @@ TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
     }
     ContentService reread(m_store.documentsDir());
     reread.initialize();
-    EXPECT_EQ(reread.getContent(stored.id())->content.standardData()["tags"], "");
+    EXPECT_EQ(reread.cachedContent(stored.id())->content.standardData()["tags"], "");
 
     provider.updateContentTags(QStringLiteral("missing"), { "a" });
     ASSERT_EQ(tagsDone.count(), 3) << "a missing id fails at once";
@@ -611,5 +611,5 @@ TEST_F(ProviderTest, ProfileIsRecordedByIdWhateverPageIsShown)
     EXPECT_EQ(provider.contentById(first.id())->owner(), "O1");
     ContentService reread(m_store.documentsDir());
     reread.initialize();
-    EXPECT_EQ(reread.getContent(first.id())->content.rps(), 12) << "written to the store";
+    EXPECT_EQ(reread.cachedContent(first.id())->content.rps(), 12) << "written to the store";
 }

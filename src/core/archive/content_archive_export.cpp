@@ -95,14 +95,14 @@ void ContentService::exportContent(const PortableContent &content, const QString
     try {
         archiveLog(QStringLiteral("\n=== Starting Content Export ==="));
         archiveLog(QStringLiteral("\nVerifying content files before export..."));
-        if (!_verifyContentFiles(content))
+        if (!verifyContentFiles(content))
             throw VexoError(QStringLiteral("Content verification failed - some files are missing or corrupted"));
         archiveLog(QStringLiteral("Content verification successful"));
         archiveLog(QStringLiteral("\nCreating archive..."));
 
         // Nothing reaches the destination until close(), which replaces it in one rename.
         ZipWriter writer(file);
-        const qint64 expected = addEntries(writer, content, storePaths::filesFolder(_getStorageDir(), content.id()));
+        const qint64 expected = addEntries(writer, content, storePaths::filesFolder(storageDir(), content.id()));
         crossCheckSizes(writer, expected);
 
         archiveLog(QStringLiteral("\nEncoding archive..."));

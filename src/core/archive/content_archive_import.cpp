@@ -335,7 +335,7 @@ DecodedArchive decodeContentArchive(const ContentService &store, const QString &
 }
 
 // The temporary copies are left for the caller, in a private folder of their own.
-ImportedContent ContentService::_importContent(const QString &file)
+ImportedContent ContentService::importToTemporaryFolder(const QString &file)
 {
     QTemporaryDir folder = makeTemporaryFolder(QStringLiteral("pcontent_import_"));
     ImportedContent imported = decodeContentArchive(*this, file, folder.path()).imported;
@@ -349,11 +349,11 @@ ImportedContent ContentService::_importContent(const QString &file)
 // stored content of the same id exactly as it was.
 ImportedContent ContentService::importContent(const QString &file)
 {
-    const QString root = _getStorageDir();
+    const QString root = storageDir();
     std::optional<contentReplacement::StagedContent> staged;
     ImportedContent imported =
         decodeContentArchive(*this, file, [&](const PortableContent &content) {
-            if (const std::optional<StoredContent> stored = getContent(content.id()))
+            if (const std::optional<StoredContent> stored = cachedContent(content.id()))
                 contentReplacement::settle(root, stored->content);
             staged.emplace(root, content.id());
             return PartDestination{root, 2, [files = staged->filesFolder(), backup = staged->backupFolder()](
@@ -362,7 +362,7 @@ ImportedContent ContentService::importContent(const QString &file)
                                                           storePaths::partFile(backup, partId)};
                                    }};
         }).imported;
-    imported.temporaryFiles = _commitStaged(imported.content, *staged);
+    imported.temporaryFiles = commitStaged(imported.content, *staged);
     return imported;
 }
 

@@ -28,7 +28,7 @@ bool allowedInFileName(QChar c)
 
 } // namespace
 
-QString getExportDirectory(const QString &documentsDir)
+QString exportDirectory(const QString &documentsDir)
 {
     const QString profile = qEnvironmentVariable("USERPROFILE");
     if (!profile.isEmpty()) {
@@ -64,10 +64,10 @@ QString archiveFileName(const QString &contentId, const QString &contentName)
     return name.startsWith(QLatin1Char('.')) ? exportFileName(contentId) : name;
 }
 
-QString _createExportFile(const PortableContent &content, const QString &documentsDir)
+QString createExportFile(const PortableContent &content, const QString &documentsDir)
 {
     return QDir::toNativeSeparators(
-        QDir(getExportDirectory(documentsDir)).filePath(archiveFileName(content.id(), content.name())));
+        QDir(exportDirectory(documentsDir)).filePath(archiveFileName(content.id(), content.name())));
 }
 
 } // namespace vexo

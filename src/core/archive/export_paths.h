@@ -9,7 +9,7 @@ class PortableContent;
 // The folder exports go to, created when missing: "Documents/VexoCertifier" under the Windows
 // user profile when "USERPROFILE" is set, otherwise "VexoCertifier" under documentsDir (the
 // platform's documents directory). Throws VexoError when no folder can be created.
-QString getExportDirectory(const QString &documentsDir);
+QString exportDirectory(const QString &documentsDir);
 
 // The archive's file name made from a content name: spaces become "_", and so does every path
 // separator or character a file name may not hold, so the file stays inside the export folder.
@@ -20,7 +20,7 @@ QString exportFileName(const QString &contentName, const QString &suffix = QStri
 // would make a hidden file (".", "..", empty).
 QString archiveFileName(const QString &contentId, const QString &contentName);
 
-// The default destination of a content's archive: archiveFileName() inside getExportDirectory().
-QString _createExportFile(const PortableContent &content, const QString &documentsDir);
+// The default destination of a content's archive: archiveFileName() inside exportDirectory().
+QString createExportFile(const PortableContent &content, const QString &documentsDir);
 
 } // namespace vexo

@@ -33,9 +33,9 @@ QString BatchCreationResult::message() const
         .arg(duplicates.size());
 }
 
-QString BatchCertificateCreator::_certificateHash(Json data) const
+QString BatchCertificateCreator::hashOf(Json data) const
 {
-    const ContentStandard *standard = m_store.getStandard();
+    const ContentStandard *standard = m_store.certificateStandard();
     if (!standard)
         throw VexoError(QStringLiteral("Unknown standard: %1").arg(Z5CertificateStandard::standardName));
     data.erase("tags");
@@ -57,9 +57,9 @@ BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Jso
     // once, up to that first failure, gives the same outcome for every row.
     QSet<QString> existingHashes;
     std::exception_ptr existingFailure;
-    for (const PortableContent &content : m_store.getAllContents()) {
+    for (const PortableContent &content : m_store.allContents()) {
         try {
-            existingHashes.insert(_certificateHash(content.standardData()));
+            existingHashes.insert(hashOf(content.standardData()));
         } catch (const std::exception &) {
             existingFailure = std::current_exception();
             break;
@@ -76,7 +76,7 @@ BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Jso
                 tags.removeDuplicates();
                 row["tags"] = tagTextJson(tags);
             }
-            const QString hash = _certificateHash(row);
+            const QString hash = hashOf(row);
             if (existingHashes.contains(hash)) {
                 result.duplicates.append(result.processed);
             } else {

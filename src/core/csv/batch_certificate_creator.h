@@ -41,7 +41,7 @@ public:
 private:
     // The certificate hash of data without its tags, validated under "Z5-CERT-HASH"; throws
     // VexoError when the data is not acceptable.
-    QString _certificateHash(Json data) const;
+    QString hashOf(Json data) const;
 
     ContentService &m_store;
 };

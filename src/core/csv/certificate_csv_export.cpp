@@ -42,7 +42,7 @@ CsvRow exportRow(const PortableContent &content)
         cell(data, "event"),
         cell(data, "location"),
         cell(data, "certificate_id"),
-        CertificateCsvExport::_formatTagsForCSV(data.value("tags", Json())),
+        CertificateCsvExport::formatTagsForCSV(data.value("tags", Json())),
     };
     for (std::string &value : row)
         value = spreadsheetText(std::move(value));
@@ -71,7 +71,7 @@ QByteArray CertificateCsvExport::exportSelectedCertificatesToCSV(const QList<Por
     return QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(CsvCodec::write(rows));
 }
 
-std::string CertificateCsvExport::_formatTagsForCSV(const Json &tags)
+std::string CertificateCsvExport::formatTagsForCSV(const Json &tags)
 {
     if (tags.is_string())
         return tags.get<std::string>();

@@ -23,7 +23,7 @@ public:
                                                       const QStringList &selectedIds);
 
     // The tags cell: a stored text unchanged, a stored list joined with ",", otherwise empty.
-    static std::string _formatTagsForCSV(const Json &tags);
+    static std::string formatTagsForCSV(const Json &tags);
 
     // "certificates_export_{timestamp}.csv", the moment with every ":" and "." made "-".
     static QString exportFileName(const DateTime &moment);

@@ -16,9 +16,9 @@ ContentService::ContentService(QString documentsDir) : m_documentsDir(std::move(
 
 ContentService::~ContentService() = default;
 
-void ContentService::initialize() { _loadContents(); }
+void ContentService::initialize() { loadContents(); }
 
-QList<PortableContent> ContentService::getAllContents() const
+QList<PortableContent> ContentService::allContents() const
 {
     const std::lock_guard lock(m_cacheMutex);
     QList<PortableContent> contents;
@@ -28,7 +28,7 @@ QList<PortableContent> ContentService::getAllContents() const
     return contents;
 }
 
-std::optional<StoredContent> ContentService::getContent(const QString &id) const
+std::optional<StoredContent> ContentService::cachedContent(const QString &id) const
 {
     const std::lock_guard lock(m_cacheMutex);
     const auto found = m_arrivalById.constFind(id);
@@ -37,13 +37,13 @@ std::optional<StoredContent> ContentService::getContent(const QString &id) const
     return m_contents.at(*found);
 }
 
-qsizetype ContentService::_cachedCount() const
+qsizetype ContentService::cachedCount() const
 {
     const std::lock_guard lock(m_cacheMutex);
     return static_cast<qsizetype>(m_contents.size());
 }
 
-void ContentService::_cacheContent(StoredContent entry, std::optional<quint64> position)
+void ContentService::cacheContent(StoredContent entry, std::optional<quint64> position)
 {
     const std::lock_guard lock(m_cacheMutex);
     const auto found = m_arrivalById.constFind(entry.content.id());
@@ -60,14 +60,14 @@ void ContentService::_cacheContent(StoredContent entry, std::optional<quint64> p
     m_contents.emplace_hint(m_contents.end(), m_nextArrival++, std::move(entry));
 }
 
-std::optional<quint64> ContentService::_cachePosition(const QString &id) const
+std::optional<quint64> ContentService::cachedPosition(const QString &id) const
 {
     const std::lock_guard lock(m_cacheMutex);
     const auto found = m_arrivalById.constFind(id);
     return found == m_arrivalById.cend() ? std::nullopt : std::optional(*found);
 }
 
-void ContentService::_uncacheContent(const QString &id)
+void ContentService::uncacheContent(const QString &id)
 {
     const std::lock_guard lock(m_cacheMutex);
     const auto found = m_arrivalById.find(id);
@@ -79,7 +79,7 @@ void ContentService::_uncacheContent(const QString &id)
 
 QString ContentService::computeHash(QByteArrayView bytes) { return Sha256::hex(bytes); }
 
-const ContentStandard *ContentService::getStandard() const { return standard(Z5CertificateStandard::standardName); }
+const ContentStandard *ContentService::certificateStandard() const { return standard(Z5CertificateStandard::standardName); }
 
 const ContentStandard *ContentService::standard(const QString &standardName) const
 {
@@ -87,7 +87,7 @@ const ContentStandard *ContentService::standard(const QString &standardName) con
     return found == m_standards.end() ? nullptr : found->second.get();
 }
 
-QString ContentService::_getStorageDir() const
+QString ContentService::storageDir() const
 {
     if (m_documentsDir.isEmpty())
         throw VexoError(QStringLiteral("No documents directory is available"));

@@ -85,25 +85,25 @@ public:
     ContentService &operator=(const ContentService &) = delete;
 
     // --- loading and cache ---
-    void initialize(); // runs _loadContents; never throws
+    void initialize(); // runs loadContents; never throws
     // Loads only the content with this id, verifying (and repairing) its files as the start-up
     // load would, and caches it; the others are not read. Gives it when it loads.
     std::optional<StoredContent> loadContent(const QString &id);
     // Loads, as loadContent does, every stored content with this hash; of the others only the
     // metadata text is read, to see that the hash is not in it.
     QList<StoredContent> loadContentsWithHash(const QString &contentHash);
-    QList<PortableContent> getAllContents() const;
-    std::optional<StoredContent> getContent(const QString &id) const;
+    QList<PortableContent> allContents() const;
+    std::optional<StoredContent> cachedContent(const QString &id) const;
     static QString computeHash(QByteArrayView bytes);
-    const ContentStandard *getStandard() const; // the "Z5-CERT-HASH" entry
+    const ContentStandard *certificateStandard() const; // the "Z5-CERT-HASH" entry
     const ContentStandard *standard(const QString &standardName) const; // registry lookup or null
 
     // --- creating, saving, updating, deleting ---
     PortableContent createContent(const QString &name, const QString &description, const QStringList &files,
                                   const QString &standardName, const Json &standardData);
-    PortableContent _createContent(const QString &name, const QString &description, const QStringList &files,
+    PortableContent buildContent(const QString &name, const QString &description, const QStringList &files,
                                    const QString &standardName, const Json &standardData);
-    void _saveContent(const PortableContent &content, const QStringList &files);
+    void saveContent(const PortableContent &content, const QStringList &files);
     void updateContent(const PortableContent &content);
     void deleteContent(const QString &id);
     // Deletes each content with one folder sync for the whole batch; an id that is not stored
@@ -121,36 +121,36 @@ public:
     bool verifyContent(const PortableContent &content, const QStringList &files);
     // The same check, telling what failed first; never throws.
     VerificationReport checkContent(const PortableContent &content, const QStringList &files);
-    bool _verifyContentFiles(const PortableContent &content);
-    void _printDirectoryStructure(const QString &folder, const QString &indent = {});
+    bool verifyContentFiles(const PortableContent &content);
+    void printDirectoryStructure(const QString &folder, const QString &indent = {});
 
     // --- archives (.pcontent) ---
     void exportContent(const PortableContent &content, const QString &file);
     ImportedContent importContent(const QString &file);
-    ImportedContent _importContent(const QString &file);
+    ImportedContent importToTemporaryFolder(const QString &file);
 
-    QString _getStorageDir() const;
+    QString storageDir() const;
     const QString &documentsDir() const { return m_documentsDir; }
 
 private:
-    void _loadContents();
+    void loadContents();
     // staged: the ids with a staging folder, settled before their files are verified. Gives the
     // content read, cached or not; throws when its metadata cannot be read.
-    PortableContent _loadContent(const QString &root, const QString &metadataPath, const QStringList &staged);
-    // The rest of _loadContent once the metadata is read: settles a staged import, verifies and
+    PortableContent loadFromMetadata(const QString &root, const QString &metadataPath, const QStringList &staged);
+    // The rest of loadFromMetadata once the metadata is read: settles a staged import, verifies and
     // repairs the files, and caches the content when they all verify.
-    PortableContent _checkContent(const QString &root, PortableContent content, const QStringList &staged);
+    PortableContent settleAndCheck(const QString &root, PortableContent content, const QStringList &staged);
     // Writes the metadata file atomically, keeping the hash index current.
-    void _writeMetadata(const QString &root, const PortableContent &content);
+    void writeMetadata(const QString &root, const PortableContent &content);
     // Commits the metadata of a content whose files are staged, then puts the files in place.
     // Gives the stored files.
-    QStringList _commitStaged(const PortableContent &content, contentReplacement::StagedContent &staged);
+    QStringList commitStaged(const PortableContent &content, contentReplacement::StagedContent &staged);
 
     // Cache writes; both take the cache lock. A content put back takes the position it had.
-    void _cacheContent(StoredContent entry, std::optional<quint64> position = std::nullopt);
-    void _uncacheContent(const QString &id);
-    qsizetype _cachedCount() const;
-    std::optional<quint64> _cachePosition(const QString &id) const;
+    void cacheContent(StoredContent entry, std::optional<quint64> position = std::nullopt);
+    void uncacheContent(const QString &id);
+    qsizetype cachedCount() const;
+    std::optional<quint64> cachedPosition(const QString &id) const;
 
     QString m_documentsDir;
     std::map<QString, std::unique_ptr<ContentStandard>> m_standards;

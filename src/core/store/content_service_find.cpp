@@ -35,7 +35,7 @@ QList<StoredContent> ContentService::loadContentsWithHash(const QString &content
     QList<StoredContent> found;
     if (contentHash.isEmpty())
         return found;
-    const QString root = _getStorageDir();
+    const QString root = storageDir();
     const ContentHashIndex index(root);
     std::optional<QStringList> ids = index.candidates(contentHash);
     if (!ids) {

@@ -120,11 +120,11 @@ void logNotAllVerified(qsizetype verified, qsizetype total)
 
 } // namespace
 
-void ContentService::_loadContents()
+void ContentService::loadContents()
 {
     try {
         storeLog(QStringLiteral("Loading contents from disk..."));
-        const QString root = _getStorageDir();
+        const QString root = storageDir();
         const QString contentsFolder = storePaths::contentsFolder(root);
         storeLog(QStringLiteral("Content directory: %1").arg(contentsFolder));
         if (const QString link = storeEntries::linkOnPath(root, contentsFolder); !link.isEmpty())
@@ -150,7 +150,7 @@ void ContentService::_loadContents()
                 storeLog(QStringLiteral("\nLoading content from %1").arg(path));
                 if (result.error)
                     std::rethrow_exception(result.error);
-                const PortableContent content = _checkContent(root, result.content, staged);
+                const PortableContent content = settleAndCheck(root, result.content, staged);
                 // A file is named after its record's id in a sound store: that text then serves both.
                 const QString &name = names.at(i);
                 hashes.push_back({content.contentHash(),
@@ -166,7 +166,7 @@ void ContentService::_loadContents()
         for (const QString &id : staged)
             contentReplacement::discard(root, id);
         storeLog(QStringLiteral("\nFinished loading contents"));
-        storeLog(QStringLiteral("Total contents loaded: %1").arg(_cachedCount()));
+        storeLog(QStringLiteral("Total contents loaded: %1").arg(cachedCount()));
     } catch (const std::exception &error) {
         storeLog(QStringLiteral("Error loading contents: %1").arg(errorText(error)));
     }
@@ -176,7 +176,7 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
 {
     if (!isCanonicalUuid(id))
         return std::nullopt;
-    const QString root = _getStorageDir();
+    const QString root = storageDir();
     if (const QString link = storeEntries::linkOnPath(root, storePaths::contentsFolder(root)); !link.isEmpty()) {
         logLinkInStore(link);
         return std::nullopt;
@@ -186,21 +186,21 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
         return std::nullopt;
     try {
         const bool staged = QFileInfo::exists(storePaths::stagingFolder(root, id));
-        _loadContent(root, path, staged ? QStringList{id} : QStringList());
+        loadFromMetadata(root, path, staged ? QStringList{id} : QStringList());
     } catch (const std::exception &error) {
         storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
     }
-    return getContent(id);
+    return cachedContent(id);
 }
 
-PortableContent ContentService::_loadContent(const QString &root, const QString &metadataPath,
+PortableContent ContentService::loadFromMetadata(const QString &root, const QString &metadataPath,
                                             const QStringList &staged)
 {
     storeLog(QStringLiteral("\nLoading content from %1").arg(metadataPath));
-    return _checkContent(root, metadataFiles::read(metadataPath), staged);
+    return settleAndCheck(root, metadataFiles::read(metadataPath), staged);
 }
 
-PortableContent ContentService::_checkContent(const QString &root, PortableContent content, const QStringList &staged)
+PortableContent ContentService::settleAndCheck(const QString &root, PortableContent content, const QStringList &staged)
 {
     storeLog(QStringLiteral("Loaded content: %1 (%2)").arg(content.name(), content.id()));
     if (staged.contains(content.id()))
@@ -221,7 +221,7 @@ PortableContent ContentService::_checkContent(const QString &root, PortableConte
         }
     }
     storeLog(QStringLiteral("Successfully loaded content with %1 files").arg(files.size()));
-    _cacheContent({content, std::move(files)});
+    cacheContent({content, std::move(files)});
     return content;
 }
 

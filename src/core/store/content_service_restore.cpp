@@ -85,11 +85,11 @@ void dropFiles(const QString &root, const QString &id)
 
 RestorableDeletion ContentService::deleteRestorably(const QStringList &ids)
 {
-    const QString root = _getStorageDir();
+    const QString root = storageDir();
     QHash<QString, DeletedContent> kept;
     for (const QString &id : ids) {
-        std::optional<StoredContent> stored = getContent(id);
-        const std::optional<quint64> position = _cachePosition(id);
+        std::optional<StoredContent> stored = cachedContent(id);
+        const std::optional<quint64> position = cachedPosition(id);
         if (!stored || !position || kept.contains(id))
             continue;
         QByteArray metadata = metadataBytes(root, stored->content);
@@ -105,7 +105,7 @@ RestorableDeletion ContentService::deleteRestorably(const QStringList &ids)
 
 ContentRestoration ContentService::restoreContents(const QList<DeletedContent> &deleted)
 {
-    const QString root = _getStorageDir();
+    const QString root = storageDir();
     ContentRestoration restoration;
     const auto refuse = [&restoration](const PortableContent &content, QStringList spoiled, const VexoError &error) {
         storeLog(error.message());
@@ -122,7 +122,7 @@ ContentRestoration ContentService::restoreContents(const QList<DeletedContent> &
         try {
             storePaths::requireCanonicalIds(content);
             const QString metadataPath = storePaths::metadataFile(root, content.id());
-            if (getContent(content.id()) || QFileInfo::exists(metadataPath) || QFileInfo(metadataPath).isSymLink())
+            if (cachedContent(content.id()) || QFileInfo::exists(metadataPath) || QFileInfo(metadataPath).isSymLink())
                 throw VexoError(QStringLiteral("Cannot restore %1: it is in the store again").arg(content.name()));
             spoiled = spoiledParts(root, content);
         } catch (const std::exception &error) {
@@ -170,7 +170,7 @@ ContentRestoration ContentService::restoreContents(const QList<DeletedContent> &
                 refuse(content, {}, error);
                 continue;
             }
-            _cacheContent({content, copiedFiles[i]}, copied[i]->cachePosition);
+            cacheContent({content, copiedFiles[i]}, copied[i]->cachePosition);
             restoration.restored.append(content);
             storeLog(QStringLiteral("Restored content: %1 (%2)").arg(content.name(), content.id()));
         }

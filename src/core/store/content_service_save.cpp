@@ -96,12 +96,12 @@ PortableContent ContentService::createContent(const QString &name, const QString
                                               const QStringList &files, const QString &standardName,
                                               const Json &standardData)
 {
-    const PortableContent content = _createContent(name, description, files, standardName, standardData);
-    _saveContent(content, files);
+    const PortableContent content = buildContent(name, description, files, standardName, standardData);
+    saveContent(content, files);
     return content;
 }
 
-PortableContent ContentService::_createContent(const QString &name, const QString &description,
+PortableContent ContentService::buildContent(const QString &name, const QString &description,
                                                const QStringList &files, const QString &standardName,
                                                const Json &standardData)
 {
@@ -140,14 +140,14 @@ PortableContent ContentService::_createContent(const QString &name, const QStrin
     return PortableContent(std::move(fields));
 }
 
-void ContentService::_saveContent(const PortableContent &content, const QStringList &files)
+void ContentService::saveContent(const PortableContent &content, const QStringList &files)
 {
     storeLog(QStringLiteral("\nSaving content: %1 (%2)").arg(content.name(), content.id()));
     storePaths::requireCanonicalIds(content);
     const QList<ContentPart> &parts = content.parts();
     if (files.size() != parts.size())
         throw VexoError(QStringLiteral("%1 files given for %2 parts").arg(files.size()).arg(parts.size()));
-    const QString root = _getStorageDir();
+    const QString root = storageDir();
     requireStoreSpace(root, files);
 
     const QString filesFolder = storePaths::filesFolder(root, content.id());
@@ -170,20 +170,20 @@ void ContentService::_saveContent(const PortableContent &content, const QStringL
             syncFolder(folder);
     }
 
-    _writeMetadata(root, content);
+    writeMetadata(root, content);
 
     storeLog(QStringLiteral("Updating in-memory cache"));
-    _cacheContent({content, std::move(storedFiles)});
+    cacheContent({content, std::move(storedFiles)});
     storeLog(QStringLiteral("Content saved successfully"));
 }
 
-QStringList ContentService::_commitStaged(const PortableContent &content, contentReplacement::StagedContent &staged)
+QStringList ContentService::commitStaged(const PortableContent &content, contentReplacement::StagedContent &staged)
 {
     storeLog(QStringLiteral("\nSaving content: %1 (%2)").arg(content.name(), content.id()));
-    const QString root = _getStorageDir();
+    const QString root = storageDir();
     staged.sync();
 
-    _writeMetadata(root, content);
+    writeMetadata(root, content);
     staged.install();
 
     const QString filesFolder = storePaths::filesFolder(root, content.id());
@@ -191,12 +191,12 @@ QStringList ContentService::_commitStaged(const PortableContent &content, conten
     for (const ContentPart &part : content.parts())
         storedFiles.append(storePaths::partFile(filesFolder, part.id()));
     storeLog(QStringLiteral("Updating in-memory cache"));
-    _cacheContent({content, storedFiles});
+    cacheContent({content, storedFiles});
     storeLog(QStringLiteral("Content saved successfully"));
     return storedFiles;
 }
 
-void ContentService::_writeMetadata(const QString &root, const PortableContent &content)
+void ContentService::writeMetadata(const QString &root, const PortableContent &content)
 {
     const QString metadataPath = storePaths::metadataFile(root, content.id());
     storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
@@ -210,10 +210,10 @@ void ContentService::_writeMetadata(const QString &root, const PortableContent &
 
 void ContentService::updateContent(const PortableContent &content)
 {
-    const std::optional<StoredContent> cached = getContent(content.id());
+    const std::optional<StoredContent> cached = cachedContent(content.id());
     if (!cached)
         return;
-    _saveContent(content, cached->files);
+    saveContent(content, cached->files);
 }
 
 void ContentService::deleteContent(const QString &id)
@@ -228,12 +228,12 @@ ContentDeletion ContentService::deleteContents(const QStringList &ids)
     // All metadata first, then one folder sync, then the files: a crash in between leaves each
     // content whole or gone (its files are removed only once its metadata is gone for good), and
     // a batch costs one sync instead of one per content.
-    const QString root = _getStorageDir();
+    const QString root = storageDir();
     ContentDeletion deletion;
     QStringList unlisted;
     ContentHashIndex(root).change({}, [&] {
         for (const QString &id : ids) {
-            if (!getContent(id)) {
+            if (!cachedContent(id)) {
                 deletion.deleted.append(id); // nothing stored under it: nothing left to delete
                 continue;
             }
@@ -249,7 +249,7 @@ ContentDeletion ContentService::deleteContents(const QStringList &ids)
     });
     for (const QString &id : std::as_const(unlisted)) {
         // Without its metadata the content is gone whatever happens to its files.
-        _uncacheContent(id);
+        uncacheContent(id);
         try {
             storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
             deletion.deleted.append(id);

@@ -69,7 +69,7 @@ VerificationReport ContentService::checkContent(const PortableContent &content, 
     return checkCertificateData(*contentStandard, content);
 }
 
-bool ContentService::_verifyContentFiles(const PortableContent &content)
+bool ContentService::verifyContentFiles(const PortableContent &content)
 {
     storeLog(QStringLiteral("\n=== Verifying Content Files ==="));
     storeLog(QStringLiteral("Content ID: %1").arg(content.id()));
@@ -77,7 +77,7 @@ bool ContentService::_verifyContentFiles(const PortableContent &content)
     storeLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
 
     storePaths::requireCanonicalIds(content);
-    const QString root = _getStorageDir();
+    const QString root = storageDir();
     const QString folder = storePaths::filesFolder(root, content.id());
     const bool folderExists = QFileInfo::exists(folder);
     storeLog(QStringLiteral("\nStorage paths:"));
@@ -93,7 +93,7 @@ bool ContentService::_verifyContentFiles(const PortableContent &content)
         return false;
     }
     storeLog(QStringLiteral("\nContent directory structure:"));
-    _printDirectoryStructure(folder);
+    printDirectoryStructure(folder);
 
     storeLog(QStringLiteral("\nVerifying each content part:"));
     for (const ContentPart &part : content.parts()) {
@@ -129,7 +129,7 @@ bool ContentService::_verifyContentFiles(const PortableContent &content)
     return true;
 }
 
-void ContentService::_printDirectoryStructure(const QString &folder, const QString &indent)
+void ContentService::printDirectoryStructure(const QString &folder, const QString &indent)
 {
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
@@ -139,7 +139,7 @@ void ContentService::_printDirectoryStructure(const QString &folder, const QStri
     for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {
             storeLog(QStringLiteral("%1+ %2 (Directory)").arg(indent, entry.fileName()));
-            _printDirectoryStructure(entry.filePath(), indent + QStringLiteral("  "));
+            printDirectoryStructure(entry.filePath(), indent + QStringLiteral("  "));
         } else if (entry.isFile()) {
             const QString hash = Sha256::hexOfFile(entry.filePath());
             storeLog(QStringLiteral("%1- %2 (File, %3 bytes)").arg(indent, entry.fileName(), QString::number(entry.size())));

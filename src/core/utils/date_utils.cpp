@@ -58,7 +58,7 @@ DatePattern compilePattern(std::string_view pattern)
 }
 
 // Tried in this order; the first that accepts wins.
-const std::vector<DatePattern> &_dateFormats()
+const std::vector<DatePattern> &dateFormats()
 {
     static const std::vector<DatePattern> formats = [] {
         std::vector<DatePattern> compiled;
@@ -177,7 +177,7 @@ bool CertificateDateUtils::isImpossibleDate(std::string_view text)
 {
     const std::string trimmed = trimWhitespace(text);
     bool pastMonthEnd = false;
-    for (const DatePattern &pattern : _dateFormats()) {
+    for (const DatePattern &pattern : dateFormats()) {
         const std::optional<Reading> reading = readPattern(pattern, trimmed);
         if (!reading)
             continue;
@@ -197,7 +197,7 @@ bool CertificateDateUtils::isImpossibleDate(std::string_view text)
 std::optional<std::string> CertificateDateUtils::parseAndStandardizeDate(std::string_view text)
 {
     const std::string trimmed = trimWhitespace(text);
-    for (const DatePattern &pattern : _dateFormats()) {
+    for (const DatePattern &pattern : dateFormats()) {
         if (std::optional<std::string> date = matchPattern(pattern, trimmed))
             return date;
     }
