@@ -1,10 +1,10 @@
 #include "cli_command.h"
 
 #include "utils/errors.h"
+#include "utils/logging.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("VexoCertifier"));
     qSetMessagePattern(QStringLiteral("%{message}"));
     qInstallMessageHandler(printTraceLine);
+    vexo::setLoggingVerbose(false);
     std::ios::sync_with_stdio(false);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -83,8 +84,7 @@ int main(int argc, char *argv[])
         } else if (option.startsWith(QLatin1String("--documents="))) {
             context.documentsDir = option.section(QLatin1Char('='), 1);
         } else if (option == QLatin1String("--verbose") || option == QLatin1String("-v")) {
-            // The trace lines are debug messages of the vexo.* categories, off unless asked for.
-            QLoggingCategory::setFilterRules(QStringLiteral("vexo.*.debug=true"));
+            vexo::setLoggingVerbose(true);
         } else if (option == QLatin1String("--quiet") || option == QLatin1String("-q")) {
             context.quiet = true;
         } else if (option == QLatin1String("--help") || option == QLatin1String("-h")) {

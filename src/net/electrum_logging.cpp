@@ -1,3 +1,3 @@
 #include "electrum_logging.h"
 
-Q_LOGGING_CATEGORY(lcElectrum, "vexo.electrum", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcElectrum, "vexo.electrum", QtWarningMsg)

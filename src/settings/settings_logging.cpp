@@ -1,3 +1,3 @@
 #include "settings_logging.h"
 
-Q_LOGGING_CATEGORY(lcSettings, "vexo.settings")
+Q_LOGGING_CATEGORY(lcSettings, "vexo.settings", QtWarningMsg)
