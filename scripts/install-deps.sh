@@ -29,8 +29,11 @@ packages=(
   # (the certificate documents embed Noto Serif, Noto Sans Arabic and DejaVu Sans Mono from these)
   # icons of the window
   fonts-material-design-icons-iconfont
-  # the Debian package (cpack -G DEB)
-  dpkg-dev file
+  # the Debian package (cpack -G DEB), checked by lintian; its man pages made by help2man from
+  # the programs' --help and read back with man, its icons drawn from the SVG
+  dpkg-dev file lintian help2man man-db groff-base librsvg2-bin
+  # shell completion, driven by the tests
+  bash-completion zsh
   # desktop integration: validating the entry and metainfo, the .pcontent file type
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
 )

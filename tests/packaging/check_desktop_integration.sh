@@ -7,7 +7,7 @@ build_dir=$2
 packaging=$source_dir/packaging
 
 desktop-file-validate "$packaging/org.vexocertifier.VexoCertifier.desktop"
-appstreamcli validate --no-net "$packaging/org.vexocertifier.VexoCertifier.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$packaging/org.vexocertifier.VexoCertifier.metainfo.xml"
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -17,6 +17,10 @@ entry=$prefix/share/applications/org.vexocertifier.VexoCertifier.desktop
 grep -qx 'MimeType=application/x-vexo-pcontent;' "$entry"
 grep -qx 'Exec=vexo-certifier %F' "$entry"
 test -f "$prefix/share/mime/packages/org.vexocertifier.VexoCertifier.xml"
+# Shell completion where bash-completion and zsh look, relative to the prefix.
+test -f "$prefix/share/bash-completion/completions/vexocert"
+test -f "$prefix/share/zsh/vendor-completions/_vexocert"
+zsh -n "$prefix/share/zsh/vendor-completions/_vexocert"
 
 # A ZIP under the new name and an empty file: the name decides.
 work=$prefix/work

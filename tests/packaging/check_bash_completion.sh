@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Drives the bash completion of vexocert as bash-completion does on Tab (COMP_WORDS, COMP_CWORD)
+# against the built program: commands, options, option values, the ids of the store the line
+# names, and file names with the extension the command reads.
+set -euo pipefail
+source_dir=$(realpath "$1")
+build_dir=$(realpath "$2")
+vexocert=$build_dir/bin/vexocert
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/files/folder"
+ln -s "$vexocert" "$work/bin/vexocert"
+touch "$work/files/jane.pcontent" "$work/files/list.csv" "$work/files/data.json" "$work/files/page.pdf" \
+  "$work/files/notes.txt"
+
+# Two certificates in a store of their own; the ids are what `list` prints first.
+printf '%s' '{"type":"degree","recipient":"Jane Doe","issuer":"Example University","description":"BSc","date":"2024-06-15"}' \
+  > "$work/jane.json"
+printf '%s' '{"type":"honor","recipient":"Ali Can","issuer":"Example University","description":"Honours","date":"2024-06-16"}' \
+  > "$work/ali.json"
+for data in jane ali; do
+  "$vexocert" --documents "$work/store" create --data "$work/$data.json" > /dev/null
+done
+ids=$("$vexocert" --documents "$work/store" list | cut -f1 | sort | tr '\n' ' ')
+
+# complete LINE: the candidates bash offers for the last word of LINE, sorted, on one line.
+complete_line() {
+  (cd "$work/files" && HOME=$work/home PATH="$work/bin:$PATH" bash -c '
+    source /usr/share/bash-completion/bash_completion
+    source "$1"
+    read -ra COMP_WORDS <<< "$2"
+    [[ $2 == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE=$2
+    COMP_POINT=${#COMP_LINE}
+    _vexocert vexocert "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "
+  ' bash "$source_dir/packaging/completion/vexocert.bash" "$1")
+}
+
+failures=0
+expect() { # LINE EXPECTED: the candidates are exactly EXPECTED
+  local got
+  got=$(complete_line "$1")
+  if [ "$got" != "$2" ]; then
+    echo "'$1': expected '$2', got '$got'" >&2
+    failures=$((failures + 1))
+  fi
+}
+expect_some() { # LINE WORD...: every WORD is among the candidates
+  local got line=$1
+  shift
+  got=" $(complete_line "$line")"
+  for word in "$@"; do
+    if [[ $got != *" $word "* ]]; then
+      echo "'$line': '$word' missing from '$got'" >&2
+      failures=$((failures + 1))
+    fi
+  done
+}
+
+expect_some 'vexocert ' hash list show verify export import verify-archive delete batch qr pdf settings
+expect 'vexocert verify' 'verify verify-archive '
+expect 'vexocert --doc' '--documents '
+expect_some 'vexocert -' --documents --verbose --quiet --version --help
+expect 'vexocert list --s' '--search --sort '
+expect 'vexocert list --sort ' 'created date name recipient '
+expect 'vexocert qr ab --mode ' 'hash register verify '
+expect 'vexocert pdf --lang ' 'ar en tr '
+for command in show verify export delete qr pdf export-csv; do
+  expect "vexocert --documents $work/store $command " "$ids"
+done
+expect "vexocert --documents=$work/store show " "$ids"
+expect "vexocert -v --documents $work/store -q show " "$ids"
+expect 'vexocert import ' 'folder jane.pcontent '
+expect 'vexocert verify-archive --json ' 'folder jane.pcontent '
+expect 'vexocert batch ' 'folder list.csv '
+expect 'vexocert create --data ' 'data.json folder '
+expect 'vexocert pdf --all --out ' 'folder page.pdf '
+expect 'vexocert export-csv --out ' 'folder list.csv '
+expect 'vexocert --documents ' 'folder '
+
+[ "$failures" -eq 0 ] || exit 1
+echo "bash completion ok"
