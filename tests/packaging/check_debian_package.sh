@@ -79,7 +79,18 @@ entry=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$entry"
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$root/usr/bin/$command" ]
-HOME=$work/home XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen \
-  timeout 120 "$root/usr/bin/$command" --documents "$work/documents" --screenshot "$work/window.png"
+# The window keeps its trace to itself unless -v asks for it.
+start_window() {
+  HOME=$work/home XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen \
+    timeout 120 "$root/usr/bin/$command" --documents "$work/documents" --screenshot "$work/window.png" "$@"
+}
+start_window 2> "$work/quiet.txt"
 file "$work/window.png" | grep -q 'PNG image data'
+start_window -v 2> "$work/verbose.txt"
+grep -q 'Initializing ContentProvider' "$work/verbose.txt"
+if grep -q 'Initializing ContentProvider' "$work/quiet.txt"; then
+  echo "the window prints its trace without -v:" >&2
+  cat "$work/quiet.txt" >&2
+  exit 1
+fi
 echo "package $version ok"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the bash completion of vexocert as bash-completion does on Tab (COMP_WORDS, COMP_CWORD)
 # against the built program: commands, options, option values, the ids of the store the line
-# names, and file names with the extension the command reads.
+# names, and file names with the extension the command reads. The zsh completion is run with
+# the completion system's helpers standing in, for what it hands them.
 set -euo pipefail
 source_dir=$(realpath "$1")
 build_dir=$(realpath "$2")
@@ -22,7 +23,7 @@ printf '%s' '{"type":"honor","recipient":"Ali Can","issuer":"Example University"
 for data in jane ali; do
   "$vexocert" --documents "$work/store" create --data "$work/$data.json" > /dev/null
 done
-ids=$("$vexocert" --documents "$work/store" list | cut -f1 | sort | tr '\n' ' ')
+ids=$("$vexocert" --documents "$work/store" list | cut -f1 | LC_ALL=C sort | tr '\n' ' ')
 
 # complete LINE: the candidates bash offers for the last word of LINE, sorted, on one line.
 complete_line() {
@@ -35,7 +36,7 @@ complete_line() {
     COMP_LINE=$2
     COMP_POINT=${#COMP_LINE}
     _vexocert vexocert "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "
+    printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | tr "\n" " "
   ' bash "$source_dir/packaging/completion/vexocert.bash" "$1")
 }
 
@@ -81,5 +82,56 @@ expect 'vexocert pdf --all --out ' 'folder page.pdf '
 expect 'vexocert export-csv --out ' 'folder list.csv '
 expect 'vexocert --documents ' 'folder '
 
+
+# zsh_line LINE: what the zsh completion hands the completion system for the last word of LINE.
+# Sourced like the completion system autoloads it, the file completes the words it is given.
+zsh_line() {
+  (cd "$work/files" && HOME=$work/home PATH="$work/bin:$PATH" zsh -f -c '
+    _call_program() { shift; "$@"; }
+    _describe() { print -rl -- "${(@P)4}"; }
+    _values() { shift; print -rl -- "$@"; }
+    _files() { print -r -- "files $*"; }
+    _directories() { print -r -- directories; }
+    _message() { print -r -- "message $*"; }
+    words=(${(z)2})
+    [[ $2 == *" " ]] && words+=("")
+    CURRENT=${#words}
+    PREFIX=$words[CURRENT]
+    source "$1"
+  ' zsh "$source_dir/packaging/completion/_vexocert" "$1" | LC_ALL=C sort | tr '\n' ' ')
+}
+expect_zsh() { # LINE EXPECTED
+  local got
+  got=$(zsh_line "$1")
+  if [ "$got" != "$2" ]; then
+    echo "zsh '$1': expected '$2', got '$got'" >&2
+    failures=$((failures + 1))
+  fi
+}
+described_ids=$("$vexocert" --documents "$work/store" list | awk -F '\t' '{ print $1 ":" $3 }' | LC_ALL=C sort | tr '\n' ' ')
+expect_zsh "vexocert --documents $work/store show " "$described_ids"
+expect_zsh "vexocert -v --documents $work/store pdf --all " "$described_ids"
+expect_zsh 'vexocert list --sort ' 'created date name recipient '
+expect_zsh 'vexocert import ' "files -g *.pcontent(-.) "
+expect_zsh 'vexocert qr x --out ' "files -g *.png(-.) "
+expect_zsh 'vexocert --documents ' 'directories '
+expect_zsh_some() { # LINE ENTRY...: every ENTRY is among what zsh is handed
+  local got line=$1 entry
+  shift
+  got=" $(zsh_line "$line")"
+  for entry in "$@"; do
+    if [[ $got != *" $entry "* ]]; then
+      echo "zsh '$line': '$entry' missing from '$got'" >&2
+      failures=$((failures + 1))
+    fi
+  done
+}
+expect_zsh_some 'vexocert ' 'list:Load and verify the store, then list its certificates' \
+  'verify-archive:Check a .pcontent archive without importing it'
+expect_zsh_some 'vexocert list --s' '--json:Print a JSON array of the metadata objects instead.' \
+  '--reverse:Reverse the order (with no --sort: oldest created first).' '-h:Show this help.' '--help:Show this help.'
+expect_zsh_some 'vexocert -' '-v:Print the trace lines on stderr' '--verbose:Print the trace lines on stderr' \
+  '--documents:Use DIR instead of the documents directory (store in DIR/pcontent)'
+
 [ "$failures" -eq 0 ] || exit 1
-echo "bash completion ok"
+echo "shell completion ok"
