@@ -40,6 +40,7 @@ expected=$(sort << FILES
 ./usr/share/man/man1/vexo-certifier.1.gz
 ./usr/share/man/man1/vexocert.1.gz
 ./usr/share/metainfo/$app_id.metainfo.xml
+./usr/share/qlogging-categories6/vexo-certifier.categories
 ./usr/share/mime/packages/$app_id.xml
 ./usr/share/zsh/vendor-completions/_vexocert
 FILES
