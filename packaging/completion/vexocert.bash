@@ -63,30 +63,24 @@ _vexocert()
             esac
             return
             ;;
-        --sort)
-            COMPREPLY=($(compgen -W 'created name date recipient' -- "$cur"))
-            return
-            ;;
-        --mode)
-            COMPREPLY=($(compgen -W 'hash register verify' -- "$cur"))
-            return
-            ;;
-        --lang | --language)
-            COMPREPLY=($(compgen -W 'en tr ar' -- "$cur"))
-            return
-            ;;
-        --paper)
-            COMPREPLY=($(compgen -W 'a4 letter' -- "$cur"))
-            return
-            ;;
-        --theme)
-            COMPREPLY=($(compgen -W 'system light dark' -- "$cur"))
-            return
-            ;;
         --host | --port | --username | --name | --description | --tags | --size | --search)
             return
             ;;
     esac
+
+    # Options that take one of a few words.
+    local values=
+    case $prev in
+        --sort) values='created name date recipient' ;;
+        --mode) values='hash register verify' ;;
+        --lang | --language) values='en tr ar' ;;
+        --paper) values='a4 letter' ;;
+        --theme) values='system light dark' ;;
+    esac
+    if [[ -n $values ]]; then
+        COMPREPLY=($(compgen -W "$values" -- "$cur"))
+        return
+    fi
     $split && return
 
     if [[ $cur == -* ]]; then

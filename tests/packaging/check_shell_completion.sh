@@ -25,8 +25,8 @@ for data in jane ali; do
 done
 ids=$("$vexocert" --documents "$work/store" list | cut -f1 | LC_ALL=C sort | tr '\n' ' ')
 
-# complete LINE: the candidates bash offers for the last word of LINE, sorted, on one line.
-complete_line() {
+# bash_line LINE: the candidates bash offers for the last word of LINE, sorted, on one line.
+bash_line() {
   (cd "$work/files" && HOME=$work/home PATH="$work/bin:$PATH" bash -c '
     source /usr/share/bash-completion/bash_completion
     source "$1"
@@ -41,46 +41,49 @@ complete_line() {
 }
 
 failures=0
-expect() { # LINE EXPECTED: the candidates are exactly EXPECTED
+# expect COMPLETER LINE EXPECTED: what COMPLETER offers for LINE is exactly EXPECTED.
+expect() {
   local got
-  got=$(complete_line "$1")
-  if [ "$got" != "$2" ]; then
-    echo "'$1': expected '$2', got '$got'" >&2
+  got=$("$1" "$2")
+  if [ "$got" != "$3" ]; then
+    echo "$1 '$2': expected '$3', got '$got'" >&2
     failures=$((failures + 1))
   fi
 }
-expect_some() { # LINE WORD...: every WORD is among the candidates
-  local got line=$1
-  shift
-  got=" $(complete_line "$line")"
+# expect_some COMPLETER LINE WORD...: every WORD is among what COMPLETER offers for LINE.
+expect_some() {
+  local completer=$1 line=$2 got word
+  shift 2
+  got=" $("$completer" "$line")"
   for word in "$@"; do
     if [[ $got != *" $word "* ]]; then
-      echo "'$line': '$word' missing from '$got'" >&2
+      echo "$completer '$line': '$word' missing from '$got'" >&2
       failures=$((failures + 1))
     fi
   done
 }
 
-expect_some 'vexocert ' hash list show verify export import verify-archive delete batch qr pdf settings
-expect 'vexocert verify' 'verify verify-archive '
-expect 'vexocert --doc' '--documents '
-expect_some 'vexocert -' --documents --verbose --quiet --version --help
-expect 'vexocert list --s' '--search --sort '
-expect 'vexocert list --sort ' 'created date name recipient '
-expect 'vexocert qr ab --mode ' 'hash register verify '
-expect 'vexocert pdf --lang ' 'ar en tr '
+expect_some bash_line 'vexocert ' hash list show verify export import verify-archive delete batch qr pdf settings
+expect bash_line 'vexocert verify' 'verify verify-archive '
+expect bash_line 'vexocert --doc' '--documents '
+expect_some bash_line 'vexocert -' --documents --verbose --quiet --version --help
+expect bash_line 'vexocert list --s' '--search --sort '
+expect bash_line 'vexocert list --sort ' 'created date name recipient '
+expect bash_line 'vexocert list --sort=na' 'name '
+expect bash_line 'vexocert qr ab --mode ' 'hash register verify '
+expect bash_line 'vexocert pdf --lang ' 'ar en tr '
 for command in show verify export delete qr pdf export-csv; do
-  expect "vexocert --documents $work/store $command " "$ids"
+  expect bash_line "vexocert --documents $work/store $command " "$ids"
 done
-expect "vexocert --documents=$work/store show " "$ids"
-expect "vexocert -v --documents $work/store -q show " "$ids"
-expect 'vexocert import ' 'folder jane.pcontent '
-expect 'vexocert verify-archive --json ' 'folder jane.pcontent '
-expect 'vexocert batch ' 'folder list.csv '
-expect 'vexocert create --data ' 'data.json folder '
-expect 'vexocert pdf --all --out ' 'folder page.pdf '
-expect 'vexocert export-csv --out ' 'folder list.csv '
-expect 'vexocert --documents ' 'folder '
+expect bash_line "vexocert --documents=$work/store show " "$ids"
+expect bash_line "vexocert -v --documents $work/store -q show " "$ids"
+expect bash_line 'vexocert import ' 'folder jane.pcontent '
+expect bash_line 'vexocert verify-archive --json ' 'folder jane.pcontent '
+expect bash_line 'vexocert batch ' 'folder list.csv '
+expect bash_line 'vexocert create --data ' 'data.json folder '
+expect bash_line 'vexocert pdf --all --out ' 'folder page.pdf '
+expect bash_line 'vexocert export-csv --out ' 'folder list.csv '
+expect bash_line 'vexocert --documents ' 'folder '
 
 
 # zsh_line LINE: what the zsh completion hands the completion system for the last word of LINE.
@@ -100,37 +103,18 @@ zsh_line() {
     source "$1"
   ' zsh "$source_dir/packaging/completion/_vexocert" "$1" | LC_ALL=C sort | tr '\n' ' ')
 }
-expect_zsh() { # LINE EXPECTED
-  local got
-  got=$(zsh_line "$1")
-  if [ "$got" != "$2" ]; then
-    echo "zsh '$1': expected '$2', got '$got'" >&2
-    failures=$((failures + 1))
-  fi
-}
 described_ids=$("$vexocert" --documents "$work/store" list | awk -F '\t' '{ print $1 ":" $3 }' | LC_ALL=C sort | tr '\n' ' ')
-expect_zsh "vexocert --documents $work/store show " "$described_ids"
-expect_zsh "vexocert -v --documents $work/store pdf --all " "$described_ids"
-expect_zsh 'vexocert list --sort ' 'created date name recipient '
-expect_zsh 'vexocert import ' "files -g *.pcontent(-.) "
-expect_zsh 'vexocert qr x --out ' "files -g *.png(-.) "
-expect_zsh 'vexocert --documents ' 'directories '
-expect_zsh_some() { # LINE ENTRY...: every ENTRY is among what zsh is handed
-  local got line=$1 entry
-  shift
-  got=" $(zsh_line "$line")"
-  for entry in "$@"; do
-    if [[ $got != *" $entry "* ]]; then
-      echo "zsh '$line': '$entry' missing from '$got'" >&2
-      failures=$((failures + 1))
-    fi
-  done
-}
-expect_zsh_some 'vexocert ' 'list:Load and verify the store, then list its certificates' \
+expect zsh_line "vexocert --documents $work/store show " "$described_ids"
+expect zsh_line "vexocert -v --documents $work/store pdf --all " "$described_ids"
+expect zsh_line 'vexocert list --sort ' 'created date name recipient '
+expect zsh_line 'vexocert import ' "files -g *.pcontent(-.) "
+expect zsh_line 'vexocert qr x --out ' "files -g *.png(-.) "
+expect zsh_line 'vexocert --documents ' 'directories '
+expect_some zsh_line 'vexocert ' 'list:Load and verify the store, then list its certificates' \
   'verify-archive:Check a .pcontent archive without importing it'
-expect_zsh_some 'vexocert list --s' '--json:Print a JSON array of the metadata objects instead.' \
+expect_some zsh_line 'vexocert list --s' '--json:Print a JSON array of the metadata objects instead.' \
   '--reverse:Reverse the order (with no --sort: oldest created first).' '-h:Show this help.' '--help:Show this help.'
-expect_zsh_some 'vexocert -' '-v:Print the trace lines on stderr' '--verbose:Print the trace lines on stderr' \
+expect_some zsh_line 'vexocert -' '-v:Print the trace lines on stderr' '--verbose:Print the trace lines on stderr' \
   '--documents:Use DIR instead of the documents directory (store in DIR/pcontent)'
 
 [ "$failures" -eq 0 ] || exit 1
