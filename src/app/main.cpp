@@ -34,26 +34,28 @@ namespace {
 // display, and read again once Qt has taken its own options (-platform, -style...) out of it.
 struct WindowOptions {
     QCommandLineParser parser;
-    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
-    const QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
-    const QCommandLineOption verbose{{QStringLiteral("v"), QStringLiteral("verbose")},
-                                     QStringLiteral("Print the trace lines on stderr.")};
-    const QCommandLineOption documents{QStringLiteral("documents"),
-        QStringLiteral("Keep the store in DIR/pcontent instead of the documents directory."), QStringLiteral("DIR"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
-    const QCommandLineOption screenshot{QStringLiteral("screenshot"),
+    const QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Show this help.") };
+    const QCommandLineOption version { QStringLiteral("version"), QStringLiteral("Show the version.") };
+    const QCommandLineOption verbose { { QStringLiteral("v"), QStringLiteral("verbose") },
+        QStringLiteral("Print the trace lines on stderr.") };
+    const QCommandLineOption documents { QStringLiteral("documents"),
+        QStringLiteral("Keep the store in DIR/pcontent instead of the documents directory."),
+        QStringLiteral("DIR"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) };
+    const QCommandLineOption screenshot { QStringLiteral("screenshot"),
         QStringLiteral("Save a picture of the window to FILE once the certificates have loaded, then quit."),
-        QStringLiteral("FILE")};
-    const QCommandLineOption show{QStringLiteral("show"),
-        QStringLiteral("With --screenshot: open the dialog or page NAME first (create, filter, help, settings, "
-                       "batch, check, details, qr)."),
-        QStringLiteral("NAME")};
+        QStringLiteral("FILE") };
+    const QCommandLineOption show { QStringLiteral("show"),
+        QStringLiteral(
+            "With --screenshot: open the dialog or page NAME first (create, filter, help, settings, "
+            "batch, check, details, qr)."),
+        QStringLiteral("NAME") };
 
     WindowOptions()
     {
-        parser.setApplicationDescription(
-            QStringLiteral("The Z5 Certificate Manager: creates, keeps, verifies and exchanges certificates."));
-        parser.addOptions({help, version, verbose, documents, screenshot, show});
+        parser.setApplicationDescription(QStringLiteral(
+            "The Z5 Certificate Manager: creates, keeps, verifies and exchanges certificates."));
+        parser.addOptions({ help, version, verbose, documents, screenshot, show });
         parser.addPositionalArgument(QStringLiteral("files"),
             QStringLiteral("Certificate archives (.pcontent) to check, or a CSV file for the batch screen."),
             QStringLiteral("[FILE...]"));
@@ -66,7 +68,8 @@ struct WindowOptions {
         if (parser.isSet(help)) {
             // Qt's usage line names the path the program was started from.
             QString text = parser.helpText();
-            text.replace(0, text.indexOf(QStringLiteral(" [options]")), QStringLiteral("Usage: vexo-certifier"));
+            text.replace(
+                0, text.indexOf(QStringLiteral(" [options]")), QStringLiteral("Usage: vexo-certifier"));
             std::cout << text.toStdString();
             return 0;
         }
@@ -90,7 +93,8 @@ struct WindowOptions {
     bool unknownLongOption() const
     {
         const QStringList unknown = parser.unknownOptionNames();
-        return std::any_of(unknown.cbegin(), unknown.cend(), [](const QString &name) { return name.size() > 1; });
+        return std::any_of(
+            unknown.cbegin(), unknown.cend(), [](const QString &name) { return name.size() > 1; });
     }
 };
 
@@ -153,7 +157,8 @@ int main(int argc, char *argv[])
     electrum.setSettingsProvider(&settings);
 
     vexo::AppLocalizations localizations(nullptr);
-    vexo::AppState state(preferences, &settings, &theme, &electrum, &localizations, parser.value(options.documents));
+    vexo::AppState state(
+        preferences, &settings, &theme, &electrum, &localizations, parser.value(options.documents));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
@@ -173,9 +178,11 @@ int main(int argc, char *argv[])
     });
 
     if (parser.isSet(options.screenshot)) {
-        vexo::takeScreenshotWhenLoaded(engine, state, parser.value(options.screenshot), parser.value(options.show));
-    } else if (auto *window = engine.rootObjects().isEmpty() ? nullptr
-                                                              : qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
+        vexo::takeScreenshotWhenLoaded(
+            engine, state, parser.value(options.screenshot), parser.value(options.show));
+    } else if (auto *window = engine.rootObjects().isEmpty()
+            ? nullptr
+            : qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
         // Pictures keep the default size; a user's window comes back as it was left.
         auto *geometry = new vexo::WindowGeometry(preferences, window);
         geometry->restore();
