@@ -59,6 +59,12 @@ ApplicationWindow {
         }
     }
 
+    // An edit of this window was not saved because another program changed the certificate first.
+    Connections {
+        target: ContentProvider
+        function onChangedElsewhere(contentIds, message) { Shell.showError(message, 8000) }
+    }
+
     Connections {
         target: OpenedFiles
         function onArrived() { window.openFiles(OpenedFiles.takePending()) }
