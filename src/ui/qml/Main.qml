@@ -25,11 +25,20 @@ ApplicationWindow {
     LayoutMirroring.childrenInherit: true
     locale: Qt.locale(AppLocalizations.languageCode)
 
+    // The page on top, told to whoever switches the trace on ("vexo.window.info=true"): a program
+    // that drives the real window from outside sees what it shows.
+    LoggingCategory {
+        id: windowLog
+        name: "vexo.window"
+        defaultLogLevel: LoggingCategory.Warning
+    }
+
     StackView {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
         initialItem: HomeScreen { id: homeScreen }
+        onCurrentItemChanged: console.info(windowLog, "Page shown: " + (currentItem ? currentItem.objectName : ""))
     }
 
     // In the overlay, above every dialog and its scrim.
