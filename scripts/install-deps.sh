@@ -20,6 +20,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth zip unzip bzip2 python3 zbar-tools dbus dbus-x11 gnome-keyring
+  # pictures of the real window on the virtual display (import)
+  imagemagick
   # the certificate PDFs are read back (text, fonts, pages) by the tests
   poppler-utils
   # kills an import at each of its file-system steps in the crash test

@@ -22,6 +22,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -144,8 +145,14 @@ int main(int argc, char *argv[])
     if (!screenshot && vexo::InstanceChannel::handToRunning(channelName, files))
         return 0;
     vexo::InstanceChannel channel;
-    if (!screenshot)
-        channel.listen(channelName);
+    if (!screenshot && channel.listen(channelName) == vexo::InstanceChannel::Listening::HeldByAnother) {
+        // A window holds the store but did not answer in time (busy, or it started a moment ago):
+        // it gets longer, and a second window on the same store is never opened.
+        if (vexo::InstanceChannel::handToRunning(channelName, files, 15000))
+            return 0;
+        std::fprintf(stderr, "A VexoCertifier window is already open on this store but does not answer.\n");
+        return 1;
+    }
     vexo::OpenedFiles::instance()->open(files);
 
     // The state objects, in the order the screens depend on them.

@@ -7,6 +7,8 @@
 #include "store/content_service.h"
 #include "archive/export_paths.h"
 #include "standards/z5_certificate_standard.h"
+#include "store_changes.h"
+#include "store_watcher.h"
 #include "store_worker.h"
 #include "utils/errors.h"
 #include "variant_json.h"
@@ -80,7 +82,10 @@ ContentProvider::ContentProvider(const QString &documentsDir, QObject *parent)
     , m_contentService(std::make_unique<ContentService>(documentsDir))
     , m_worker(std::make_unique<StoreWorker>(*m_contentService))
     , m_deletionUndo(new DeletionUndo(this))
+    , m_storeWatcher(new StoreWatcher(this))
+    , m_storeChanges(std::make_shared<StoreChanges>())
 {
+    connect(m_storeWatcher, &StoreWatcher::changed, this, &ContentProvider::followStoreChanges);
     initialize();
 }
 
@@ -197,6 +202,46 @@ void ContentProvider::removeContent(const QString &id)
     collectionChanged(before);
 }
 
+void ContentProvider::followStoreChanges()
+{
+    m_worker->run(
+        this, [changes = m_storeChanges](ContentService &store) { return changes->reloadChanged(store); },
+        [this](QFuture<QList<ReloadedContent>> reloaded) {
+            try {
+                applyReloaded(reloaded.result());
+            } catch (const std::exception &error) {
+                providerLog(QStringLiteral("Error following the store: %1").arg(errorText(error)));
+            }
+            m_storeWatcher->settled();
+        });
+}
+
+void ContentProvider::applyReloaded(const QList<ReloadedContent> &reloaded)
+{
+    for (const ReloadedContent &one : reloaded) {
+        const qsizetype position = m_contents.indexOf(one.id);
+        if (!one.content)
+            removeContent(one.id);
+        else if (position < 0)
+            addContent(*one.content);
+        else if (!sameVersion(m_contents.at(position), *one.content))
+            replaceContent(*one.content);
+    }
+}
+
+QString ContentProvider::refuseEdit(const PortableContent &editedFrom, const QList<ReloadedContent> &reloaded)
+{
+    applyReloaded(reloaded);
+    const bool deleted = !contentById(editedFrom.id());
+    const QString message = deleted
+        ? tr("\"%1\" was deleted by another program meanwhile, so your change was not saved.").arg(editedFrom.name())
+        : tr("\"%1\" was changed by another program meanwhile, so your change was not saved. Its stored version "
+             "is shown now: make your change again if it is still needed.")
+              .arg(editedFrom.name());
+    emit changedElsewhere({editedFrom.id()}, message);
+    return message;
+}
+
 QList<qsizetype> ContentProvider::filter(const ContentFilterState &state)
 {
     if (!m_contents.filterReorders(state))
@@ -214,11 +259,13 @@ QFuture<void> ContentProvider::initialize()
     setLoading(true);
     return m_worker->run(
         this,
-        [](ContentService &store) {
+        [changes = m_storeChanges](ContentService &store) {
+            changes->takeBaseline(store);
             store.initialize();
             return prepare(store.allContents());
         },
         [this](QFuture<SharedContents> loaded) {
+            m_storeWatcher->watch(m_storeChanges->folder());
             try {
                 setContents(std::move(*loaded.result()));
                 providerLog(QStringLiteral("Loaded %1 contents").arg(m_contents.size()));
@@ -391,7 +438,8 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
         return;
     }
     // Tags are outside the certificate hash: the data is not validated again and the hash stays.
-    PortableContent::Fields fields = m_contents.at(position).fields();
+    const PortableContent editedFrom = m_contents.at(position);
+    PortableContent::Fields fields = editedFrom.fields();
     fields.standardData["tags"] = tagTextJson(tags);
     fields.updatedAt = DateTime::currentLocal();
     fields.tags.clear();
@@ -399,11 +447,14 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
     replaceContent(updated);
 
     m_worker->run(
-        this, [updated](ContentService &store) { store.updateContent(updated); },
-        [finish](QFuture<void> written) {
+        this,
+        [editedFrom, updated](ContentService &store) {
+            return updateUnlessChangedElsewhere(store, editedFrom, updated);
+        },
+        [this, finish, editedFrom](QFuture<GuardedWrite> written) {
             try {
-                written.waitForFinished();
-                finish({});
+                const GuardedWrite write = written.result();
+                finish(write.written ? QString() : refuseEdit(editedFrom, write.reloaded));
             } catch (const std::exception &error) {
                 finish(errorText(error));
             }
@@ -412,12 +463,24 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
 
 QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
 {
+    // The edit was made on the version the window holds.
+    const std::optional<PortableContent> editedFrom = contentById(content.id());
     return m_worker->run(
-        this, [content](ContentService &store) { store.updateContent(content); },
-        [this, content](QFuture<void> written) {
+        this,
+        [content, editedFrom](ContentService &store) {
+            if (!editedFrom) {
+                store.updateContent(content);
+                return GuardedWrite{};
+            }
+            return updateUnlessChangedElsewhere(store, *editedFrom, content);
+        },
+        [this, content, editedFrom](QFuture<GuardedWrite> written) {
             try {
-                written.waitForFinished();
-                replaceContent(content);
+                const GuardedWrite write = written.result();
+                if (write.written)
+                    replaceContent(content);
+                else
+                    setError(refuseEdit(*editedFrom, write.reloaded));
             } catch (const std::exception &error) {
                 providerLog(QStringLiteral("Error updating certificate: %1").arg(errorText(error)));
                 setError(QStringLiteral("Failed to update certificate: %1").arg(errorText(error)));
@@ -554,7 +617,7 @@ void ContentProvider::updateTags(const QStringList &ids, const QStringList &tags
     if (ids.isEmpty())
         return;
     const Json tagList = tagListJson(tags);
-    QList<PortableContent> updated;
+    QList<std::pair<PortableContent, PortableContent>> edits; // the version edited, and the edit
     for (const QString &id : ids) {
         const std::optional<PortableContent> content = contentById(id);
         if (!content)
@@ -563,22 +626,33 @@ void ContentProvider::updateTags(const QStringList &ids, const QStringList &tags
         fields.standardData["tags"] = tagList;
         fields.updatedAt = DateTime::currentLocal();
         fields.tags = tags;
-        updated.append(PortableContent(std::move(fields)));
+        edits.append({*content, PortableContent(std::move(fields))});
     }
     m_worker->run(
         this,
-        [updated](ContentService &store) {
+        [edits](ContentService &store) {
+            QStringList refused;
             // One failed write leaves that content as it was and does not stop the others.
-            for (const PortableContent &content : updated) {
+            for (const auto &[editedFrom, updated] : edits) {
                 try {
-                    store.updateContent(content);
+                    if (!updateUnlessChangedElsewhere(store, editedFrom, updated).written)
+                        refused.append(updated.id());
                 } catch (const std::exception &error) {
                     providerLog(QStringLiteral("Error updating tags of content %1: %2")
-                                    .arg(content.id(), errorText(error)));
+                                    .arg(updated.id(), errorText(error)));
                 }
             }
+            return refused;
         },
-        [this] { refresh(); });
+        [this](QFuture<QStringList> written) {
+            refresh();
+            const QStringList refused = written.result();
+            if (!refused.isEmpty())
+                emit changedElsewhere(refused,
+                    tr("%n certificate(s) were changed or deleted by another program meanwhile and were left as "
+                       "stored: make your change to them again if it is still needed.",
+                       "", int(refused.size())));
+        });
 }
 
 QFuture<QByteArray> ContentProvider::exportCertificatesToCsv(const QStringList &ids)

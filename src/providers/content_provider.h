@@ -22,7 +22,10 @@ class QQmlEngine;
 namespace vexo {
 
 class ContentService;
+class StoreChanges;
+class StoreWatcher;
 class StoreWorker;
+struct ReloadedContent;
 
 // The store as the window sees it: the collection of certificates and every operation on them,
 // each by certificate id and none depending on what a screen shows.
@@ -163,6 +166,9 @@ signals:
     void undoDeleteFinished(bool ok, int restored, const QVariantList &refused, const QString &error);
     void csvExportFinished(bool ok, const QString &fileName, const QString &error);
     void batchProgress(qint64 processed, qint64 total);
+    // An edit of these certificates was not written: another program changed or deleted them
+    // after the edit was made on them. The window shows what is stored now; message says so.
+    void changedElsewhere(const QStringList &contentIds, const QString &message);
 
 private:
     void setLoading(bool loading);
@@ -175,10 +181,17 @@ private:
     void replaceContent(const PortableContent &content);
     void removeContent(const QString &id);
     void collectionChanged(qint64 countBefore);
+    // What another program changed in the store, loaded again and shown, certificate by certificate.
+    void followStoreChanges();
+    void applyReloaded(const QList<ReloadedContent> &reloaded);
+    // Shows the stored version of a certificate whose edit was refused; gives the user's message.
+    QString refuseEdit(const PortableContent &editedFrom, const QList<ReloadedContent> &reloaded);
 
     std::unique_ptr<ContentService> m_contentService;
     std::unique_ptr<StoreWorker> m_worker;
     DeletionUndo *m_deletionUndo = nullptr;
+    StoreWatcher *m_storeWatcher = nullptr;
+    std::shared_ptr<StoreChanges> m_storeChanges; // used on the store thread only
 
     ContentCollection m_contents;
     std::optional<PortableContent> m_selectedContent;

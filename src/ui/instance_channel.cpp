@@ -4,6 +4,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QTimer>
 
 #include <memory>
 #include <unistd.h>
@@ -12,9 +14,14 @@ namespace vexo {
 
 namespace {
 
-constexpr int waitMs = 2000;
+constexpr int probeMs = 2000;
 // Far more than any list of paths; a peer sending more is dropped.
 constexpr qint64 maximumMessageBytes = 4 * 1024 * 1024;
+// A second start writes its list as soon as it is connected. Connections that say nothing are
+// closed after this long, and beyond this many at once the oldest makes way for the newest: idle
+// peers can neither use up the window's descriptors nor keep a real second start out.
+constexpr int readLimitMs = 3000;
+constexpr qsizetype maximumConnections = 16;
 
 } // namespace
 
@@ -25,7 +32,7 @@ QString InstanceChannel::nameFor(const QString &documentsDir)
         + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
 }
 
-bool InstanceChannel::handToRunning(const QString &name, const QStringList &files)
+bool InstanceChannel::handToRunning(const QString &name, const QStringList &files, int waitMs)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
@@ -41,6 +48,17 @@ bool InstanceChannel::handToRunning(const QString &name, const QStringList &file
     return socket.waitForReadyRead(waitMs) && socket.read(1) == "\x06";
 }
 
+bool InstanceChannel::isTaken(const QString &name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (socket.waitForConnected(probeMs))
+        return true;
+    // A full queue of connections or a slow window still means someone holds the name.
+    const QLocalSocket::LocalSocketError error = socket.error();
+    return error != QLocalSocket::ConnectionRefusedError && error != QLocalSocket::ServerNotFoundError;
+}
+
 InstanceChannel::InstanceChannel(QObject *parent)
     : QObject(parent)
 {
@@ -48,24 +66,44 @@ InstanceChannel::InstanceChannel(QObject *parent)
     connect(&m_server, &QLocalServer::newConnection, this, &InstanceChannel::accept);
 }
 
-bool InstanceChannel::listen(const QString &name)
+InstanceChannel::~InstanceChannel()
 {
-    if (m_server.listen(name))
-        return true;
-    // Only reached when no window answered on that name: what is there is left over.
+    // Before the members go: a socket the server deletes would still report to this channel.
+    while (!m_connections.isEmpty())
+        drop(m_connections.first());
+}
+
+InstanceChannel::Listening InstanceChannel::listen(const QString &name)
+{
+    // Beside the socket, where QLocalServer puts a name that is no path.
+    auto lock
+        = std::make_unique<QLockFile>(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0); // taken over only once its owner is gone, however old it is
+    if (!lock->tryLock(0))
+        return lock->error() == QLockFile::LockFailedError ? Listening::HeldByAnother : Listening::Failed;
+    if (isTaken(name))
+        return Listening::HeldByAnother;
+    // Nobody listens on a socket that is there: a window that is gone left it behind.
     QLocalServer::removeServer(name);
-    return m_server.listen(name);
+    if (!m_server.listen(name))
+        return Listening::Failed;
+    m_lock = std::move(lock);
+    return Listening::Started;
 }
 
 void InstanceChannel::accept()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (m_connections.size() >= maximumConnections)
+            drop(m_connections.first());
+        m_connections.append(socket);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
+        QTimer::singleShot(readLimitMs, socket, [this, socket] { drop(socket); });
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
             buffer->append(socket->readAll());
             if (buffer->size() > maximumMessageBytes) {
-                socket->abort();
+                drop(socket);
                 return;
             }
             QDataStream stream(*buffer);
@@ -79,6 +117,15 @@ void InstanceChannel::accept()
             emit filesReceived(files);
         });
     }
+}
+
+void InstanceChannel::drop(QLocalSocket *socket)
+{
+    if (!m_connections.removeOne(socket))
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
 }
 
 } // namespace vexo

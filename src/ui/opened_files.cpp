@@ -3,7 +3,11 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 
+#include <type_traits>
+
 namespace vexo {
+
+static_assert(!std::is_default_constructible_v<OpenedFiles>, "QML must take the one instance from create()");
 
 OpenedFiles *OpenedFiles::instance()
 {

@@ -41,7 +41,10 @@ signals:
     void arrived();
 
 private:
-    using QObject::QObject;
+    // Not inherited from QObject: an inherited public default constructor would let QML build an
+    // instance of its own instead of asking create(), and the window would never see the queue
+    // the command line and a second start fill.
+    OpenedFiles() = default;
     QList<QUrl> m_pending;
 };
 

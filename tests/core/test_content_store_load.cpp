@@ -295,22 +295,38 @@ TEST(ContentStoreLoad, LaterListedDuplicateIdReplacesTheEarlier)
     EXPECT_EQ(all.first().name(), "Renamed copy");
 }
 
-TEST(ContentStoreLoad, ReloadAddsAndReplacesButNeverDrops)
+// Another program changes the store while it is open: a reload, whole or of one id, leaves the
+// cache as a fresh start would, dropping what was deleted or can no longer be verified.
+TEST(ContentStoreLoad, ReloadFollowsWhatAnotherProgramChanged)
 {
     TempStore store;
-    const PortableContent first = store.create("Jane Doe", {firstBytes});
+    const PortableContent spoiled = store.create("Jane Doe", {firstBytes});
+    const PortableContent deleted = store.create("Deleted Elsewhere");
+    const PortableContent kept = store.create("Kept Person");
     ContentService service(store.documents());
     service.initialize();
 
-    QFile::remove(store.storedFile(first, 0));
-    QDir(store.root() + "/backup/" + first.id()).removeRecursively();
-    const PortableContent second = store.create("John Roe");
+    QFile::remove(store.storedFile(spoiled, 0));
+    QDir(store.root() + "/backup/" + spoiled.id()).removeRecursively();
+    QFile::remove(store.metadataFile(deleted.id()));
+    const PortableContent added = store.create("John Roe");
     service.initialize();
 
     QStringList ids;
     for (const PortableContent &content : service.allContents())
         ids << content.id();
-    EXPECT_EQ(ids, QStringList({first.id(), second.id()}));
+    EXPECT_EQ(ids, QStringList({kept.id(), added.id()}));
+
+    for (const QString &goneNow : {kept.id(), added.id()}) {
+        const std::optional<StoredContent> cached = service.cachedContent(goneNow);
+        ASSERT_TRUE(cached);
+        if (goneNow == kept.id())
+            writeBytes(store.metadataFile(goneNow), "{ broken");
+        else
+            QFile::remove(store.metadataFile(goneNow));
+        EXPECT_FALSE(service.loadContent(goneNow));
+        EXPECT_FALSE(service.cachedContent(goneNow));
+    }
 }
 
 TEST(ContentStoreLoad, UnavailableFoldersEndTheLoadWithOneLine)

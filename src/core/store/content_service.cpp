@@ -60,6 +60,12 @@ void ContentService::cacheContent(StoredContent entry, std::optional<quint64> po
     m_contents.emplace_hint(m_contents.end(), m_nextArrival++, std::move(entry));
 }
 
+QStringList ContentService::cachedIds() const
+{
+    const std::lock_guard lock(m_cacheMutex);
+    return m_arrivalById.keys();
+}
+
 std::optional<quint64> ContentService::cachedPosition(const QString &id) const
 {
     const std::lock_guard lock(m_cacheMutex);

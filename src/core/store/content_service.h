@@ -87,7 +87,8 @@ public:
     // --- loading and cache ---
     void initialize(); // runs loadContents; never throws
     // Loads only the content with this id, verifying (and repairing) its files as the start-up
-    // load would, and caches it; the others are not read. Gives it when it loads.
+    // load would, and caches it; the others are not read. Gives it when it loads; one that no
+    // longer does (deleted, unreadable, its files spoiled) leaves the cache.
     std::optional<StoredContent> loadContent(const QString &id);
     // Loads, as loadContent does, every stored content with this hash; of the others only the
     // metadata text is read, to see that the hash is not in it.
@@ -150,6 +151,7 @@ private:
     void cacheContent(StoredContent entry, std::optional<quint64> position = std::nullopt);
     void uncacheContent(const QString &id);
     qsizetype cachedCount() const;
+    QStringList cachedIds() const;
     std::optional<quint64> cachedPosition(const QString &id) const;
 
     QString m_documentsDir;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace vexo {
 
@@ -143,6 +144,9 @@ void ContentService::loadContents()
         // the listing, as if each had just been read.
         const std::vector<metadataFiles::ReadResult> read = metadataFiles::readAll(contentsFolder, names);
         hashes.reserve(read.size());
+        // A reload leaves the cache as a fresh start would: what another program deleted or spoiled
+        // meanwhile goes.
+        QSet<QString> readable;
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString path = metadataFiles::pathOf(contentsFolder, names.at(i));
             const metadataFiles::ReadResult &result = read[static_cast<std::size_t>(i)];
@@ -151,6 +155,7 @@ void ContentService::loadContents()
                 if (result.error)
                     std::rethrow_exception(result.error);
                 const PortableContent content = settleAndCheck(root, result.content, staged);
+                readable.insert(content.id());
                 // A file is named after its record's id in a sound store: that text then serves both.
                 const QString &name = names.at(i);
                 hashes.push_back({content.contentHash(),
@@ -158,6 +163,10 @@ void ContentService::loadContents()
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
+        }
+        for (const QString &id : cachedIds()) {
+            if (!readable.contains(id))
+                uncacheContent(id);
         }
         // Every metadata file was read anyway: a stale index costs nothing more to rewrite.
         if (!index.isCurrent())
@@ -182,13 +191,16 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
         return std::nullopt;
     }
     const QString path = storePaths::metadataFile(root, id);
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        uncacheContent(id); // deleted by another program since it was cached
         return std::nullopt;
+    }
     try {
         const bool staged = QFileInfo::exists(storePaths::stagingFolder(root, id));
         loadFromMetadata(root, path, staged ? QStringList{id} : QStringList());
     } catch (const std::exception &error) {
         storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
+        uncacheContent(id);
     }
     return cachedContent(id);
 }
@@ -211,12 +223,16 @@ PortableContent ContentService::settleAndCheck(const QString &root, PortableCont
     QStringList files = verifiedFiles(content, root);
     if (files.size() != total) {
         logNotAllVerified(files.size(), total);
-        // A repaired content is proven again and shown now rather than after a restart.
-        if (!recoverFromBackup(content, root))
+        // A repaired content is proven again and shown now rather than after a restart. One that
+        // cannot be leaves the cache, where a load before may have put it.
+        if (!recoverFromBackup(content, root)) {
+            uncacheContent(content.id());
             return content;
+        }
         files = verifiedFiles(content, root);
         if (files.size() != total) {
             logNotAllVerified(files.size(), total);
+            uncacheContent(content.id());
             return content;
         }
     }

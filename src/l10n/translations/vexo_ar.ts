@@ -179,6 +179,28 @@
     </message>
 </context>
 <context>
+    <name>vexo::ContentProvider</name>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program meanwhile, so your change was not saved.</source>
+        <translation>حذف برنامج آخر &quot;%1&quot; في أثناء ذلك، ولذلك لم يُحفظ تعديلك.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.</source>
+        <translation>عدّل برنامج آخر &quot;%1&quot; في أثناء ذلك، ولذلك لم يُحفظ تعديلك. تُعرض الآن النسخة المحفوظة: أعد إجراء تعديلك إن كنت لا تزال بحاجة إليه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
+        <translation>
+            <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر شهادة واحدة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر شهادتين أو حذفهما في أثناء ذلك، فبقيتا كما هما محفوظتين: أعد إجراء تعديلك عليهما إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر %n شهادات أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CertificatePrinting</name>
     <message>
         <source>Cancelled; nothing was written</source>

@@ -179,6 +179,23 @@
     </message>
 </context>
 <context>
+    <name>vexo::ContentProvider</name>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program meanwhile, so your change was not saved.</source>
+        <translation>&quot;%1&quot; bu arada başka bir program tarafından silindi; bu yüzden değişikliğiniz kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.</source>
+        <translation>&quot;%1&quot; bu arada başka bir program tarafından değiştirildi; bu yüzden değişikliğiniz kaydedilmedi. Şimdi kayıtlı hâli gösteriliyor: gerekiyorsa değişikliğinizi yeniden yapın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
+        <translation>
+            <numerusform>%n sertifika bu arada başka bir program tarafından değiştirildi veya silindi ve kayıtlı hâliyle bırakıldı: gerekiyorsa bunlardaki değişikliğinizi yeniden yapın.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CertificatePrinting</name>
     <message>
         <source>Cancelled; nothing was written</source>

@@ -25,11 +25,20 @@ ApplicationWindow {
     LayoutMirroring.childrenInherit: true
     locale: Qt.locale(AppLocalizations.languageCode)
 
+    // The page on top, told to whoever switches the trace on ("vexo.window.info=true"): a program
+    // that drives the real window from outside sees what it shows.
+    LoggingCategory {
+        id: windowLog
+        name: "vexo.window"
+        defaultLogLevel: LoggingCategory.Warning
+    }
+
     StackView {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
         initialItem: HomeScreen { id: homeScreen }
+        onCurrentItemChanged: console.info(windowLog, "Page shown: " + (currentItem ? currentItem.objectName : ""))
     }
 
     // In the overlay, above every dialog and its scrim.
@@ -57,6 +66,12 @@ ApplicationWindow {
                 Shell.showError(qsTr("%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.")
                                 .arg(OpenedFiles.fileName(file)), 5000)
         }
+    }
+
+    // An edit of this window was not saved because another program changed the certificate first.
+    Connections {
+        target: ContentProvider
+        function onChangedElsewhere(contentIds, message) { Shell.showError(message, 8000) }
     }
 
     Connections {

@@ -10,7 +10,8 @@ AppPage {
     objectName: "detailsScreen"
 
     property string contentId
-    // The record as it was when the page opened; only the tag line follows later edits.
+    // The record as stored: read when the page opens and again whenever it changes, through this
+    // page or another program.
     property var content: ({})
     property var currentTags: []
     property bool isUpdatingTags: false
@@ -109,11 +110,13 @@ AppPage {
 
     title: content.name || ""
 
-    Component.onCompleted: {
+    function readContent() {
         content = ContentProvider.contentMap(contentId)
         currentTags = ContentProvider.certificateTags(contentId)
         canonicalJson = CertificateHashCheck.canonicalJson(contentId)
     }
+
+    Component.onCompleted: readContent()
 
     Connections {
         target: ContentProvider
@@ -127,6 +130,15 @@ AppPage {
             else
                 Shell.showError([qsTr("Content verification failed. Files may be corrupted or missing."),
                                  verificationFailureText(report || {})].filter(line => line.length > 0).join("\n"))
+        }
+        function onContentReplaced(id) {
+            if (id === screen.contentId)
+                screen.readContent()
+        }
+        // Deleted by another program while shown: the page has nothing left to show.
+        function onContentRemoved(id) {
+            if (id === screen.contentId && screen.StackView.status === StackView.Active)
+                Shell.pop()
         }
         function onUpdateContentTagsFinished(ok, id, error) {
             if (!screen.isUpdatingTags || id !== screen.contentId)

@@ -1,0 +1,104 @@
+#include "store_changes.h"
+
+#include "store/content_service.h"
+#include "store/metadata_files.h"
+#include "store/store_paths.h"
+#include "utils/uuid.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <string_view>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace vexo {
+
+QList<ReloadedContent> reloadContents(ContentService &store, const QStringList &ids)
+{
+    QList<ReloadedContent> reloaded;
+    for (const QString &id : ids) {
+        std::optional<StoredContent> stored = store.loadContent(id);
+        reloaded.append({ id, stored ? std::optional(std::move(stored->content)) : std::nullopt });
+    }
+    return reloaded;
+}
+
+bool sameVersion(const PortableContent &a, const PortableContent &b)
+{
+    return a.toJsonText() == b.toJsonText();
+}
+
+GuardedWrite updateUnlessChangedElsewhere(
+    ContentService &store, const PortableContent &editedFrom, const PortableContent &updated)
+{
+    std::optional<PortableContent> stored;
+    try {
+        stored = metadataFiles::read(storePaths::metadataFile(store.storageDir(), editedFrom.id()));
+    } catch (const std::exception &) {
+        // Gone or unreadable: in either case not the version the edit was made on.
+    }
+    if (stored && sameVersion(*stored, editedFrom)) {
+        store.updateContent(updated);
+        return {};
+    }
+    return { false, reloadContents(store, { editedFrom.id() }) };
+}
+
+void StoreChanges::takeBaseline(ContentService &store)
+{
+    try {
+        m_folder = storePaths::contentsFolder(store.storageDir());
+    } catch (const std::exception &) {
+        m_folder.clear(); // no store at all: nothing to follow
+    }
+    m_listing = list(m_folder);
+}
+
+QList<ReloadedContent> StoreChanges::reloadChanged(ContentService &store)
+{
+    Listing now = list(m_folder);
+    QStringList ids;
+    for (auto entry = now.cbegin(); entry != now.cend(); ++entry) {
+        const auto before = m_listing.constFind(entry.key());
+        if (before == m_listing.cend() || *before != entry.value())
+            ids.append(entry.key());
+    }
+    for (auto entry = m_listing.cbegin(); entry != m_listing.cend(); ++entry) {
+        if (!now.contains(entry.key()))
+            ids.append(entry.key());
+    }
+    m_listing = std::move(now);
+    ids.sort();
+    return reloadContents(store, ids);
+}
+
+StoreChanges::Listing StoreChanges::list(const QString &folder)
+{
+    Listing listing;
+    if (folder.isEmpty())
+        return listing;
+    DIR *directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return listing;
+    const auto close = qScopeGuard([directory] { ::closedir(directory); });
+    const int directoryFd = ::dirfd(directory);
+    while (const dirent *entry = ::readdir(directory)) {
+        const std::string_view name(entry->d_name);
+        if (!name.ends_with(".json"))
+            continue;
+        const QString id = metadataFiles::idOf(QFile::decodeName(entry->d_name));
+        struct stat status { };
+        if (!isCanonicalUuid(id) || ::fstatat(directoryFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // Every store write renames a new file into place: a new inode even when size and time agree.
+        listing.insert(id,
+            { static_cast<quint64>(status.st_ino), static_cast<qint64>(status.st_size),
+                qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec });
+    }
+    return listing;
+}
+
+} // namespace vexo

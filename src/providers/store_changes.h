@@ -1,0 +1,67 @@
+#pragma once
+
+#include "models/portable_content.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vexo {
+
+class ContentService;
+
+// A certificate as the store holds it now: its content, or none when it is gone (deleted, or no
+// longer loading).
+struct ReloadedContent {
+    QString id;
+    std::optional<PortableContent> content;
+};
+
+// Loads those ids again, as the store's single load does (files verified, repaired from the
+// backups), each on its own; runs on the store thread.
+QList<ReloadedContent> reloadContents(ContentService &store, const QStringList &ids);
+
+// Whether two records are the same version of a certificate, field for field as stored.
+bool sameVersion(const PortableContent &a, const PortableContent &b);
+
+// The window's own edits write only over the version the edit was made on: when another program
+// changed (or deleted) the stored certificate meanwhile, nothing is written and the stored version
+// is loaded instead, for the window to show. written is false then.
+struct GuardedWrite {
+    bool written = true;
+    QList<ReloadedContent> reloaded;
+};
+GuardedWrite updateUnlessChangedElsewhere(
+    ContentService &store, const PortableContent &editedFrom, const PortableContent &updated);
+
+// What the window has seen of the store's metadata folder, kept on the store thread: each file's
+// identity, size and time of change. A new listing tells which certificates another program
+// added, rewrote or removed without opening a single file, and only those are loaded again.
+class StoreChanges {
+public:
+    // Lists the folder as it is before a full load, so that nothing written during the load is missed.
+    void takeBaseline(ContentService &store);
+    // Lists the folder again and loads what differs from the listing before.
+    QList<ReloadedContent> reloadChanged(ContentService &store);
+    // The folder listed, empty when there is no store; read by the window's thread once the
+    // job that took the baseline has finished.
+    QString folder() const { return m_folder; }
+
+private:
+    struct Stamp {
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 changedNs = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+    using Listing = QHash<QString, Stamp>; // by certificate id
+    static Listing list(const QString &folder);
+
+    QString m_folder;
+    Listing m_listing;
+};
+
+} // namespace vexo
