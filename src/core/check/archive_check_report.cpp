@@ -162,7 +162,7 @@ CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum>
     if (chain->outcome() == ChainQuorum::Outcome::Disagree)
         lines << tr("The nodes disagree:");
     for (const ChainAnswer &answer : chain->answers)
-        lines << tr("%1: %2").arg(answer.node, answerText(answer, contentHash, false));
+        lines << answer.node + QStringLiteral(": ") + answerText(answer, contentHash, false);
     step.detail = lines.join(QLatin1Char('\n'));
     return step;
 }
