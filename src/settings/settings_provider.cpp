@@ -17,6 +17,15 @@ const QString languageKey = QStringLiteral("app_language");
 const QString furtherNodesKey = QStringLiteral("further_nodes");
 const QString certificatesKey = QStringLiteral("node_certificates");
 const QString askEveryNodeKey = QStringLiteral("ask_every_node");
+// "false" once settings without a password were saved: there is nothing to read then, and a
+// system without a credential store must not warn about a password no one stored. Entries of
+// earlier versions have no such key, and their password is read as before.
+const QString passwordStoredKey = QStringLiteral("node_password_stored");
+
+void notePasswordStored(PreferenceStore &prefs, const QString &password)
+{
+    prefs.setValue(passwordStoredKey, password.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"));
+}
 
 QString normalisedFingerprint(const QString &typed)
 {
@@ -115,23 +124,26 @@ QFuture<void> SettingsProvider::loadSettings()
             // leaves the entry only once it is safe there.
             return finishLoadingAfter(m_credentials.writePassword(record.password()), [this, record] {
                 m_prefs.setValue(nodeSettingsKey, entryText(record));
+                notePasswordStored(m_prefs, record.password());
                 setNodeSettings(record);
             });
         }
         setNodeSettings(record);
         const quint64 revision = m_nodeSettingsRevision;
-        passwordRead = m_credentials.readPassword().then(this, [this, revision](QFuture<QString> read) {
-            try {
-                const QString password = read.result();
-                if (revision == m_nodeSettingsRevision && !password.isEmpty()) {
-                    m_nodeSettings = m_nodeSettings->withPassword(password);
-                    emit changed();
+        if (m_prefs.value(passwordStoredKey) != QStringLiteral("false"))
+            passwordRead = m_credentials.readPassword().then(this, [this, revision](QFuture<QString> read) {
+                try {
+                    const QString password = read.result();
+                    if (revision == m_nodeSettingsRevision && !password.isEmpty()) {
+                        m_nodeSettings = m_nodeSettings->withPassword(password);
+                        emit changed();
+                    }
+                } catch (const std::exception &error) {
+                    qCWarning(lcSettings).noquote()
+                        << QStringLiteral("Warning: Could not read the node password: %1")
+                               .arg(errorText(error));
                 }
-            } catch (const std::exception &error) {
-                qCWarning(lcSettings).noquote()
-                    << QStringLiteral("Warning: Could not read the node password: %1").arg(errorText(error));
-            }
-        });
+            });
         loadLanguage();
     } catch (const std::exception &error) {
         logLoadError(error);
@@ -175,6 +187,7 @@ QFuture<void> SettingsProvider::saveNodeSettings(const NodeSettings &settings)
             try {
                 written.waitForFinished();
                 m_prefs.setValue(nodeSettingsKey, entryText(settings));
+                notePasswordStored(m_prefs, settings.password());
             } catch (const std::exception &error) {
                 qCWarning(lcSettings).noquote()
                     << QStringLiteral("Error saving settings: %1").arg(errorText(error));
@@ -239,6 +252,7 @@ bool SettingsProvider::removeCleartextPassword()
     entry->erase("password");
     try {
         m_prefs.setValue(nodeSettingsKey, QString::fromStdString(toCompactJson(*entry)));
+        notePasswordStored(m_prefs, QString());
     } catch (const std::exception &error) {
         qCWarning(lcSettings).noquote() << QStringLiteral("Error saving settings: %1").arg(errorText(error));
         return false;

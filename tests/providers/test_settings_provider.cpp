@@ -261,6 +261,26 @@ TEST_F(SettingsProviderTest, LanguageFallsBackToEnglishAndSurvivesAFailingWrite)
     EXPECT_EQ(changed.count(), 2);
 }
 
+// Without a credential store: settings saved without a password read none back, so nothing
+// warns; an entry of an earlier version, which may have one, is read and warns as before.
+TEST_F(SettingsProviderTest, SettingsWithoutAPasswordDoNotWarnThatItCannotBeRead)
+{
+    credentials.available = false;
+    file.put(QStringLiteral("node_settings"), QStringLiteral(R"({"host":"h","port":1,"username":""})"));
+    {
+        const std::unique_ptr<SettingsProvider> earlier = makeProvider();
+        EXPECT_TRUE(waitForFuture(earlier->whenLoaded()));
+        EXPECT_EQ(log.countStartingWith(QStringLiteral("Warning: Could not read the node password")), 1);
+        EXPECT_EQ(
+            errorOf(earlier->saveNodeSettings(NodeSettings(QStringLiteral("h"), 2, {}, {}))), QString());
+    }
+    EXPECT_EQ(file.get(QStringLiteral("node_password_stored")), QStringLiteral("false"));
+    const std::unique_ptr<SettingsProvider> later = makeProvider();
+    EXPECT_TRUE(waitForFuture(later->whenLoaded()));
+    EXPECT_EQ(later->nodeSettings()->port(), 2);
+    EXPECT_EQ(log.countStartingWith(QStringLiteral("Warning: Could not read the node password")), 1);
+}
+
 TEST_F(SettingsProviderTest, FurtherNodesPinsAndTheSwitchAreKeptAndReadBack)
 {
     file.put(QStringLiteral("node_settings"),

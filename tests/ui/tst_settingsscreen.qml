@@ -183,15 +183,21 @@ TestCase {
         mouseClick(findChild(section, "addNodeButton"))
         compare(findChild(section, "furtherNodeAddressField").errorText, "Please enter the node address")
 
-        findChild(section, "furtherNodeAddressField").text = "ssl://b.example"
+        findChild(section, "furtherNodeAddressField").text = "b.example"
+        const tls = findChild(section, "useTlsSwitch")
+        tls.toggle(); tls.toggled()
+        compare(findChild(section, "furtherNodeAddressField").text, "ssl://b.example")
         mouseClick(findChild(section, "addNodeButton"))
         compare(SettingsProvider.furtherNodes.length, 1)
+        compare(SettingsProvider.furtherNodes[0].host, "ssl://b.example")
         compare(SettingsProvider.furtherNodes[0].node, "b.example:50002")
         compare(findChild(section, "furtherNodeAddressField").text, "")
+        compare(findChild(section, "furtherNodePortField").text, "50001")
         tryVerify(() => findChild(section, "furtherNode0") !== null)
 
         // The same node twice is refused with the reason.
         findChild(section, "furtherNodeAddressField").text = "ssl://b.example"
+        findChild(section, "furtherNodePortField").text = "50002"
         mouseClick(findChild(section, "addNodeButton"))
         compare(SettingsProvider.furtherNodes.length, 1)
         verify(messages.length > 0 && messages[messages.length - 1].indexOf("b.example:50002 is in the list already") >= 0)

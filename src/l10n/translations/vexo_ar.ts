@@ -2198,12 +2198,12 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>NodeCertificate</name>
     <message>
-        <source>Pinned certificate (SHA-256): %1</source>
-        <translation>الشهادة المثبتة (SHA-256): %1</translation>
+        <source>Pinned certificate (SHA-256)</source>
+        <translation>الشهادة المثبتة (SHA-256)</translation>
     </message>
     <message>
-        <source>The node now shows another certificate (SHA-256): %1. Accept it only if you know why it changed.</source>
-        <translation>تعرض العقدة الآن شهادة أخرى (SHA-256): %1. لا تقبلها إلا إذا كنت تعرف سبب تغييرها.</translation>
+        <source>The node now shows another certificate (SHA-256). Accept it only if you know why it changed.</source>
+        <translation>تعرض العقدة الآن شهادة أخرى (SHA-256). لا تقبلها إلا إذا كنت تعرف سبب تغييرها.</translation>
     </message>
     <message>
         <source>Accept new certificate</source>

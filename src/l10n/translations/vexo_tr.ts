@@ -2153,12 +2153,12 @@ You can open it with any spreadsheet application.</translation>
 <context>
     <name>NodeCertificate</name>
     <message>
-        <source>Pinned certificate (SHA-256): %1</source>
-        <translation>Sabitlenmiş sertifika (SHA-256): %1</translation>
+        <source>Pinned certificate (SHA-256)</source>
+        <translation>Sabitlenmiş sertifika (SHA-256)</translation>
     </message>
     <message>
-        <source>The node now shows another certificate (SHA-256): %1. Accept it only if you know why it changed.</source>
-        <translation>Düğüm artık başka bir sertifika gösteriyor (SHA-256): %1. Yalnızca neden değiştiğini biliyorsanız kabul edin.</translation>
+        <source>The node now shows another certificate (SHA-256). Accept it only if you know why it changed.</source>
+        <translation>Düğüm artık başka bir sertifika gösteriyor (SHA-256). Yalnızca neden değiştiğini biliyorsanız kabul edin.</translation>
     </message>
     <message>
         <source>Accept new certificate</source>

@@ -24,16 +24,16 @@ ColumnLayout {
             return
         if (report(SettingsProvider.addFurtherNode(addressField.text, port))) {
             addressField.text = ""
-            portField.text = "50002"
+            portField.text = "50001"
         }
     }
 
     spacing: 8
 
+    MenuSeparator { Layout.fillWidth: true; Layout.topMargin: 8 }
     Label {
         text: qsTr("Further Nodes")
         font.bold: true
-        Layout.topMargin: 8
     }
     Label {
         text: qsTr("A chain check asks every node at once. A certificate counts as registered only when every node that answers agrees.")
@@ -92,7 +92,7 @@ ColumnLayout {
         id: portField
         objectName: "furtherNodePortField"
         labelText: "Port"
-        text: "50002"
+        text: "50001"
         Layout.fillWidth: true
         inputMethodHints: Qt.ImhDigitsOnly
         onTextEdited: errorText = ""

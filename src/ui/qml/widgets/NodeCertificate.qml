@@ -21,23 +21,42 @@ ColumnLayout {
     spacing: 4
 
     Label {
+        visible: block.pinned.length > 0
+        text: qsTr("Pinned certificate (SHA-256)")
+        font.pixelSize: Theme.smallSize
+        color: Theme.colors.onSurfaceVariant
+        horizontalAlignment: Text.AlignLeft
+        Layout.fillWidth: true
+    }
+    // On a line of its own, so that right-to-left text around it cannot reorder its digits.
+    Label {
         objectName: "pinnedCertificateText"
         visible: block.pinned.length > 0
-        text: qsTr("Pinned certificate (SHA-256): %1").arg(block.pinned)
+        text: block.pinned
         textFormat: Text.PlainText
         font.pixelSize: Theme.smallSize
+        font.family: "monospace"
         color: Theme.colors.onSurfaceVariant
         wrapMode: Text.WrapAnywhere
         horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
     }
     Label {
+        visible: block.offered.length > 0
+        text: qsTr("The node now shows another certificate (SHA-256). Accept it only if you know why it changed.")
+        font.pixelSize: Theme.smallSize
+        color: Theme.colors.error
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+        Layout.fillWidth: true
+    }
+    Label {
         objectName: "offeredCertificateText"
         visible: block.offered.length > 0
-        text: qsTr("The node now shows another certificate (SHA-256): %1. Accept it only if you know why it changed.")
-                  .arg(block.offered)
+        text: block.offered
         textFormat: Text.PlainText
         font.pixelSize: Theme.smallSize
+        font.family: "monospace"
         color: Theme.colors.error
         wrapMode: Text.WrapAnywhere
         horizontalAlignment: Text.AlignLeft
