@@ -67,14 +67,14 @@ void ElectrumProvider::setSettingsProvider(SettingsProvider *settingsProvider)
 
 namespace {
 
-// The nodes a lookup would ask now, as one text to compare.
+// The nodes a lookup would ask now and the certificates they must show, as one text to compare.
 QString configuredNodes(const SettingsProvider *settings)
 {
     if (!settings)
         return {};
     QStringList nodes;
     for (const NodeTarget &node : settings->chainNodes())
-        nodes << node.host + QLatin1Char(':') + QString::number(node.port);
+        nodes << QStringLiteral("%1:%2 %3").arg(node.host).arg(node.port).arg(node.pinnedCertificate);
     return nodes.join(QLatin1Char(' '));
 }
 

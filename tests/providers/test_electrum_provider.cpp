@@ -3,6 +3,7 @@
 #include "settings_provider.h"
 
 #include "net/fake_electrum_server.h"
+#include "net/test_certificates.h"
 #include "providers/fake_credential_store.h"
 #include "qt_event_loop.h"
 
@@ -191,6 +192,37 @@ TEST_F(ElectrumProviderTest, AskingEveryNodeTakesAProfileOnlyWhenTheyAgree)
     fetch();
     EXPECT_FALSE(provider.error());
     EXPECT_EQ(provider.profile(certificateHash), server.profile);
+}
+
+// The window's round: the first certificate is pinned in the settings, another is refused and
+// offered there, and once accepted it is the pin.
+TEST_F(ElectrumProviderTest, ATlsNodesCertificateIsPinnedRefusedAndAcceptedThroughTheSettings)
+{
+    QTemporaryDir dir;
+    const CertificateFiles first = selfSignedCertificate(QDir(dir.path()), QStringLiteral("first"));
+    const CertificateFiles second = selfSignedCertificate(QDir(dir.path()), QStringLiteral("second"));
+    server.useTls(first.certificate, first.key);
+    useStoredNodeSettings(
+        QStringLiteral(R"({"host":"ssl://127.0.0.1","port":%1,"username":""})").arg(server.port()));
+    const QString node = QStringLiteral("127.0.0.1:%1").arg(server.port());
+
+    fetch();
+    ASSERT_FALSE(provider.error());
+    EXPECT_EQ(settings().pinnedCertificate(node), opensslFingerprint(first.certificate));
+
+    server.useTls(second.certificate, second.key);
+    fetch();
+    ASSERT_TRUE(provider.error());
+    EXPECT_TRUE(provider.error()->contains(opensslFingerprint(second.certificate)));
+    EXPECT_EQ(settings().offeredCertificate(node), opensslFingerprint(second.certificate));
+    EXPECT_EQ(settings().pinnedCertificate(node), opensslFingerprint(first.certificate));
+
+    EXPECT_EQ(settings().acceptOfferedCertificate(node), QString());
+    EXPECT_EQ(settings().pinnedCertificate(node), opensslFingerprint(second.certificate));
+    EXPECT_FALSE(provider.error()) << "the refusal belonged to the certificate pinned before";
+    EXPECT_TRUE(settings().offeredCertificatesMap().isEmpty());
+    fetch();
+    EXPECT_FALSE(provider.error());
 }
 
 TEST_F(ElectrumProviderTest, AnAnswerWithoutProfileIsNoFailure)
