@@ -48,7 +48,8 @@ int runProfileCommand(const CliContext &context, const QStringList &arguments)
     const QString contentHash = payloadValue(parser.positionalArguments().first());
 
     ElectrumService electrum;
-    nodeOptions.configure(electrum, parser);
+    const std::unique_ptr<StoredNodes> nodes = nodeOptions.open(parser);
+    nodes->configure(electrum);
 
     const QFuture<Json> lookup = electrum.verifyProfile(contentHash);
     Json profile;

@@ -65,12 +65,14 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
     parser.setApplicationDescription(QStringLiteral(
         "Checks a .pcontent archive without importing it, step by step: the archive and its metadata,\n"
         "every file against its recorded hash, the certificate data, its recomputed hash against the\n"
-        "recorded one and, with --chain, its registration on the ElectrumX node. Prints one line per\n"
-        "step and the verdict, or with --json one object with the list of steps.\n"
-        "Exits 0 when verified, 1 when a check failed, 3 when the node could not be asked."));
+        "recorded one and, with --chain, its registration on the ElectrumX nodes of the settings (all\n"
+        "asked at once; those that answer must agree). Prints one line per step and the verdict, or\n"
+        "with --json one object with the list of steps.\n"
+        "Exits 0 when verified, 1 when a check failed or the nodes disagree, 3 when no node could be\n"
+        "asked."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
-    const QCommandLineOption chainOption(QStringLiteral("chain"),
-                                         QStringLiteral("Also look the certificate up on the ElectrumX node."));
+    const QCommandLineOption chainOption(
+        QStringLiteral("chain"), QStringLiteral("Also look the certificate up on the ElectrumX nodes."));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
     parser.addOptions({chainOption, jsonOption});
     const NodeOptions nodeOptions;
@@ -87,13 +89,14 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
     // Only the standards registry is used; the store itself is neither loaded nor written.
     const ContentService store(context.documentsDir);
     const ArchiveCheck check = checkContentArchive(store, file);
-    std::optional<ChainAnswer> chain;
+    std::optional<ChainQuorum> chain;
     if (withChain && check.intact()) {
-        ElectrumService electrum;
-        nodeOptions.configure(electrum, parser);
-        const QFuture<ChainAnswer> lookup = lookUpRegistration(electrum, check.recomputedHash);
-        awaitFuture(lookup);
-        chain = lookup.result();
+        const std::unique_ptr<StoredNodes> nodes = nodeOptions.open(parser);
+        ChainLookup lookup;
+        nodes->follow(lookup);
+        const QFuture<ChainQuorum> answers = lookup.lookUp(nodes->chainNodes(), check.recomputedHash);
+        awaitFuture(answers);
+        chain = answers.result();
     }
     const QList<CheckStep> steps = archiveCheckSteps(check, withChain, chain);
     const CheckVerdict verdict = archiveVerdict(check, withChain, chain);

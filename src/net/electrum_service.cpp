@@ -2,9 +2,13 @@
 
 #include "electrum_logging.h"
 #include "electrum_reply_line.h"
+#include "profile_answer.h"
 #include "utils/errors.h"
 
+#include <QCryptographicHash>
 #include <QPromise>
+#include <QSslCertificate>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -62,10 +66,16 @@ void ElectrumService::dispose()
     m_password.reset();
 }
 
+void ElectrumService::cancel()
+{
+    handleDisconnect(Failure { QStringLiteral("Cancelled") });
+}
+
 QString ElectrumService::cleanHost(const QString &host)
 {
-    static const QLatin1String prefixes[] = { QLatin1String("tcp://"), QLatin1String("ws://"),
-        QLatin1String("wss://"), QLatin1String("http://"), QLatin1String("https://") };
+    static const QLatin1String prefixes[]
+        = { QLatin1String("tcp://"), QLatin1String("ws://"), QLatin1String("wss://"),
+              QLatin1String("http://"), QLatin1String("https://"), QLatin1String("ssl://") };
     QString clean = host;
     for (const QLatin1String prefix : prefixes) {
         if (clean.startsWith(prefix)) {
@@ -75,6 +85,17 @@ QString ElectrumService::cleanHost(const QString &host)
     }
     const qsizetype slash = clean.indexOf(QLatin1Char('/'));
     return slash < 0 ? clean : clean.left(slash);
+}
+
+bool ElectrumService::usesTls(const QString &host)
+{
+    return host.startsWith(QLatin1String("ssl://"));
+}
+
+QString ElectrumService::fingerprintOf(const QSslCertificate &certificate)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(certificate.toDer(), QCryptographicHash::Sha256).toHex(':').toUpper());
 }
 
 QString ElectrumService::nodeAddress() const
@@ -94,14 +115,18 @@ QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
         promise->finish();
     };
     auto requestProfile = [this, promise, fail, contentHash] {
-        sendRequest(QStringLiteral("blockchain.scripthash.get_profile"), Json::array({ contentHash.toStdString() }),
-            [this, promise, fail](const Reply &reply) {
+        sendRequest(QStringLiteral("blockchain.scripthash.get_profile"),
+            Json::array({ contentHash.toStdString() }),
+            [this, promise, fail, contentHash](const Reply &reply) {
                 handleDisconnect();
                 if (reply.failure)
                     return fail(QStringLiteral("Failed to verify profile: ") + reply.failure->message);
                 // A null result is the server's answer that it holds no profile for the hash.
-                if (!reply.result.is_object() && !reply.result.is_null())
-                    return fail(QStringLiteral("Failed to verify profile: The profile is not a JSON object"));
+                if (!reply.result.is_null()) {
+                    if (const QString problem = profileAnswerProblem(reply.result, contentHash);
+                        !problem.isEmpty())
+                        return fail(QStringLiteral("Failed to verify profile: ") + problem);
+                }
                 promise->addResult(reply.result);
                 promise->finish();
             });
@@ -140,9 +165,16 @@ void ElectrumService::openConnection(const QString &host, int port, ConnectHandl
         return;
     }
 
-    m_socket = new QTcpSocket(this);
     const quint64 serial = ++m_connectionSerial;
-    connect(m_socket, &QTcpSocket::connected, this, &ElectrumService::onSocketConnected);
+    m_firstUseCertificate.clear();
+    QSslSocket *tls = usesTls(host) ? new QSslSocket(this) : nullptr;
+    m_socket = tls ? tls : new QTcpSocket(this);
+    if (tls) {
+        connect(tls, &QSslSocket::encrypted, this, &ElectrumService::onSocketConnected);
+        connect(tls, &QSslSocket::sslErrors, this, &ElectrumService::onSslErrors);
+    } else {
+        connect(m_socket, &QTcpSocket::connected, this, &ElectrumService::onSocketConnected);
+    }
     connect(m_socket, &QTcpSocket::errorOccurred, this,
         [this] { finishConnect(Failure { m_socket->errorString() }); });
     QTimer::singleShot(m_connectTimeout, this, [this, serial] {
@@ -150,7 +182,32 @@ void ElectrumService::openConnection(const QString &host, int port, ConnectHandl
             finishConnect(Failure {
                 QStringLiteral("Connection timed out after %1").arg(durationText(m_connectTimeout)) });
     });
-    m_socket->connectToHost(dialledHost, static_cast<quint16>(port));
+    if (tls)
+        tls->connectToHostEncrypted(dialledHost, static_cast<quint16>(port));
+    else
+        m_socket->connectToHost(dialledHost, static_cast<quint16>(port));
+}
+
+void ElectrumService::onSslErrors()
+{
+    auto *tls = qobject_cast<QSslSocket *>(m_socket);
+    if (!tls)
+        return;
+    // The system does not vouch for this certificate: its fingerprint is the node's identity.
+    const QString presented = fingerprintOf(tls->peerCertificate());
+    if (m_pinnedCertificate.isEmpty()) {
+        m_firstUseCertificate = presented;
+        tls->ignoreSslErrors();
+    } else if (presented == m_pinnedCertificate) {
+        tls->ignoreSslErrors();
+    } else {
+        const QString node = nodeAddress();
+        finishConnect(
+            Failure { QStringLiteral("The certificate of %1 has changed: pinned SHA-256 %2, now %3. "
+                                     "Accept the new certificate in the settings only if you trust it")
+                          .arg(node, m_pinnedCertificate, presented) });
+        emit certificateRefused(node, m_pinnedCertificate, presented);
+    }
 }
 
 void ElectrumService::onSocketConnected()
@@ -170,6 +227,10 @@ void ElectrumService::onSocketConnected()
         handleDisconnect();
     });
     emit isConnectedChanged();
+    if (!m_firstUseCertificate.isEmpty()) {
+        m_pinnedCertificate = std::exchange(m_firstUseCertificate, {});
+        emit certificatePinned(nodeAddress(), m_pinnedCertificate);
+    }
 
     sendRequest(QStringLiteral("server.version"), Json::array({ "ElectrumClient", "1.4" }),
         [this](const Reply &reply) { finishConnect(reply.failure); });

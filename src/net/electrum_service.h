@@ -13,12 +13,18 @@
 #include <optional>
 #include <vector>
 
+class QSslCertificate;
 class QTcpSocket;
 
 namespace vexo {
 
-// Minimal ElectrumX JSON-RPC client: one plain TCP connection per lookup, one JSON request per
-// line, replies matched to requests by id. Asynchronous on the thread that owns it.
+// Minimal ElectrumX JSON-RPC client: one connection per lookup, one JSON request per line, replies
+// matched to requests by id. Asynchronous on the thread that owns it.
+//
+// A host written "ssl://host" is reached over TLS. A certificate the system trusts is taken as
+// it is; any other (these nodes mostly sign their own) is trusted on first use and then only
+// while it stays the same: the caller keeps the fingerprint (certificatePinned) and hands it
+// back with setPinnedCertificate before later lookups. Every other host is plain TCP.
 class ElectrumService : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +42,13 @@ public:
 
     // Closes the connection and forgets the node.
     void dispose();
+    // Ends the running lookup: it fails with "Cancelled"; the node stays configured.
+    void cancel();
+
+    // The SHA-256 fingerprint the node's certificate must have when the system does not trust
+    // it; "" when none was pinned yet, so the next certificate is taken and pinned.
+    void setPinnedCertificate(const QString &fingerprint) { m_pinnedCertificate = fingerprint; }
+    const QString &pinnedCertificate() const { return m_pinnedCertificate; }
 
     bool isConnected() const { return m_isConnected; }
     // "host:port" as a lookup dials it, or empty before initialize().
@@ -48,9 +61,17 @@ public:
 
     // The host to dial: one scheme prefix and any path removed, nothing else touched.
     static QString cleanHost(const QString &host);
+    // True for a host written "ssl://...".
+    static bool usesTls(const QString &host);
+    // "AB:CD:...": upper-case hex of the SHA-256 of the DER form, as openssl prints it.
+    static QString fingerprintOf(const QSslCertificate &certificate);
 
 signals:
     void isConnectedChanged();
+    // A certificate the system does not trust was taken on first use for `node` ("host:port").
+    void certificatePinned(const QString &node, const QString &fingerprint);
+    // The node showed another certificate than the pinned one; the lookup failed.
+    void certificateRefused(const QString &node, const QString &pinned, const QString &presented);
 
 private:
     // Why a request failed, said once: the client's own words, the socket's or the server's
@@ -67,6 +88,7 @@ private:
 
     void openConnection(const QString &host, int port, ConnectHandler done);
     void onSocketConnected();
+    void onSslErrors();
     void finishConnect(const std::optional<Failure> &cause);
     void sendRequest(const QString &method, const Json &params, ReplyHandler handler);
     void onData();
@@ -87,6 +109,8 @@ private:
     std::optional<int> m_port;
     std::optional<QString> m_username;
     std::optional<QString> m_password;
+    QString m_pinnedCertificate;
+    QString m_firstUseCertificate; // taken during the handshake, announced once it succeeded
 
     std::chrono::milliseconds m_connectTimeout { 10'000 };
     std::chrono::milliseconds m_replyTimeout { 30'000 };

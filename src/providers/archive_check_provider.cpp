@@ -44,6 +44,8 @@ void ArchiveCheckProvider::setSettingsProvider(SettingsProvider *provider)
     if (m_settingsProvider == provider)
         return;
     m_settingsProvider = provider;
+    if (provider)
+        provider->followCertificatesOf(m_chainLookup);
     emit settingsProviderChanged();
 }
 
@@ -206,21 +208,20 @@ bool ArchiveCheckProvider::checkHash(const QString &text)
 
 void ArchiveCheckProvider::lookUp(const QString &contentHash)
 {
-    m_electrum.dispose(); // a lookup of an earlier check gives way
-    if (m_settingsProvider) {
-        if (const std::optional<NodeSettings> &node = m_settingsProvider->nodeSettings())
-            m_electrum.initialize(node->host(), node->port(), node->username(), node->password());
-    }
+    // A lookup of an earlier check gives way to this one.
+    const QList<NodeTarget> nodes
+        = m_settingsProvider ? m_settingsProvider->chainNodes() : QList<NodeTarget>();
     m_lookingUp = true;
     emit changed();
-    lookUpRegistration(m_electrum, contentHash).then(this, [this, generation = m_generation](const ChainAnswer &answer) {
-        if (generation != m_generation)
-            return;
-        m_chain = answer;
-        m_lookingUp = false;
-        emit changed();
-        emit finished();
-    });
+    m_chainLookup.lookUp(nodes, contentHash)
+        .then(this, [this, generation = m_generation](const ChainQuorum &quorum) {
+            if (generation != m_generation)
+                return;
+            m_chain = quorum;
+            m_lookingUp = false;
+            emit changed();
+            emit finished();
+        });
 }
 
 } // namespace vexo

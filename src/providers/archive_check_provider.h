@@ -1,6 +1,6 @@
 #pragma once
 
-#include "electrum_service.h"
+#include "chain_lookup.h"
 #include "check/archive_check_report.h"
 
 #include <QFutureWatcher>
@@ -87,7 +87,7 @@ public:
     Q_INVOKABLE bool saveAsPdf(vexo::CertificatePrinter *printer, const QString &fileUrlOrPath);
 
     // The client the lookups use, so tests can set its time limits.
-    ElectrumService &electrumService() { return m_electrum; }
+    ChainLookup &chainLookup() { return m_chainLookup; }
 
 signals:
     void settingsProviderChanged();
@@ -100,12 +100,12 @@ private:
     void lookUp(const QString &contentHash);
 
     QPointer<SettingsProvider> m_settingsProvider;
-    ElectrumService m_electrum;
+    ChainLookup m_chainLookup;
     QString m_mode;
     QString m_filePath;
     QString m_lookedUpHash;
     std::optional<ArchiveCheck> m_check;
-    std::optional<ChainAnswer> m_chain;
+    std::optional<ChainQuorum> m_chain;
     // Until the reading's last answer is taken: the future may be done before that.
     bool m_reading = false;
     bool m_lookingUp = false;

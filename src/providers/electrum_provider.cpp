@@ -53,6 +53,55 @@ ElectrumProvider::~ElectrumProvider()
     m_electrumService.dispose();
 }
 
+void ElectrumProvider::setSettingsProvider(SettingsProvider *settingsProvider)
+{
+    if (m_settingsProvider)
+        m_settingsProvider->disconnect(this);
+    m_settingsProvider = settingsProvider;
+    if (!settingsProvider)
+        return;
+    settingsProvider->followCertificatesOf(m_electrumService);
+    settingsProvider->followCertificatesOf(m_chainLookup);
+    connect(settingsProvider, &SettingsProvider::changed, this, &ElectrumProvider::forgetErrorOfOtherNode);
+}
+
+namespace {
+
+// The nodes a lookup would ask now and the certificates they must show, as one text to compare.
+QString configuredNodes(const SettingsProvider *settings)
+{
+    if (!settings)
+        return {};
+    QStringList nodes;
+    for (const NodeTarget &node : settings->chainNodes())
+        nodes << QStringLiteral("%1:%2 %3").arg(node.host).arg(node.port).arg(node.pinnedCertificate);
+    return nodes.join(QLatin1Char(' '));
+}
+
+QString answerLine(const ChainAnswer &answer)
+{
+    switch (answer.status) {
+    case ChainAnswer::Status::Found:
+        return QStringLiteral("%1: owner %2, creator %3, %4 reputation points")
+            .arg(answer.node, answer.owner, answer.creator)
+            .arg(answer.rps);
+    case ChainAnswer::Status::NotFound:
+        return QStringLiteral("%1: no profile").arg(answer.node);
+    case ChainAnswer::Status::Unreachable:
+        break;
+    }
+    return QStringLiteral("%1: could not be asked: %2").arg(answer.node, answer.error);
+}
+
+} // namespace
+
+void ElectrumProvider::forgetErrorOfOtherNode()
+{
+    // The settings screen shows the state of the node configured now, not a failure of the one before.
+    if (m_error && !m_isLoading && configuredNodes(m_settingsProvider) != m_errorNodes)
+        setError(std::nullopt);
+}
+
 QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
 {
     if (m_isLoading) {
@@ -63,24 +112,65 @@ QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
     }
     setLoading(true);
     setError(std::nullopt);
+    m_fetchingHash = contentHash;
+    const quint64 serial = ++m_fetchSerial;
 
     initializeWithSettings();
-    return m_electrumService.verifyProfile(contentHash).then(this, [this, contentHash](QFuture<Json> lookup) {
-        try {
-            const Json answer = lookup.result();
-            // The node answered that it holds no profile: an earlier one is no longer true.
-            if (answer.is_null())
-                m_profiles.remove(contentHash);
-            else
-                m_profiles.insert(contentHash, answer);
-            setError(std::nullopt);
-        } catch (const std::exception &error) {
-            setError(vexo::errorText(error));
-            qCDebug(lcElectrum).noquote() << QStringLiteral("Error fetching profile: %1").arg(*m_error);
-        }
-        setLoading(false);
-        emit profileFetchFinished(!m_error, contentHash, errorText());
+    const bool everyNode = m_settingsProvider && m_settingsProvider->askEveryNode()
+        && m_settingsProvider->chainNodes().size() > 1;
+    QFuture<Json> lookup
+        = everyNode ? lookUpOnEveryNode(contentHash) : m_electrumService.verifyProfile(contentHash);
+    return lookup.then(this, [this, contentHash, serial](QFuture<Json> done) {
+        if (serial == m_fetchSerial)
+            finishFetch(contentHash, done);
     });
+}
+
+QFuture<Json> ElectrumProvider::lookUpOnEveryNode(const QString &contentHash)
+{
+    return m_chainLookup.lookUp(m_settingsProvider->chainNodes(), contentHash)
+        .then([](const ChainQuorum &quorum) {
+            if (const ChainAnswer *agreed = quorum.agreedAnswer())
+                return agreed->profile;
+            QStringList answers;
+            for (const ChainAnswer &answer : quorum.answers)
+                answers << answerLine(answer);
+            throw VexoError((quorum.outcome() == ChainQuorum::Outcome::NoAnswer
+                    ? QStringLiteral("No node could be asked: %1")
+                    : QStringLiteral("The nodes disagree: %1"))
+                                .arg(answers.join(QStringLiteral("; "))));
+        });
+}
+
+void ElectrumProvider::finishFetch(const QString &contentHash, const QFuture<Json> &lookup)
+{
+    try {
+        const Json answer = lookup.result();
+        // The node answered that it holds no profile: an earlier one is no longer true.
+        if (answer.is_null())
+            m_profiles.remove(contentHash);
+        else
+            m_profiles.insert(contentHash, answer);
+        setError(std::nullopt);
+    } catch (const std::exception &error) {
+        m_errorNodes = configuredNodes(m_settingsProvider);
+        setError(vexo::errorText(error));
+        qCDebug(lcElectrum).noquote() << QStringLiteral("Error fetching profile: %1").arg(*m_error);
+    }
+    setLoading(false);
+    emit profileFetchFinished(!m_error, contentHash, errorText());
+}
+
+void ElectrumProvider::cancelFetch()
+{
+    if (!m_isLoading)
+        return;
+    ++m_fetchSerial; // the lookup's own end, when it comes, is no longer reported
+    m_electrumService.cancel();
+    m_chainLookup.cancel();
+    qCDebug(lcElectrum).noquote() << QStringLiteral("Profile lookup cancelled");
+    setLoading(false);
+    emit profileFetchFinished(false, m_fetchingHash, QString());
 }
 
 void ElectrumProvider::setLoading(bool loading)
@@ -103,9 +193,12 @@ void ElectrumProvider::initializeWithSettings()
 {
     if (!m_settingsProvider)
         return;
-    if (const std::optional<NodeSettings> &settings = m_settingsProvider->nodeSettings())
+    if (const std::optional<NodeSettings> &settings = m_settingsProvider->nodeSettings()) {
         m_electrumService.initialize(
             settings->host(), settings->port(), settings->username(), settings->password());
+        m_electrumService.setPinnedCertificate(
+            m_settingsProvider->pinnedCertificate(m_electrumService.nodeAddress()));
+    }
 }
 
 std::optional<Json> ElectrumProvider::profile(const QString &contentHash) const

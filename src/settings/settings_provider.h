@@ -1,10 +1,14 @@
 #pragma once
 
+#include "chain_lookup.h"
+#include "further_nodes.h"
 #include "node_settings.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
@@ -12,6 +16,7 @@
 namespace vexo {
 
 class CredentialStore;
+class ElectrumService;
 class PreferenceStore;
 
 // The ElectrumX node settings and the interface language, kept in the preference store under
@@ -26,6 +31,15 @@ class SettingsProvider : public QObject {
     // An entry of an earlier version still holds the node password in clear text (no credential
     // store could take it).
     Q_PROPERTY(bool cleartextPasswordStored READ cleartextPasswordStored NOTIFY changed)
+    // The nodes a chain check asks besides the main one: {host, port, node}, node being the
+    // "host:port" dialled, which keys its pinned certificate.
+    Q_PROPERTY(QVariantList furtherNodes READ furtherNodesList NOTIFY changed)
+    // The list's profile lookup asks every node too, not only the main one.
+    Q_PROPERTY(bool askEveryNode READ askEveryNode NOTIFY changed)
+    // node ("host:port") -> pinned SHA-256 fingerprint
+    Q_PROPERTY(QVariantMap certificates READ certificatesMap NOTIFY changed)
+    // node -> the other certificate it showed in this run, waiting to be accepted
+    Q_PROPERTY(QVariantMap offeredCertificates READ offeredCertificatesMap NOTIFY changed)
 
 public:
     // Starts loading at once; without a password member in the stored entry, the settings and
@@ -58,6 +72,40 @@ public:
     QVariantMap nodeSettingsMap() const;
     static QVariantMap defaultNodeSettingsMap();
 
+    // Further nodes, kept under "further_nodes". The setters persist at once and throw VexoError
+    // when the write fails; the window's forms answer with the error text, "" when saved.
+    const QList<NodeAddress> &furtherNodes() const { return m_furtherNodes; }
+    void setFurtherNodes(const QList<NodeAddress> &nodes);
+    Q_INVOKABLE QString addFurtherNode(const QString &host, int port);
+    Q_INVOKABLE QString removeFurtherNode(int index);
+    QVariantList furtherNodesList() const;
+
+    bool askEveryNode() const { return m_askEveryNode; }
+    void setAskEveryNode(bool ask);
+    Q_INVOKABLE QString requestAskEveryNode(bool ask);
+
+    // Certificates pinned per node ("host:port" as dialled), kept under "node_certificates".
+    Q_INVOKABLE static QString nodeKey(const QString &host, int port);
+    QString pinnedCertificate(const QString &node) const { return m_certificatePins.value(node); }
+    // What the node showed instead of its pinned certificate in this run, until accepted.
+    QString offeredCertificate(const QString &node) const { return m_offeredCertificates.value(node); }
+    const QHash<QString, QString> &certificatePins() const { return m_certificatePins; }
+    QVariantMap certificatesMap() const;
+    QVariantMap offeredCertificatesMap() const;
+    // Pins `fingerprint` (any letter case, colons optional) for the node; "" forgets the pin, so
+    // the next certificate is taken on first use. Throws VexoError for a malformed fingerprint or
+    // a failing write.
+    void pinCertificate(const QString &node, const QString &fingerprint);
+    // The window's "accept the new certificate": pins the offered one. "" or the error text.
+    Q_INVOKABLE QString acceptOfferedCertificate(const QString &node);
+    Q_INVOKABLE QString forgetCertificate(const QString &node);
+
+    // The main node, then the further ones, each with its pin; empty while there are no node settings.
+    QList<NodeTarget> chainNodes() const;
+    // Keeps what lookups learn of certificates: first-use pins, and refused ones to offer.
+    void followCertificatesOf(ElectrumService &service);
+    void followCertificatesOf(ChainLookup &lookup);
+
 signals:
     void changed();
     void nodeSettingsSaveFinished(const QString &errorText);
@@ -67,6 +115,10 @@ private:
     QFuture<void> finishLoadingAfter(QFuture<void> pending, std::function<void()> onSuccess);
     void loadLanguage();
     void setNodeSettings(const NodeSettings &settings);
+    void loadNodeList();
+    void keepPin(const QString &node, const QString &fingerprint);
+    void offerCertificate(const QString &node, const QString &presented);
+    template <typename Source> void followCertificates(Source &source);
 
     PreferenceStore &m_prefs;
     CredentialStore &m_credentials;
@@ -74,6 +126,10 @@ private:
     quint64 m_nodeSettingsRevision = 0; // a late password read must not undo a save
     QString m_locale = QStringLiteral("en");
     QFuture<void> m_loaded;
+    QList<NodeAddress> m_furtherNodes;
+    bool m_askEveryNode = false;
+    QHash<QString, QString> m_certificatePins;
+    QHash<QString, QString> m_offeredCertificates;
 };
 
 } // namespace vexo

@@ -1,4 +1,5 @@
 #include "net/fake_electrum_server.h"
+#include "net/test_certificates.h"
 #include "qt_event_loop.h"
 #include "utils/json.h"
 
@@ -205,6 +206,73 @@ TEST(CliProfile, FailsWithTheLookupsErrorText)
         QStringLiteral("\nerror: Exception: Failed to connect to Electrum server: not found\n")) || failed.err
         == QStringLiteral("error: Exception: Failed to connect to Electrum server: not found\n"))
         << failed.err.toStdString();
+}
+
+// A TLS node through the command line: pinned on first use, refused with another certificate
+// until that one is accepted in the settings. No credential store is reachable here, and a lookup
+// does not need one.
+TEST(CliProfile, PinsATlsNodesCertificateAndRefusesAnotherUntilAccepted)
+{
+    Cli cli;
+    QTemporaryDir dir;
+    const CertificateFiles first = selfSignedCertificate(QDir(dir.path()), QStringLiteral("first"));
+    const CertificateFiles second = selfSignedCertificate(QDir(dir.path()), QStringLiteral("second"));
+    FakeElectrumServer server;
+    server.useTls(first.certificate, first.key);
+    const QString node = QStringLiteral("127.0.0.1:%1").arg(server.port());
+    const QString hash(64, QLatin1Char('b'));
+    ASSERT_EQ(cli.run({ "settings", "--host", "ssl://127.0.0.1", "--port", QString::number(server.port()) })
+                  .exitCode,
+        0);
+
+    const Outcome pinned = cli.run({ QStringLiteral("profile"), hash });
+    ASSERT_EQ(pinned.exitCode, 0) << pinned.err.toStdString();
+    EXPECT_FALSE(pinned.err.contains(QStringLiteral("password"))) << pinned.err.toStdString();
+    const QString firstFingerprint = opensslFingerprint(first.certificate);
+    EXPECT_TRUE(cli.run({ "settings" })
+                    .out.contains(QStringLiteral("certificate %1: %2\n").arg(node, firstFingerprint)));
+
+    server.useTls(second.certificate, second.key);
+    const QString secondFingerprint = opensslFingerprint(second.certificate);
+    const Outcome refused = cli.run({ QStringLiteral("profile"), hash });
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(
+        QStringLiteral("pinned SHA-256 %1, now %2").arg(firstFingerprint, secondFingerprint)))
+        << refused.err.toStdString();
+    EXPECT_EQ(server.requests.size(), 2u); // nothing went to the other certificate
+
+    // Accepted in any letter case, without colons: kept in the form openssl prints.
+    QString typed = secondFingerprint;
+    typed.remove(QLatin1Char(':'));
+    const Outcome accepted
+        = cli.run({ "settings", "--accept-certificate", node + QLatin1Char('=') + typed.toLower() });
+    ASSERT_EQ(accepted.exitCode, 0) << accepted.err.toStdString();
+    EXPECT_TRUE(accepted.out.contains(QStringLiteral("certificate %1: %2\n").arg(node, secondFingerprint)));
+    EXPECT_EQ(cli.run({ QStringLiteral("profile"), hash }).exitCode, 0);
+
+    EXPECT_EQ(cli.run({ "settings", "--accept-certificate", node + QStringLiteral("=12:34") }).exitCode, 1);
+    const Outcome forgotten = cli.run({ "settings", "--forget-certificate", node });
+    EXPECT_FALSE(forgotten.out.contains(QStringLiteral("certificate ")));
+}
+
+TEST(CliSettings, KeepsFurtherNodesAndTheAskEveryNodeSwitch)
+{
+    Cli cli;
+    const Outcome added
+        = cli.run({ "settings", "--add-node", "ssl://node-b.example:50002", "--ask-every-node", "on" });
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    EXPECT_TRUE(added.out.endsWith(
+        QStringLiteral("further node 1: ssl://node-b.example port 50002\nask every node: on\n")))
+        << added.out.toStdString();
+    EXPECT_EQ(
+        cli.run({ "settings", "--add-node", "ssl://node-b.example:50002" }).exitCode, 1); // listed already
+    EXPECT_EQ(cli.run({ "settings", "--add-node", "node-c.example" }).exitCode, 2);
+    EXPECT_EQ(cli.run({ "settings", "--ask-every-node", "maybe" }).exitCode, 2);
+    const Outcome removed = cli.run({ "settings", "--remove-node", "1", "--ask-every-node", "off" });
+    ASSERT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    EXPECT_FALSE(removed.out.contains(QStringLiteral("further node")));
+    EXPECT_FALSE(removed.out.contains(QStringLiteral("ask every node")));
+    EXPECT_EQ(cli.run({ "settings", "--remove-node", "1" }).exitCode, 1);
 }
 
 } // namespace

@@ -169,6 +169,44 @@ TEST_F(VerifyArchiveTest, VerdictsAgainstTheNode)
     EXPECT_FALSE(QFileInfo::exists(receiver()));
 }
 
+// The stored main node and a further one are asked together; --host asks the one given alone.
+TEST_F(VerifyArchiveTest, StoredNodesMustAgree)
+{
+    FakeElectrumServer main;
+    FakeElectrumServer further;
+    main.profile = nullptr;
+    further.profile = Json { { "owner", "RXthief" }, { "creator", "RXthief" }, { "rps", 40 } };
+    ASSERT_EQ(run({ QStringLiteral("settings"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+                      QStringLiteral("--port"), QString::number(main.port()), QStringLiteral("--add-node"),
+                      QStringLiteral("127.0.0.1:%1").arg(further.port()) })
+                  .exitCode,
+        0);
+    const QStringList check { QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"),
+        archive, QStringLiteral("--chain"), QStringLiteral("--json") };
+
+    const Outcome disagree = run(check);
+    EXPECT_EQ(disagree.exitCode, 1) << disagree.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(disagree.out).object();
+    EXPECT_EQ(report[QStringLiteral("verdict")].toString(), QStringLiteral("nodes-disagree"));
+    const QString detail = stepOf(report, QStringLiteral("chain"))[QStringLiteral("detail")].toString();
+    EXPECT_THAT(detail.toStdString(),
+        HasSubstr(QStringLiteral("127.0.0.1:%1: Not registered").arg(main.port()).toStdString()));
+    EXPECT_THAT(detail.toStdString(),
+        HasSubstr(
+            QStringLiteral("127.0.0.1:%1: Registered: owner RXthief").arg(further.port()).toStdString()));
+
+    // Once both say the same, and with the main node gone, the further node's answer stands.
+    main.profile = further.profile;
+    EXPECT_EQ(run(check).exitCode, 0);
+    main.close();
+    further.profile = nullptr;
+    const Outcome alone = run(check);
+    EXPECT_EQ(alone.exitCode, 1);
+    EXPECT_EQ(QJsonDocument::fromJson(alone.out).object()[QStringLiteral("verdict")].toString(),
+        QStringLiteral("not-registered"));
+    EXPECT_EQ(verify(archive, further.port()).exitCode, 1);
+}
+
 TEST_F(VerifyArchiveTest, AlteredDataNamesBothHashesOnEveryChannel)
 {
     const Outcome outcome = verify(tampered(QStringLiteral("data")), closedPort());

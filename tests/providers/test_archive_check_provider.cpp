@@ -29,7 +29,7 @@ protected:
         store.initialize();
         store.exportContent(content, archive);
         hash = content.contentHash();
-        provider.electrumService().setReplyTimeout(std::chrono::milliseconds(300));
+        provider.chainLookup().setReplyTimeout(std::chrono::milliseconds(300));
     }
 
     void useNode(quint16 port)

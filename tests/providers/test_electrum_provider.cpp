@@ -3,6 +3,7 @@
 #include "settings_provider.h"
 
 #include "net/fake_electrum_server.h"
+#include "net/test_certificates.h"
 #include "providers/fake_credential_store.h"
 #include "qt_event_loop.h"
 
@@ -41,6 +42,8 @@ protected:
     {
         ASSERT_TRUE(waitForFuture(provider.fetchProfile(hash)));
     }
+
+    SettingsProvider &settings() { return *m_settings; }
 
     LogCapture log;
     FakeElectrumServer server;
@@ -113,6 +116,111 @@ TEST_F(ElectrumProviderTest, AFailedLookupKeepsTheEarlierProfileAndItsText)
 
     // The next lookup starts with a clean slate.
     server.onRequest = [this](QTcpSocket &client, const Json &request) { server.answer(client, request); };
+    fetch();
+    EXPECT_FALSE(provider.error());
+}
+
+TEST_F(ElectrumProviderTest, CancelEndsASilentLookupAtOnceAndRecordsNoError)
+{
+    useLocalServer();
+    fetch();
+    server.onRequest = [this](QTcpSocket &client, const Json &request) {
+        if (request["method"] == "server.version")
+            server.answer(client, request);
+    };
+    QSignalSpy fetched(&provider, &ElectrumProvider::profileFetchFinished);
+    const QFuture<void> silent = provider.fetchProfile(certificateHash);
+    ASSERT_TRUE(processEventsUntil([&] { return server.requests.size() == 4; }, 5000));
+
+    provider.cancelFetch();
+    EXPECT_FALSE(provider.isLoading());
+    ASSERT_EQ(fetched.count(), 1);
+    EXPECT_EQ(fetched.first(), (QVariantList { false, certificateHash, QString() }));
+    EXPECT_FALSE(provider.error());
+    EXPECT_EQ(provider.profile(certificateHash), server.profile);
+    EXPECT_TRUE(processEventsUntil([&] { return server.disconnections == server.connections; }, 5000));
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(fetched.count(), 1) << "the cancelled lookup's own end is not reported";
+
+    server.onRequest = [this](QTcpSocket &client, const Json &request) { server.answer(client, request); };
+    fetch();
+    EXPECT_FALSE(provider.error());
+}
+
+TEST_F(ElectrumProviderTest, TheErrorOfANodeGoesOnceAnotherIsConfigured)
+{
+    useLocalServer();
+    server.close();
+    fetch();
+    ASSERT_TRUE(provider.error());
+    // Saved again unchanged: still the node that failed.
+    ASSERT_TRUE(waitForFuture(settings().saveNodeSettings(*settings().nodeSettings())));
+    EXPECT_TRUE(provider.error());
+
+    FakeElectrumServer other;
+    QSignalSpy errorChanged(&provider, &ElectrumProvider::errorChanged);
+    ASSERT_TRUE(waitForFuture(
+        settings().saveNodeSettings(NodeSettings(QStringLiteral("127.0.0.1"), other.port(), {}, {}))));
+    EXPECT_FALSE(provider.error());
+    EXPECT_GE(errorChanged.count(), 1);
+}
+
+TEST_F(ElectrumProviderTest, AskingEveryNodeTakesAProfileOnlyWhenTheyAgree)
+{
+    useLocalServer();
+    FakeElectrumServer further;
+    further.profile = Json { { "owner", "RXother" }, { "creator", "RXcreator" }, { "rps", "12" } };
+    ASSERT_EQ(settings().addFurtherNode(QStringLiteral("127.0.0.1"), further.port()), QString());
+
+    fetch(); // the main node alone, as long as the switch is off
+    EXPECT_TRUE(further.requests.empty());
+    EXPECT_EQ(provider.profile(certificateHash), server.profile);
+
+    ASSERT_EQ(settings().requestAskEveryNode(true), QString());
+    fetch();
+    EXPECT_EQ(further.requests.size(), 2u);
+    EXPECT_EQ(*provider.error(),
+        QStringLiteral(
+            "Exception: The nodes disagree: 127.0.0.1:%1: owner RXowner, creator RXcreator, 12 "
+            "reputation points; 127.0.0.1:%2: owner RXother, creator RXcreator, 12 reputation points")
+            .arg(server.port())
+            .arg(further.port()));
+    EXPECT_EQ(provider.profile(certificateHash), server.profile) << "an earlier profile stays";
+
+    further.profile = server.profile;
+    further.close(); // one node down, the other answers alone
+    fetch();
+    EXPECT_FALSE(provider.error());
+    EXPECT_EQ(provider.profile(certificateHash), server.profile);
+}
+
+// The window's round: the first certificate is pinned in the settings, another is refused and
+// offered there, and once accepted it is the pin.
+TEST_F(ElectrumProviderTest, ATlsNodesCertificateIsPinnedRefusedAndAcceptedThroughTheSettings)
+{
+    QTemporaryDir dir;
+    const CertificateFiles first = selfSignedCertificate(QDir(dir.path()), QStringLiteral("first"));
+    const CertificateFiles second = selfSignedCertificate(QDir(dir.path()), QStringLiteral("second"));
+    server.useTls(first.certificate, first.key);
+    useStoredNodeSettings(
+        QStringLiteral(R"({"host":"ssl://127.0.0.1","port":%1,"username":""})").arg(server.port()));
+    const QString node = QStringLiteral("127.0.0.1:%1").arg(server.port());
+
+    fetch();
+    ASSERT_FALSE(provider.error());
+    EXPECT_EQ(settings().pinnedCertificate(node), opensslFingerprint(first.certificate));
+
+    server.useTls(second.certificate, second.key);
+    fetch();
+    ASSERT_TRUE(provider.error());
+    EXPECT_TRUE(provider.error()->contains(opensslFingerprint(second.certificate)));
+    EXPECT_EQ(settings().offeredCertificate(node), opensslFingerprint(second.certificate));
+    EXPECT_EQ(settings().pinnedCertificate(node), opensslFingerprint(first.certificate));
+
+    EXPECT_EQ(settings().acceptOfferedCertificate(node), QString());
+    EXPECT_EQ(settings().pinnedCertificate(node), opensslFingerprint(second.certificate));
+    EXPECT_FALSE(provider.error()) << "the refusal belonged to the certificate pinned before";
+    EXPECT_TRUE(settings().offeredCertificatesMap().isEmpty());
     fetch();
     EXPECT_FALSE(provider.error());
 }

@@ -261,6 +261,70 @@ TEST_F(SettingsProviderTest, LanguageFallsBackToEnglishAndSurvivesAFailingWrite)
     EXPECT_EQ(changed.count(), 2);
 }
 
+// Without a credential store: settings saved without a password read none back, so nothing
+// warns; an entry of an earlier version, which may have one, is read and warns as before.
+TEST_F(SettingsProviderTest, SettingsWithoutAPasswordDoNotWarnThatItCannotBeRead)
+{
+    credentials.available = false;
+    file.put(QStringLiteral("node_settings"), QStringLiteral(R"({"host":"h","port":1,"username":""})"));
+    {
+        const std::unique_ptr<SettingsProvider> earlier = makeProvider();
+        EXPECT_TRUE(waitForFuture(earlier->whenLoaded()));
+        EXPECT_EQ(log.countStartingWith(QStringLiteral("Warning: Could not read the node password")), 1);
+        EXPECT_EQ(
+            errorOf(earlier->saveNodeSettings(NodeSettings(QStringLiteral("h"), 2, {}, {}))), QString());
+    }
+    EXPECT_EQ(file.get(QStringLiteral("node_password_stored")), QStringLiteral("false"));
+    const std::unique_ptr<SettingsProvider> later = makeProvider();
+    EXPECT_TRUE(waitForFuture(later->whenLoaded()));
+    EXPECT_EQ(later->nodeSettings()->port(), 2);
+    EXPECT_EQ(log.countStartingWith(QStringLiteral("Warning: Could not read the node password")), 1);
+}
+
+TEST_F(SettingsProviderTest, FurtherNodesPinsAndTheSwitchAreKeptAndReadBack)
+{
+    file.put(QStringLiteral("node_settings"),
+        QStringLiteral(R"({"host":"ssl://main.example","port":50002,"username":""})"));
+    {
+        const std::unique_ptr<SettingsProvider> provider = makeProvider();
+        SettingsProvider &settings = *provider;
+        EXPECT_EQ(settings.addFurtherNode(QStringLiteral("ssl://b.example"), 50002), QString());
+        EXPECT_EQ(settings.addFurtherNode(QStringLiteral("tcp://c.example/x"), 50001), QString());
+        EXPECT_FALSE(settings.addFurtherNode(QStringLiteral("ssl://main.example"), 50002).isEmpty());
+        EXPECT_FALSE(settings.addFurtherNode(QStringLiteral("ssl://b.example/path"), 50002).isEmpty());
+        EXPECT_FALSE(settings.addFurtherNode(QStringLiteral("http://"), 50002).isEmpty());
+        EXPECT_FALSE(settings.addFurtherNode(QStringLiteral("d.example"), 0).isEmpty());
+        settings.pinCertificate(QStringLiteral("b.example:50002"), QString(64, QLatin1Char('a')));
+        EXPECT_THROW(
+            settings.pinCertificate(QStringLiteral("b.example:50002"), QStringLiteral("AA:BB")), VexoError);
+        EXPECT_EQ(settings.requestAskEveryNode(true), QString());
+    }
+    EXPECT_EQ(file.get(QStringLiteral("further_nodes")),
+        QStringLiteral(
+            R"([{"host":"ssl://b.example","port":50002},{"host":"tcp://c.example/x","port":50001}])"));
+    EXPECT_EQ(file.get(QStringLiteral("ask_every_node")), QStringLiteral("true"));
+
+    const QString pin = QStringList(32, QStringLiteral("AA")).join(QLatin1Char(':'));
+    {
+        const std::unique_ptr<SettingsProvider> reread = makeProvider();
+        const QList<NodeTarget> nodes = reread->chainNodes();
+        ASSERT_EQ(nodes.size(), 3);
+        EXPECT_EQ(nodes[0].host, QStringLiteral("ssl://main.example"));
+        EXPECT_EQ(nodes[1].pinnedCertificate, pin);
+        EXPECT_EQ(nodes[2].host, QStringLiteral("tcp://c.example/x"));
+        EXPECT_TRUE(reread->askEveryNode());
+        EXPECT_EQ(
+            reread->furtherNodesList()[1].toMap()[QStringLiteral("node")], QStringLiteral("c.example:50001"));
+    }
+
+    // A damaged list costs only itself.
+    file.put(QStringLiteral("further_nodes"), QStringLiteral(R"([{"host":"b.example","port":"50002"}])"));
+    const std::unique_ptr<SettingsProvider> damaged = makeProvider();
+    EXPECT_TRUE(damaged->furtherNodes().isEmpty());
+    EXPECT_EQ(damaged->pinnedCertificate(QStringLiteral("b.example:50002")), pin);
+    EXPECT_TRUE(damaged->nodeSettings());
+}
+
 TEST(PreferenceStore, AWriteAfterAFailedOneIsJudgedOnItsOwn)
 {
     PreferencesFile file;

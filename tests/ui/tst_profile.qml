@@ -121,4 +121,33 @@ TestCase {
         SettingsProvider.requestSaveNodeSettings("127.0.0.1", profileServer.port, "", "")
         tryCompare(SettingsProvider.nodeSettings, "port", profileServer.port, 5000)
     }
+
+    // A silent node no longer holds the window: Cancel and Escape end the lookup at once.
+    function test_aSilentNodesLookupIsCancelled_data() {
+        return [{ tag: "cancel button" }, { tag: "escape" }]
+    }
+
+    function test_aSilentNodesLookupIsCancelled(data) {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        profileServer.setSilent(true)
+        const asked = profileServer.requestedHashes.length
+        mouseClick(findChild(cardAt(screen, 1), "profileButton"))
+        tryVerify(() => profileServer.requestedHashes.length === asked + 1, 5000)
+        const progress = findChild(Overlay.overlay, "progressDialog")
+        verify(progress && progress.visible)
+        verify(ElectrumProvider.loading)
+        if (data.tag === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(findChild(progress, "cancelButton"))
+        tryVerify(() => !findChild(Overlay.overlay, "progressDialog") || !findChild(Overlay.overlay, "progressDialog").visible, 2000)
+        verify(!ElectrumProvider.loading)
+        compare(ElectrumProvider.error, "")
+        wait(100)
+        compare(findChild(Overlay.overlay, "profileDialog"), null)
+        profileServer.setSilent(false)
+
+        // The next lookup runs as ever.
+        closeProfile(showProfile(screen, 1))
+    }
 }

@@ -155,4 +155,61 @@ TestCase {
         verify(!findChild(screen, "connectionErrorCard").visible)
         verify(!findChild(screen, "connectedCard").visible)
     }
+
+    function test_useTlsWritesTheSchemeAndProposesItsPort() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        fillForm(screen, "https://node.example", "50001")
+        const tls = findChild(screen, "useTlsSwitch")
+        verify(!tls.checked)
+        mouseClick(tls)
+        compare(field(screen, "hostField").text, "ssl://node.example")
+        compare(field(screen, "portField").text, "50002")
+        verify(tls.checked)
+        mouseClick(tls)
+        compare(field(screen, "hostField").text, "node.example")
+        compare(field(screen, "portField").text, "50001")
+        // A port of the user's own stays.
+        field(screen, "portField").text = "60002"
+        mouseClick(tls)
+        compare(field(screen, "portField").text, "60002")
+    }
+
+    function test_furtherNodesAreAddedAndRemovedAtOnce() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        const section = findChild(screen, "furtherNodesSection")
+        const ask = findChild(section, "askEveryNodeSwitch")
+        verify(!ask.enabled)
+        findChild(section, "furtherNodeAddressField").text = ""
+        mouseClick(findChild(section, "addNodeButton"))
+        compare(findChild(section, "furtherNodeAddressField").errorText, "Please enter the node address")
+
+        findChild(section, "furtherNodeAddressField").text = "b.example"
+        const tls = findChild(section, "useTlsSwitch")
+        tls.toggle(); tls.toggled()
+        compare(findChild(section, "furtherNodeAddressField").text, "ssl://b.example")
+        mouseClick(findChild(section, "addNodeButton"))
+        compare(SettingsProvider.furtherNodes.length, 1)
+        compare(SettingsProvider.furtherNodes[0].host, "ssl://b.example")
+        compare(SettingsProvider.furtherNodes[0].node, "b.example:50002")
+        compare(findChild(section, "furtherNodeAddressField").text, "")
+        compare(findChild(section, "furtherNodePortField").text, "50001")
+        tryVerify(() => findChild(section, "furtherNode0") !== null)
+
+        // The same node twice is refused with the reason.
+        findChild(section, "furtherNodeAddressField").text = "ssl://b.example"
+        findChild(section, "furtherNodePortField").text = "50002"
+        mouseClick(findChild(section, "addNodeButton"))
+        compare(SettingsProvider.furtherNodes.length, 1)
+        verify(messages.length > 0 && messages[messages.length - 1].indexOf("b.example:50002 is in the list already") >= 0)
+
+        // Below the fold of the page: clicked as a keyboard or assistive tool would.
+        verify(ask.enabled)
+        ask.toggle(); ask.toggled()
+        verify(SettingsProvider.askEveryNode)
+        ask.toggle(); ask.toggled()
+        verify(!SettingsProvider.askEveryNode)
+
+        findChild(findChild(section, "furtherNode0"), "removeNodeButton").clicked()
+        compare(SettingsProvider.furtherNodes.length, 0)
+    }
 }

@@ -71,6 +71,8 @@ public:
     int port() const { return m_server.serverPort(); }
     QStringList requestedHashes() const { return m_requested; }
     Q_INVOKABLE void setProfile(const QJSValue &profile) { m_profile = QJsonValue::fromVariant(profile.toVariant()); }
+    // A silent node hears the profile request and never answers it.
+    Q_INVOKABLE void setSilent(bool silent) { m_silent = silent; }
 
 signals:
     void requested();
@@ -96,6 +98,8 @@ private:
         } else {
             m_requested << request.value(QStringLiteral("params")).toArray().first().toString();
             emit requested();
+            if (m_silent)
+                return;
             reply.insert(QStringLiteral("result"), m_profile);
         }
         socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
@@ -104,6 +108,7 @@ private:
     QTcpServer m_server;
     QJsonValue m_profile;
     QStringList m_requested;
+    bool m_silent = false;
 };
 
 class Setup : public QObject {

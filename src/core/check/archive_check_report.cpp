@@ -113,33 +113,62 @@ bool failedBeforeChain(const ArchiveCheck &check)
 
 } // namespace
 
-CheckStep chainStep(const QString &contentHash, const std::optional<ChainAnswer> &chain)
+namespace {
+
+QString answerText(const ChainAnswer &answer, const QString &contentHash, bool alone)
+{
+    switch (answer.status) {
+    case ChainAnswer::Status::Found:
+        return (answer.registered() ? tr("Registered: owner %1, creator %2, %3 reputation points")
+                                    : tr("Not registered: owner %1, creator %2, %3 reputation points"))
+            .arg(answer.owner.isEmpty() ? tr("not set") : answer.owner,
+                answer.creator.isEmpty() ? tr("not set") : answer.creator)
+            .arg(answer.rps);
+    case ChainAnswer::Status::NotFound:
+        return alone ? tr("Not registered: the node %1 has no profile for %2").arg(answer.node, contentHash)
+                     : tr("Not registered: no profile for this hash");
+    case ChainAnswer::Status::Unreachable:
+        return alone ? tr("The node %1 could not be asked: %2").arg(answer.node, answer.error)
+                     : tr("Could not be asked: %1").arg(answer.error);
+    }
+    return {};
+}
+
+} // namespace
+
+CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain)
 {
     CheckStep step{QStringLiteral("chain"), Status::Pending, tr("Registration on the chain"), {}};
-    if (!chain)
+    if (!chain || chain->answers.isEmpty())
         return step;
-    switch (chain->status) {
-    case ChainAnswer::Status::Found:
-        step.status = chain->registered() ? Status::Passed : Status::Failed;
-        step.detail = (chain->registered() ? tr("Registered: owner %1, creator %2, %3 reputation points")
-                                           : tr("Not registered: owner %1, creator %2, %3 reputation points"))
-                          .arg(chain->owner.isEmpty() ? tr("not set") : chain->owner,
-                               chain->creator.isEmpty() ? tr("not set") : chain->creator)
-                          .arg(chain->rps);
+    switch (chain->outcome()) {
+    case ChainQuorum::Outcome::Registered:
+        step.status = Status::Passed;
         break;
-    case ChainAnswer::Status::NotFound:
+    case ChainQuorum::Outcome::NotRegistered:
+    case ChainQuorum::Outcome::Disagree:
         step.status = Status::Failed;
-        step.detail = tr("Not registered: the node %1 has no profile for %2").arg(chain->node, contentHash);
         break;
-    case ChainAnswer::Status::Unreachable:
+    case ChainQuorum::Outcome::NoAnswer:
         step.status = Status::CouldNotCheck;
-        step.detail = tr("The node %1 could not be asked: %2").arg(chain->node, chain->error);
         break;
     }
+    if (chain->answers.size() == 1) {
+        step.detail = answerText(chain->answers.first(), contentHash, true);
+        return step;
+    }
+    // One line per node, so each answer can be told from the others and traced to its node.
+    QStringList lines;
+    if (chain->outcome() == ChainQuorum::Outcome::Disagree)
+        lines << tr("The nodes disagree:");
+    for (const ChainAnswer &answer : chain->answers)
+        lines << answer.node + QStringLiteral(": ") + answerText(answer, contentHash, false);
+    step.detail = lines.join(QLatin1Char('\n'));
     return step;
 }
 
-QList<CheckStep> archiveCheckSteps(const ArchiveCheck &check, bool withChain, const std::optional<ChainAnswer> &chain)
+QList<CheckStep> archiveCheckSteps(
+    const ArchiveCheck &check, bool withChain, const std::optional<ChainQuorum> &chain)
 {
     QList<CheckStep> steps{archiveStep(check), filesStep(check), dataStep(check), hashStep(check)};
     if (!withChain)
@@ -153,16 +182,25 @@ QList<CheckStep> archiveCheckSteps(const ArchiveCheck &check, bool withChain, co
     return steps;
 }
 
-CheckVerdict hashVerdict(const std::optional<ChainAnswer> &chain)
+CheckVerdict hashVerdict(const std::optional<ChainQuorum> &chain)
 {
-    if (!chain)
+    if (!chain || chain->answers.isEmpty())
         return CheckVerdict::Checking;
-    if (chain->registered())
+    switch (chain->outcome()) {
+    case ChainQuorum::Outcome::Registered:
         return CheckVerdict::Verified;
-    return chain->status == ChainAnswer::Status::Unreachable ? CheckVerdict::CouldNotCheck : CheckVerdict::NotRegistered;
+    case ChainQuorum::Outcome::NotRegistered:
+        return CheckVerdict::NotRegistered;
+    case ChainQuorum::Outcome::Disagree:
+        return CheckVerdict::NodesDisagree;
+    case ChainQuorum::Outcome::NoAnswer:
+        break;
+    }
+    return CheckVerdict::CouldNotCheck;
 }
 
-CheckVerdict archiveVerdict(const ArchiveCheck &check, bool withChain, const std::optional<ChainAnswer> &chain)
+CheckVerdict archiveVerdict(
+    const ArchiveCheck &check, bool withChain, const std::optional<ChainQuorum> &chain)
 {
     if (failedBeforeChain(check))
         return CheckVerdict::Altered;
@@ -203,6 +241,8 @@ QString verdictKey(CheckVerdict verdict)
         return QStringLiteral("altered");
     case CheckVerdict::CouldNotCheck:
         return QStringLiteral("could-not-check");
+    case CheckVerdict::NodesDisagree:
+        return QStringLiteral("nodes-disagree");
     }
     return {};
 }
@@ -222,6 +262,8 @@ QString verdictTitle(CheckVerdict verdict)
         return tr("Altered");
     case CheckVerdict::CouldNotCheck:
         return tr("Could not check");
+    case CheckVerdict::NodesDisagree:
+        return tr("The nodes disagree");
     }
     return {};
 }
@@ -242,6 +284,10 @@ QString verdictExplanation(CheckVerdict verdict)
     case CheckVerdict::CouldNotCheck:
         return tr("The node could not be asked whether this certificate is registered. This is not the same as "
                   "not registered: try again later or check the node settings.");
+    case CheckVerdict::NodesDisagree:
+        return tr(
+            "The nodes asked give different answers about this certificate, so its registration cannot be "
+            "trusted. At least one of them is wrong or was tampered with: compare their answers below.");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/archive_check.h"
+#include "check/chain_quorum.h"
 
 #include <QList>
 #include <QString>
@@ -8,20 +9,6 @@
 #include <optional>
 
 namespace vexo {
-
-// What the node said about a certificate hash. The core only reads it; the network layer fills it.
-struct ChainAnswer {
-    enum class Status { Found, NotFound, Unreachable };
-    Status status = Status::NotFound;
-    QString node;  // "host:port" as dialled
-    QString error; // why the node could not answer (Unreachable)
-    QString owner;
-    QString creator;
-    qint64 rps = 0;
-
-    // A certificate counts as registered once its reputation points are above 0.
-    bool registered() const { return status == Status::Found && rps > 0; }
-};
 
 // One line of a check, for the window and the console alike.
 struct CheckStep {
@@ -33,22 +20,25 @@ struct CheckStep {
 };
 
 enum class CheckVerdict {
-    Checking,      // steps still running
-    Verified,      // intact and registered on the chain
-    Intact,        // intact; the chain was not asked
+    Checking, // steps still running
+    Verified, // intact and registered on the chain
+    Intact, // intact; the chain was not asked
     NotRegistered, // intact, but the chain holds no registration for it
-    Altered,       // the archive is damaged or its data or files were changed
-    CouldNotCheck  // intact, but the node could not be asked
+    Altered, // the archive is damaged or its data or files were changed
+    CouldNotCheck, // intact, but the node could not be asked
+    NodesDisagree // intact, but the nodes asked gave different answers
 };
 
 // The steps as far as `check` (and `chain`, when the chain step was asked for) got. Texts are
 // translated when a catalogue is loaded.
-QList<CheckStep> archiveCheckSteps(const ArchiveCheck &check, bool withChain, const std::optional<ChainAnswer> &chain);
+QList<CheckStep> archiveCheckSteps(
+    const ArchiveCheck &check, bool withChain, const std::optional<ChainQuorum> &chain);
 // The chain step alone, for a certificate hash checked on its own.
-CheckStep chainStep(const QString &contentHash, const std::optional<ChainAnswer> &chain);
+CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain);
 
-CheckVerdict archiveVerdict(const ArchiveCheck &check, bool withChain, const std::optional<ChainAnswer> &chain);
-CheckVerdict hashVerdict(const std::optional<ChainAnswer> &chain);
+CheckVerdict archiveVerdict(
+    const ArchiveCheck &check, bool withChain, const std::optional<ChainQuorum> &chain);
+CheckVerdict hashVerdict(const std::optional<ChainQuorum> &chain);
 
 QString stepStatusKey(CheckStep::Status status); // "pending", "passed", "failed", "could-not-check", "skipped"
 QString verdictKey(CheckVerdict verdict);        // "checking", "verified", "intact", "not-registered", ...

@@ -2012,6 +2012,26 @@ You can open it with any spreadsheet application.</source>
         <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
         <translation>تعذر سؤال الخادم عما إذا كانت هذه الشهادة مسجلة. هذا لا يعني أنها غير مسجلة: حاول مرة أخرى لاحقًا أو تحقق من إعدادات الخادم.</translation>
     </message>
+    <message>
+        <source>Not registered: no profile for this hash</source>
+        <translation>غير مسجلة: لا يوجد ملف تعريف لهذا الرمز</translation>
+    </message>
+    <message>
+        <source>Could not be asked: %1</source>
+        <translation>تعذر الاستعلام: %1</translation>
+    </message>
+    <message>
+        <source>The nodes disagree:</source>
+        <translation>العقد غير متفقة:</translation>
+    </message>
+    <message>
+        <source>The nodes disagree</source>
+        <translation>العقد غير متفقة</translation>
+    </message>
+    <message>
+        <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
+        <translation>العقد التي تم الاستعلام منها تعطي إجابات مختلفة عن هذه الشهادة، لذا لا يمكن الوثوق بتسجيلها. واحدة منها على الأقل مخطئة أو تم التلاعب بها: قارن إجاباتها أدناه.</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>
@@ -2188,6 +2208,71 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
         <translation>لا يمكن فتح %1: يمكن فتح أرشيفات الشهادات (.pcontent) وملفات CSV فقط.</translation>
+    </message>
+</context>
+<context>
+    <name>UseTlsSwitch</name>
+    <message>
+        <source>Use TLS</source>
+        <translation>استخدام TLS</translation>
+    </message>
+</context>
+<context>
+    <name>NodeCertificate</name>
+    <message>
+        <source>Pinned certificate (SHA-256)</source>
+        <translation>الشهادة المثبتة (SHA-256)</translation>
+    </message>
+    <message>
+        <source>The node now shows another certificate (SHA-256). Accept it only if you know why it changed.</source>
+        <translation>تعرض العقدة الآن شهادة أخرى (SHA-256). لا تقبلها إلا إذا كنت تعرف سبب تغييرها.</translation>
+    </message>
+    <message>
+        <source>Accept new certificate</source>
+        <translation>قبول الشهادة الجديدة</translation>
+    </message>
+    <message>
+        <source>Forget certificate</source>
+        <translation>نسيان الشهادة</translation>
+    </message>
+</context>
+<context>
+    <name>FurtherNodesSection</name>
+    <message>
+        <source>Please enter the node address</source>
+        <translation>Please enter the node address</translation>
+    </message>
+    <message>
+        <source>Please enter a valid port number (1-65535)</source>
+        <translation>Please enter a valid port number (1-65535)</translation>
+    </message>
+    <message>
+        <source>Node Address</source>
+        <translation>Node Address</translation>
+    </message>
+    <message>
+        <source>Further Nodes</source>
+        <translation>عقد إضافية</translation>
+    </message>
+    <message>
+        <source>A chain check asks every node at once. A certificate counts as registered only when every node that answers agrees.</source>
+        <translation>يستعلم فحص السلسلة من كل العقد في وقت واحد. لا تُعدّ الشهادة مسجلة إلا إذا اتفقت كل العقد التي أجابت.</translation>
+    </message>
+    <message>
+        <source>Remove node</source>
+        <translation>إزالة العقدة</translation>
+    </message>
+    <message>
+        <source>e.g., ssl://electrum.example.org</source>
+        <translation>مثال: ssl://electrum.example.org</translation>
+    </message>
+    <message>
+        <source>Add Node</source>
+        <translation>إضافة عقدة</translation>
+    </message>
+    <message>
+        <source>Ask every node for certificate profiles</source>
+        <translation>الاستعلام من كل العقد عن ملفات تعريف الشهادات</translation>
     </message>
 </context>
 </TS>

@@ -1962,6 +1962,26 @@ You can open it with any spreadsheet application.</translation>
         <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
         <translation>Düğüme bu sertifikanın kayıtlı olup olmadığı sorulamadı. Bu, kayıtlı olmamakla aynı şey değildir: daha sonra yeniden deneyin ya da düğüm ayarlarını denetleyin.</translation>
     </message>
+    <message>
+        <source>Not registered: no profile for this hash</source>
+        <translation>Kayıtlı değil: bu hash için profil yok</translation>
+    </message>
+    <message>
+        <source>Could not be asked: %1</source>
+        <translation>Sorgulanamadı: %1</translation>
+    </message>
+    <message>
+        <source>The nodes disagree:</source>
+        <translation>Düğümler farklı yanıt veriyor:</translation>
+    </message>
+    <message>
+        <source>The nodes disagree</source>
+        <translation>Düğümler farklı yanıt veriyor</translation>
+    </message>
+    <message>
+        <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
+        <translation>Sorgulanan düğümler bu sertifika için farklı yanıtlar veriyor; bu yüzden kaydına güvenilemez. En az biri yanlış ya da yanıtı değiştirilmiş: aşağıdaki yanıtlarını karşılaştırın.</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>
@@ -2138,6 +2158,71 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
         <translation>%1 açılamıyor: yalnızca sertifika arşivleri (.pcontent) ve CSV dosyaları açılabilir.</translation>
+    </message>
+</context>
+<context>
+    <name>UseTlsSwitch</name>
+    <message>
+        <source>Use TLS</source>
+        <translation>TLS kullan</translation>
+    </message>
+</context>
+<context>
+    <name>NodeCertificate</name>
+    <message>
+        <source>Pinned certificate (SHA-256)</source>
+        <translation>Sabitlenmiş sertifika (SHA-256)</translation>
+    </message>
+    <message>
+        <source>The node now shows another certificate (SHA-256). Accept it only if you know why it changed.</source>
+        <translation>Düğüm artık başka bir sertifika gösteriyor (SHA-256). Yalnızca neden değiştiğini biliyorsanız kabul edin.</translation>
+    </message>
+    <message>
+        <source>Accept new certificate</source>
+        <translation>Yeni sertifikayı kabul et</translation>
+    </message>
+    <message>
+        <source>Forget certificate</source>
+        <translation>Sertifikayı unut</translation>
+    </message>
+</context>
+<context>
+    <name>FurtherNodesSection</name>
+    <message>
+        <source>Please enter the node address</source>
+        <translation>Lütfen düğüm adresini girin</translation>
+    </message>
+    <message>
+        <source>Please enter a valid port number (1-65535)</source>
+        <translation>Lütfen geçerli bir port numarası girin (1-65535)</translation>
+    </message>
+    <message>
+        <source>Node Address</source>
+        <translation>Düğüm Adresi</translation>
+    </message>
+    <message>
+        <source>Further Nodes</source>
+        <translation>Diğer Düğümler</translation>
+    </message>
+    <message>
+        <source>A chain check asks every node at once. A certificate counts as registered only when every node that answers agrees.</source>
+        <translation>Zincir denetimi tüm düğümlere aynı anda sorar. Bir sertifika ancak yanıt veren her düğüm aynı şeyi söylediğinde kayıtlı sayılır.</translation>
+    </message>
+    <message>
+        <source>Remove node</source>
+        <translation>Düğümü kaldır</translation>
+    </message>
+    <message>
+        <source>e.g., ssl://electrum.example.org</source>
+        <translation>ör. ssl://electrum.example.org</translation>
+    </message>
+    <message>
+        <source>Add Node</source>
+        <translation>Düğüm Ekle</translation>
+    </message>
+    <message>
+        <source>Ask every node for certificate profiles</source>
+        <translation>Sertifika profillerini tüm düğümlere sor</translation>
     </message>
 </context>
 </TS>

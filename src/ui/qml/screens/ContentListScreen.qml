@@ -172,8 +172,10 @@ Item {
         profileHash = contentHash
         profileProgress = Shell.openDialog(progressDialog, {
             title: qsTr("Verifying Certificate"),
-            text: qsTr("Fetching certificate profile...")
+            text: qsTr("Fetching certificate profile..."),
+            cancellable: true
         })
+        profileProgress.cancelled.connect(ElectrumProvider.cancelFetch)
         ElectrumProvider.fetchProfile(contentHash)
     }
 
@@ -203,7 +205,12 @@ Item {
     Connections {
         target: ElectrumProvider
         function onProfileFetchFinished(ok, contentHash, error) {
-            if (screen.profileProgress && contentHash === screen.profileHash)
+            if (!screen.profileProgress || contentHash !== screen.profileHash)
+                return
+            // Cancelled: the user asked for nothing more.
+            if (!ok && error.length === 0)
+                screen.closeProfileProgress()
+            else
                 screen.finishProfile(error)
         }
     }

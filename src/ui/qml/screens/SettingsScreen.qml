@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import VexoCertifier
 
-// Theme, interface language and the ElectrumX node the profile lookups go to.
+// Theme, interface language and the ElectrumX nodes the lookups go to.
 AppPage {
     id: screen
     objectName: "settingsScreen"
@@ -279,6 +279,19 @@ AppPage {
                         Layout.fillWidth: true
                         onTextEdited: errorText = ""
                     }
+                    UseTlsSwitch {
+                        addressInput: hostField
+                        portInput: portField
+                        Layout.fillWidth: true
+                    }
+                    NodeCertificate {
+                        objectName: "mainNodeCertificate"
+                        node: {
+                            const saved = SettingsProvider.nodeSettings
+                            return saved && saved.host !== undefined ? SettingsProvider.nodeKey(saved.host, saved.port) : ""
+                        }
+                        Layout.fillWidth: true
+                    }
                     FormField {
                         id: portField
                         onAccepted: screen.saveSettings()
@@ -341,6 +354,9 @@ AppPage {
                         kind: "outlined"
                         Layout.fillWidth: true
                         onClicked: screen.resetToDefaults()
+                    }
+                    FurtherNodesSection {
+                        Layout.fillWidth: true
                     }
                 }
             }
