@@ -138,7 +138,7 @@ bool ArchiveCheckProvider::saveAsPdf(CertificatePrinter *printer, const QString 
 {
     if (!printer || !canImport() || printer->busy())
         return false;
-    printer->savePdfFor(m_check->asImported(), fileUrlOrPath);
+    printer->savePdfFor(m_check->asImported(), m_filePath, fileUrlOrPath);
     return true;
 }
 

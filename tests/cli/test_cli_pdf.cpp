@@ -62,7 +62,7 @@ TEST_F(CliPdf, WritesTheChosenCertificatesInTheLanguageAndPaperAsked)
     EXPECT_LT(text.indexOf(QStringLiteral("Grace Hopper")), text.indexOf(QStringLiteral("Ada Lovelace")));
     EXPECT_FALSE(text.contains(QStringLiteral("Alan Turing")));
     EXPECT_TRUE(text.contains(QStringLiteral("Diploma"))) << text.toStdString();
-    EXPECT_EQ(scanPage(out(), 1), QStringLiteral("UR:VERIFY-PROFILE/") + hashes[2]);
+    EXPECT_TRUE(scanPage(out(), 1).contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashes[2]));
 }
 
 TEST_F(CliPdf, AllWritesEveryStoredCertificateWithProgressOnRequest)

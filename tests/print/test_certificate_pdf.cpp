@@ -52,11 +52,17 @@ PortableContent certificate(const Json &data, const QString &hash, const QString
 const QString hashA = QStringLiteral("f59df016fb7a9b04aed6791d36c4915531941c807606f0bb5072826fabae45c3");
 const QString hashB = QStringLiteral("0b8d1e3c6a7f2e9d4c5b6a7f8e9d0c1b2a3f4e5d6c7b8a9f0e1d2c3b4a5f6e7d");
 
+// Stands in for the store's export: the document only carries the bytes it is given.
+ExportedArchive stubArchive(const PortableContent &content)
+{
+    return {content.name() + QStringLiteral(".pcontent"), "archive of " + content.contentHash().toLatin1()};
+}
+
 QString write(const QTemporaryDir &dir, const QList<PortableContent> &contents, const QString &language,
               QPageSize::PageSizeId paper = QPageSize::A4)
 {
     const QString path = dir.filePath(language + QStringLiteral(".pdf"));
-    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), certificatePageLayout(paper)));
+    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), certificatePageLayout(paper), stubArchive));
     return path;
 }
 
@@ -97,7 +103,7 @@ TEST(CertificatePdf, EachLanguageIsSearchableScannableEmbeddedAndDescribed)
         EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(QString(c.date).remove(QLatin1Char(' '))))
             << text.toStdString();
 
-        EXPECT_EQ(scanPage(pdf), QStringLiteral("UR:VERIFY-PROFILE/") + hashA);
+        EXPECT_TRUE(scanPage(pdf).contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashA)) << scanPage(pdf).join(u' ').toStdString();
 
         const QList<PdfFont> fonts = pdfFonts(pdf);
         ASSERT_FALSE(fonts.isEmpty());
@@ -144,7 +150,7 @@ TEST(CertificatePdf, TextAtTheLimitsStaysInsideTheBorderAndTheHashStaysWhole)
             EXPECT_TRUE(inside.contains(word.box)) << word.word.toStdString() << " at " << word.box.x() << ","
                                                    << word.box.y() << " " << word.box.width() << "x" << word.box.height();
         EXPECT_TRUE(pdfText(pdf).contains(hashA));
-        EXPECT_EQ(scanPage(pdf), QStringLiteral("UR:VERIFY-PROFILE/") + hashA);
+        EXPECT_TRUE(scanPage(pdf).contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashA)) << scanPage(pdf).join(u' ').toStdString();
     }
 }
 
@@ -164,7 +170,7 @@ TEST(CertificatePdf, SeveralCertificatesMakeOnePagePerCertificate)
     EXPECT_EQ(info.value(QStringLiteral("Title")), QStringLiteral("Certificates"));
     EXPECT_EQ(info.value(QStringLiteral("Author")), QStringLiteral("Example University"));
     EXPECT_EQ(info.value(QStringLiteral("Subject")), hashA + QLatin1Char(' ') + hashB);
-    EXPECT_EQ(scanPage(pdf, 2), QStringLiteral("UR:VERIFY-PROFILE/") + hashB);
+    EXPECT_TRUE(scanPage(pdf, 2).contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashB));
 }
 
 TEST(CertificatePdf, StoppingHalfWayLeavesTheFileAsItWas)
@@ -181,7 +187,7 @@ TEST(CertificatePdf, StoppingHalfWayLeavesTheFileAsItWas)
     qsizetype pagesSeen = 0;
     const bool written = writeCertificatePdf(path, QList<PortableContent>(5, certificate(data, hashA)),
                                              DocumentLanguage(QStringLiteral("en")), certificatePageLayout(QPageSize::A4),
-                                             [&](qsizetype done, qsizetype) {
+                                             stubArchive, [&](qsizetype done, qsizetype) {
                                                  pagesSeen = done;
                                                  return done < 2;
                                              });
