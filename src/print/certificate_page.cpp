@@ -146,8 +146,8 @@ constexpr qreal dataCodeMm = 46;
 constexpr qreal minimumModuleMm = 0.4;
 
 // The certificate data code, or none when the data is not the standard's or too long for a
-// code that prints readably in its box.
-std::optional<QrSymbol> dataSymbol(const PortableContent &content, qreal side, qreal margin)
+// code that prints readably in a box of sideMm with marginMm of white around it.
+std::optional<QrSymbol> dataSymbol(const PortableContent &content, qreal sideMm, qreal marginMm)
 {
     if (content.standardName() != Z5CertificateStandard::standardName)
         return std::nullopt;
@@ -155,7 +155,7 @@ std::optional<QrSymbol> dataSymbol(const PortableContent &content, qreal side, q
         const std::string canonical = Z5CertificateStandard().computeCanonicalHash(content.standardData()).canonical;
         QrSymbol symbol = QrSymbol::encode(certificateDataPayload(QByteArray::fromStdString(canonical)),
                                            QrSymbol::ErrorCorrection::Medium);
-        if ((side - 2 * margin) / symbol.size() < minimumModuleMm)
+        if ((sideMm - 2 * marginMm) / symbol.size() < minimumModuleMm)
             return std::nullopt;
         return symbol;
     } catch (const VexoError &) {
@@ -190,8 +190,8 @@ void paintVerification(const Sheet &sheet, const QRectF &area, const PortableCon
 
     const qreal dataWidth = sheet.mm(dataCodeMm + 12);
     const QRectF dataCell(area.right() - dataWidth, top, dataWidth, sheet.mm(dataCodeMm + captionMm));
-    const qreal dataMargin = sheet.mm(2);
-    const std::optional<QrSymbol> data = dataSymbol(content, sheet.mm(dataCodeMm), dataMargin);
+    constexpr qreal dataMarginMm = 2;
+    const std::optional<QrSymbol> data = dataSymbol(content, dataCodeMm, dataMarginMm);
 
     const qreal textLeft = area.left() + verifyWidth + sheet.mm(4);
     const qreal textRight = (data ? dataCell.left() : area.right()) - sheet.mm(4);
@@ -208,7 +208,7 @@ void paintVerification(const Sheet &sheet, const QRectF &area, const PortableCon
     sheet.text(QRectF(column.left(), column.top() + sheet.mm(18), column.width(), column.height() - sheet.mm(18)), help,
                DocumentLanguage::textFont(9), 6, start, muted);
     if (data)
-        paintCode(sheet, sheet.fromStart(dataCell), *data, 2, dataCaption);
+        paintCode(sheet, sheet.fromStart(dataCell), *data, dataMarginMm, dataCaption);
 }
 
 } // namespace

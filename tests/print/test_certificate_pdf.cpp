@@ -8,6 +8,7 @@
 #include "document_language.h"
 #include "paper.h"
 
+#include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 
 #include <QDir>
@@ -58,6 +59,14 @@ ExportedArchive stubArchive(const PortableContent &content)
     return {content.name() + QStringLiteral(".pcontent"), "archive of " + content.contentHash().toLatin1()};
 }
 
+QString dataPayload(const Json &data)
+{
+    const std::string canonical = Z5CertificateStandard().computeCanonicalHash(data).canonical;
+    return QStringLiteral("UR:CERT-DATA/")
+           + QString::fromLatin1(QByteArray::fromStdString(canonical).toBase64(QByteArray::Base64UrlEncoding
+                                                                               | QByteArray::OmitTrailingEquals));
+}
+
 QString write(const QTemporaryDir &dir, const QList<PortableContent> &contents, const QString &language,
               QPageSize::PageSizeId paper = QPageSize::A4)
 {
@@ -103,7 +112,14 @@ TEST(CertificatePdf, EachLanguageIsSearchableScannableEmbeddedAndDescribed)
         EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(QString(c.date).remove(QLatin1Char(' '))))
             << text.toStdString();
 
-        EXPECT_TRUE(scanPage(pdf).contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashA)) << scanPage(pdf).join(u' ').toStdString();
+        // The data code holds the exact bytes the hash is taken of; its caption says what it is for.
+        const QStringList codes = scanPage(pdf);
+        EXPECT_TRUE(codes.contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashA)) << codes.join(u' ').toStdString();
+        EXPECT_TRUE(codes.contains(dataPayload(data))) << codes.join(u' ').toStdString();
+        if (c.language == QStringLiteral("en")) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Scan to check the registration")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Certificate data, for an offline check")));
+        }
 
         const QList<PdfFont> fonts = pdfFonts(pdf);
         ASSERT_FALSE(fonts.isEmpty());
@@ -150,7 +166,9 @@ TEST(CertificatePdf, TextAtTheLimitsStaysInsideTheBorderAndTheHashStaysWhole)
             EXPECT_TRUE(inside.contains(word.box)) << word.word.toStdString() << " at " << word.box.x() << ","
                                                    << word.box.y() << " " << word.box.width() << "x" << word.box.height();
         EXPECT_TRUE(pdfText(pdf).contains(hashA));
-        EXPECT_TRUE(scanPage(pdf).contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashA)) << scanPage(pdf).join(u' ').toStdString();
+        // Data this long would need modules too small to print: a note instead of the code.
+        EXPECT_EQ(scanPage(pdf), QStringList{QStringLiteral("UR:VERIFY-PROFILE/") + hashA});
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("The certificate data is too long for a readable code")));
     }
 }
 
