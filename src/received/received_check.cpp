@@ -72,14 +72,9 @@ ReceivedCertificate attachmentRow(const ContentService &store, const ReceivedFil
                                   const PdfEmbeddedFile &attachment, const ChainQuestion &chain)
 {
     const QTemporaryDir folder;
-    const QString copy = folder.filePath(QStringLiteral("attached.pcontent"));
-    QFile out(copy);
-    if (!folder.isValid() || !out.open(QIODevice::WriteOnly) || out.write(attachment.bytes) != attachment.bytes.size()
-        || !out.flush())
-        throw VexoError(QStringLiteral("Cannot copy the attached archive %1: %2").arg(attachment.name, out.errorString()));
-    out.close();
-
-    const ArchiveCheck check = checkContentArchive(store, copy);
+    if (!folder.isValid())
+        throw VexoError(QStringLiteral("Cannot create a temporary folder: %1").arg(folder.errorString()));
+    const ArchiveCheck check = checkContentArchive(store, copyArchive(attachment, folder.path()));
     ReceivedCertificate row = archiveRow(file.path, check, chain);
     row.source = ReceivedCertificate::Source::Attachment;
     row.attachment = attachment.name;

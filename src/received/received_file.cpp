@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -87,6 +88,15 @@ ReceivedFile readReceivedFile(const QString &path)
         received.error = errorText(error);
     }
     return received;
+}
+
+QString copyArchive(const PdfEmbeddedFile &archive, const QString &folder)
+{
+    QTemporaryFile copy(folder + QStringLiteral("/attached-XXXXXX.pcontent"));
+    copy.setAutoRemove(false);
+    if (!copy.open() || copy.write(archive.bytes) != archive.bytes.size() || !copy.flush())
+        throw VexoError(QStringLiteral("Cannot copy the attached archive %1: %2").arg(archive.name, copy.errorString()));
+    return copy.fileName();
 }
 
 QStringList receivedFiles(const QStringList &paths)

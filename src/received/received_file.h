@@ -25,6 +25,10 @@ struct ReceivedFile {
 // resolution); an image gives its QR codes. Never throws: a fault is the file's error.
 ReceivedFile readReceivedFile(const QString &path);
 
+// Copies an archive the PDF carries into folder, under a name of its own (never the name the
+// PDF gives it), and gives the copy's path. Throws VexoError when it cannot be written.
+QString copyArchive(const PdfEmbeddedFile &archive, const QString &folder);
+
 // The files to check among paths: files as given, folders searched through for archives, PDFs
 // and images (by their suffix), in a stable order. Throws VexoError for a path that is not there.
 QStringList receivedFiles(const QStringList &paths);
