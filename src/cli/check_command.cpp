@@ -37,10 +37,11 @@ int exitCodeOf(const QList<ReceivedCertificate> &rows)
 
 QString rowLine(const ReceivedCertificate &row)
 {
-    QStringList parts{row.file};
+    QStringList parts { row.file };
     if (!row.attachment.isEmpty())
         parts.append(row.attachment);
-    else if (row.source == ReceivedCertificate::Source::DataCode || row.source == ReceivedCertificate::Source::HashCode)
+    else if (row.source == ReceivedCertificate::Source::DataCode
+        || row.source == ReceivedCertificate::Source::HashCode)
         parts.append(sourceKey(row.source));
     QString line = parts.join(QStringLiteral(" / ")) + QStringLiteral(": ") + row.verdictTitle();
     if (!row.recipient.isEmpty())
@@ -64,16 +65,17 @@ int runCheckCommand(const CliContext &context, const QStringList &arguments)
         "line per certificate, or with --json one object per line; --report writes a CSV report.\n"
         "Exits 0 when every certificate checked out, 1 when one did not or a file carries none, 3\n"
         "when only the node could not be asked."));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Files or folders to check."),
-                                 QStringLiteral("FILE..."));
-    const QCommandLineOption chainOption(QStringLiteral("chain"),
-                                         QStringLiteral("Also look each certificate up on the ElectrumX node."));
-    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object per certificate."));
-    const QCommandLineOption reportOption(QStringLiteral("report"), QStringLiteral("Write a CSV report to FILE."),
-                                          QStringLiteral("FILE"));
-    const QCommandLineOption progressOption(
-        QStringLiteral("progress"), QStringLiteral("Print progress on stderr even when it is no terminal or with --quiet."));
-    parser.addOptions({chainOption, jsonOption, reportOption, progressOption, forceOption()});
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("Files or folders to check."), QStringLiteral("FILE..."));
+    const QCommandLineOption chainOption(
+        QStringLiteral("chain"), QStringLiteral("Also look each certificate up on the ElectrumX node."));
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"), QStringLiteral("Print one JSON object per certificate."));
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"), QStringLiteral("Write a CSV report to FILE."), QStringLiteral("FILE"));
+    const QCommandLineOption progressOption(QStringLiteral("progress"),
+        QStringLiteral("Print progress on stderr even when it is no terminal or with --quiet."));
+    parser.addOptions({ chainOption, jsonOption, reportOption, progressOption, forceOption() });
     const NodeOptions nodeOptions;
     nodeOptions.addTo(parser);
     if (!parseCommandLine(parser, arguments))
@@ -100,15 +102,15 @@ int runCheckCommand(const CliContext &context, const QStringList &arguments)
             return lookup.result();
         };
     }
-    const StoreQuestion inStore = [&store](const QString &contentHash) {
-        return !store.loadContentsWithHash(contentHash).isEmpty();
-    };
+    const StoreQuestion inStore
+        = [&store](const QString &contentHash) { return !store.loadContentsWithHash(contentHash).isEmpty(); };
 
     ProgressLines progress;
     const bool showProgress = showsProgress(context, parser.isSet(progressOption));
     QList<ReceivedCertificate> rows;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QList<ReceivedCertificate> found = checkReceivedFile(store, readReceivedFile(files[i]), chain, inStore);
+        const QList<ReceivedCertificate> found
+            = checkReceivedFile(store, readReceivedFile(files[i]), chain, inStore);
         for (const ReceivedCertificate &row : found) {
             if (parser.isSet(jsonOption))
                 printLine(toCompactJson(receivedCertificateJson(row)));

@@ -4,7 +4,10 @@ namespace vexo {
 
 namespace {
 
-QString xmlEscaped(const QString &text) { return text.toHtmlEscaped(); }
+QString xmlEscaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
 
 } // namespace
 
@@ -43,8 +46,9 @@ QByteArray xmpMetadata(const PdfInfo &info)
         "</rdf:RDF>\n"
         "</x:xmpmeta>\n"
         "<?xpacket end='w'?>");
-    return xmp.arg(xmlEscaped(info.title), xmlEscaped(info.author), xmlEscaped(info.subject), xmlEscaped(info.creator),
-                   xmpDate(info.created))
+    return xmp
+        .arg(xmlEscaped(info.title), xmlEscaped(info.author), xmlEscaped(info.subject),
+            xmlEscaped(info.creator), xmpDate(info.created))
         .toUtf8();
 }
 

@@ -17,7 +17,10 @@ namespace vexo {
 
 namespace {
 
-QPDFObjectHandle pdfString(const QString &text) { return QPDFObjectHandle::newUnicodeString(text.toStdString()); }
+QPDFObjectHandle pdfString(const QString &text)
+{
+    return QPDFObjectHandle::newUnicodeString(text.toStdString());
+}
 
 void setDocumentInfo(QPDF &pdf, const PdfInfo &info)
 {
@@ -39,7 +42,8 @@ QString uniqueName(const QString &fileName, QSet<QString> &taken)
 {
     QString name = fileName;
     const QFileInfo parts(fileName);
-    const QString suffix = parts.completeSuffix().isEmpty() ? QString() : QLatin1Char('.') + parts.completeSuffix();
+    const QString suffix
+        = parts.completeSuffix().isEmpty() ? QString() : QLatin1Char('.') + parts.completeSuffix();
     for (int n = 2; taken.contains(name); ++n)
         name = parts.baseName() + QLatin1Char('-') + QString::number(n) + suffix;
     taken.insert(name);
@@ -47,9 +51,10 @@ QString uniqueName(const QString &fileName, QSet<QString> &taken)
 }
 
 QPDFObjectHandle embed(QPDF &pdf, QPDFEmbeddedFileDocumentHelper &files, const PdfAttachment &attachment,
-                       const QString &name, const std::string &date)
+    const QString &name, const std::string &date)
 {
-    QPDFEFStreamObjectHelper stream = QPDFEFStreamObjectHelper::createEFStream(pdf, attachment.bytes.toStdString());
+    QPDFEFStreamObjectHelper stream
+        = QPDFEFStreamObjectHelper::createEFStream(pdf, attachment.bytes.toStdString());
     stream.setSubtype(attachment.mimeType.toStdString()).setCreationDate(date).setModDate(date);
     QPDFFileSpecObjectHelper spec = QPDFFileSpecObjectHelper::createFileSpec(pdf, name.toStdString(), stream);
     spec.setDescription(attachment.description.toStdString());
@@ -87,7 +92,8 @@ QByteArray packagePdf(const QByteArray &written, const PdfInfo &info, const QLis
                 throw VexoError(QStringLiteral("The document has no page %1 for %2")
                                     .arg(attachment.page + 1)
                                     .arg(attachment.fileName));
-            const QPDFObjectHandle spec = embed(pdf, files, attachment, uniqueName(attachment.fileName, taken), date);
+            const QPDFObjectHandle spec
+                = embed(pdf, files, attachment, uniqueName(attachment.fileName, taken), date);
             appendTo(pages.at(size_t(attachment.page)).getObjectHandle(), spec);
             appendTo(pdf.getRoot(), spec);
         }
@@ -101,7 +107,8 @@ QByteArray packagePdf(const QByteArray &written, const PdfInfo &info, const QLis
     } catch (const VexoError &) {
         throw;
     } catch (const std::exception &error) {
-        throw VexoError(QStringLiteral("Cannot attach the archives to the PDF: %1").arg(QString::fromUtf8(error.what())));
+        throw VexoError(
+            QStringLiteral("Cannot attach the archives to the PDF: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 

@@ -22,6 +22,7 @@ struct PdfAttachment {
 // it: in the document's name tree of embedded files, associated to its page and to the document
 // (/AF, /AFRelationship /Source), with its media type. The result is a PDF 1.7 file. Throws
 // VexoError when `written` cannot be read as a PDF.
-QByteArray packagePdf(const QByteArray &written, const PdfInfo &info, const QList<PdfAttachment> &attachments);
+QByteArray packagePdf(
+    const QByteArray &written, const PdfInfo &info, const QList<PdfAttachment> &attachments);
 
 } // namespace vexo

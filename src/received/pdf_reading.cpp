@@ -50,9 +50,9 @@ QList<PdfEmbeddedFile> pdfEmbeddedFiles(const QString &pdfFile)
             const std::shared_ptr<Buffer> data = stream.getObjectHandle().getStreamData();
             const auto page = pages.find(spec->getObjectHandle().getObjGen());
             QString mimeType = QString::fromStdString(stream.getSubtype());
-            files.append({QString::fromStdString(spec->getFilename()), mimeType,
-                          QByteArray(reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize())),
-                          page == pages.end() ? -1 : page->second});
+            files.append({ QString::fromStdString(spec->getFilename()), mimeType,
+                QByteArray(reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize())),
+                page == pages.end() ? -1 : page->second });
         }
         return files;
     } catch (const std::exception &error) {
@@ -64,7 +64,8 @@ struct PdfPages::Document {
     std::unique_ptr<Poppler::Document> poppler;
 };
 
-PdfPages::PdfPages(const QString &pdfFile) : m_document(std::make_unique<Document>())
+PdfPages::PdfPages(const QString &pdfFile)
+    : m_document(std::make_unique<Document>())
 {
     m_document->poppler = Poppler::Document::load(pdfFile);
     if (!m_document->poppler || m_document->poppler->isLocked())
@@ -75,7 +76,10 @@ PdfPages::PdfPages(const QString &pdfFile) : m_document(std::make_unique<Documen
 
 PdfPages::~PdfPages() = default;
 
-int PdfPages::count() const { return m_document->poppler->numPages(); }
+int PdfPages::count() const
+{
+    return m_document->poppler->numPages();
+}
 
 QString PdfPages::text(int page) const
 {

@@ -14,8 +14,8 @@ QStringList readQrCodes(const QImage &image)
     hints.setFormats(ZXing::BarcodeFormat::QRCode);
     hints.setTryHarder(true);
     hints.setTryRotate(true);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                int(gray.bytesPerLine()));
+    const ZXing::ImageView view(
+        gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum, int(gray.bytesPerLine()));
     QStringList texts;
     for (const ZXing::Result &result : ZXing::ReadBarcodes(view, hints)) {
         const QString text = QString::fromStdString(result.text());

@@ -15,7 +15,15 @@ namespace vexo {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ReceivedCheck", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ReceivedCheck", text);
+}
+// Steps this check shares with the archive check keep that check's wording.
+QString archiveCheckText(const char *text)
+{
+    return QCoreApplication::translate("ArchiveCheckReport", text);
+}
 
 using Status = CheckStep::Status;
 
@@ -29,7 +37,8 @@ QString dataField(const Json &data, const char *key)
 // out in presentation forms), no direction marks, white space as single spaces.
 QString searchable(const QString &text)
 {
-    static const QRegularExpression directionMarks(QStringLiteral("[\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));
+    static const QRegularExpression directionMarks(
+        QStringLiteral("[\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));
     QString normal = text.normalized(QString::NormalizationForm_KC);
     normal.remove(directionMarks);
     return normal.simplified();
@@ -37,7 +46,8 @@ QString searchable(const QString &text)
 
 CheckStep storeStep()
 {
-    return {QStringLiteral("store"), Status::Passed, tr("Your store"), tr("This certificate is in your store")};
+    return { QStringLiteral("store"), Status::Passed, tr("Your store"),
+        tr("This certificate is in your store") };
 }
 
 void askChain(ReceivedCertificate &row, const ChainQuestion &chain)
@@ -69,7 +79,7 @@ ReceivedCertificate archiveRow(const QString &file, const ArchiveCheck &check, c
 
 // The attached archive, checked from a private copy, and the page that carries it.
 ReceivedCertificate attachmentRow(const ContentService &store, const ReceivedFile &file,
-                                  const PdfEmbeddedFile &attachment, const ChainQuestion &chain)
+    const PdfEmbeddedFile &attachment, const ChainQuestion &chain)
 {
     const QTemporaryDir folder;
     if (!folder.isValid())
@@ -81,8 +91,8 @@ ReceivedCertificate attachmentRow(const ContentService &store, const ReceivedFil
     if (check.readable()) {
         // An archive the document alone associates is compared with the whole document.
         const QString text = attachment.page >= 0 && attachment.page < file.pageTexts.size()
-                                 ? file.pageTexts.at(attachment.page)
-                                 : file.pageTexts.join(QLatin1Char('\n'));
+            ? file.pageTexts.at(attachment.page)
+            : file.pageTexts.join(QLatin1Char('\n'));
         const CheckStep page = pageStep(check, text);
         row.steps.append(page);
         if (page.status == Status::Failed)
@@ -97,28 +107,30 @@ ReceivedCertificate dataRow(const QString &file, const QByteArray &canonical, co
     row.file = file;
     row.source = ReceivedCertificate::Source::DataCode;
     row.data = QString::fromUtf8(canonical);
-    CheckStep data{QStringLiteral("data"), Status::Failed, tr("Certificate data from the code"), {}};
-    CheckStep hash{QStringLiteral("hash"), Status::Skipped, tr("Certificate hash"),
-                   tr("Not checked: the certificate data is not valid")};
+    CheckStep data { QStringLiteral("data"), Status::Failed, tr("Certificate data from the code"), {} };
+    CheckStep hash { QStringLiteral("hash"), Status::Skipped, archiveCheckText("Certificate hash"),
+        archiveCheckText("Not checked: the certificate data is not valid") };
     try {
         const Z5CertificateStandard standard;
         const Json validated = standard.validateData(parseJson(canonical.toStdString()));
         row.recipient = dataField(validated, "recipient");
         if (Z5CertificateStandard::canonicalJson(validated) != canonical.toStdString())
-            throw VexoError(tr("The code does not hold the data in its canonical form, so its hash is not the "
-                               "certificate's"));
+            throw VexoError(
+                tr("The code does not hold the data in its canonical form, so its hash is not the "
+                   "certificate's"));
         row.contentHash = ContentService::computeHash(canonical);
         data.status = Status::Passed;
-        data.detail = tr("Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)")
+        data.detail = tr(
+            "Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)")
                           .arg(row.recipient, dataField(validated, "issuer"), dataField(validated, "date"));
-        hash = {QStringLiteral("hash"), Status::Passed, tr("Certificate hash"),
-                tr("Recomputed offline from the data: %1").arg(row.contentHash)};
+        hash = { QStringLiteral("hash"), Status::Passed, archiveCheckText("Certificate hash"),
+            tr("Recomputed offline from the data: %1").arg(row.contentHash) };
         row.verdict = CheckVerdict::Intact;
     } catch (const std::exception &error) {
         data.detail = errorMessage(error);
         row.verdict = CheckVerdict::Altered;
     }
-    row.steps = {data, hash};
+    row.steps = { data, hash };
     if (row.verdict == CheckVerdict::Intact)
         askChain(row, chain);
     return row;
@@ -133,8 +145,10 @@ ReceivedCertificate hashRow(const QString &file, const QString &contentHash, con
     if (chain) {
         askChain(row, chain);
     } else {
-        row.steps.append({QStringLiteral("chain"), Status::CouldNotCheck, tr("Registration on the chain"),
-                          tr("Not asked: a code that holds only the hash is checked on the chain")});
+        CheckStep notAsked = chainStep(contentHash, std::nullopt);
+        notAsked.status = Status::CouldNotCheck;
+        notAsked.detail = tr("Not asked: a code that holds only the hash is checked on the chain");
+        row.steps.append(notAsked);
         row.verdict = CheckVerdict::CouldNotCheck;
     }
     return row;
@@ -153,20 +167,21 @@ QList<ReceivedCertificate> codeRows(const ReceivedFile &file, const ChainQuestio
     for (const QString &code : file.codes) {
         if (const std::optional<QByteArray> canonical = certificateDataOfPayload(code))
             rows.append(dataRow(file.path, *canonical, chain));
-        else if (const QString value = payloadValue(code).toLower(); isContentHash(value) && !hashes.contains(value))
+        else if (const QString value = payloadValue(code).toLower();
+                 isContentHash(value) && !hashes.contains(value))
             hashes.append(value);
     }
     const qsizetype dataCodes = rows.size();
     for (const QString &hash : hashes) {
         const auto same = std::find_if(rows.begin(), rows.begin() + dataCodes,
-                                       [&](const ReceivedCertificate &row) { return row.contentHash == hash; });
+            [&](const ReceivedCertificate &row) { return row.contentHash == hash; });
         if (same != rows.begin() + dataCodes) {
-            same->steps.append({QStringLiteral("codes"), Status::Passed, tr("Both codes"),
-                                tr("The verify code names the same certificate as the data code")});
+            same->steps.append({ QStringLiteral("codes"), Status::Passed, tr("Both codes"),
+                tr("The verify code names the same certificate as the data code") });
         } else if (dataCodes == 1) {
             // A page's two codes that name different certificates: one of them was replaced.
-            rows.first().steps.append({QStringLiteral("codes"), Status::Failed, tr("Both codes"),
-                                       tr("The verify code names another certificate: %1").arg(hash)});
+            rows.first().steps.append({ QStringLiteral("codes"), Status::Failed, tr("Both codes"),
+                tr("The verify code names another certificate: %1").arg(hash) });
             rows.first().verdict = CheckVerdict::Altered;
         } else {
             rows.append(hashRow(file.path, hash, chain));
@@ -181,7 +196,8 @@ QString nothingFound(const ReceivedFile &file)
         return file.error;
     switch (file.kind) {
     case ReceivedFile::Kind::Pdf:
-        return tr("This PDF carries no certificate: no certificate archive is attached to it and no certificate code "
+        return tr("This PDF carries no certificate: no certificate archive is attached to it and no "
+                  "certificate code "
                   "was found on its pages");
     case ReceivedFile::Kind::Image:
         return tr("No certificate code was found on this image");
@@ -233,13 +249,14 @@ QString sourceKey(ReceivedCertificate::Source source)
 
 CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
 {
-    CheckStep step{QStringLiteral("page"), Status::Passed, tr("The printed page"),
-                   tr("The printed page matches the certificate data")};
+    CheckStep step { QStringLiteral("page"), Status::Passed, tr("The printed page"),
+        tr("The printed page matches the certificate data") };
     const QString page = searchable(pageText);
     const Json &data = check.recorded.standardData();
     QStringList missing;
-    const std::pair<const char *, const char *> shown[] = {{"recipient", QT_TRANSLATE_NOOP("ReceivedCheck", "the recipient “%1”")},
-                                                           {"issuer", QT_TRANSLATE_NOOP("ReceivedCheck", "the issuer “%1”")}};
+    const std::pair<const char *, const char *> shown[]
+        = { { "recipient", QT_TRANSLATE_NOOP("ReceivedCheck", "the recipient “%1”") },
+              { "issuer", QT_TRANSLATE_NOOP("ReceivedCheck", "the issuer “%1”") } };
     for (const auto &[key, label] : shown) {
         const QString value = dataField(data, key);
         if (!value.isEmpty() && !page.contains(searchable(value)))
@@ -257,7 +274,7 @@ CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
 }
 
 QList<ReceivedCertificate> checkReceivedFile(const ContentService &store, const ReceivedFile &file,
-                                             const ChainQuestion &chain, const StoreQuestion &inStore)
+    const ChainQuestion &chain, const StoreQuestion &inStore)
 {
     QList<ReceivedCertificate> rows;
     try {
@@ -272,7 +289,7 @@ QList<ReceivedCertificate> checkReceivedFile(const ContentService &store, const 
         ReceivedCertificate failed;
         failed.file = file.path;
         failed.problem = errorMessage(error);
-        return {failed};
+        return { failed };
     }
     if (rows.isEmpty()) {
         ReceivedCertificate none;
@@ -282,7 +299,7 @@ QList<ReceivedCertificate> checkReceivedFile(const ContentService &store, const 
     }
     for (ReceivedCertificate &row : rows) {
         const bool fromCode = row.source == ReceivedCertificate::Source::DataCode
-                              || row.source == ReceivedCertificate::Source::HashCode;
+            || row.source == ReceivedCertificate::Source::HashCode;
         if (inStore && fromCode && inStore(row.contentHash))
             row.steps.append(storeStep());
     }

@@ -17,30 +17,31 @@ class ContentService;
 // One certificate found in a received file, checked as far as what the file carries allows.
 struct ReceivedCertificate {
     enum class Source {
-        None,       // the file carries no certificate (or cannot be read)
-        Archive,    // the file is a .pcontent archive
+        None, // the file carries no certificate (or cannot be read)
+        Archive, // the file is a .pcontent archive
         Attachment, // an archive attached to a PDF
-        DataCode,   // a QR code holding the certificate data
-        HashCode    // a QR code holding only the certificate hash
+        DataCode, // a QR code holding the certificate data
+        HashCode // a QR code holding only the certificate hash
     };
     QString file;
     Source source = Source::None;
     QString attachment; // the attached archive's file name
-    QString name;       // the certificate's name, where an archive records it
+    QString name; // the certificate's name, where an archive records it
     QString recipient;
     QString contentHash;
     QString data; // the certificate data a code carries, for a reader to compare with the paper
     QList<CheckStep> steps;
     std::optional<CheckVerdict> verdict; // none when there is nothing to check
-    QString problem;                     // why there is nothing to check
+    QString problem; // why there is nothing to check
 
     // The failed and unanswered steps' details, and the problem: why the verdict is what it is.
     QStringList reasons() const;
-    QString verdictKey() const;   // vexo::verdictKey(), or "no-certificate"
+    QString verdictKey() const; // vexo::verdictKey(), or "no-certificate"
     QString verdictTitle() const; // vexo::verdictTitle(), or "No certificate"
 };
 
-QString sourceKey(ReceivedCertificate::Source source); // "none", "archive", "attachment", "data-code", "hash-code"
+QString sourceKey(
+    ReceivedCertificate::Source source); // "none", "archive", "attachment", "data-code", "hash-code"
 
 // What the chain says of a certificate hash; an empty function when the chain is not asked.
 using ChainQuestion = std::function<ChainAnswer(const QString &contentHash)>;
@@ -54,7 +55,7 @@ using StoreQuestion = std::function<bool(const QString &contentHash)>;
 // gives one row saying so. A certificate found from a code also says whether it is in the
 // user's store. Never throws.
 QList<ReceivedCertificate> checkReceivedFile(const ContentService &store, const ReceivedFile &file,
-                                             const ChainQuestion &chain = {}, const StoreQuestion &inStore = {});
+    const ChainQuestion &chain = {}, const StoreQuestion &inStore = {});
 
 // Whether the page text shows the certificate: the recipient, the issuer and the hash the
 // archive holds. Gives the page step.

@@ -19,8 +19,8 @@ namespace {
 // Fine enough for the certificate data code of a page (modules of 0.4 mm are 3 pixels here).
 constexpr int pageScanDpi = 200;
 
-const QStringList receivedSuffixes{QStringLiteral("pcontent"), QStringLiteral("pdf"), QStringLiteral("png"),
-                                   QStringLiteral("jpg"), QStringLiteral("jpeg")};
+const QStringList receivedSuffixes { QStringLiteral("pcontent"), QStringLiteral("pdf"), QStringLiteral("png"),
+    QStringLiteral("jpg"), QStringLiteral("jpeg") };
 
 ReceivedFile::Kind kindOf(const QString &path)
 {
@@ -39,7 +39,8 @@ ReceivedFile::Kind kindOf(const QString &path)
 
 bool isArchive(const PdfEmbeddedFile &file)
 {
-    return file.mimeType == archiveMimeType || file.name.endsWith(QStringLiteral(".pcontent"), Qt::CaseInsensitive);
+    return file.mimeType == archiveMimeType
+        || file.name.endsWith(QStringLiteral(".pcontent"), Qt::CaseInsensitive);
 }
 
 void readPdf(ReceivedFile &received)
@@ -76,7 +77,8 @@ ReceivedFile readReceivedFile(const QString &path)
             reader.setAutoTransform(true); // a phone's photo stands as it was taken
             const QImage image = reader.read();
             if (image.isNull())
-                throw VexoError(QStringLiteral("Cannot read the image %1: %2").arg(path, reader.errorString()));
+                throw VexoError(
+                    QStringLiteral("Cannot read the image %1: %2").arg(path, reader.errorString()));
             received.codes = readQrCodes(image);
             break;
         }
@@ -95,7 +97,8 @@ QString copyArchive(const PdfEmbeddedFile &archive, const QString &folder)
     QTemporaryFile copy(folder + QStringLiteral("/attached-XXXXXX.pcontent"));
     copy.setAutoRemove(false);
     if (!copy.open() || copy.write(archive.bytes) != archive.bytes.size() || !copy.flush())
-        throw VexoError(QStringLiteral("Cannot copy the attached archive %1: %2").arg(archive.name, copy.errorString()));
+        throw VexoError(
+            QStringLiteral("Cannot copy the attached archive %1: %2").arg(archive.name, copy.errorString()));
     return copy.fileName();
 }
 

@@ -13,10 +13,10 @@ struct ReceivedFile {
     enum class Kind { Archive, Pdf, Image, Unsupported };
     QString path;
     Kind kind = Kind::Unsupported;
-    QString error;                   // why the file could not be read; empty when it could
+    QString error; // why the file could not be read; empty when it could
     QList<PdfEmbeddedFile> archives; // the certificate archives a PDF carries
-    QStringList pageTexts;           // a PDF's text, page by page
-    QStringList codes;               // the QR codes found on an image, or on a PDF that carries no archive
+    QStringList pageTexts; // a PDF's text, page by page
+    QStringList codes; // the QR codes found on an image, or on a PDF that carries no archive
 };
 
 // Reads the file for what it carries, telling the kinds apart by their bytes, not their names:

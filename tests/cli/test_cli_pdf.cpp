@@ -1,8 +1,9 @@
 // vexocert pdf: which certificates end up in the document, and what a wrong call leaves behind.
 
+#include "cli/vexocert_run.h"
 #include "print/pdf_tools.h"
-#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/content_service.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,16 +14,6 @@ using namespace vexo;
 using namespace vexo::testing;
 
 namespace {
-
-ToolRun vexocert(const QTemporaryDir &documents, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VEXOCERT_BINARY),
-                  QStringList{QStringLiteral("--documents"), documents.path()} + arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 class CliPdf : public ::testing::Test {
 protected:

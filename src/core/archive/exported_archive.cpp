@@ -14,7 +14,7 @@ ExportedArchive exportedArchive(ContentService &store, const PortableContent &co
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw VexoError(QStringLiteral("Cannot create a temporary folder: %1").arg(folder.errorString()));
-    ExportedArchive archive{archiveFileName(content.id(), content.name()), {}};
+    ExportedArchive archive { archiveFileName(content.id(), content.name()), {} };
     const QString path = folder.filePath(QStringLiteral("archive.pcontent"));
     store.exportContent(content, path);
     QFile file(path);

@@ -2195,14 +2195,6 @@ You can open it with any spreadsheet application.</source>
         <translation>بيانات الشهادة من الرمز</translation>
     </message>
     <message>
-        <source>Certificate hash</source>
-        <translation>هاش الشهادة</translation>
-    </message>
-    <message>
-        <source>Not checked: the certificate data is not valid</source>
-        <translation>لم يتم التحقق: بيانات الشهادة غير صالحة</translation>
-    </message>
-    <message>
         <source>The code does not hold the data in its canonical form, so its hash is not the certificate's</source>
         <translation>لا يحمل الرمز البيانات بصيغتها القياسية، لذا فإن الهاش الناتج ليس هاش الشهادة</translation>
     </message>
@@ -2213,10 +2205,6 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Recomputed offline from the data: %1</source>
         <translation>أُعيد حسابه دون اتصال من البيانات: %1</translation>
-    </message>
-    <message>
-        <source>Registration on the chain</source>
-        <translation>التسجيل على السلسلة</translation>
     </message>
     <message>
         <source>Not asked: a code that holds only the hash is checked on the chain</source>

@@ -2150,14 +2150,6 @@ You can open it with any spreadsheet application.</translation>
         <translation>Koddaki sertifika verileri</translation>
     </message>
     <message>
-        <source>Certificate hash</source>
-        <translation>Sertifika hash'i</translation>
-    </message>
-    <message>
-        <source>Not checked: the certificate data is not valid</source>
-        <translation>Denetlenmedi: sertifika verileri geçerli değil</translation>
-    </message>
-    <message>
         <source>The code does not hold the data in its canonical form, so its hash is not the certificate's</source>
         <translation>Kod verileri kurallı biçiminde taşımıyor, bu yüzden hash'i sertifikanınki değil</translation>
     </message>
@@ -2168,10 +2160,6 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Recomputed offline from the data: %1</source>
         <translation>Verilerden çevrimdışı yeniden hesaplandı: %1</translation>
-    </message>
-    <message>
-        <source>Registration on the chain</source>
-        <translation>Zincirdeki kayıt</translation>
     </message>
     <message>
         <source>Not asked: a code that holds only the hash is checked on the chain</source>
