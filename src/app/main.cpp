@@ -39,17 +39,17 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption documentsOption(QStringLiteral("documents"),
-        QStringLiteral("Keep the store in DIR/pcontent instead of the documents directory."),
+    const QCommandLineOption documentsOption(
+        QStringLiteral("documents"), QStringLiteral("Keep the store in DIR/pcontent instead of the documents directory."),
         QStringLiteral("DIR"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
         QStringLiteral("Save a picture of the window to FILE once the certificates have loaded, then quit."),
         QStringLiteral("FILE"));
-    const QCommandLineOption showOption(QStringLiteral("show"),
-        QStringLiteral("With --screenshot: open the dialog or page NAME first (create, filter, help, "
-                       "settings, batch, check, details, qr)."),
+    const QCommandLineOption showOption(
+        QStringLiteral("show"), QStringLiteral("With --screenshot: open the dialog or page NAME first (create, filter, help, settings, batch, check, details, qr)."),
         QStringLiteral("NAME"));
-    parser.addOptions({ documentsOption, screenshotOption, showOption });
+    parser.addOptions({documentsOption, screenshotOption, showOption});
     parser.addPositionalArgument(QStringLiteral("files"),
         QStringLiteral("Certificate archives (.pcontent) to check, or a CSV file for the batch screen."),
         QStringLiteral("[FILE...]"));
@@ -77,8 +77,7 @@ int main(int argc, char *argv[])
     electrum.setSettingsProvider(&settings);
 
     vexo::AppLocalizations localizations(nullptr);
-    vexo::AppState state(
-        preferences, &settings, &theme, &electrum, &localizations, parser.value(documentsOption));
+    vexo::AppState state(preferences, &settings, &theme, &electrum, &localizations, parser.value(documentsOption));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
@@ -98,11 +97,9 @@ int main(int argc, char *argv[])
     });
 
     if (parser.isSet(screenshotOption)) {
-        vexo::takeScreenshotWhenLoaded(
-            engine, state, parser.value(screenshotOption), parser.value(showOption));
-    } else if (auto *window = engine.rootObjects().isEmpty()
-            ? nullptr
-            : qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
+        vexo::takeScreenshotWhenLoaded(engine, state, parser.value(screenshotOption), parser.value(showOption));
+    } else if (auto *window = engine.rootObjects().isEmpty() ? nullptr
+                                                              : qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
         // Pictures keep the default size; a user's window comes back as it was left.
         auto *geometry = new vexo::WindowGeometry(preferences, window);
         geometry->restore();

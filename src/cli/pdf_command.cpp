@@ -2,11 +2,11 @@
 #include "progress_lines.h"
 #include "stored_content_lookup.h"
 
-#include "archive/exported_archive.h"
 #include "certificate_document.h"
 #include "document_language.h"
 #include "paper.h"
 #include "preference_store.h"
+#include "archive/exported_archive.h"
 #include "store/content_service.h"
 #include "utils/errors.h"
 

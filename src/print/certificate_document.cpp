@@ -58,9 +58,9 @@ bool paintCertificates(QPainter &painter, QPagedPaintDevice &device, const QList
     return true;
 }
 
-bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents,
-    const DocumentLanguage &language, const QPageLayout &layout, const CertificateArchiveSource &archiveOf,
-    const DocumentProgress &progress)
+bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents, const DocumentLanguage &language,
+                         const QPageLayout &layout, const CertificateArchiveSource &archiveOf,
+                         const DocumentProgress &progress)
 {
     if (contents.isEmpty())
         throw VexoError(QStringLiteral("No certificates to write"));
@@ -84,8 +84,8 @@ bool writeCertificatePdf(const QString &path, const QList<PortableContent> &cont
         const DocumentProgress eachPage = [&](qsizetype done, qsizetype total) {
             const PortableContent &content = contents.at(done - 1);
             ExportedArchive archive = archiveOf(content);
-            attachments.append({ int(done - 1), archive.fileName, std::move(archive.bytes), archiveMimeType,
-                QStringLiteral("%1 (%2)").arg(content.name(), content.contentHash()) });
+            attachments.append({int(done - 1), archive.fileName, std::move(archive.bytes), archiveMimeType,
+                                QStringLiteral("%1 (%2)").arg(content.name(), content.contentHash())});
             return !progress || progress(done, total);
         };
         if (!paintCertificates(painter, writer, contents, language, eachPage))

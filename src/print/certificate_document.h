@@ -34,8 +34,8 @@ bool paintCertificates(QPainter &painter, QPagedPaintDevice &device, const QList
 // attached file (see packagePdf), atomically: the file at path is replaced only when the whole
 // document is written. Returns false (and leaves path as it was) when progress asked to stop;
 // throws VexoError when an archive or the file cannot be written.
-bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents,
-    const DocumentLanguage &language, const QPageLayout &layout, const CertificateArchiveSource &archiveOf,
-    const DocumentProgress &progress = {});
+bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents, const DocumentLanguage &language,
+                         const QPageLayout &layout, const CertificateArchiveSource &archiveOf,
+                         const DocumentProgress &progress = {});
 
 } // namespace vexo

@@ -29,11 +29,10 @@ const char *const durationLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Dura
 const char *const eventLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Event");
 const char *const hashLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate Hash");
 const char *const verifyCaption = QT_TRANSLATE_NOOP("CertificateDocument", "Scan to check the registration");
-const char *const dataCaption
-    = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate data, for an offline check");
-const char *const dataTooLong = QT_TRANSLATE_NOOP("CertificateDocument",
-    "The certificate data is too long for a readable code on this page: check the certificate "
-    "with its .pcontent archive or its hash.");
+const char *const dataCaption = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate data, for an offline check");
+const char *const dataTooLong = QT_TRANSLATE_NOOP(
+    "CertificateDocument", "The certificate data is too long for a readable code on this page: check the certificate "
+                           "with its .pcontent archive or its hash.");
 const char *const howToCheck = QT_TRANSLATE_NOOP(
     "CertificateDocument", "To check this certificate, scan the code with a wallet or run “vexocert verify-archive” "
                            "on its .pcontent archive: the hash it shows must match the one above.");
@@ -153,10 +152,9 @@ std::optional<QrSymbol> dataSymbol(const PortableContent &content, qreal sideMm,
     if (content.standardName() != Z5CertificateStandard::standardName)
         return std::nullopt;
     try {
-        const std::string canonical
-            = Z5CertificateStandard().computeCanonicalHash(content.standardData()).canonical;
-        QrSymbol symbol = QrSymbol::encode(
-            certificateDataPayload(QByteArray::fromStdString(canonical)), QrSymbol::ErrorCorrection::Medium);
+        const std::string canonical = Z5CertificateStandard().computeCanonicalHash(content.standardData()).canonical;
+        QrSymbol symbol = QrSymbol::encode(certificateDataPayload(QByteArray::fromStdString(canonical)),
+                                           QrSymbol::ErrorCorrection::Medium);
         if ((sideMm - 2 * marginMm) / symbol.size() < minimumModuleMm)
             return std::nullopt;
         return symbol;
@@ -166,15 +164,13 @@ std::optional<QrSymbol> dataSymbol(const PortableContent &content, qreal sideMm,
 }
 
 // A code with its caption beneath, so a reader knows which code is for what.
-void paintCode(
-    const Sheet &sheet, const QRectF &box, const QrSymbol &symbol, qreal marginMm, const char *caption)
+void paintCode(const Sheet &sheet, const QRectF &box, const QrSymbol &symbol, qreal marginMm, const char *caption)
 {
     const qreal side = box.height() - sheet.mm(captionMm);
     const QRectF codeBox(box.center().x() - side / 2, box.top(), side, side);
     symbol.paint(sheet.painter(), codeBox, sheet.mm(marginMm));
-    sheet.text(QRectF(box.left(), codeBox.bottom(), box.width(), sheet.mm(captionMm)),
-        sheet.language().text(caption), DocumentLanguage::textFont(7.5), 5, Qt::AlignHCenter | Qt::AlignTop,
-        muted);
+    sheet.text(QRectF(box.left(), codeBox.bottom(), box.width(), sheet.mm(captionMm)), sheet.language().text(caption),
+               DocumentLanguage::textFont(7.5), 5, Qt::AlignHCenter | Qt::AlignTop, muted);
 }
 
 void paintVerification(const Sheet &sheet, const QRectF &area, const PortableContent &content)
@@ -188,8 +184,8 @@ void paintVerification(const Sheet &sheet, const QRectF &area, const PortableCon
     const QString hash = content.contentHash();
     const qreal top = area.top() + sheet.mm(2);
     const qreal verifyWidth = sheet.mm(verifyCodeMm + 8);
-    const QRectF verifyBox
-        = sheet.fromStart(QRectF(area.left(), top, verifyWidth, sheet.mm(verifyCodeMm + captionMm)));
+    const QRectF verifyBox = sheet.fromStart(
+        QRectF(area.left(), top, verifyWidth, sheet.mm(verifyCodeMm + captionMm)));
     paintCode(sheet, verifyBox, QrSymbol::encode(qrPayload(QrPayloadMode::Verify, hash)), 1.5, verifyCaption);
 
     const qreal dataWidth = sheet.mm(dataCodeMm + 12);
@@ -199,20 +195,18 @@ void paintVerification(const Sheet &sheet, const QRectF &area, const PortableCon
 
     const qreal textLeft = area.left() + verifyWidth + sheet.mm(4);
     const qreal textRight = (data ? dataCell.left() : area.right()) - sheet.mm(4);
-    const QRectF column = sheet.fromStart(
-        QRectF(textLeft, area.top() + sheet.mm(5), textRight - textLeft, area.height() - sheet.mm(5)));
+    const QRectF column = sheet.fromStart(QRectF(textLeft, area.top() + sheet.mm(5), textRight - textLeft,
+                                                 area.height() - sheet.mm(5)));
     const Qt::Alignment start = sheet.startAlignment() | Qt::AlignTop;
     sheet.text(QRectF(column.left(), column.top(), column.width(), sheet.mm(6)), sheet.language().text(hashLabel),
                DocumentLanguage::textFont(9, QFont::Bold), 6, start, muted);
     // A hash reads left to right in every language.
     sheet.text(QRectF(column.left(), column.top() + sheet.mm(6), column.width(), sheet.mm(11)), hash,
                DocumentLanguage::monospaceFont(10.5), 6, start, Qt::black, Qt::LeftToRight);
-    const QString help = data
-        ? sheet.language().text(howToCheck)
-        : sheet.language().text(howToCheck) + QLatin1Char('\n') + sheet.language().text(dataTooLong);
-    sheet.text(
-        QRectF(column.left(), column.top() + sheet.mm(18), column.width(), column.height() - sheet.mm(18)),
-        help, DocumentLanguage::textFont(9), 6, start, muted);
+    const QString help = data ? sheet.language().text(howToCheck)
+                              : sheet.language().text(howToCheck) + QLatin1Char('\n') + sheet.language().text(dataTooLong);
+    sheet.text(QRectF(column.left(), column.top() + sheet.mm(18), column.width(), column.height() - sheet.mm(18)), help,
+               DocumentLanguage::textFont(9), 6, start, muted);
     if (data)
         paintCode(sheet, sheet.fromStart(dataCell), *data, dataMarginMm, dataCaption);
 }

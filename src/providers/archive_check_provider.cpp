@@ -1,19 +1,19 @@
 #include "archive_check_provider.h"
 
-#include "archive/export_paths.h"
 #include "certificate_printer.h"
 #include "chain_lookup.h"
 #include "qr_payload.h"
 #include "received_check.h"
+#include "store/content_service.h"
+#include "archive/export_paths.h"
 #include "settings_provider.h"
 #include "standards/z5_certificate_standard.h"
-#include "store/content_service.h"
 #include "utils/errors.h"
 #include "variant_json.h"
 
 #include <QPromise>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -193,35 +193,34 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
         }
     });
     // Only the standards registry of a store is used; no store folder is opened.
-    m_watcher->setFuture(QtConcurrent::run(
-        [path = m_filePath, copies = m_receivedCopies, carried](QPromise<ArchiveCheck> &promise) {
-            const ContentService standards { QString() };
-            QString archive = path;
-            const ReceivedFile received = readReceivedFile(path);
-            if (received.kind == ReceivedFile::Kind::Pdf || received.kind == ReceivedFile::Kind::Image) {
-                try {
-                    if (received.archives.isEmpty()) {
-                        const ReceivedCertificate found = checkReceivedFile(standards, received).first();
-                        carried->contentHash = found.contentHash;
-                        ArchiveCheck nothing;
-                        nothing.stage = ArchiveCheck::Stage::Read;
-                        const QStringList reasons = found.reasons();
-                        nothing.readError = reasons.join(QStringLiteral("; "));
-                        promise.addResult(nothing);
-                        return;
-                    }
-                    archive = carried->archivePath = copyArchive(received.archives.first(), copies->path());
-                } catch (const std::exception &error) {
-                    ArchiveCheck failed;
-                    failed.stage = ArchiveCheck::Stage::Read;
-                    failed.readError = errorMessage(error);
-                    promise.addResult(failed);
+    m_watcher->setFuture(QtConcurrent::run([path = m_filePath, copies = m_receivedCopies, carried](
+                                               QPromise<ArchiveCheck> &promise) {
+        const ContentService standards{QString()};
+        QString archive = path;
+        const ReceivedFile received = readReceivedFile(path);
+        if (received.kind == ReceivedFile::Kind::Pdf || received.kind == ReceivedFile::Kind::Image) {
+            try {
+                if (received.archives.isEmpty()) {
+                    const ReceivedCertificate found = checkReceivedFile(standards, received).first();
+                    carried->contentHash = found.contentHash;
+                    ArchiveCheck nothing;
+                    nothing.stage = ArchiveCheck::Stage::Read;
+                    const QStringList reasons = found.reasons();
+                    nothing.readError = reasons.join(QStringLiteral("; "));
+                    promise.addResult(nothing);
                     return;
                 }
+                archive = carried->archivePath = copyArchive(received.archives.first(), copies->path());
+            } catch (const std::exception &error) {
+                ArchiveCheck failed;
+                failed.stage = ArchiveCheck::Stage::Read;
+                failed.readError = errorMessage(error);
+                promise.addResult(failed);
+                return;
             }
-            checkContentArchive(
-                standards, archive, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
-        }));
+        }
+        checkContentArchive(standards, archive, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
+    }));
     emit changed();
 }
 

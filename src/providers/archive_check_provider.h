@@ -4,10 +4,10 @@
 #include "check/archive_check_report.h"
 
 #include <QFutureWatcher>
+#include <QTemporaryDir>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>

@@ -152,8 +152,7 @@ void CertificatePrinter::saveAsPdf(const QStringList &ids, const QString &fileUr
     });
 }
 
-void CertificatePrinter::savePdfFor(
-    const PortableContent &record, const QString &archivePath, const QString &fileUrlOrPath)
+void CertificatePrinter::savePdfFor(const PortableContent &record, const QString &archivePath, const QString &fileUrlOrPath)
 {
     if (busy())
         return;
@@ -161,7 +160,7 @@ void CertificatePrinter::savePdfFor(
         QFile file(archivePath);
         if (!file.open(QIODevice::ReadOnly))
             throw VexoError(QStringLiteral("Cannot read %1: %2").arg(archivePath, file.errorString()));
-        return ExportedArchive { archiveFileName(content.id(), content.name()), file.readAll() };
+        return ExportedArchive{archiveFileName(content.id(), content.name()), file.readAll()};
     });
 }
 
@@ -176,8 +175,7 @@ void CertificatePrinter::savePdf(const QList<PortableContent> &contents, const Q
     start(contents.size(), QDir::toNativeSeparators(path),
         [path, contents, layout = pageLayout(), language = m_language, archiveOf = std::move(archiveOf)](
             const auto &progress) {
-            return writeCertificatePdf(
-                path, contents, DocumentLanguage(language), layout, archiveOf, progress);
+            return writeCertificatePdf(path, contents, DocumentLanguage(language), layout, archiveOf, progress);
         });
 }
 

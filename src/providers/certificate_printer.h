@@ -83,7 +83,7 @@ private:
     // missing (finished() then tells why).
     QList<PortableContent> contentsToPrint(const QStringList &ids);
     void savePdf(const QList<PortableContent> &contents, const QString &fileUrlOrPath,
-        std::function<ExportedArchive(const PortableContent &)> archiveOf);
+                 std::function<ExportedArchive(const PortableContent &)> archiveOf);
     void printAccepted(QList<PortableContent> contents);
     QPrinter &printer();
     bool canShowDialogs();

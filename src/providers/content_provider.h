@@ -1,11 +1,11 @@
 #pragma once
 
-#include "archive/exported_archive.h"
 #include "certificate_form.h"
 #include "content_filter.h"
-#include "csv/batch_certificate_creator.h"
 #include "deletion_undo.h"
+#include "archive/exported_archive.h"
 #include "models/portable_content.h"
+#include "csv/batch_certificate_creator.h"
 
 #include <QFuture>
 #include <QObject>

@@ -43,9 +43,8 @@ std::optional<QByteArray> certificateDataOfPayload(const QString &scanned)
     const QString text = scanned.trimmed();
     if (!text.startsWith(dataPrefix, Qt::CaseInsensitive))
         return std::nullopt;
-    QByteArray::FromBase64Result decoded
-        = QByteArray::fromBase64Encoding(text.mid(dataPrefix.size()).toLatin1(),
-            QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
+        text.mid(dataPrefix.size()).toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
         return std::nullopt;
     return std::move(decoded.decoded);

@@ -19,8 +19,8 @@ QrSymbol QrSymbol::encode(const QString &text, ErrorCorrection level)
         const std::vector<QrSegment> segments = QrSegment::makeSegments(utf8.constData());
         // The level stays as asked: a boosted one would change the symbol the wallets were shown.
         const QrCode::Ecc ecc = level == ErrorCorrection::Medium ? QrCode::Ecc::MEDIUM : QrCode::Ecc::LOW;
-        const QrCode code
-            = QrCode::encodeSegments(segments, ecc, QrCode::MIN_VERSION, QrCode::MAX_VERSION, -1, false);
+        const QrCode code = QrCode::encodeSegments(segments, ecc, QrCode::MIN_VERSION,
+                                                   QrCode::MAX_VERSION, -1, false);
         QrSymbol symbol;
         symbol.m_size = code.getSize();
         symbol.m_modules.reserve(symbol.m_size * symbol.m_size);

@@ -2,8 +2,8 @@
 
 #include "cli/vexocert_run.h"
 #include "print/pdf_tools.h"
-#include "standards/z5_certificate_standard.h"
 #include "store/content_service.h"
+#include "standards/z5_certificate_standard.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -84,10 +84,9 @@ inline QList<PdfFont> pdfFonts(const QString &pdf)
 // The page as an image, as a scanner gives it.
 inline QString renderPage(const QString &pdf, const QString &prefix, int page = 1, int dpi = 150)
 {
-    runTool(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-            prefix });
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                                         QStringLiteral("-l"), QString::number(page), pdf, prefix});
     return prefix + QStringLiteral(".png");
 }
 
@@ -95,25 +94,23 @@ inline QString renderPage(const QString &pdf, const QString &prefix, int page = 
 inline QStringList scanPage(const QString &pdf, int page = 1, int dpi = 150)
 {
     QTemporaryDir dir;
-    return decodeQrFile(renderPage(pdf, dir.filePath(QStringLiteral("page")), page, dpi))
-        .split(QLatin1Char('\n'));
+    return decodeQrFile(renderPage(pdf, dir.filePath(QStringLiteral("page")), page, dpi)).split(QLatin1Char('\n'));
 }
 
 // The files a PDF carries, as pdfdetach lists and saves them: name and bytes, in their order.
 inline QList<std::pair<QString, QByteArray>> pdfAttachments(const QString &pdf)
 {
     QList<std::pair<QString, QByteArray>> files;
-    const QStringList lines = runTool(QStringLiteral("pdfdetach"),
-        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-list"), pdf })
+    const QStringList lines = runTool(QStringLiteral("pdfdetach"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                                    QStringLiteral("-list"), pdf})
                                   .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QTemporaryDir dir;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString name = lines[i].section(QStringLiteral(": "), 1);
         const QString saved = dir.filePath(QString::number(i));
-        runTool(QStringLiteral("pdfdetach"),
-            { QStringLiteral("-save"), QString::number(i), QStringLiteral("-o"), saved, pdf });
+        runTool(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QString::number(i), QStringLiteral("-o"), saved, pdf});
         QFile file(saved);
-        files.append({ name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray() });
+        files.append({name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
     }
     return files;
 }

@@ -56,23 +56,22 @@ const QString hashB = QStringLiteral("0b8d1e3c6a7f2e9d4c5b6a7f8e9d0c1b2a3f4e5d6c
 // Stands in for the store's export: the document only carries the bytes it is given.
 ExportedArchive stubArchive(const PortableContent &content)
 {
-    return { content.name() + QStringLiteral(".pcontent"), "archive of " + content.contentHash().toLatin1() };
+    return {content.name() + QStringLiteral(".pcontent"), "archive of " + content.contentHash().toLatin1()};
 }
 
 QString dataPayload(const Json &data)
 {
     const std::string canonical = Z5CertificateStandard().computeCanonicalHash(data).canonical;
     return QStringLiteral("UR:CERT-DATA/")
-        + QString::fromLatin1(QByteArray::fromStdString(canonical).toBase64(
-            QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+           + QString::fromLatin1(QByteArray::fromStdString(canonical).toBase64(QByteArray::Base64UrlEncoding
+                                                                               | QByteArray::OmitTrailingEquals));
 }
 
 QString write(const QTemporaryDir &dir, const QList<PortableContent> &contents, const QString &language,
               QPageSize::PageSizeId paper = QPageSize::A4)
 {
     const QString path = dir.filePath(language + QStringLiteral(".pdf"));
-    EXPECT_TRUE(writeCertificatePdf(
-        path, contents, DocumentLanguage(language), certificatePageLayout(paper), stubArchive));
+    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), certificatePageLayout(paper), stubArchive));
     return path;
 }
 
@@ -115,8 +114,7 @@ TEST(CertificatePdf, EachLanguageIsSearchableScannableEmbeddedAndDescribed)
 
         // The data code holds the exact bytes the hash is taken of; its caption says what it is for.
         const QStringList codes = scanPage(pdf);
-        EXPECT_TRUE(codes.contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashA))
-            << codes.join(u' ').toStdString();
+        EXPECT_TRUE(codes.contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashA)) << codes.join(u' ').toStdString();
         EXPECT_TRUE(codes.contains(dataPayload(data))) << codes.join(u' ').toStdString();
         if (c.language == QStringLiteral("en")) {
             EXPECT_TRUE(text.contains(QStringLiteral("Scan to check the registration")));
@@ -169,9 +167,8 @@ TEST(CertificatePdf, TextAtTheLimitsStaysInsideTheBorderAndTheHashStaysWhole)
                                                    << word.box.y() << " " << word.box.width() << "x" << word.box.height();
         EXPECT_TRUE(pdfText(pdf).contains(hashA));
         // Data this long would need modules too small to print: a note instead of the code.
-        EXPECT_EQ(scanPage(pdf), QStringList { QStringLiteral("UR:VERIFY-PROFILE/") + hashA });
-        EXPECT_TRUE(
-            pdfText(pdf).contains(QStringLiteral("The certificate data is too long for a readable code")));
+        EXPECT_EQ(scanPage(pdf), QStringList{QStringLiteral("UR:VERIFY-PROFILE/") + hashA});
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("The certificate data is too long for a readable code")));
     }
 }
 
@@ -207,11 +204,11 @@ TEST(CertificatePdf, StoppingHalfWayLeavesTheFileAsItWas)
     }
     qsizetype pagesSeen = 0;
     const bool written = writeCertificatePdf(path, QList<PortableContent>(5, certificate(data, hashA)),
-        DocumentLanguage(QStringLiteral("en")), certificatePageLayout(QPageSize::A4), stubArchive,
-        [&](qsizetype done, qsizetype) {
-            pagesSeen = done;
-            return done < 2;
-        });
+                                             DocumentLanguage(QStringLiteral("en")), certificatePageLayout(QPageSize::A4),
+                                             stubArchive, [&](qsizetype done, qsizetype) {
+                                                 pagesSeen = done;
+                                                 return done < 2;
+                                             });
     EXPECT_FALSE(written);
     EXPECT_EQ(pagesSeen, 2);
     QFile file(path);

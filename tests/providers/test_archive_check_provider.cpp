@@ -122,17 +122,16 @@ TEST_F(ArchiveCheckProviderTest, APdfIsCheckedThroughItsArchiveAndAPictureThroug
     const QString pdf = work.filePath(QStringLiteral("jane.pdf"));
     QProcess vexocert;
     vexocert.start(QStringLiteral(VEXOCERT_BINARY),
-        { QStringLiteral("--documents"), origin.documents(), QStringLiteral("pdf"), contentId,
-            QStringLiteral("--out"), pdf });
+                   {QStringLiteral("--documents"), origin.documents(), QStringLiteral("pdf"), contentId,
+                    QStringLiteral("--out"), pdf});
     ASSERT_TRUE(vexocert.waitForFinished(60000));
     ASSERT_EQ(vexocert.exitCode(), 0) << vexocert.readAllStandardError().toStdString();
     const QString picture = work.filePath(QStringLiteral("photo"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                  { QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-                      QStringLiteral("-singlefile"), pdf, picture }),
-        0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                                             QStringLiteral("-singlefile"), pdf, picture}),
+              0);
     useNode(node.port());
-    node.profile = Json { { "owner", "RXo" }, { "creator", "RXc" }, { "rps", 12 } };
+    node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}};
 
     ASSERT_TRUE(runToEnd([&] { provider.checkArchive(QUrl::fromLocalFile(pdf).toString()); }));
     EXPECT_EQ(provider.mode(), QStringLiteral("archive"));
@@ -149,18 +148,13 @@ TEST_F(ArchiveCheckProviderTest, APdfIsCheckedThroughItsArchiveAndAPictureThroug
     const QString letter = work.filePath(QStringLiteral("letter.pdf"));
     QFile postscript(work.filePath(QStringLiteral("letter.ps")));
     ASSERT_TRUE(postscript.open(QIODevice::WriteOnly));
-    postscript.write(
-        "%!PS\n/Helvetica findfont 14 scalefont setfont 72 720 moveto (Dear reader) show showpage\n");
+    postscript.write("%!PS\n/Helvetica findfont 14 scalefont setfont 72 720 moveto (Dear reader) show showpage\n");
     postscript.close();
-    ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), { postscript.fileName(), letter }), 0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {postscript.fileName(), letter}), 0);
     ASSERT_TRUE(runToEnd([&] { provider.checkArchive(letter); }));
     EXPECT_EQ(provider.verdict(), QStringLiteral("altered"));
-    EXPECT_TRUE(provider.steps()
-                    .first()
-                    .toMap()
-                    .value(QStringLiteral("detail"))
-                    .toString()
-                    .startsWith(QStringLiteral("This PDF carries no certificate")));
+    EXPECT_TRUE(provider.steps().first().toMap().value(QStringLiteral("detail")).toString().startsWith(
+        QStringLiteral("This PDF carries no certificate")));
     EXPECT_FALSE(provider.canImport());
 }
 

@@ -30,13 +30,11 @@ TEST(QrPayload, CertificateDataTravelsAsBase64urlOfTheExactBytes)
     const QString payload = certificateDataPayload(canonical);
     EXPECT_EQ(payload, QStringLiteral("UR:CERT-DATA/eyJyZWNpcGllbnQiOiJKw7xyZ2VuID8_Pz4-PiJ9"));
     EXPECT_EQ(certificateDataOfPayload(payload), canonical);
-    EXPECT_EQ(
-        certificateDataOfPayload(QStringLiteral(" ur:cert-data/eyJyZWNpcGllbnQiOiJKw7xyZ2VuID8_Pz4-PiJ9\n")),
-        canonical);
+    EXPECT_EQ(certificateDataOfPayload(QStringLiteral(" ur:cert-data/eyJyZWNpcGllbnQiOiJKw7xyZ2VuID8_Pz4-PiJ9\n")), canonical);
     EXPECT_EQ(certificateDataOfPayload(QStringLiteral("UR:CERT-DATA/eyJhIjoxfQ")), QByteArray("{\"a\":1}"));
     EXPECT_EQ(certificateDataOfPayload(QStringLiteral("UR:CERT-DATA/eyJhIjoxfQ==")), QByteArray("{\"a\":1}"));
-    for (const QString &other : { QStringLiteral("UR:VERIFY-PROFILE/") + certificateHash, certificateHash,
-             QStringLiteral("UR:CERT-DATA/"), QStringLiteral("UR:CERT-DATA/not base64!") })
+    for (const QString &other : {QStringLiteral("UR:VERIFY-PROFILE/") + certificateHash, certificateHash,
+                                 QStringLiteral("UR:CERT-DATA/"), QStringLiteral("UR:CERT-DATA/not base64!")})
         EXPECT_EQ(certificateDataOfPayload(other), std::nullopt) << other.toStdString();
 }
 
@@ -78,8 +76,7 @@ TEST(QrSymbol, StaysAtLevelLInTheSmallestVersion)
 TEST(QrSymbol, LevelMIsKeptWhenAsked)
 {
     // 76 bytes: version 4 at L, but M holds 62 bytes there, so version 5.
-    const QrSymbol symbol
-        = QrSymbol::encode("UR:SEND-RPS/" + certificateHash, QrSymbol::ErrorCorrection::Medium);
+    const QrSymbol symbol = QrSymbol::encode("UR:SEND-RPS/" + certificateHash, QrSymbol::ErrorCorrection::Medium);
     EXPECT_EQ(symbol.size(), 37);
     // M is 00; after the fixed mask the first format modules are dark, light.
     EXPECT_TRUE(symbol.module(0, 8));

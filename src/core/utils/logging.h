@@ -8,4 +8,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcStandard) // vexo.standard
 Q_DECLARE_LOGGING_CATEGORY(lcModel)    // vexo.model
 Q_DECLARE_LOGGING_CATEGORY(lcStore)    // vexo.store
 Q_DECLARE_LOGGING_CATEGORY(lcArchive)  // vexo.archive
-Q_DECLARE_LOGGING_CATEGORY(lcCsv) // vexo.csv
+Q_DECLARE_LOGGING_CATEGORY(lcCsv)      // vexo.csv
