@@ -3,7 +3,11 @@
 #include "utils/errors.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
+#include <set>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -67,6 +71,63 @@ QPDFObjectHandle embed(QPDF &pdf, QPDFEmbeddedFileDocumentHelper &files, const P
     return handle;
 }
 
+// The text a shaped glyph stands for, as hex UTF-16: the letters that were typed rather than the
+// contextual form drawn (Arabic presentation forms decompose to their base letters, a ligature
+// to its letters), so a search for the word finds it. Other glyphs keep their text.
+QByteArray typedLetters(const QByteArray &utf16Hex)
+{
+    const QByteArray units = QByteArray::fromHex(utf16Hex);
+    QString text;
+    for (qsizetype i = 0; i + 1 < units.size(); i += 2)
+        text.append(QChar(char16_t(uchar(units[i]) << 8 | uchar(units[i + 1]))));
+    const auto presentationForm = [](QChar c) {
+        return (c.unicode() >= 0xFB50 && c.unicode() <= 0xFDFF)
+            || (c.unicode() >= 0xFE70 && c.unicode() <= 0xFEFF);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), presentationForm))
+        return utf16Hex;
+    QString letters = text.normalized(QString::NormalizationForm_KC);
+    // Glyphs are laid out in visual order and readers reverse a right-to-left run to read it, so
+    // a ligature's letters go in visual order too; otherwise "لى" would come out as "ىل".
+    std::reverse(letters.begin(), letters.end());
+    QByteArray hex;
+    for (const QChar c : letters)
+        hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return hex;
+}
+
+// Rewrites the destination strings of the fonts' ToUnicode maps through typedLetters().
+void mapGlyphsToTypedLetters(QPDF &pdf)
+{
+    static const QRegularExpression destination(QStringLiteral("<([0-9A-Fa-f]{4,})>"));
+    std::set<QPDFObjGen> done;
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        QPDFObjectHandle fonts = page.getAttribute("/Resources", false).getKey("/Font");
+        if (!fonts.isDictionary())
+            continue;
+        for (auto &[name, font] : fonts.ditems()) {
+            QPDFObjectHandle map = font.getKey("/ToUnicode");
+            if (!map.isStream() || !done.insert(map.getObjGen()).second)
+                continue;
+            const std::shared_ptr<Buffer> data = map.getStreamData();
+            const QString cmap = QString::fromLatin1(
+                reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize()));
+            QString rewritten;
+            qsizetype at = 0;
+            // Only the destinations of the ranges: the array entries and a range's third string.
+            for (auto it = destination.globalMatch(cmap); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                rewritten += cmap.mid(at, match.capturedStart(1) - at);
+                rewritten += QString::fromLatin1(typedLetters(match.captured(1).toLatin1()));
+                at = match.capturedEnd(1);
+            }
+            rewritten += cmap.mid(at);
+            map.replaceStreamData(
+                rewritten.toStdString(), QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+        }
+    }
+}
+
 void appendTo(QPDFObjectHandle dictionary, const QPDFObjectHandle &fileSpec)
 {
     if (!dictionary.getKey("/AF").isArray())
@@ -82,6 +143,7 @@ QByteArray packagePdf(const QByteArray &written, const PdfInfo &info, const QLis
         QPDF pdf;
         pdf.processMemoryFile("written.pdf", written.constData(), size_t(written.size()));
         setDocumentInfo(pdf, info);
+        mapGlyphsToTypedLetters(pdf);
 
         QPDFEmbeddedFileDocumentHelper files(pdf);
         const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();

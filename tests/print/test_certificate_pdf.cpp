@@ -172,6 +172,22 @@ TEST(CertificatePdf, TextAtTheLimitsStaysInsideTheBorderAndTheHashStaysWhole)
     }
 }
 
+// A search for an Arabic word finds it: the text layer holds the letters typed, not the joined
+// shapes drawn, and a ligature's letters in their order (lam-alef, lam-alef maksura).
+TEST(CertificatePdf, ArabicTextExtractsAsTheTypedLetters)
+{
+    const Json data{{"type", "completion"}, {"recipient", "فاطمة ليلى"}, {"issuer", "جامعة القاهرة"},
+                    {"description", "لا إله"}, {"date", "2024-06-15"}};
+    QTemporaryDir dir;
+    const QString pdf = write(dir, {certificate(data, hashA)}, QStringLiteral("ar"));
+    const QString raw = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                              QStringLiteral("-")})
+                            .out;
+    for (const QString &typed : {QStringLiteral("فاطمة ليلى"), QStringLiteral("جامعة القاهرة"), QStringLiteral("لا إله"),
+                                 QStringLiteral("إلى")})
+        EXPECT_TRUE(raw.contains(typed)) << typed.toStdString() << " not in: " << raw.toStdString();
+}
+
 TEST(CertificatePdf, SeveralCertificatesMakeOnePagePerCertificate)
 {
     const Json a{{"type", "degree"}, {"recipient", "Ada Lovelace"}, {"issuer", "Example University"},
