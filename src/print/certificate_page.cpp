@@ -250,6 +250,13 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
                field(content, "description"), DocumentLanguage::textFont(13), 7, centred);
     paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(detailRowMm)), details);
     paintVerification(sheet, verification, content);
+    // The record the page was printed from, by its name and id, in the margin above the border:
+    // what the archive's file name and the store show.
+    const QString record = content.name().trimmed().isEmpty()
+                               ? content.id()
+                               : content.name().trimmed() + QStringLiteral("  ·  ") + content.id();
+    sheet.text(QRectF(area.left(), area.bottom() + sheet.mm(0.5), area.width(), sheet.mm(3)), record,
+               DocumentLanguage::textFont(6.5), 5, centred, muted);
     painter.restore();
 }
 

@@ -106,7 +106,9 @@ TEST(CertificatePdf, EachLanguageIsSearchableScannableEmbeddedAndDescribed)
         const QString pdf = write(dir, {certificate(data, hashA, c.recipient + QStringLiteral(" - 2024-06-15"))}, c.language);
 
         const QString text = pdfText(pdf);
-        for (const QString &expected : {c.recipient, c.issuer, c.title, hashA, QStringLiteral("CERT-007")})
+        // The record printed from: its id in the margin (beside its name, which the title holds).
+        for (const QString &expected : {c.recipient, c.issuer, c.title, hashA, QStringLiteral("CERT-007"),
+                                         QStringLiteral("8f0c2f8e-5a44-4d1e-9a43-3f4f0f7d2b11")})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
         // Extraction may drop the space between a right-to-left word and the digits beside it.
         EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(QString(c.date).remove(QLatin1Char(' '))))
