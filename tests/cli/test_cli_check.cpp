@@ -4,7 +4,9 @@
 
 #include "cli/vexocert_run.h"
 #include "csv/csv_codec.h"
+#include "net/fake_electrum_server.h"
 #include "print/pdf_tools.h"
+#include "qt_event_loop.h"
 #include "standards/z5_certificate_standard.h"
 #include "store/content_service.h"
 
@@ -14,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -318,4 +321,51 @@ TEST_F(CliCheck, AThousandArchivesInAFolderMakeOneReportRowEach)
         }
     }
     EXPECT_EQ(intact, 1000);
+}
+
+// With --chain every certificate is looked up: a picture's codes and a PDF's archive alike, and a
+// node that cannot be asked is exit code 3, not a failure of the certificate.
+TEST_F(CliCheck, TheChainIsAskedForEveryCertificateFound)
+{
+    const PortableContent content = add(janeDoe);
+    const QString document = pdf({ content.id() }, QStringLiteral("en"), QStringLiteral("jane.pdf"));
+    const QString picture = renderPage(document, file(QStringLiteral("jane")), 1, 150);
+    FakeElectrumServer node;
+    node.profile = Json { { "owner", "RXo" }, { "creator", "RXc" }, { "rps", 3 } };
+    node.onRequest = [&node](QTcpSocket &client, const Json &request) { node.answer(client, request); };
+
+    // The node answers in this process, so its event loop turns while vexocert runs.
+    const auto checkOn = [&](quint16 port) {
+        QProcess process;
+        process.start(QStringLiteral(VEXOCERT_BINARY),
+            { QStringLiteral("--documents"), documents.path(), QStringLiteral("check"),
+                QStringLiteral("--json"), QStringLiteral("--chain"), QStringLiteral("--host"),
+                QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(port), document,
+                picture });
+        EXPECT_TRUE(
+            processEventsUntil([&process] { return process.state() == QProcess::NotRunning; }, 60000));
+        return ToolRun { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()) };
+    };
+
+    ToolRun run = checkOn(node.port());
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    QList<QJsonObject> rows = rowsOf(run);
+    ASSERT_EQ(rows.size(), 2);
+    for (const QJsonObject &row : rows) {
+        EXPECT_EQ(row[QStringLiteral("verdict")].toString(), QStringLiteral("verified"));
+        EXPECT_EQ(stepOf(row, QStringLiteral("chain"))[QStringLiteral("status")].toString(),
+            QStringLiteral("passed"));
+    }
+
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    run = checkOn(port);
+    EXPECT_EQ(run.exitCode, 3) << run.out.toStdString();
+    rows = rowsOf(run);
+    ASSERT_EQ(rows.size(), 2);
+    for (const QJsonObject &row : rows)
+        EXPECT_EQ(row[QStringLiteral("verdict")].toString(), QStringLiteral("could-not-check"));
 }
