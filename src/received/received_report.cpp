@@ -11,6 +11,12 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
+// File names, names and recipients come from whatever was received.
+std::string cell(const QString &text)
+{
+    return CsvCodec::spreadsheetText(text.toStdString());
+}
+
 Json orNull(const QString &text)
 {
     return text.isEmpty() ? Json() : Json(utf8(text));
@@ -23,9 +29,9 @@ QByteArray receivedReportCsv(const QList<ReceivedCertificate> &rows)
     std::vector<CsvRow> table { { "file", "found_as", "attachment", "name", "recipient", "certificate_hash",
         "verdict", "reasons" } };
     for (const ReceivedCertificate &row : rows)
-        table.push_back({ utf8(row.file), utf8(sourceKey(row.source)), utf8(row.attachment), utf8(row.name),
-            utf8(row.recipient), utf8(row.contentHash), utf8(row.verdictKey()),
-            utf8(row.reasons().join(QStringLiteral("; "))) });
+        table.push_back({ cell(row.file), cell(sourceKey(row.source)), cell(row.attachment), cell(row.name),
+            cell(row.recipient), cell(row.contentHash), cell(row.verdictKey()),
+            cell(row.reasons().join(QStringLiteral("; "))) });
     return "\xEF\xBB\xBF" + QByteArray::fromStdString(CsvCodec::write(table)) + "\r\n";
 }
 
