@@ -15,15 +15,17 @@ packages=(
   qml6-module-qtcore qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
   # libraries of the core
   libssl-dev libzip-dev nlohmann-json3-dev libqrcodegencpp-dev qtkeychain-qt6-dev
+  # PDF attachments (qpdf), reading received PDFs (poppler) and QR codes on photos and scans (ZXing)
+  libqpdf-dev libpoppler-qt6-dev libzxing-dev
   # QtKeychain loads libsecret at run time to reach the Secret Service
   libsecret-1-0
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth zip unzip bzip2 python3 zbar-tools dbus dbus-x11 gnome-keyring
-  # pictures of the real window on the virtual display (import)
-  imagemagick
-  # the certificate PDFs are read back (text, fonts, pages) by the tests
-  poppler-utils
+  # the certificate PDFs are read back (text, fonts, pages, attachments) by the tests, which also
+  # forge them (qpdf), photograph them (imagemagick; also pictures of the real window on the
+  # virtual display) and make PDFs of other programs (ghostscript)
+  poppler-utils qpdf imagemagick ghostscript
   # kills an import at each of its file-system steps in the crash test
   strace
   # fonts for English, Turkish and Arabic

@@ -15,6 +15,7 @@ const QList<CliCommand> &cliCommands()
         {QStringLiteral("export"), QStringLiteral("Write a stored certificate as a .pcontent archive"), runExportCommand},
         {QStringLiteral("import"), QStringLiteral("Import a .pcontent archive, proving its files and hash"), runImportCommand},
         {QStringLiteral("verify-archive"), QStringLiteral("Check a .pcontent archive without importing it"), runVerifyArchiveCommand},
+        {QStringLiteral("check"), QStringLiteral("Check received archives, PDFs, photos and scans, or whole folders"), runCheckCommand},
         {QStringLiteral("delete"), QStringLiteral("Delete a stored certificate (its backups stay)"), runDeleteCommand},
         {QStringLiteral("template"), QStringLiteral("Write the certificate CSV template to fill in"), runTemplateCommand},
         {QStringLiteral("batch"), QStringLiteral("Create certificates from a CSV file, skipping duplicates"), runBatchCommand},

@@ -20,6 +20,7 @@ int runPdfCommand(const CliContext &context, const QStringList &arguments);
 int runExportCommand(const CliContext &context, const QStringList &arguments);
 int runImportCommand(const CliContext &context, const QStringList &arguments);
 int runVerifyArchiveCommand(const CliContext &context, const QStringList &arguments);
+int runCheckCommand(const CliContext &context, const QStringList &arguments);
 int runProfileCommand(const CliContext &context, const QStringList &arguments);
 int runSettingsCommand(const CliContext &context, const QStringList &arguments);
 

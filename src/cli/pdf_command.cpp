@@ -6,6 +6,7 @@
 #include "document_language.h"
 #include "paper.h"
 #include "preference_store.h"
+#include "archive/exported_archive.h"
 #include "store/content_service.h"
 #include "utils/errors.h"
 
@@ -43,8 +44,10 @@ int runPdfCommand(const CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Writes stored certificates as one PDF document, a page per certificate, with the QR code\n"
-        "of UR:VERIFY-PROFILE/{hash} and the hash in full on every page. The file is replaced only\n"
-        "when the whole document is written. On a terminal it shows 'Processing: N of M' on stderr."));
+        "of UR:VERIFY-PROFILE/{hash}, the hash in full and the code of the certificate data on every\n"
+        "page. Each page carries the certificate's .pcontent archive, as 'vexocert export' writes it,\n"
+        "as an attached file. The file is replaced only when the whole document is written. On a\n"
+        "terminal it shows 'Processing: N of M' on stderr."));
     parser.addPositionalArgument(QStringLiteral("ID"), QStringLiteral("Ids of stored certificates, one page each."),
                                  QStringLiteral("ID..."));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The PDF file to write."),
@@ -90,7 +93,9 @@ int runPdfCommand(const CliContext &context, const QStringList &arguments)
         };
     }
     const QString out = parser.value(outOption);
-    writeCertificatePdf(out, contents, DocumentLanguage(code), certificatePageLayout(paper), progress);
+    writeCertificatePdf(
+        out, contents, DocumentLanguage(code), certificatePageLayout(paper),
+        [&store](const PortableContent &content) { return exportedArchive(store, content); }, progress);
     printLine(QStringLiteral("%1 page(s) written to %2").arg(contents.size()).arg(out));
     return 0;
 }

@@ -2,12 +2,14 @@
 
 #include "certificate_page.h"
 #include "document_language.h"
+#include "pdf_package.h"
+#include "store/atomic_file.h"
 #include "utils/errors.h"
 #include "utils/text.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace vexo {
 
@@ -57,18 +59,21 @@ bool paintCertificates(QPainter &painter, QPagedPaintDevice &device, const QList
 }
 
 bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents, const DocumentLanguage &language,
-                         const QPageLayout &layout, const DocumentProgress &progress)
+                         const QPageLayout &layout, const CertificateArchiveSource &archiveOf,
+                         const DocumentProgress &progress)
 {
     if (contents.isEmpty())
         throw VexoError(QStringLiteral("No certificates to write"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
 
     const PdfInfo info = certificateDocumentInfo(contents, language);
-    PdfInfoUpdater output(file);
+    QList<PdfAttachment> attachments;
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&output);
+        QPdfWriter writer(&written);
+        // Qt writes the sRGB output intent and keeps to the PDF/A drawing rules; the XMP
+        // identifies the file as PDF/A-3b, the level that allows attached files.
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setPageLayout(layout);
         writer.setTitle(info.title);
         writer.setCreator(info.creator);
@@ -76,15 +81,17 @@ bool writeCertificatePdf(const QString &path, const QList<PortableContent> &cont
         QPainter painter(&writer);
         if (!painter.isActive())
             throw VexoError(QStringLiteral("Cannot write %1: the PDF writer did not start").arg(path));
-        if (!paintCertificates(painter, writer, contents, language, progress)) {
-            painter.end();
-            file.cancelWriting();
+        const DocumentProgress eachPage = [&](qsizetype done, qsizetype total) {
+            const PortableContent &content = contents.at(done - 1);
+            ExportedArchive archive = archiveOf(content);
+            attachments.append({int(done - 1), archive.fileName, std::move(archive.bytes), archiveMimeType,
+                                QStringLiteral("%1 (%2)").arg(content.name(), content.contentHash())});
+            return !progress || progress(done, total);
+        };
+        if (!paintCertificates(painter, writer, contents, language, eachPage))
             return false;
-        }
     }
-    output.appendInfo(info);
-    if (!file.commit())
-        throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    writeFileAtomically(path, packagePdf(written.data(), info, attachments));
     return true;
 }
 

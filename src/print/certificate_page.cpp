@@ -5,7 +5,11 @@
 #include "models/portable_content.h"
 #include "qr_payload.h"
 #include "qr_symbol.h"
+#include "standards/z5_certificate_standard.h"
+#include "utils/errors.h"
 #include "utils/text.h"
+
+#include <optional>
 
 #include <QPainter>
 
@@ -24,6 +28,11 @@ const char *const locationLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Loca
 const char *const durationLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Duration");
 const char *const eventLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Event");
 const char *const hashLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate Hash");
+const char *const verifyCaption = QT_TRANSLATE_NOOP("CertificateDocument", "Scan to check the registration");
+const char *const dataCaption = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate data, for an offline check");
+const char *const dataTooLong = QT_TRANSLATE_NOOP(
+    "CertificateDocument", "The certificate data is too long for a readable code on this page: check the certificate "
+                           "with its .pcontent archive or its hash.");
 const char *const howToCheck = QT_TRANSLATE_NOOP(
     "CertificateDocument", "To check this certificate, scan the code with a wallet or run “vexocert verify-archive” "
                            "on its .pcontent archive: the hash it shows must match the one above.");
@@ -130,7 +139,41 @@ void paintDetails(const Sheet &sheet, const QRectF &area, const QList<Detail> &d
     }
 }
 
-void paintVerification(const Sheet &sheet, const QRectF &area, const QString &hash)
+constexpr qreal captionMm = 5;
+constexpr qreal verifyCodeMm = 36;
+constexpr qreal dataCodeMm = 46;
+// The smallest module a phone or a scanner still reads reliably from paper.
+constexpr qreal minimumModuleMm = 0.4;
+
+// The certificate data code, or none when the data is not the standard's or too long for a
+// code that prints readably in a box of sideMm with marginMm of white around it.
+std::optional<QrSymbol> dataSymbol(const PortableContent &content, qreal sideMm, qreal marginMm)
+{
+    if (content.standardName() != Z5CertificateStandard::standardName)
+        return std::nullopt;
+    try {
+        const std::string canonical = Z5CertificateStandard().computeCanonicalHash(content.standardData()).canonical;
+        QrSymbol symbol = QrSymbol::encode(certificateDataPayload(QByteArray::fromStdString(canonical)),
+                                           QrSymbol::ErrorCorrection::Medium);
+        if ((sideMm - 2 * marginMm) / symbol.size() < minimumModuleMm)
+            return std::nullopt;
+        return symbol;
+    } catch (const VexoError &) {
+        return std::nullopt;
+    }
+}
+
+// A code with its caption beneath, so a reader knows which code is for what.
+void paintCode(const Sheet &sheet, const QRectF &box, const QrSymbol &symbol, qreal marginMm, const char *caption)
+{
+    const qreal side = box.height() - sheet.mm(captionMm);
+    const QRectF codeBox(box.center().x() - side / 2, box.top(), side, side);
+    symbol.paint(sheet.painter(), codeBox, sheet.mm(marginMm));
+    sheet.text(QRectF(box.left(), codeBox.bottom(), box.width(), sheet.mm(captionMm)), sheet.language().text(caption),
+               DocumentLanguage::textFont(7.5), 5, Qt::AlignHCenter | Qt::AlignTop, muted);
+}
+
+void paintVerification(const Sheet &sheet, const QRectF &area, const PortableContent &content)
 {
     QPainter &painter = sheet.painter();
     painter.save();
@@ -138,20 +181,34 @@ void paintVerification(const Sheet &sheet, const QRectF &area, const QString &ha
     painter.drawLine(area.topLeft(), area.topRight());
     painter.restore();
 
-    const qreal qrSide = area.height() - sheet.mm(3);
-    const QRectF qrBox = sheet.fromStart(QRectF(area.left(), area.top() + sheet.mm(3), qrSide, qrSide));
-    QrSymbol::encode(qrPayload(QrPayloadMode::Verify, hash)).paint(painter, qrBox, sheet.mm(1.5));
+    const QString hash = content.contentHash();
+    const qreal top = area.top() + sheet.mm(2);
+    const qreal verifyWidth = sheet.mm(verifyCodeMm + 8);
+    const QRectF verifyBox = sheet.fromStart(
+        QRectF(area.left(), top, verifyWidth, sheet.mm(verifyCodeMm + captionMm)));
+    paintCode(sheet, verifyBox, QrSymbol::encode(qrPayload(QrPayloadMode::Verify, hash)), 1.5, verifyCaption);
 
-    const qreal textLeft = area.left() + qrSide + sheet.mm(6);
-    const QRectF column = sheet.fromStart(QRectF(textLeft, area.top() + sheet.mm(5), area.right() - textLeft, qrSide));
+    const qreal dataWidth = sheet.mm(dataCodeMm + 12);
+    const QRectF dataCell(area.right() - dataWidth, top, dataWidth, sheet.mm(dataCodeMm + captionMm));
+    constexpr qreal dataMarginMm = 2;
+    const std::optional<QrSymbol> data = dataSymbol(content, dataCodeMm, dataMarginMm);
+
+    const qreal textLeft = area.left() + verifyWidth + sheet.mm(4);
+    const qreal textRight = (data ? dataCell.left() : area.right()) - sheet.mm(4);
+    const QRectF column = sheet.fromStart(QRectF(textLeft, area.top() + sheet.mm(5), textRight - textLeft,
+                                                 area.height() - sheet.mm(5)));
     const Qt::Alignment start = sheet.startAlignment() | Qt::AlignTop;
     sheet.text(QRectF(column.left(), column.top(), column.width(), sheet.mm(6)), sheet.language().text(hashLabel),
                DocumentLanguage::textFont(9, QFont::Bold), 6, start, muted);
     // A hash reads left to right in every language.
     sheet.text(QRectF(column.left(), column.top() + sheet.mm(6), column.width(), sheet.mm(11)), hash,
                DocumentLanguage::monospaceFont(10.5), 6, start, Qt::black, Qt::LeftToRight);
-    sheet.text(QRectF(column.left(), column.top() + sheet.mm(18), column.width(), column.height() - sheet.mm(18)),
-               sheet.language().text(howToCheck), DocumentLanguage::textFont(9), 6, start, muted);
+    const QString help = data ? sheet.language().text(howToCheck)
+                              : sheet.language().text(howToCheck) + QLatin1Char('\n') + sheet.language().text(dataTooLong);
+    sheet.text(QRectF(column.left(), column.top() + sheet.mm(18), column.width(), column.height() - sheet.mm(18)), help,
+               DocumentLanguage::textFont(9), 6, start, muted);
+    if (data)
+        paintCode(sheet, sheet.fromStart(dataCell), *data, dataMarginMm, dataCaption);
 }
 
 } // namespace
@@ -183,7 +240,7 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
     painter.restore();
     y += sheet.mm(4);
 
-    const qreal verificationHeight = sheet.mm(40);
+    const qreal verificationHeight = sheet.mm(dataCodeMm + captionMm + 3);
     const QRectF verification(area.left(), area.bottom() - verificationHeight, area.width(), verificationHeight);
     const QList<Detail> details = detailsOf(content, language);
     const int rows = (details.size() + detailColumns - 1) / detailColumns;
@@ -192,7 +249,14 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
     sheet.text(QRectF(area.left(), y, area.width(), std::max<qreal>(0, detailsTop - sheet.mm(3) - y)),
                field(content, "description"), DocumentLanguage::textFont(13), 7, centred);
     paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(detailRowMm)), details);
-    paintVerification(sheet, verification, content.contentHash());
+    paintVerification(sheet, verification, content);
+    // The record the page was printed from, by its name and id, in the margin above the border:
+    // what the archive's file name and the store show.
+    const QString record = content.name().trimmed().isEmpty()
+                               ? content.id()
+                               : content.name().trimmed() + QStringLiteral("  ·  ") + content.id();
+    sheet.text(QRectF(area.left(), area.bottom() + sheet.mm(0.5), area.width(), sheet.mm(3)), record,
+               DocumentLanguage::textFont(6.5), 5, centred, muted);
     painter.restore();
 }
 

@@ -10,9 +10,11 @@ class DocumentLanguage;
 class PortableContent;
 
 // Draws one certificate on the page rectangle (device units of the painter's device): its
-// heading, recipient, description, details and the block that lets a reader verify it, the QR
-// code of "UR:VERIFY-PROFILE/{hash}" beside the hash in full. Every text stays inside its box
-// whatever its length, so nothing runs off the page.
+// heading, recipient, description, details and the block that lets a reader verify it: the QR
+// code of "UR:VERIFY-PROFILE/{hash}", the hash in full and the code of the certificate data
+// (see certificateDataPayload), each code captioned. Data too long for a code that prints
+// readably gets a note instead of the code. Every text stays inside its box whatever its
+// length, so nothing runs off the page.
 void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableContent &content,
                           const DocumentLanguage &language);
 

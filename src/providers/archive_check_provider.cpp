@@ -3,13 +3,16 @@
 #include "certificate_printer.h"
 #include "chain_lookup.h"
 #include "qr_payload.h"
+#include "received_check.h"
 #include "store/content_service.h"
 #include "archive/export_paths.h"
 #include "settings_provider.h"
 #include "standards/z5_certificate_standard.h"
+#include "utils/errors.h"
 #include "variant_json.h"
 
 #include <QPromise>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
@@ -140,7 +143,7 @@ bool ArchiveCheckProvider::saveAsPdf(CertificatePrinter *printer, const QString 
 {
     if (!printer || !canImport() || printer->busy())
         return false;
-    printer->savePdfFor(m_check->asImported(), fileUrlOrPath);
+    printer->savePdfFor(m_check->asImported(), m_archivePath, fileUrlOrPath);
     return true;
 }
 
@@ -165,14 +168,25 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
     startOver(QStringLiteral("archive"));
     const QUrl url(fileUrlOrPath);
     m_filePath = url.isLocalFile() ? url.toLocalFile() : fileUrlOrPath;
+    m_archivePath = m_filePath;
     m_check = ArchiveCheck{};
     m_reading = true;
 
+    // A PDF or a picture stands for what it carries: its attached archive, or the certificate its
+    // QR code names, which is then looked up as a hash.
+    m_receivedCopies = std::make_shared<QTemporaryDir>();
+    auto carried = std::make_shared<CarriedInstead>();
     m_watcher = std::make_unique<QFutureWatcher<ArchiveCheck>>();
     connect(m_watcher.get(), &QFutureWatcherBase::resultsReadyAt, this,
             [this](int, int end) { onArchiveProgress(end - 1); });
-    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this] {
+    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this, carried] {
         m_reading = false;
+        if (!carried->contentHash.isEmpty()) {
+            checkHash(carried->contentHash);
+            return;
+        }
+        if (!carried->archivePath.isEmpty())
+            m_archivePath = carried->archivePath;
         if (m_check && m_check->intact())
             lookUp(m_check->recomputedHash);
         else {
@@ -181,9 +195,33 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
         }
     });
     // Only the standards registry of a store is used; no store folder is opened.
-    m_watcher->setFuture(QtConcurrent::run([path = m_filePath](QPromise<ArchiveCheck> &promise) {
+    m_watcher->setFuture(QtConcurrent::run([path = m_filePath, copies = m_receivedCopies, carried](
+                                               QPromise<ArchiveCheck> &promise) {
         const ContentService standards{QString()};
-        checkContentArchive(standards, path, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
+        QString archive = path;
+        const ReceivedFile received = readReceivedFile(path);
+        if (received.kind == ReceivedFile::Kind::Pdf || received.kind == ReceivedFile::Kind::Image) {
+            try {
+                if (received.archives.isEmpty()) {
+                    const ReceivedCertificate found = checkReceivedFile(standards, received).first();
+                    carried->contentHash = found.contentHash;
+                    ArchiveCheck nothing;
+                    nothing.stage = ArchiveCheck::Stage::Read;
+                    const QStringList reasons = found.reasons();
+                    nothing.readError = reasons.join(QStringLiteral("; "));
+                    promise.addResult(nothing);
+                    return;
+                }
+                archive = carried->archivePath = copyArchive(received.archives.first(), copies->path());
+            } catch (const std::exception &error) {
+                ArchiveCheck failed;
+                failed.stage = ArchiveCheck::Stage::Read;
+                failed.readError = errorMessage(error);
+                promise.addResult(failed);
+                return;
+            }
+        }
+        checkContentArchive(standards, archive, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
     }));
     emit changed();
 }

@@ -4,6 +4,7 @@
 #include "check/archive_check_report.h"
 
 #include <QFutureWatcher>
+#include <QTemporaryDir>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -74,7 +75,9 @@ public:
     QStringList warnings() const;
     bool canImport() const;
 
-    // Checks the archive (a file URL or a path); changed() after each step.
+    // Checks the archive (a file URL or a path); changed() after each step. A PDF is checked
+    // through the first archive attached to it; a PDF without one, or a photo or scan, through
+    // the certificate its QR code names, looked up as checkHash() does.
     Q_INVOKABLE void checkArchive(const QString &fileUrlOrPath);
     // Looks a certificate hash up alone. Takes a bare hash or a scanned "UR:VERIFY-PROFILE/…" or
     // "UR:SEND-RPS/…"; returns false, and starts nothing, when the text holds no certificate hash.
@@ -95,6 +98,12 @@ signals:
     void finished(); // the last step of the current check has its answer
 
 private:
+    // What a PDF or an image carried in place of an archive, found on the reading thread.
+    struct CarriedInstead {
+        QString archivePath; // the attached archive's private copy
+        QString contentHash; // the certificate a QR code names
+    };
+
     void startOver(const QString &mode);
     void onArchiveProgress(int resultIndex);
     void lookUp(const QString &contentHash);
@@ -103,6 +112,8 @@ private:
     ChainLookup m_chainLookup;
     QString m_mode;
     QString m_filePath;
+    QString m_archivePath; // the archive checked: the file itself, or the copy of a PDF's
+    std::shared_ptr<QTemporaryDir> m_receivedCopies;
     QString m_lookedUpHash;
     std::optional<ArchiveCheck> m_check;
     std::optional<ChainQuorum> m_chain;

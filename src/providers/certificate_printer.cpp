@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -140,17 +141,31 @@ void CertificatePrinter::printAccepted(QList<PortableContent> contents)
 void CertificatePrinter::saveAsPdf(const QStringList &ids, const QString &fileUrlOrPath)
 {
     const QList<PortableContent> contents = contentsToPrint(ids);
-    if (!contents.isEmpty())
-        savePdf(contents, fileUrlOrPath);
+    if (contents.isEmpty())
+        return;
+    // The drawing thread waits for each archive while the store's own thread exports it; result()
+    // alone would not wait for a job that has not started yet.
+    savePdf(contents, fileUrlOrPath, [provider = &m_contents](const PortableContent &content) {
+        QFuture<ExportedArchive> archive = provider->exportedArchive(content);
+        archive.waitForFinished();
+        return archive.result();
+    });
 }
 
-void CertificatePrinter::savePdfFor(const PortableContent &record, const QString &fileUrlOrPath)
+void CertificatePrinter::savePdfFor(const PortableContent &record, const QString &archivePath, const QString &fileUrlOrPath)
 {
-    if (!busy())
-        savePdf({ record }, fileUrlOrPath);
+    if (busy())
+        return;
+    savePdf({ record }, fileUrlOrPath, [archivePath](const PortableContent &content) {
+        QFile file(archivePath);
+        if (!file.open(QIODevice::ReadOnly))
+            throw VexoError(QStringLiteral("Cannot read %1: %2").arg(archivePath, file.errorString()));
+        return ExportedArchive{archiveFileName(content.id(), content.name()), file.readAll()};
+    });
 }
 
-void CertificatePrinter::savePdf(const QList<PortableContent> &contents, const QString &fileUrlOrPath)
+void CertificatePrinter::savePdf(const QList<PortableContent> &contents, const QString &fileUrlOrPath,
+    std::function<ExportedArchive(const PortableContent &)> archiveOf)
 {
     const QString path = localPath(fileUrlOrPath);
     if (path.isEmpty()) {
@@ -158,8 +173,9 @@ void CertificatePrinter::savePdf(const QList<PortableContent> &contents, const Q
         return;
     }
     start(contents.size(), QDir::toNativeSeparators(path),
-        [path, contents, layout = pageLayout(), language = m_language](const auto &progress) {
-            return writeCertificatePdf(path, contents, DocumentLanguage(language), layout, progress);
+        [path, contents, layout = pageLayout(), language = m_language, archiveOf = std::move(archiveOf)](
+            const auto &progress) {
+            return writeCertificatePdf(path, contents, DocumentLanguage(language), layout, archiveOf, progress);
         });
 }
 

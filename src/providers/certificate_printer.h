@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/exported_archive.h"
 #include "models/portable_content.h"
 
 #include <QList>
@@ -58,8 +59,9 @@ public:
     // Writes the stored certificates with those ids as one PDF (a file URL or a path). The file
     // is replaced only when the whole document is written.
     Q_INVOKABLE void saveAsPdf(const QStringList &ids, const QString &fileUrlOrPath);
-    // The same for a certificate that is not in the store (one read from an archive, say).
-    void savePdfFor(const PortableContent &record, const QString &fileUrlOrPath);
+    // The same for a certificate that is not in the store, read from the archive at archivePath,
+    // which the PDF then carries.
+    void savePdfFor(const PortableContent &record, const QString &archivePath, const QString &fileUrlOrPath);
     Q_INVOKABLE void pageSetup();
     Q_INVOKABLE void cancel();
     // A file name for the save dialog: the certificate's name, or "certificates" for several.
@@ -80,7 +82,8 @@ private:
     // The stored certificates of a new run; none while a run is under way, or when one of them is
     // missing (finished() then tells why).
     QList<PortableContent> contentsToPrint(const QStringList &ids);
-    void savePdf(const QList<PortableContent> &contents, const QString &fileUrlOrPath);
+    void savePdf(const QList<PortableContent> &contents, const QString &fileUrlOrPath,
+                 std::function<ExportedArchive(const PortableContent &)> archiveOf);
     void printAccepted(QList<PortableContent> contents);
     QPrinter &printer();
     bool canShowDialogs();

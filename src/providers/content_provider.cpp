@@ -756,6 +756,11 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
         });
 }
 
+QFuture<ExportedArchive> ContentProvider::exportedArchive(const PortableContent &content)
+{
+    return m_worker->run([content](ContentService &store) { return vexo::exportedArchive(store, content); });
+}
+
 void ContentProvider::verifyContent()
 {
     providerLog(QStringLiteral("\nStarting content verification..."));

@@ -3,6 +3,7 @@
 #include "certificate_form.h"
 #include "content_filter.h"
 #include "deletion_undo.h"
+#include "archive/exported_archive.h"
 #include "models/portable_content.h"
 #include "csv/batch_certificate_creator.h"
 
@@ -119,6 +120,8 @@ public:
     // file's full path.
     Q_INVOKABLE void exportCertificatesToCsvFile(const QStringList &ids, const QString &targetFile = {});
     QFuture<QString> exportDirectory();
+    // The content's archive as exportContent writes it, in memory (for a PDF to carry).
+    QFuture<ExportedArchive> exportedArchive(const PortableContent &content);
 
     // --- archives and verification ---
     // The open-file dialog's answer as a file URL or path; empty when it was cancelled.

@@ -10,15 +10,16 @@
 
 namespace vexo {
 
-QrSymbol QrSymbol::encode(const QString &text)
+QrSymbol QrSymbol::encode(const QString &text, ErrorCorrection level)
 {
     using qrcodegen::QrCode;
     using qrcodegen::QrSegment;
     const QByteArray utf8 = text.toUtf8();
     try {
         const std::vector<QrSegment> segments = QrSegment::makeSegments(utf8.constData());
-        // Level L stays L: a boosted level would change the symbol the wallets were shown.
-        const QrCode code = QrCode::encodeSegments(segments, QrCode::Ecc::LOW, QrCode::MIN_VERSION,
+        // The level stays as asked: a boosted one would change the symbol the wallets were shown.
+        const QrCode::Ecc ecc = level == ErrorCorrection::Medium ? QrCode::Ecc::MEDIUM : QrCode::Ecc::LOW;
+        const QrCode code = QrCode::encodeSegments(segments, ecc, QrCode::MIN_VERSION,
                                                    QrCode::MAX_VERSION, -1, false);
         QrSymbol symbol;
         symbol.m_size = code.getSize();

@@ -9,14 +9,16 @@ class QPainter;
 
 namespace vexo {
 
-// A QR symbol at error correction level L (never boosted), in the smallest version that holds
-// the text. Drawn black on white with a white margin around it.
+// A QR symbol at error correction level L or M (never boosted), in the smallest version that
+// holds the text. Drawn black on white with a white margin around it.
 class QrSymbol {
 public:
+    enum class ErrorCorrection { Low, Medium };
+
     QrSymbol() = default; // the empty symbol: draws as a plain white square
 
     // Throws VexoError when the text does not fit in any QR version.
-    static QrSymbol encode(const QString &text);
+    static QrSymbol encode(const QString &text, ErrorCorrection level = ErrorCorrection::Low);
 
     bool isEmpty() const { return m_size == 0; }
     int size() const { return m_size; } // modules per side

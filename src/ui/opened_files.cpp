@@ -36,8 +36,12 @@ QList<QUrl> OpenedFiles::takePending() { return std::exchange(m_pending, {}); }
 OpenedFiles::Kind OpenedFiles::kindOf(const QUrl &file)
 {
     const QString name = fileName(file);
-    if (name.endsWith(QLatin1String(".pcontent"), Qt::CaseInsensitive))
-        return Archive;
+    // What a recipient receives instead of an archive goes to the check page as well.
+    for (const QLatin1String suffix : {QLatin1String(".pcontent"), QLatin1String(".pdf"), QLatin1String(".png"),
+                                       QLatin1String(".jpg"), QLatin1String(".jpeg")}) {
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            return Archive;
+    }
     if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
         return Csv;
     return Unsupported;

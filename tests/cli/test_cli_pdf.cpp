@@ -1,5 +1,6 @@
 // vexocert pdf: which certificates end up in the document, and what a wrong call leaves behind.
 
+#include "cli/vexocert_run.h"
 #include "print/pdf_tools.h"
 #include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
@@ -13,16 +14,6 @@ using namespace vexo;
 using namespace vexo::testing;
 
 namespace {
-
-ToolRun vexocert(const QTemporaryDir &documents, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VEXOCERT_BINARY),
-                  QStringList{QStringLiteral("--documents"), documents.path()} + arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 class CliPdf : public ::testing::Test {
 protected:
@@ -62,7 +53,7 @@ TEST_F(CliPdf, WritesTheChosenCertificatesInTheLanguageAndPaperAsked)
     EXPECT_LT(text.indexOf(QStringLiteral("Grace Hopper")), text.indexOf(QStringLiteral("Ada Lovelace")));
     EXPECT_FALSE(text.contains(QStringLiteral("Alan Turing")));
     EXPECT_TRUE(text.contains(QStringLiteral("Diploma"))) << text.toStdString();
-    EXPECT_EQ(scanPage(out(), 1), QStringLiteral("UR:VERIFY-PROFILE/") + hashes[2]);
+    EXPECT_TRUE(scanPage(out(), 1).contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashes[2]));
 }
 
 TEST_F(CliPdf, AllWritesEveryStoredCertificateWithProgressOnRequest)

@@ -5,6 +5,7 @@
 
 #include "qr/zbar_decoder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
@@ -80,15 +81,38 @@ inline QList<PdfFont> pdfFonts(const QString &pdf)
     return fonts;
 }
 
-// What a phone reads from the page's QR code, rendered at a printer-like resolution.
-inline QString scanPage(const QString &pdf, int page = 1)
+// The page as an image, as a scanner gives it.
+inline QString renderPage(const QString &pdf, const QString &prefix, int page = 1, int dpi = 150)
 {
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                                          QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
                                          QStringLiteral("-l"), QString::number(page), pdf, prefix});
-    return decodeQrFile(prefix + QStringLiteral(".png"));
+    return prefix + QStringLiteral(".png");
+}
+
+// What a phone reads from the page's QR codes, rendered at a printer-like resolution.
+inline QStringList scanPage(const QString &pdf, int page = 1, int dpi = 150)
+{
+    QTemporaryDir dir;
+    return decodeQrFile(renderPage(pdf, dir.filePath(QStringLiteral("page")), page, dpi)).split(QLatin1Char('\n'));
+}
+
+// The files a PDF carries, as pdfdetach lists and saves them: name and bytes, in their order.
+inline QList<std::pair<QString, QByteArray>> pdfAttachments(const QString &pdf)
+{
+    QList<std::pair<QString, QByteArray>> files;
+    const QStringList lines = runTool(QStringLiteral("pdfdetach"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                                    QStringLiteral("-list"), pdf})
+                                  .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QTemporaryDir dir;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString name = lines[i].section(QStringLiteral(": "), 1);
+        const QString saved = dir.filePath(QString::number(i));
+        runTool(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QString::number(i), QStringLiteral("-o"), saved, pdf});
+        QFile file(saved);
+        files.append({name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
+    }
+    return files;
 }
 
 struct WordBox {

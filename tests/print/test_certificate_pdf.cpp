@@ -8,6 +8,7 @@
 #include "document_language.h"
 #include "paper.h"
 
+#include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 
 #include <QDir>
@@ -52,11 +53,25 @@ PortableContent certificate(const Json &data, const QString &hash, const QString
 const QString hashA = QStringLiteral("f59df016fb7a9b04aed6791d36c4915531941c807606f0bb5072826fabae45c3");
 const QString hashB = QStringLiteral("0b8d1e3c6a7f2e9d4c5b6a7f8e9d0c1b2a3f4e5d6c7b8a9f0e1d2c3b4a5f6e7d");
 
+// Stands in for the store's export: the document only carries the bytes it is given.
+ExportedArchive stubArchive(const PortableContent &content)
+{
+    return {content.name() + QStringLiteral(".pcontent"), "archive of " + content.contentHash().toLatin1()};
+}
+
+QString dataPayload(const Json &data)
+{
+    const std::string canonical = Z5CertificateStandard().computeCanonicalHash(data).canonical;
+    return QStringLiteral("UR:CERT-DATA/")
+           + QString::fromLatin1(QByteArray::fromStdString(canonical).toBase64(QByteArray::Base64UrlEncoding
+                                                                               | QByteArray::OmitTrailingEquals));
+}
+
 QString write(const QTemporaryDir &dir, const QList<PortableContent> &contents, const QString &language,
               QPageSize::PageSizeId paper = QPageSize::A4)
 {
     const QString path = dir.filePath(language + QStringLiteral(".pdf"));
-    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), certificatePageLayout(paper)));
+    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), certificatePageLayout(paper), stubArchive));
     return path;
 }
 
@@ -91,13 +106,22 @@ TEST(CertificatePdf, EachLanguageIsSearchableScannableEmbeddedAndDescribed)
         const QString pdf = write(dir, {certificate(data, hashA, c.recipient + QStringLiteral(" - 2024-06-15"))}, c.language);
 
         const QString text = pdfText(pdf);
-        for (const QString &expected : {c.recipient, c.issuer, c.title, hashA, QStringLiteral("CERT-007")})
+        // The record printed from: its id in the margin (beside its name, which the title holds).
+        for (const QString &expected : {c.recipient, c.issuer, c.title, hashA, QStringLiteral("CERT-007"),
+                                         QStringLiteral("8f0c2f8e-5a44-4d1e-9a43-3f4f0f7d2b11")})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
         // Extraction may drop the space between a right-to-left word and the digits beside it.
         EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(QString(c.date).remove(QLatin1Char(' '))))
             << text.toStdString();
 
-        EXPECT_EQ(scanPage(pdf), QStringLiteral("UR:VERIFY-PROFILE/") + hashA);
+        // The data code holds the exact bytes the hash is taken of; its caption says what it is for.
+        const QStringList codes = scanPage(pdf);
+        EXPECT_TRUE(codes.contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashA)) << codes.join(u' ').toStdString();
+        EXPECT_TRUE(codes.contains(dataPayload(data))) << codes.join(u' ').toStdString();
+        if (c.language == QStringLiteral("en")) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Scan to check the registration")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Certificate data, for an offline check")));
+        }
 
         const QList<PdfFont> fonts = pdfFonts(pdf);
         ASSERT_FALSE(fonts.isEmpty());
@@ -144,8 +168,26 @@ TEST(CertificatePdf, TextAtTheLimitsStaysInsideTheBorderAndTheHashStaysWhole)
             EXPECT_TRUE(inside.contains(word.box)) << word.word.toStdString() << " at " << word.box.x() << ","
                                                    << word.box.y() << " " << word.box.width() << "x" << word.box.height();
         EXPECT_TRUE(pdfText(pdf).contains(hashA));
-        EXPECT_EQ(scanPage(pdf), QStringLiteral("UR:VERIFY-PROFILE/") + hashA);
+        // Data this long would need modules too small to print: a note instead of the code.
+        EXPECT_EQ(scanPage(pdf), QStringList{QStringLiteral("UR:VERIFY-PROFILE/") + hashA});
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("The certificate data is too long for a readable code")));
     }
+}
+
+// A search for an Arabic word finds it: the text layer holds the letters typed, not the joined
+// shapes drawn, and a ligature's letters in their order (lam-alef, lam-alef maksura).
+TEST(CertificatePdf, ArabicTextExtractsAsTheTypedLetters)
+{
+    const Json data{{"type", "completion"}, {"recipient", "فاطمة ليلى"}, {"issuer", "جامعة القاهرة"},
+                    {"description", "لا إله"}, {"date", "2024-06-15"}};
+    QTemporaryDir dir;
+    const QString pdf = write(dir, {certificate(data, hashA)}, QStringLiteral("ar"));
+    const QString raw = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                              QStringLiteral("-")})
+                            .out;
+    for (const QString &typed : {QStringLiteral("فاطمة ليلى"), QStringLiteral("جامعة القاهرة"), QStringLiteral("لا إله"),
+                                 QStringLiteral("إلى")})
+        EXPECT_TRUE(raw.contains(typed)) << typed.toStdString() << " not in: " << raw.toStdString();
 }
 
 TEST(CertificatePdf, SeveralCertificatesMakeOnePagePerCertificate)
@@ -164,7 +206,7 @@ TEST(CertificatePdf, SeveralCertificatesMakeOnePagePerCertificate)
     EXPECT_EQ(info.value(QStringLiteral("Title")), QStringLiteral("Certificates"));
     EXPECT_EQ(info.value(QStringLiteral("Author")), QStringLiteral("Example University"));
     EXPECT_EQ(info.value(QStringLiteral("Subject")), hashA + QLatin1Char(' ') + hashB);
-    EXPECT_EQ(scanPage(pdf, 2), QStringLiteral("UR:VERIFY-PROFILE/") + hashB);
+    EXPECT_TRUE(scanPage(pdf, 2).contains(QStringLiteral("UR:VERIFY-PROFILE/") + hashB));
 }
 
 TEST(CertificatePdf, StoppingHalfWayLeavesTheFileAsItWas)
@@ -181,7 +223,7 @@ TEST(CertificatePdf, StoppingHalfWayLeavesTheFileAsItWas)
     qsizetype pagesSeen = 0;
     const bool written = writeCertificatePdf(path, QList<PortableContent>(5, certificate(data, hashA)),
                                              DocumentLanguage(QStringLiteral("en")), certificatePageLayout(QPageSize::A4),
-                                             [&](qsizetype done, qsizetype) {
+                                             stubArchive, [&](qsizetype done, qsizetype) {
                                                  pagesSeen = done;
                                                  return done < 2;
                                              });

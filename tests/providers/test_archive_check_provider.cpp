@@ -7,6 +7,8 @@
 #include "providers/fake_credential_store.h"
 #include "qt_event_loop.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -29,6 +31,7 @@ protected:
         store.initialize();
         store.exportContent(content, archive);
         hash = content.contentHash();
+        contentId = content.id();
         provider.chainLookup().setReplyTimeout(std::chrono::milliseconds(300));
     }
 
@@ -61,6 +64,7 @@ protected:
     QTemporaryDir work;
     QString archive;
     QString hash;
+    QString contentId;
     FakeElectrumServer node;
     FakeCredentialStore credentials;
     std::unique_ptr<PreferenceStore> prefs;
@@ -109,6 +113,49 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
         EXPECT_EQ(provider.contentHash(), hash);
         EXPECT_TRUE(provider.hashedText().startsWith(QStringLiteral("{\"type\":\"degree\"")));
     }
+}
+
+// What a receiver is sent instead of the archive: the PDF that carries it, a picture of the
+// page, and a PDF of another program.
+TEST_F(ArchiveCheckProviderTest, APdfIsCheckedThroughItsArchiveAndAPictureThroughItsCode)
+{
+    const QString pdf = work.filePath(QStringLiteral("jane.pdf"));
+    QProcess vexocert;
+    vexocert.start(QStringLiteral(VEXOCERT_BINARY),
+                   {QStringLiteral("--documents"), origin.documents(), QStringLiteral("pdf"), contentId,
+                    QStringLiteral("--out"), pdf});
+    ASSERT_TRUE(vexocert.waitForFinished(60000));
+    ASSERT_EQ(vexocert.exitCode(), 0) << vexocert.readAllStandardError().toStdString();
+    const QString picture = work.filePath(QStringLiteral("photo"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                                             QStringLiteral("-singlefile"), pdf, picture}),
+              0);
+    useNode(node.port());
+    node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}};
+
+    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(QUrl::fromLocalFile(pdf).toString()); }));
+    EXPECT_EQ(provider.mode(), QStringLiteral("archive"));
+    EXPECT_EQ(provider.verdict(), QStringLiteral("verified"));
+    EXPECT_EQ(stepStatuses(), QStringList(5, QStringLiteral("passed")));
+    EXPECT_EQ(provider.contentHash(), hash);
+    EXPECT_TRUE(provider.canImport());
+
+    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(picture + QStringLiteral(".png")); }));
+    EXPECT_EQ(provider.mode(), QStringLiteral("hash"));
+    EXPECT_EQ(provider.verdict(), QStringLiteral("verified"));
+    EXPECT_EQ(provider.contentHash(), hash);
+
+    const QString letter = work.filePath(QStringLiteral("letter.pdf"));
+    QFile postscript(work.filePath(QStringLiteral("letter.ps")));
+    ASSERT_TRUE(postscript.open(QIODevice::WriteOnly));
+    postscript.write("%!PS\n/Helvetica findfont 14 scalefont setfont 72 720 moveto (Dear reader) show showpage\n");
+    postscript.close();
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {postscript.fileName(), letter}), 0);
+    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(letter); }));
+    EXPECT_EQ(provider.verdict(), QStringLiteral("altered"));
+    EXPECT_TRUE(provider.steps().first().toMap().value(QStringLiteral("detail")).toString().startsWith(
+        QStringLiteral("This PDF carries no certificate")));
+    EXPECT_FALSE(provider.canImport());
 }
 
 } // namespace

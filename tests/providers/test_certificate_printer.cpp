@@ -23,12 +23,15 @@ struct Finished {
 
 class CertificatePrinterTest : public ::testing::Test {
 protected:
+    // A certificate without files, stored as the store keeps one: an export needs its (empty) files folder.
     PortableContent addCertificate(const QString &recipient)
     {
-        return store.add({ .name = recipient + QStringLiteral(" - 2024-06-15"),
+        const PortableContent content = store.add({ .name = recipient + QStringLiteral(" - 2024-06-15"),
             .standardData = { { "type", "completion" }, { "recipient", recipient.toStdString() },
                 { "issuer", "Example Institute" }, { "description", "Advanced Physics" },
                 { "date", "2024-06-15" } } });
+        QDir().mkpath(store.documentsDir() + QStringLiteral("/pcontent/files/") + content.id());
+        return content;
     }
 
     // The printer over the store as it is now, with the preferences written so far.
@@ -96,14 +99,32 @@ TEST_F(CertificatePrinterTest, WritesOneCertificateASelectionAndARecordOutsideTh
         { QStringLiteral("Grace Hopper"), QStringLiteral("Ada Lovelace"), QStringLiteral("Alan Turing") })
         EXPECT_TRUE(text.contains(recipient)) << recipient.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("Grace Hopper")), text.indexOf(QStringLiteral("Ada Lovelace")));
+    // Each page carries the archive the store exports for its certificate.
+    const QList<std::pair<QString, QByteArray>> carried = pdfAttachments(all);
+    ASSERT_EQ(carried.size(), 3);
+    const QStringList names{ carried[0].first, carried[1].first, carried[2].first };
+    EXPECT_EQ(names, (QStringList{ QStringLiteral("Ada_Lovelace_-_2024-06-15.pcontent"),
+                         QStringLiteral("Alan_Turing_-_2024-06-15.pcontent"),
+                         QStringLiteral("Grace_Hopper_-_2024-06-15.pcontent") }));
+    for (const auto &[name, bytes] : carried)
+        EXPECT_TRUE(bytes.startsWith("PK\x03\x04")) << name.toStdString();
 
     const PortableContent outside = makeContent({ .name = QStringLiteral("From an archive"),
         .standardData = { { "type", "degree" }, { "recipient", "Katherine Johnson" },
             { "issuer", "West Virginia State" }, { "date", "1937-06-01" } } });
+    const QString received = output.filePath(QStringLiteral("received.pcontent"));
+    {
+        QFile file(received);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the archive as it was received");
+    }
     const QString archived = output.filePath(QStringLiteral("archived.pdf"));
-    const Finished record = run([&](CertificatePrinter &p) { p.savePdfFor(outside, archived); });
+    const Finished record = run([&](CertificatePrinter &p) { p.savePdfFor(outside, received, archived); });
     EXPECT_TRUE(record.ok) << record.error.toStdString();
     EXPECT_TRUE(pdfText(archived).contains(QStringLiteral("Katherine Johnson")));
+    EXPECT_EQ(pdfAttachments(archived),
+        (QList<std::pair<QString, QByteArray>>{ { QStringLiteral("From_an_archive.pcontent"),
+            QByteArray("the archive as it was received") } }));
 }
 
 TEST_F(CertificatePrinterTest, CancelStopsEarlyAndLeavesTheFileAsItWas)

@@ -23,6 +23,21 @@ TEST(QrPayload, WrapsTheValueExactlyAsGiven)
     EXPECT_EQ(qrPayload(QrPayloadMode::Verify, QStringLiteral(" AbC ")), "UR:VERIFY-PROFILE/ AbC ");
 }
 
+TEST(QrPayload, CertificateDataTravelsAsBase64urlOfTheExactBytes)
+{
+    // "???" and ">>>" give "/" and "+" in standard base64: "_" and "-" here.
+    const QByteArray canonical = QByteArrayLiteral("{\"recipient\":\"J\xc3\xbcrgen ???>>>\"}");
+    const QString payload = certificateDataPayload(canonical);
+    EXPECT_EQ(payload, QStringLiteral("UR:CERT-DATA/eyJyZWNpcGllbnQiOiJKw7xyZ2VuID8_Pz4-PiJ9"));
+    EXPECT_EQ(certificateDataOfPayload(payload), canonical);
+    EXPECT_EQ(certificateDataOfPayload(QStringLiteral(" ur:cert-data/eyJyZWNpcGllbnQiOiJKw7xyZ2VuID8_Pz4-PiJ9\n")), canonical);
+    EXPECT_EQ(certificateDataOfPayload(QStringLiteral("UR:CERT-DATA/eyJhIjoxfQ")), QByteArray("{\"a\":1}"));
+    EXPECT_EQ(certificateDataOfPayload(QStringLiteral("UR:CERT-DATA/eyJhIjoxfQ==")), QByteArray("{\"a\":1}"));
+    for (const QString &other : {QStringLiteral("UR:VERIFY-PROFILE/") + certificateHash, certificateHash,
+                                 QStringLiteral("UR:CERT-DATA/"), QStringLiteral("UR:CERT-DATA/not base64!")})
+        EXPECT_EQ(certificateDataOfPayload(other), std::nullopt) << other.toStdString();
+}
+
 // Every payload form, at both dialog sizes, must scan back to exactly the payload.
 TEST(QrSymbol, ScansBackToThePayload)
 {
@@ -56,6 +71,17 @@ TEST(QrSymbol, StaysAtLevelLInTheSmallestVersion)
         EXPECT_TRUE(symbol.module(0, 8));
         EXPECT_TRUE(symbol.module(1, 8));
     }
+}
+
+TEST(QrSymbol, LevelMIsKeptWhenAsked)
+{
+    // 76 bytes: version 4 at L, but M holds 62 bytes there, so version 5.
+    const QrSymbol symbol = QrSymbol::encode("UR:SEND-RPS/" + certificateHash, QrSymbol::ErrorCorrection::Medium);
+    EXPECT_EQ(symbol.size(), 37);
+    // M is 00; after the fixed mask the first format modules are dark, light.
+    EXPECT_TRUE(symbol.module(0, 8));
+    EXPECT_FALSE(symbol.module(1, 8));
+    EXPECT_EQ(decodeQrImage(symbol.toImage(240, 8)), "UR:SEND-RPS/" + certificateHash);
 }
 
 TEST(QrSymbol, KeepsTheMarginWhiteAndModulesSharp)

@@ -10,16 +10,6 @@ namespace vexo {
 
 namespace {
 
-// The fields may come from any archive, and a spreadsheet runs a cell that starts like a
-// formula: such a cell gets a leading "'", which spreadsheets read as "this is text".
-std::string spreadsheetText(std::string value)
-{
-    static constexpr std::string_view formulaStarts = "=+-@\t\r";
-    if (!value.empty() && formulaStarts.find(value.front()) != std::string_view::npos)
-        value.insert(value.begin(), '\'');
-    return value;
-}
-
 // A missing or null value exports as an empty cell.
 std::string cell(const Json &data, const char *key)
 {
@@ -45,7 +35,7 @@ CsvRow exportRow(const PortableContent &content)
         CertificateCsvExport::formatTagsForCSV(data.value("tags", Json())),
     };
     for (std::string &value : row)
-        value = spreadsheetText(std::move(value));
+        value = CsvCodec::spreadsheetText(std::move(value));
     return row;
 }
 

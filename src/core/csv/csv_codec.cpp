@@ -99,4 +99,12 @@ std::string CsvCodec::write(const std::vector<CsvRow> &rows)
     return out;
 }
 
+std::string CsvCodec::spreadsheetText(std::string value)
+{
+    static constexpr std::string_view formulaStarts = "=+-@\t\r";
+    if (!value.empty() && formulaStarts.find(value.front()) != std::string_view::npos)
+        value.insert(value.begin(), '\'');
+    return value;
+}
+
 } // namespace vexo

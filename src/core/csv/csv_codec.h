@@ -24,6 +24,11 @@ public:
     // Joins rows with CR LF (none after the last row) and values with ",". A value is
     // quoted only when it holds a comma, a quote, a CR or an LF; quotes inside are doubled.
     static std::string write(const std::vector<CsvRow> &rows);
+
+    // A value for a cell that a spreadsheet will open: values may come from any archive or file,
+    // and a spreadsheet runs a cell that starts like a formula, so such a cell gets a leading
+    // "'", which spreadsheets read as "this is text".
+    static std::string spreadsheetText(std::string value);
 };
 
 } // namespace vexo

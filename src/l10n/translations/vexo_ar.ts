@@ -85,6 +85,18 @@
         <source>Certificates</source>
         <translation>الشهادات</translation>
     </message>
+    <message>
+        <source>Scan to check the registration</source>
+        <translation>امسح الرمز للتحقق من التسجيل</translation>
+    </message>
+    <message>
+        <source>Certificate data, for an offline check</source>
+        <translation>بيانات الشهادة، للتحقق دون اتصال</translation>
+    </message>
+    <message>
+        <source>The certificate data is too long for a readable code on this page: check the certificate with its .pcontent archive or its hash.</source>
+        <translation>بيانات الشهادة أطول من أن تُطبع في رمز مقروء على هذه الصفحة: تحقّق من الشهادة بأرشيف ‎.pcontent الخاص بها أو بالهاش.</translation>
+    </message>
 </context>
 <context>
     <name>ContentTableColumns</name>
@@ -2273,6 +2285,89 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Ask every node for certificate profiles</source>
         <translation>الاستعلام من كل العقد عن ملفات تعريف الشهادات</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedCheck</name>
+    <message>
+        <source>Your store</source>
+        <translation>مخزنك</translation>
+    </message>
+    <message>
+        <source>This certificate is in your store</source>
+        <translation>هذه الشهادة موجودة في مخزنك</translation>
+    </message>
+    <message>
+        <source>Certificate data from the code</source>
+        <translation>بيانات الشهادة من الرمز</translation>
+    </message>
+    <message>
+        <source>The code does not hold the data in its canonical form, so its hash is not the certificate's</source>
+        <translation>لا يحمل الرمز البيانات بصيغتها القياسية، لذا فإن الهاش الناتج ليس هاش الشهادة</translation>
+    </message>
+    <message>
+        <source>Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)</source>
+        <translation>بيانات شهادة صالحة: قارنها بالنص المطبوع (المستلم %1، الجهة المصدرة %2، التاريخ %3)</translation>
+    </message>
+    <message>
+        <source>Recomputed offline from the data: %1</source>
+        <translation>أُعيد حسابه دون اتصال من البيانات: %1</translation>
+    </message>
+    <message>
+        <source>Not asked: a code that holds only the hash is checked on the chain</source>
+        <translation>لم يُسأل: الرمز الذي لا يحمل إلا الهاش يُتحقّق منه على السلسلة</translation>
+    </message>
+    <message>
+        <source>Both codes</source>
+        <translation>الرمزان</translation>
+    </message>
+    <message>
+        <source>The verify code names the same certificate as the data code</source>
+        <translation>يشير رمز التحقق إلى الشهادة نفسها التي يحملها رمز البيانات</translation>
+    </message>
+    <message>
+        <source>The verify code names another certificate: %1</source>
+        <translation>يشير رمز التحقق إلى شهادة أخرى: %1</translation>
+    </message>
+    <message>
+        <source>This PDF carries no certificate: no certificate archive is attached to it and no certificate code was found on its pages</source>
+        <translation>لا يحمل ملف PDF هذا أي شهادة: لا أرشيف شهادة مرفق به ولم يُعثر على رمز شهادة في صفحاته</translation>
+    </message>
+    <message>
+        <source>No certificate code was found on this image</source>
+        <translation>لم يُعثر على رمز شهادة في هذه الصورة</translation>
+    </message>
+    <message>
+        <source>This file is neither a certificate archive, a PDF nor an image</source>
+        <translation>هذا الملف ليس أرشيف شهادة ولا ملف PDF ولا صورة</translation>
+    </message>
+    <message>
+        <source>No certificate</source>
+        <translation>لا توجد شهادة</translation>
+    </message>
+    <message>
+        <source>The printed page</source>
+        <translation>الصفحة المطبوعة</translation>
+    </message>
+    <message>
+        <source>The printed page matches the certificate data</source>
+        <translation>الصفحة المطبوعة تطابق بيانات الشهادة</translation>
+    </message>
+    <message>
+        <source>the recipient “%1”</source>
+        <translation>المستلم “%1”</translation>
+    </message>
+    <message>
+        <source>the issuer “%1”</source>
+        <translation>الجهة المصدرة “%1”</translation>
+    </message>
+    <message>
+        <source>the hash %1</source>
+        <translation>الهاش %1</translation>
+    </message>
+    <message>
+        <source>The printed page does not match the certificate data: it does not show %1</source>
+        <translation>الصفحة المطبوعة لا تطابق بيانات الشهادة: لا تظهر فيها %1</translation>
     </message>
 </context>
 </TS>

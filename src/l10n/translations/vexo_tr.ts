@@ -85,6 +85,18 @@
         <source>Certificates</source>
         <translation>Sertifikalar</translation>
     </message>
+    <message>
+        <source>Scan to check the registration</source>
+        <translation>Kaydı denetlemek için tarayın</translation>
+    </message>
+    <message>
+        <source>Certificate data, for an offline check</source>
+        <translation>Sertifika verileri, çevrimdışı denetim için</translation>
+    </message>
+    <message>
+        <source>The certificate data is too long for a readable code on this page: check the certificate with its .pcontent archive or its hash.</source>
+        <translation>Sertifika verileri bu sayfada okunabilir bir kod için çok uzun: sertifikayı .pcontent arşiviyle ya da hash'iyle denetleyin.</translation>
+    </message>
 </context>
 <context>
     <name>ContentTableColumns</name>
@@ -2223,6 +2235,89 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Ask every node for certificate profiles</source>
         <translation>Sertifika profillerini tüm düğümlere sor</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedCheck</name>
+    <message>
+        <source>Your store</source>
+        <translation>Deponuz</translation>
+    </message>
+    <message>
+        <source>This certificate is in your store</source>
+        <translation>Bu sertifika deponuzda var</translation>
+    </message>
+    <message>
+        <source>Certificate data from the code</source>
+        <translation>Koddaki sertifika verileri</translation>
+    </message>
+    <message>
+        <source>The code does not hold the data in its canonical form, so its hash is not the certificate's</source>
+        <translation>Kod verileri kurallı biçiminde taşımıyor, bu yüzden hash'i sertifikanınki değil</translation>
+    </message>
+    <message>
+        <source>Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)</source>
+        <translation>Geçerli sertifika verileri: basılı metinle karşılaştırın (alıcı %1, veren %2, tarih %3)</translation>
+    </message>
+    <message>
+        <source>Recomputed offline from the data: %1</source>
+        <translation>Verilerden çevrimdışı yeniden hesaplandı: %1</translation>
+    </message>
+    <message>
+        <source>Not asked: a code that holds only the hash is checked on the chain</source>
+        <translation>Sorulmadı: yalnızca hash taşıyan bir kod zincirde denetlenir</translation>
+    </message>
+    <message>
+        <source>Both codes</source>
+        <translation>İki kod</translation>
+    </message>
+    <message>
+        <source>The verify code names the same certificate as the data code</source>
+        <translation>Doğrulama kodu, veri koduyla aynı sertifikayı gösteriyor</translation>
+    </message>
+    <message>
+        <source>The verify code names another certificate: %1</source>
+        <translation>Doğrulama kodu başka bir sertifikayı gösteriyor: %1</translation>
+    </message>
+    <message>
+        <source>This PDF carries no certificate: no certificate archive is attached to it and no certificate code was found on its pages</source>
+        <translation>Bu PDF bir sertifika taşımıyor: ekinde sertifika arşivi yok ve sayfalarında sertifika kodu bulunamadı</translation>
+    </message>
+    <message>
+        <source>No certificate code was found on this image</source>
+        <translation>Bu görüntüde sertifika kodu bulunamadı</translation>
+    </message>
+    <message>
+        <source>This file is neither a certificate archive, a PDF nor an image</source>
+        <translation>Bu dosya ne bir sertifika arşivi, ne PDF ne de görüntü</translation>
+    </message>
+    <message>
+        <source>No certificate</source>
+        <translation>Sertifika yok</translation>
+    </message>
+    <message>
+        <source>The printed page</source>
+        <translation>Basılı sayfa</translation>
+    </message>
+    <message>
+        <source>The printed page matches the certificate data</source>
+        <translation>Basılı sayfa sertifika verileriyle eşleşiyor</translation>
+    </message>
+    <message>
+        <source>the recipient “%1”</source>
+        <translation>alıcı “%1”</translation>
+    </message>
+    <message>
+        <source>the issuer “%1”</source>
+        <translation>veren kurum “%1”</translation>
+    </message>
+    <message>
+        <source>the hash %1</source>
+        <translation>hash %1</translation>
+    </message>
+    <message>
+        <source>The printed page does not match the certificate data: it does not show %1</source>
+        <translation>Basılı sayfa sertifika verileriyle eşleşmiyor: şunu göstermiyor: %1</translation>
     </message>
 </context>
 </TS>
