@@ -79,6 +79,8 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
     }
 
     ContentService store(context.documentsDir);
+    // The duplicate checks see what another program stored up to the moment this run begins.
+    const StoreLockHold lock = store.lockStore();
     store.initialize();
     const bool showProgress = showsProgress(context, parser.isSet(progressOption));
     BatchCertificateCreator::Progress progress;

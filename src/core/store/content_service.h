@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,21 @@ namespace vexo {
 namespace contentReplacement {
 class StagedContent;
 }
+class StoreLock;
+class ContentService;
+
+// A hold on the store's inter-process lock, given by ContentService::lockStore(); released when
+// it goes.
+class [[nodiscard]] StoreLockHold {
+public:
+    explicit StoreLockHold(const ContentService &store) : m_store(&store) {}
+    StoreLockHold(StoreLockHold &&other) noexcept : m_store(std::exchange(other.m_store, nullptr)) {}
+    StoreLockHold &operator=(StoreLockHold &&) = delete;
+    ~StoreLockHold();
+
+private:
+    const ContentService *m_store;
+};
 
 // A cached content and its stored files ("files/{id}/{partId}"), paired with parts by position.
 struct StoredContent {
@@ -132,7 +148,19 @@ public:
     QString storageDir() const;
     const QString &documentsDir() const { return m_documentsDir; }
 
+    // --- the store lock ---
+    // Every operation above that writes the store holds the store's inter-process lock for its
+    // duration (see StoreLock), so any number of windows and command-line runs can share a
+    // store. Take it here to make several operations one, as a batch does for its duplicate
+    // checks and creations. Reentrant for the thread that holds it; other threads of the process
+    // wait. Throws VexoError when another process keeps the store longer than the patience.
+    StoreLockHold lockStore() const;
+    void setLockPatience(std::chrono::milliseconds patience) { m_lockPatience = patience; }
+
 private:
+    friend class StoreLockHold;
+    void unlockStore() const;
+
     void loadContents();
     // staged: the ids with a staging folder, settled before their files are verified. Gives the
     // content read, cached or not; throws when its metadata cannot be read.
@@ -154,6 +182,11 @@ private:
 
     QString m_documentsDir;
     std::map<QString, std::unique_ptr<ContentStandard>> m_standards;
+
+    mutable std::recursive_mutex m_lockMutex; // held with the store lock, by one thread
+    mutable std::unique_ptr<StoreLock> m_storeLock;
+    mutable int m_lockDepth = 0;
+    std::chrono::milliseconds m_lockPatience;
 
     // Insertion-ordered cache, keyed by the order of arrival; replacing an id keeps its position,
     // removing one touches no other entry.

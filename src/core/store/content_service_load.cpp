@@ -124,6 +124,8 @@ void ContentService::loadContents()
 {
     try {
         storeLog(QStringLiteral("Loading contents from disk..."));
+        // The load settles interrupted imports and repairs files: a writer like any other.
+        const StoreLockHold lock = lockStore();
         const QString root = storageDir();
         const QString contentsFolder = storePaths::contentsFolder(root);
         storeLog(QStringLiteral("Content directory: %1").arg(contentsFolder));
@@ -176,6 +178,7 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
 {
     if (!isCanonicalUuid(id))
         return std::nullopt;
+    const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     if (const QString link = storeEntries::linkOnPath(root, storePaths::contentsFolder(root)); !link.isEmpty()) {
         logLinkInStore(link);
