@@ -152,6 +152,19 @@ StreamedCopy copyFileAtomically(
     return result; // uncommitted outputs discard their temporary files
 }
 
+void syncWrittenFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        throwWriteError(path, systemError(errno));
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0)
+        throwWriteError(path, systemError(error));
+    syncFolder(QFileInfo(path).path());
+}
+
 void syncFolder(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -33,6 +33,10 @@ struct StreamedCopy {
 StreamedCopy copyFileAtomically(const QString &source, const QStringList &targets,
                                 const std::function<bool(const StreamedCopy &)> &keep);
 
+// Makes a file written by other means (a library that renames its own temporary file into
+// place) durable, with its folder entry. Throws VexoError when the file system reports a failure.
+void syncWrittenFile(const QString &path);
+
 // Makes the entries of a folder (new files, renames) durable; a no-op where unsupported. Throws
 // VexoError when the file system reports a failure.
 void syncFolder(const QString &folder);

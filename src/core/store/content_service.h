@@ -102,6 +102,9 @@ public:
 
     // --- loading and cache ---
     void initialize(); // runs loadContents; never throws
+    // Why the last initialize() could not read the store (empty when it could): a cache left
+    // empty by an unreadable store is then not taken for an empty store.
+    const QString &loadError() const { return m_loadError; }
     // Loads only the content with this id, verifying (and repairing) its files as the start-up
     // load would, and caches it; the others are not read. Gives it when it loads.
     std::optional<StoredContent> loadContent(const QString &id);
@@ -181,6 +184,7 @@ private:
     std::optional<quint64> cachedPosition(const QString &id) const;
 
     QString m_documentsDir;
+    QString m_loadError;
     std::map<QString, std::unique_ptr<ContentStandard>> m_standards;
 
     mutable std::recursive_mutex m_lockMutex; // held with the store lock, by one thread

@@ -122,6 +122,7 @@ void logNotAllVerified(qsizetype verified, qsizetype total)
 
 void ContentService::loadContents()
 {
+    m_loadError.clear();
     try {
         storeLog(QStringLiteral("Loading contents from disk..."));
         // The load settles interrupted imports and repairs files: a writer like any other.
@@ -170,6 +171,7 @@ void ContentService::loadContents()
         storeLog(QStringLiteral("\nFinished loading contents"));
         storeLog(QStringLiteral("Total contents loaded: %1").arg(cachedCount()));
     } catch (const std::exception &error) {
+        m_loadError = errorMessage(error);
         storeLog(QStringLiteral("Error loading contents: %1").arg(errorText(error)));
     }
 }

@@ -291,10 +291,12 @@ ContentDeletion ContentService::deleteContents(const QStringList &ids)
         uncacheContent(id);
         try {
             storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
-            deletion.deleted.append(id);
         } catch (const VexoError &error) {
-            deletion.failures.emplace_back(id, error);
+            // Files left without a record are never loaded; the content is deleted, and its
+            // backups can still bring it back.
+            storeWarning(error.message());
         }
+        deletion.deleted.append(id);
     }
     return deletion;
 }

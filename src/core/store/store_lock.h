@@ -29,6 +29,7 @@ public:
 private:
     QString m_root;
     int m_fd = -1;
+    bool m_held = false;
 };
 
 } // namespace vexo
