@@ -59,7 +59,7 @@ void StoreLock::acquire(std::chrono::milliseconds patience)
         if (waited >= patience)
             throw VexoError(QStringLiteral("Another program has been using the store %1 for %2 seconds; try again once it has finished")
                                 .arg(m_root)
-                                .arg(std::chrono::duration_cast<std::chrono::seconds>(patience).count()));
+                                .arg(std::chrono::ceil<std::chrono::seconds>(patience).count()));
         if (!told && waited >= waitBeforeSaying) {
             qCWarning(lcStore).noquote() << QStringLiteral("Waiting for another program to finish with the store…");
             told = true;
