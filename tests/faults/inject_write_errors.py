@@ -167,8 +167,11 @@ def certificates(work):
 
 def meaning(work, cid, fresh=False):
     """What a certificate stands for, whatever its times: its record without them, and its parts."""
-    with open(os.path.join(work, "doc", "pcontent", "contents", cid + ".json")) as f:
-        record = json.load(f)
+    try:
+        with open(os.path.join(work, "doc", "pcontent", "contents", cid + ".json")) as f:
+            record = json.load(f)
+    except ValueError:
+        return "unreadable record"
     for key in [k for k in record if k.lower().endswith("at")]:
         del record[key]
     if fresh:
@@ -195,9 +198,10 @@ def output_meaning(path):
 
 def listed(runner, work):
     out = runner.cli(work, "list", "--json")
-    if out.returncode != 0:
+    try:
+        return {entry["id"] for entry in json.loads(out.stdout)} if out.returncode == 0 else None
+    except ValueError:
         return None
-    return {entry["id"] for entry in json.loads(out.stdout)}
 
 
 def new_ids(before, after):
