@@ -186,6 +186,34 @@ TEST(CliProfile, PrintsTheProfileAndRecordsItOnTheCertificate)
     EXPECT_NE(shown["updatedAt"], shown["createdAt"]);
 }
 
+// A node (or whoever answers on the plain-TCP path) sends an owner of 3.5 million empty strings,
+// an 11 MB line: nothing is recorded, the run fails saying why, and the certificate still loads.
+TEST(CliProfile, AHugeOwnerIsRefusedAndTheCertificateKept)
+{
+    Cli cli;
+    FakeElectrumServer server;
+    server.profile = Json { { "owner", Json(std::vector<std::string>(3'500'000)) }, { "creator", "RXcreator" } };
+    const QString data = cli.write(QStringLiteral("data.json"),
+        R"({"type":"Degree","recipient":"Jane Doe","issuer":"Example University",)"
+        R"("description":"BSc Physics","date":"15.06.2024"})");
+    const Outcome created
+        = cli.run({ QStringLiteral("--quiet"), QStringLiteral("create"), QStringLiteral("--data"), data });
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    const Json reply = Json::parse(created.out.toStdString());
+    const QString id = QString::fromStdString(reply["id"].get<std::string>());
+    const QString hash = QString::fromStdString(reply["contentHash"].get<std::string>());
+    const QString before = cli.run({ QStringLiteral("--quiet"), QStringLiteral("show"), id }).out;
+
+    const Outcome looked = cli.run({ QStringLiteral("--quiet"), QStringLiteral("profile"), hash,
+        QStringLiteral("--record"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+        QString::number(server.port()) });
+    EXPECT_EQ(looked.exitCode, 1);
+    EXPECT_TRUE(looked.err.contains(QStringLiteral("The profile's owner is"))) << looked.err.left(300).toStdString();
+    EXPECT_TRUE(looked.err.contains(QStringLiteral("nothing was recorded")));
+    EXPECT_FALSE(looked.err.contains(QStringLiteral("Recorded the profile")));
+    EXPECT_EQ(cli.run({ QStringLiteral("--quiet"), QStringLiteral("show"), id }).out, before);
+}
+
 TEST(CliProfile, FailsWithTheLookupsErrorText)
 {
     Cli cli;
