@@ -152,29 +152,33 @@ StreamedCopy copyFileAtomically(
     return result; // uncommitted outputs discard their temporary files
 }
 
-void syncWrittenFile(const QString &path)
+namespace {
+
+// fsync() of the file or folder at path; gives the error it reported, 0 for none. Throws when
+// path cannot be opened.
+int syncPath(const QString &path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0)
         throwWriteError(path, systemError(errno));
-    const int result = ::fsync(fd);
-    const int error = errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    if (result != 0)
+    return error;
+}
+
+} // namespace
+
+void syncWrittenFile(const QString &path)
+{
+    if (const int error = syncPath(path, O_NOFOLLOW))
         throwWriteError(path, systemError(error));
     syncFolder(QFileInfo(path).path());
 }
 
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        throwWriteError(folder, systemError(errno));
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
     // Some file systems cannot sync a folder at all; that is no failure of the write.
-    if (result != 0 && error != EINVAL && error != ENOTSUP)
+    if (const int error = syncPath(folder, O_DIRECTORY); error != 0 && error != EINVAL && error != ENOTSUP)
         throwWriteError(folder, systemError(error));
 }
 
