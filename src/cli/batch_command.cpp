@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "stored_content_lookup.h"
 #include "progress_lines.h"
 
 #include "models/content_tags.h"
@@ -81,7 +82,7 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
     ContentService store(context.documentsDir);
     // The duplicate checks see what another program stored up to the moment this run begins.
     const StoreLockHold lock = store.lockStore();
-    store.initialize();
+    loadStore(store);
     const bool showProgress = showsProgress(context, parser.isSet(progressOption));
     BatchCertificateCreator::Progress progress;
     if (showProgress)
