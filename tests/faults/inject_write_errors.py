@@ -21,9 +21,11 @@ import json
 import os
 import re
 import shutil
+import socketserver
 import subprocess
 import sys
 import tempfile
+import threading
 import zipfile
 from concurrent.futures import ThreadPoolExecutor
 
@@ -43,6 +45,28 @@ CSV_ROWS = ["type,recipient,issuer,description,date,certificate_id,tags"] + [
     f"attendance,Person {i},Uni,Talk {i},2024-01-{i + 1:02d},,batch" for i in range(6)]
 
 
+class FakeNode(socketserver.ThreadingMixIn, socketserver.TCPServer):
+    """A node that answers every profile look-up with the same profile."""
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def __init__(self):
+        class Handler(socketserver.StreamRequestHandler):
+            def handle(self):
+                for line in self.rfile:
+                    request = json.loads(line)
+                    result = ["ElectrumX 1.16.0", "1.4"] if request["method"] == "server.version" else \
+                        {"owner": "RXowner", "creator": "RXcreator", "rps": "12"}
+                    self.wfile.write(json.dumps({"jsonrpc": "2.0", "id": request["id"], "result": result}).encode()
+                                     + b"\n")
+        super().__init__(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    @property
+    def port(self):
+        return self.server_address[1]
+
+
 def sha(path):
     with open(path, "rb") as f:
         return hashlib.sha256(f.read()).hexdigest()
@@ -53,6 +77,8 @@ class Runner:
         self.vexocert = args.vexocert
         self.writer = args.writer
         self.path = args.path
+        self.node = FakeNode() if args.path == "profile" else None
+        self.hashes = []
 
     def env(self, work):
         env = dict(os.environ)
@@ -88,6 +114,7 @@ class Runner:
                 json.dump(data, f)
             out = self.cli(work, "create", "--data", f"c{i}.json", "--file", "a.bin", "--file", "b.pdf", check=True)
             ids.append(json.loads(out.stdout)["id"])
+            self.hashes.append(json.loads(out.stdout)["contentHash"])
         with open(os.path.join(work, "bare.json"), "w") as f:
             json.dump(dict(OTHER, recipient="Fay F"), f)
         ids.append(json.loads(self.cli(work, "create", "--data", "bare.json", check=True).stdout)["id"])
@@ -126,6 +153,8 @@ class Runner:
             "tag": ([self.writer, "--tag", doc, "edited"], "all"),
             "batch": ([self.vexocert, "--documents", doc, "batch", "rows.csv"], "new"),
             "repair": ([self.vexocert, "--documents", doc, "list"], ids[0]),
+            "profile": ([self.vexocert, "--documents", doc, "profile", self.hashes[0], "--record", "--host",
+                         "127.0.0.1", "--port", str(self.node.port if self.node else 0)], ids[0]),
             "settings": ([self.vexocert, "--documents", doc, "settings", "--theme", "dark"], "output"),
             "template": ([self.vexocert, "--documents", doc, "template", "--out", "out.csv", "--force"], "output"),
             "export": ([self.vexocert, "--documents", doc, "export", ids[1], "--out", "out.pcontent", "--force"],
