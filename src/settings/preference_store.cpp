@@ -53,9 +53,11 @@ Values valuesOf(const QSettings &settings)
 // back. QSettings writes through a buffer whose failed flush it does not notice, and would put
 // what it managed to write in place of the user's file; here such a text is caught, because it
 // does not read back as the values given.
-QByteArray iniText(const Values &values)
+// The text is laid out beside the file it will replace, so that what it holds never leaves the
+// user's own settings folder.
+QByteArray iniText(const Values &values, const QString &beside)
 {
-    const QTemporaryDir folder;
+    const QTemporaryDir folder(QFileInfo(beside).path() + QStringLiteral("/.settings-XXXXXX"));
     if (!folder.isValid())
         throw VexoError(folder.errorString());
     const QString file = folder.filePath(QStringLiteral("settings.ini"));
@@ -86,8 +88,8 @@ void PreferenceStore::setValue(const QString &key, const QString &value)
         m_settings = m_open();
         Values values = valuesOf(*m_settings);
         values.insert(key, value);
-        const QByteArray text = iniText(values);
         makeFolder(QFileInfo(file).path());
+        const QByteArray text = iniText(values, file);
         writeFileAtomically(file, text, FileAccess::OwnerOnly);
     } catch (const VexoError &error) {
         m_settings.reset();

@@ -160,6 +160,7 @@ void StagedContent::install()
     // The moves are on disk before the previous version's files are removed.
     for (const Kind &kind : kKinds)
         syncFolder(QFileInfo(kind.storedFolder(m_root, m_id)).path());
+    syncFolder(storePaths::stagingFolder(m_root, m_id));
     dropLeftovers(m_root, m_id);
 }
 
