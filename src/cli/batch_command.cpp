@@ -1,6 +1,6 @@
 #include "commands.h"
-#include "stored_content_lookup.h"
 #include "progress_lines.h"
+#include "stored_content_lookup.h"
 
 #include "models/content_tags.h"
 #include "csv/batch_certificate_creator.h"

@@ -94,7 +94,8 @@ void PreferenceStore::setValue(const QString &key, const QString &value)
     } catch (const VexoError &error) {
         m_settings.reset();
         m_settings = m_open();
-        throw VexoError(QStringLiteral("Could not write the preferences to %1: %2").arg(file, error.message()));
+        throw VexoError(
+            QStringLiteral("Could not write the preferences to %1: %2").arg(file, error.message()));
     }
     // Read again from the file now on disk.
     m_settings.reset();

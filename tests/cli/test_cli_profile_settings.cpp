@@ -200,16 +200,18 @@ TEST(CliProfile, AHugeOwnerIsRefusedAndTheCertificateKept)
 {
     Cli cli;
     FakeElectrumServer server;
-    server.profile = Json { { "owner", Json(std::vector<std::string>(3'500'000)) }, { "creator", "RXcreator" } };
+    server.profile
+        = Json { { "owner", Json(std::vector<std::string>(3'500'000)) }, { "creator", "RXcreator" } };
     const auto [id, hash] = cli.createCertificate();
     ASSERT_FALSE(id.isEmpty());
     const QString before = cli.run({ QStringLiteral("--quiet"), QStringLiteral("show"), id }).out;
 
     const Outcome looked = cli.run({ QStringLiteral("--quiet"), QStringLiteral("profile"), hash,
-        QStringLiteral("--record"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-        QString::number(server.port()) });
+        QStringLiteral("--record"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+        QStringLiteral("--port"), QString::number(server.port()) });
     EXPECT_EQ(looked.exitCode, 1);
-    EXPECT_TRUE(looked.err.contains(QStringLiteral("The profile's owner is"))) << looked.err.left(300).toStdString();
+    EXPECT_TRUE(looked.err.contains(QStringLiteral("The profile's owner is")))
+        << looked.err.left(300).toStdString();
     EXPECT_TRUE(looked.err.contains(QStringLiteral("nothing was recorded")));
     EXPECT_FALSE(looked.err.contains(QStringLiteral("Recorded the profile")));
     EXPECT_EQ(cli.run({ QStringLiteral("--quiet"), QStringLiteral("show"), id }).out, before);

@@ -113,11 +113,12 @@ int run(int argc, char *argv[])
         return tagAll(store, QString::fromLocal8Bit(argv[3]));
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: store_crash_writer DOCUMENTS_DIR SOURCE_FILE\n"
-                             "       store_crash_writer --import DOCUMENTS_DIR ARCHIVE\n"
-                             "       store_crash_writer --delete DOCUMENTS_DIR\n"
-                             "       store_crash_writer --restore DOCUMENTS_DIR\n"
-                             "       store_crash_writer --tag DOCUMENTS_DIR TAGS\n");
+        std::fprintf(stderr,
+            "usage: store_crash_writer DOCUMENTS_DIR SOURCE_FILE\n"
+            "       store_crash_writer --import DOCUMENTS_DIR ARCHIVE\n"
+            "       store_crash_writer --delete DOCUMENTS_DIR\n"
+            "       store_crash_writer --restore DOCUMENTS_DIR\n"
+            "       store_crash_writer --tag DOCUMENTS_DIR TAGS\n");
         return 2;
     }
     ContentService store(QString::fromLocal8Bit(argv[1]));

@@ -115,15 +115,15 @@ TEST(ContentStoreCrash, TheLockOfAKilledWriterIsTakenOverAtOnce)
     const QString source = store.source("scan.pdf", QByteArray(64 * 1024, 'x'));
     QRandomGenerator random(7);
     for (int round = 0; round < 5; ++round)
-        ASSERT_FALSE(linesOfKilledWriter({store.documents(), source}, random, 50000).isEmpty());
+        ASSERT_FALSE(linesOfKilledWriter({ store.documents(), source }, random, 50000).isEmpty());
 
     ContentService service(store.documents());
     service.setLockPatience(std::chrono::seconds(1));
     StoreConsole console;
     const auto start = std::chrono::steady_clock::now();
     service.initialize();
-    const PortableContent created = service.createContent(QStringLiteral("After the kills"), {}, {source},
-                                                          Z5CertificateStandard::standardName, certificateData());
+    const PortableContent created = service.createContent(QStringLiteral("After the kills"), {}, { source },
+        Z5CertificateStandard::standardName, certificateData());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
     EXPECT_TRUE(service.cachedContent(created.id()));
     EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Waiting for another program")));

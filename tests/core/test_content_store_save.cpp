@@ -422,12 +422,13 @@ TEST(ContentStoreSave, ASaveGivesUpOnAStoreAnotherProgramKeeps)
     service.initialize();
     service.setLockPatience(std::chrono::milliseconds(600));
     QProcess holder;
-    holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), store.root() + QStringLiteral("/store.lock"), QStringLiteral("sleep"),
-                                           QStringLiteral("3")});
+    holder.start(QStringLiteral("flock"),
+        { QStringLiteral("-o"), store.root() + QStringLiteral("/store.lock"), QStringLiteral("sleep"),
+            QStringLiteral("3") });
     ASSERT_TRUE(holder.waitForStarted());
     QThread::msleep(300);
-    const PortableContent content =
-        service.buildContent(QStringLiteral("Waits"), {}, {}, Z5CertificateStandard::standardName, certificateData());
+    const PortableContent content = service.buildContent(
+        QStringLiteral("Waits"), {}, {}, Z5CertificateStandard::standardName, certificateData());
     try {
         service.saveContent(content, {});
         FAIL() << "saved while another program held the store";
@@ -449,8 +450,8 @@ TEST(ContentStoreSave, ARecordTheLoadWouldRefuseIsNeverWritten)
     TempStore store;
     ContentService service(store.documents());
     service.initialize();
-    const PortableContent stored =
-        service.createContent(QStringLiteral("Kept"), {}, {}, Z5CertificateStandard::standardName, certificateData());
+    const PortableContent stored = service.createContent(
+        QStringLiteral("Kept"), {}, {}, Z5CertificateStandard::standardName, certificateData());
     const QByteArray before = readBytes(store.metadataFile(stored.id()));
     const struct {
         const char *label;
@@ -458,10 +459,11 @@ TEST(ContentStoreSave, ARecordTheLoadWouldRefuseIsNeverWritten)
         QString description;
         QString error;
     } cases[] = {
-        {"owner beyond its bound", QString(513, 'a'), {}, "The profile's owner is 513 bytes long"},
-        {"owner as a huge array", QStringLiteral("[") + QStringLiteral("\"\",").repeated(3'500'000) + "\"\"]", {},
-         "The profile's owner is"},
-        {"record beyond the read bound", {}, QString(17 << 20, 'd'), "The certificate's record would be"},
+        { "owner beyond its bound", QString(513, 'a'), {}, "The profile's owner is 513 bytes long" },
+        { "owner as a huge array",
+            QStringLiteral("[") + QStringLiteral("\"\",").repeated(3'500'000) + "\"\"]", {},
+            "The profile's owner is" },
+        { "record beyond the read bound", {}, QString(17 << 20, 'd'), "The certificate's record would be" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);

@@ -352,8 +352,8 @@ ImportedContent ContentService::importContent(const QString &file)
     const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     std::optional<contentReplacement::StagedContent> staged;
-    ImportedContent imported =
-        decodeContentArchive(*this, file, [&](const PortableContent &content) {
+    ImportedContent imported = decodeContentArchive(
+        *this, file, [&](const PortableContent &content) {
             // What an earlier import of this id left after its commit is finished first.
             contentReplacement::settleCommitted(root, content.id());
             staged.emplace(root, content.id());

@@ -139,8 +139,9 @@ void StagedContent::commit(const PortableContent &content, const std::function<v
             settleCommitted(m_root, m_id);
         } catch (const std::exception &settling) {
             storeLog(QStringLiteral("Cannot settle %1: %2").arg(m_id, errorText(settling)));
-            throw VexoError(QStringLiteral("%1; the store finishes or undoes the change of %2 when it is next opened")
-                                .arg(failure, m_id));
+            throw VexoError(
+                QStringLiteral("%1; the store finishes or undoes the change of %2 when it is next opened")
+                    .arg(failure, m_id));
         }
         const bool complete = committed && committed->toJsonText() == content.toJsonText()
             && provesParts(content, storePaths::filesFolder(m_root, m_id))

@@ -1,8 +1,8 @@
 #include "store/content_service.h"
 
+#include "standards/z5_certificate_standard.h"
 #include "store/atomic_file.h"
 #include "store/store_lock.h"
-#include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"
 
@@ -11,7 +11,8 @@
 namespace vexo {
 
 ContentService::ContentService(QString documentsDir)
-    : m_documentsDir(std::move(documentsDir)), m_lockPatience(StoreLock::defaultPatience)
+    : m_documentsDir(std::move(documentsDir))
+    , m_lockPatience(StoreLock::defaultPatience)
 {
     m_standards.emplace(Z5CertificateStandard::standardName, std::make_unique<Z5CertificateStandard>());
 }

@@ -32,8 +32,14 @@ class ContentService;
 // it goes.
 class [[nodiscard]] StoreLockHold {
 public:
-    explicit StoreLockHold(const ContentService &store) : m_store(&store) {}
-    StoreLockHold(StoreLockHold &&other) noexcept : m_store(std::exchange(other.m_store, nullptr)) {}
+    explicit StoreLockHold(const ContentService &store)
+        : m_store(&store)
+    {
+    }
+    StoreLockHold(StoreLockHold &&other) noexcept
+        : m_store(std::exchange(other.m_store, nullptr))
+    {
+    }
     StoreLockHold &operator=(StoreLockHold &&) = delete;
     ~StoreLockHold();
 

@@ -94,12 +94,13 @@ void requireStoreSpace(const QString &root, const QStringList &files)
 // what comes back, so the store takes no more than a name could need.
 void requireBoundedProfile(const PortableContent &content)
 {
-    const std::pair<const char *, const QString *> fields[] = {{"owner", &content.owner()},
-                                                               {"creator", &content.creator()}};
+    const std::pair<const char *, const QString *> fields[]
+        = { { "owner", &content.owner() }, { "creator", &content.creator() } };
     for (const auto &[name, text] : fields) {
         const qsizetype bytes = text->toUtf8().size();
         if (bytes > storeEntries::maxProfileTextBytes)
-            throw VexoError(QStringLiteral("The profile's %1 is %2 bytes long, more than the %3 bytes a certificate records; nothing was recorded")
+            throw VexoError(QStringLiteral("The profile's %1 is %2 bytes long, more than the %3 bytes a "
+                                           "certificate records; nothing was recorded")
                                 .arg(QLatin1String(name))
                                 .arg(bytes)
                                 .arg(storeEntries::maxProfileTextBytes));
@@ -110,7 +111,8 @@ void requireBoundedProfile(const PortableContent &content)
 void requireWithinReadBound(const std::string &metadata)
 {
     if (qint64(metadata.size()) > storeEntries::maxMetadataBytes)
-        throw VexoError(QStringLiteral("The certificate's record would be %1 bytes, more than the %2 bytes the store reads; nothing was written")
+        throw VexoError(QStringLiteral("The certificate's record would be %1 bytes, more than the %2 bytes "
+                                       "the store reads; nothing was written")
                             .arg(metadata.size())
                             .arg(storeEntries::maxMetadataBytes));
 }
@@ -290,7 +292,8 @@ ContentDeletion ContentService::deleteContents(const QStringList &ids)
         // Without its metadata the content is gone whatever happens to its files.
         uncacheContent(id);
         try {
-            storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
+            storeEntries::removeStoreEntry(
+                root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
         } catch (const VexoError &error) {
             // Files left without a record are never loaded; the content is deleted, and its
             // backups can still bring it back.

@@ -57,11 +57,13 @@ void StoreLock::acquire(std::chrono::milliseconds patience)
                                 .arg(m_root, QString::fromLocal8Bit(std::strerror(error))));
         const auto waited = std::chrono::steady_clock::now() - start;
         if (waited >= patience)
-            throw VexoError(QStringLiteral("Another program has been using the store %1 for %2 seconds; try again once it has finished")
+            throw VexoError(QStringLiteral(
+                "Another program has been using the store %1 for %2 seconds; try again once it has finished")
                                 .arg(m_root)
                                 .arg(std::chrono::ceil<std::chrono::seconds>(patience).count()));
         if (!told && waited >= waitBeforeSaying) {
-            qCWarning(lcStore).noquote() << QStringLiteral("Waiting for another program to finish with the store…");
+            qCWarning(lcStore).noquote()
+                << QStringLiteral("Waiting for another program to finish with the store…");
             told = true;
         }
         QThread::msleep(static_cast<unsigned long>(pollInterval.count()));
