@@ -132,7 +132,8 @@ public:
     void updateContent(const PortableContent &content);
     void deleteContent(const QString &id);
     // Deletes each content with one folder sync for the whole batch; an id that is not stored
-    // counts as deleted.
+    // counts as deleted, and so does one whose record is gone but whose files could not all be
+    // removed (a warning: they are never loaded, and the backups stay for an undo).
     ContentDeletion deleteContents(const QStringList &ids);
     // deleteContents, keeping what restoreContents needs to put each deleted content back.
     RestorableDeletion deleteRestorably(const QStringList &ids);
