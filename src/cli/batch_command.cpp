@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "progress_lines.h"
+#include "stored_content_lookup.h"
 
 #include "models/content_tags.h"
 #include "csv/batch_certificate_creator.h"
@@ -79,7 +80,9 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
     }
 
     ContentService store(context.documentsDir);
-    store.initialize();
+    // The duplicate checks see what another program stored up to the moment this run begins.
+    const StoreLockHold lock = store.lockStore();
+    loadStore(store);
     const bool showProgress = showsProgress(context, parser.isSet(progressOption));
     BatchCertificateCreator::Progress progress;
     if (showProgress)

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "stored_content_lookup.h"
 
 #include "store/atomic_file.h"
 #include "csv/certificate_csv_export.h"
@@ -31,7 +32,7 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
         return 0;
 
     ContentService store(context.documentsDir);
-    store.initialize();
+    loadStore(store);
     try {
         // The window's list shows, and so exports, the collection newest first.
         QList<PortableContent> collection = store.allContents();

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "stored_content_lookup.h"
 
 #include "store/content_service.h"
 
@@ -21,7 +22,7 @@ int runImportCommand(const CliContext &context, const QStringList &arguments)
         throw UsageError("expected one archive FILE");
 
     ContentService store(context.documentsDir);
-    store.initialize();
+    loadStore(store);
     const ImportedContent imported = store.importContent(parser.positionalArguments().first());
     const Json notice = imported.notice.toJson();
     Json reply = Json::object();

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "stored_content_lookup.h"
 
 #include "models/content_order.h"
 #include "models/content_search.h"
@@ -71,7 +72,7 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
         throw UsageError("list takes no arguments");
 
     ContentService store(context.documentsDir);
-    store.initialize();
+    loadStore(store);
     const QList<PortableContent> contents
         = listedContents(store.allContents(), parser, sortOption, reverseOption, searchOption);
     if (parser.isSet(jsonOption)) {

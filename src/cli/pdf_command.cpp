@@ -23,7 +23,7 @@ QString defaultLanguage()
 
 QList<PortableContent> chosenContents(ContentService &store, const QStringList &ids, bool all)
 {
-    store.initialize();
+    loadStore(store);
     QList<PortableContent> contents;
     if (all) {
         contents = store.allContents();

@@ -23,4 +23,11 @@ StoredContent loadStoredContent(ContentService &store, const QString &id)
     return std::move(*stored);
 }
 
+void loadStore(ContentService &store)
+{
+    store.initialize();
+    if (!store.loadError().isEmpty())
+        throw VexoError(QStringLiteral("Cannot read the store: %1").arg(store.loadError()));
+}
+
 } // namespace vexo::cli

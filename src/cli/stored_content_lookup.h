@@ -13,4 +13,8 @@ QString contentIdArgument(const QCommandLineParser &parser);
 // needed) without reading the rest of the store; throws VexoError when the store holds none.
 StoredContent loadStoredContent(ContentService &store, const QString &id);
 
+// The full start-up load; throws VexoError when the store cannot be read at all, so that an
+// unreadable store never passes for an empty one.
+void loadStore(ContentService &store);
+
 } // namespace vexo::cli

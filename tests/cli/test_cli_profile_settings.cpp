@@ -64,6 +64,22 @@ public:
         return file.fileName();
     }
 
+    // Creates a certificate; gives its id and hash (empty when the creation failed).
+    std::pair<QString, QString> createCertificate() const
+    {
+        const QString data = write(QStringLiteral("data.json"),
+            R"({"type":"Degree","recipient":"Jane Doe","issuer":"Example University",)"
+            R"("description":"BSc Physics","date":"15.06.2024"})");
+        const Outcome created
+            = run({ QStringLiteral("--quiet"), QStringLiteral("create"), QStringLiteral("--data"), data });
+        EXPECT_EQ(created.exitCode, 0) << created.err.toStdString();
+        if (created.exitCode != 0)
+            return {};
+        const Json reply = Json::parse(created.out.toStdString());
+        return { QString::fromStdString(reply["id"].get<std::string>()),
+            QString::fromStdString(reply["contentHash"].get<std::string>()) };
+    }
+
 private:
     QTemporaryDir m_home;
 };
@@ -154,16 +170,8 @@ TEST(CliProfile, PrintsTheProfileAndRecordsItOnTheCertificate)
     FakeElectrumServer server;
     server.profile
         = Json { { "owner", "RXowner" }, { "creator", "RXcreator" }, { "rps", "12" }, { "height", 812 } };
-    const QString data = cli.write(QStringLiteral("data.json"),
-        R"({"type":"Degree","recipient":"Jane Doe",)"
-        R"("issuer":"Example University",)"
-        R"("description":"BSc Physics","date":"15.06.2024"})");
-    const Outcome created
-        = cli.run({ QStringLiteral("--quiet"), QStringLiteral("create"), QStringLiteral("--data"), data });
-    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
-    const Json reply = Json::parse(created.out.toStdString());
-    const QString id = QString::fromStdString(reply["id"].get<std::string>());
-    const QString hash = QString::fromStdString(reply["contentHash"].get<std::string>());
+    const auto [id, hash] = cli.createCertificate();
+    ASSERT_FALSE(id.isEmpty());
 
     // The node comes from the stored settings.
     ASSERT_EQ(cli.run({ "settings", "--host", "tcp://127.0.0.1", "--port", QString::number(server.port()) })
@@ -185,6 +193,29 @@ TEST(CliProfile, PrintsTheProfileAndRecordsItOnTheCertificate)
     EXPECT_EQ(shown["creator"], "RXcreator");
     EXPECT_EQ(shown["rps"], 12);
     EXPECT_NE(shown["updatedAt"], shown["createdAt"]);
+}
+
+// A node (or whoever answers on the plain-TCP path) sends an owner of 3.5 million empty strings,
+// an 11 MB line: nothing is recorded, the run fails saying why, and the certificate still loads.
+TEST(CliProfile, AHugeOwnerIsRefusedAndTheCertificateKept)
+{
+    Cli cli;
+    FakeElectrumServer server;
+    server.profile
+        = Json { { "owner", Json(std::vector<std::string>(3'500'000)) }, { "creator", "RXcreator" } };
+    const auto [id, hash] = cli.createCertificate();
+    ASSERT_FALSE(id.isEmpty());
+    const QString before = cli.run({ QStringLiteral("--quiet"), QStringLiteral("show"), id }).out;
+
+    const Outcome looked = cli.run({ QStringLiteral("--quiet"), QStringLiteral("profile"), hash,
+        QStringLiteral("--record"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+        QStringLiteral("--port"), QString::number(server.port()) });
+    EXPECT_EQ(looked.exitCode, 1);
+    EXPECT_TRUE(looked.err.contains(QStringLiteral("The profile's owner is")))
+        << looked.err.left(300).toStdString();
+    EXPECT_TRUE(looked.err.contains(QStringLiteral("nothing was recorded")));
+    EXPECT_FALSE(looked.err.contains(QStringLiteral("Recorded the profile")));
+    EXPECT_EQ(cli.run({ QStringLiteral("--quiet"), QStringLiteral("show"), id }).out, before);
 }
 
 TEST(CliProfile, FailsWithTheLookupsErrorText)

@@ -3,11 +3,13 @@
 // store and imports one archive into it; with --delete, loads the store, prints "loaded" and
 // deletes every content in one batch, printing each id once the batch has returned; with
 // --restore, deletes them the same way and puts them back, printing each id once the restore has
-// returned. Used by the crash tests.
+// returned; with --tag, loads the store and gives every content the tags given. Used by the
+// crash and the write-error tests.
 //   store_crash_writer DOCUMENTS_DIR SOURCE_FILE
 //   store_crash_writer --import DOCUMENTS_DIR ARCHIVE
 //   store_crash_writer --delete DOCUMENTS_DIR
 //   store_crash_writer --restore DOCUMENTS_DIR
+//   store_crash_writer --tag DOCUMENTS_DIR TAGS
 
 #include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
@@ -29,9 +31,16 @@ void printLine(const QString &text)
     std::fflush(stdout);
 }
 
-QStringList loadedIds(ContentService &store)
+void load(ContentService &store)
 {
     store.initialize();
+    if (!store.loadError().isEmpty())
+        throw VexoError(store.loadError());
+}
+
+QStringList loadedIds(ContentService &store)
+{
+    load(store);
     printLine(QStringLiteral("loaded"));
     QStringList ids;
     for (const PortableContent &content : store.allContents())
@@ -56,11 +65,35 @@ int deleteAndRestoreAll(ContentService &store)
     return restoration.refused.empty() ? 0 : 1;
 }
 
+int tagAll(ContentService &store, const QString &tags)
+{
+    load(store);
+    for (const PortableContent &content : store.allContents()) {
+        PortableContent::Fields fields = content.fields();
+        fields.standardData["tags"] = tags.toStdString();
+        store.updateContent(PortableContent(std::move(fields)));
+    }
+    return 0;
+}
+
 } // namespace
+
+int run(int argc, char *argv[]);
 
 int main(int argc, char *argv[])
 {
     QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
+    // A failure is reported as the command line reports it, never as a crash.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "error: %s\n", error.what());
+        return 1;
+    }
+}
+
+int run(int argc, char *argv[])
+{
     if (argc == 4 && std::strcmp(argv[1], "--import") == 0) {
         ContentService store(QString::fromLocal8Bit(argv[2]));
         store.initialize();
@@ -75,11 +108,17 @@ int main(int argc, char *argv[])
         ContentService store(QString::fromLocal8Bit(argv[2]));
         return deleteAndRestoreAll(store);
     }
+    if (argc == 4 && std::strcmp(argv[1], "--tag") == 0) {
+        ContentService store(QString::fromLocal8Bit(argv[2]));
+        return tagAll(store, QString::fromLocal8Bit(argv[3]));
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: store_crash_writer DOCUMENTS_DIR SOURCE_FILE\n"
-                             "       store_crash_writer --import DOCUMENTS_DIR ARCHIVE\n"
-                             "       store_crash_writer --delete DOCUMENTS_DIR\n"
-                             "       store_crash_writer --restore DOCUMENTS_DIR\n");
+        std::fprintf(stderr,
+            "usage: store_crash_writer DOCUMENTS_DIR SOURCE_FILE\n"
+            "       store_crash_writer --import DOCUMENTS_DIR ARCHIVE\n"
+            "       store_crash_writer --delete DOCUMENTS_DIR\n"
+            "       store_crash_writer --restore DOCUMENTS_DIR\n"
+            "       store_crash_writer --tag DOCUMENTS_DIR TAGS\n");
         return 2;
     }
     ContentService store(QString::fromLocal8Bit(argv[1]));

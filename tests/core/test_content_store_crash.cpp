@@ -107,6 +107,28 @@ TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
                 static_cast<long long>(service.allContents().size()));
 }
 
+// A writer killed while it holds the store lock (it holds it through every creation) leaves
+// nothing that stops the next one: the kernel drops the lock with the process.
+TEST(ContentStoreCrash, TheLockOfAKilledWriterIsTakenOverAtOnce)
+{
+    TempStore store;
+    const QString source = store.source("scan.pdf", QByteArray(64 * 1024, 'x'));
+    QRandomGenerator random(7);
+    for (int round = 0; round < 5; ++round)
+        ASSERT_FALSE(linesOfKilledWriter({ store.documents(), source }, random, 50000).isEmpty());
+
+    ContentService service(store.documents());
+    service.setLockPatience(std::chrono::seconds(1));
+    StoreConsole console;
+    const auto start = std::chrono::steady_clock::now();
+    service.initialize();
+    const PortableContent created = service.createContent(QStringLiteral("After the kills"), {}, { source },
+        Z5CertificateStandard::standardName, certificateData());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+    EXPECT_TRUE(service.cachedContent(created.id()));
+    EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Waiting for another program")));
+}
+
 // A stored content's metadata, files and backups, by path.
 QMap<QString, QByteArray> storedVersion(const TempStore &store, const QString &id)
 {

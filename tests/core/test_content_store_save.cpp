@@ -4,7 +4,9 @@
 #include "utils/sha256.h"
 #include "utils/uuid.h"
 
+#include <QProcess>
 #include <QStorageInfo>
+#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -410,3 +412,79 @@ TEST(ContentStoreSave, CacheCanBeReadWhileContentsAreSaved)
 }
 
 } // namespace
+
+// Another program keeps the store past the patience: the save gives up with a clear message and
+// writes nothing, and once the other program is done the same service saves.
+TEST(ContentStoreSave, ASaveGivesUpOnAStoreAnotherProgramKeeps)
+{
+    TempStore store;
+    ContentService service(store.documents());
+    service.initialize();
+    service.setLockPatience(std::chrono::milliseconds(600));
+    QProcess holder;
+    holder.start(QStringLiteral("flock"),
+        { QStringLiteral("-o"), store.root() + QStringLiteral("/store.lock"), QStringLiteral("sleep"),
+            QStringLiteral("3") });
+    ASSERT_TRUE(holder.waitForStarted());
+    QThread::msleep(300);
+    const PortableContent content = service.buildContent(
+        QStringLiteral("Waits"), {}, {}, Z5CertificateStandard::standardName, certificateData());
+    try {
+        service.saveContent(content, {});
+        FAIL() << "saved while another program held the store";
+    } catch (const VexoError &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Another program has been using the store")))
+            << error.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(store.metadataFile(content.id())));
+    holder.kill();
+    holder.waitForFinished();
+    service.saveContent(content, {});
+    EXPECT_TRUE(QFileInfo::exists(store.metadataFile(content.id())));
+}
+
+// The load reads records of up to 16 MiB; a profile of any size must not make one larger, and its
+// fields are bounded well below that: nothing is written and the stored record stays as it was.
+TEST(ContentStoreSave, ARecordTheLoadWouldRefuseIsNeverWritten)
+{
+    TempStore store;
+    ContentService service(store.documents());
+    service.initialize();
+    const PortableContent stored = service.createContent(
+        QStringLiteral("Kept"), {}, {}, Z5CertificateStandard::standardName, certificateData());
+    const QByteArray before = readBytes(store.metadataFile(stored.id()));
+    const struct {
+        const char *label;
+        QString owner;
+        QString description;
+        QString error;
+    } cases[] = {
+        { "owner beyond its bound", QString(513, 'a'), {}, "The profile's owner is 513 bytes long" },
+        { "owner as a huge array",
+            QStringLiteral("[") + QStringLiteral("\"\",").repeated(3'500'000) + "\"\"]", {},
+            "The profile's owner is" },
+        { "record beyond the read bound", {}, QString(17 << 20, 'd'), "The certificate's record would be" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        PortableContent::Fields fields = stored.fields();
+        if (!c.owner.isEmpty())
+            fields.owner = c.owner;
+        if (!c.description.isEmpty())
+            fields.description = c.description;
+        try {
+            service.updateContent(PortableContent(std::move(fields)));
+            ADD_FAILURE() << "written";
+        } catch (const VexoError &error) {
+            EXPECT_TRUE(error.message().startsWith(c.error)) << error.message().toStdString();
+        }
+        EXPECT_EQ(readBytes(store.metadataFile(stored.id())), before);
+    }
+    PortableContent::Fields fields = stored.fields();
+    fields.owner = QString(512, 'a');
+    service.updateContent(PortableContent(std::move(fields)));
+    ContentService reloaded(store.documents());
+    reloaded.initialize();
+    ASSERT_TRUE(reloaded.cachedContent(stored.id()));
+    EXPECT_EQ(reloaded.cachedContent(stored.id())->content.owner(), QString(512, 'a'));
+}

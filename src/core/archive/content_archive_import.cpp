@@ -349,12 +349,13 @@ ImportedContent ContentService::importToTemporaryFolder(const QString &file)
 // stored content of the same id exactly as it was.
 ImportedContent ContentService::importContent(const QString &file)
 {
+    const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     std::optional<contentReplacement::StagedContent> staged;
-    ImportedContent imported =
-        decodeContentArchive(*this, file, [&](const PortableContent &content) {
-            if (const std::optional<StoredContent> stored = cachedContent(content.id()))
-                contentReplacement::settle(root, stored->content);
+    ImportedContent imported = decodeContentArchive(
+        *this, file, [&](const PortableContent &content) {
+            // What an earlier import of this id left after its commit is finished first.
+            contentReplacement::settleCommitted(root, content.id());
             staged.emplace(root, content.id());
             return PartDestination{root, 2, [files = staged->filesFolder(), backup = staged->backupFolder()](
                                                 const QString &partId) {

@@ -1,5 +1,6 @@
 #include "archive/zip_archive.h"
 
+#include "store/atomic_file.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"
 
@@ -200,6 +201,8 @@ void ZipWriter::close()
         throw VexoError(QStringLiteral("Cannot write archive %1: %2").arg(m_path, reason));
     }
     m_archive = nullptr;
+    // libzip checks its writes and renames its temporary file into place, but syncs nothing.
+    syncWrittenFile(m_path);
 }
 
 // --- reader ---

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <exception>
+#include <optional>
 
 namespace vexo {
 
@@ -49,6 +50,16 @@ BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Jso
     result.total = rows.size();
     if (rows.isEmpty()) {
         result.error = QStringLiteral("No certificates to process");
+        return result;
+    }
+
+    // Held for the whole run, so that no other program adds a certificate between a row's
+    // duplicate check and its creation.
+    std::optional<StoreLockHold> lock;
+    try {
+        lock.emplace(m_store.lockStore());
+    } catch (const std::exception &error) {
+        result.error = QStringLiteral("Failed to create certificates: %1").arg(errorText(error));
         return result;
     }
 

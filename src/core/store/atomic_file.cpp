@@ -6,17 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace vexo {
 
@@ -29,52 +29,105 @@ constexpr qint64 copyBlockSize = 256 * 1024;
     throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
 }
 
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 constexpr QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions ownerOnlyFolder = ownerOnlyFile | QFileDevice::ExeOwner;
 
-std::unique_ptr<QSaveFile> openForReplacement(const QString &path, FileAccess access)
-{
-    // QSaveFile would write to a link's target; a planted link must not redirect the write.
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
-        throwWriteError(path, QStringLiteral("cannot replace the symbolic link"));
-    auto file = std::make_unique<QSaveFile>(path);
-    // Never fall back to writing the target in place: that is what would tear it.
-    file->setDirectWriteFallback(false);
-    if (!file->open(QIODevice::WriteOnly))
-        throwWriteError(path, file->errorString());
-    if (access == FileAccess::OwnerOnly && !file->setPermissions(ownerOnlyFile))
-        throwWriteError(path, file->errorString());
-    return file;
-}
+// A new file beside its target that takes the target's place only once every byte has been
+// written, synced and the file closed without an error. Written without a buffer of its own, so
+// every write call reports its own failure (a full disk, an I/O error) instead of a flush that
+// comes later and is easily lost. Dropped unless committed.
+class TemporaryFile {
+public:
+    TemporaryFile(const QString &target, FileAccess access)
+        : m_target(target)
+    {
+        const QFileInfo info(target);
+        // Not a ".json" name, so the store's listing never takes a left-over for a record.
+        const QString name = QStringLiteral("%1/.%2.%3.tmp")
+                                 .arg(info.path(), info.fileName())
+                                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        m_path = QFile::encodeName(name);
+        // The umask narrows 0666 as it would for any file the user saves.
+        const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+        do {
+            m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        } while (m_fd < 0 && errno == EINTR);
+        if (m_fd < 0)
+            throwWriteError(target, systemError(errno));
+    }
 
-// QSaveFile::commit syncs the data before the rename.
-void commit(QSaveFile &file)
-{
-    if (!file.commit())
-        throwWriteError(file.fileName(), file.errorString());
-}
+    ~TemporaryFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_committed)
+            ::unlink(m_path.constData());
+    }
+
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+
+    const QString &target() const { return m_target; }
+
+    void write(const char *data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(m_fd, data, static_cast<size_t>(size));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throwWriteError(m_target, n < 0 ? systemError(errno) : QStringLiteral("nothing was written"));
+            data += n;
+            size -= n;
+        }
+    }
+
+    // Syncs and closes the file, each step checked, then renames it over the target (a link
+    // there is replaced itself) and syncs the folder that holds it.
+    void commit()
+    {
+        if (::fsync(m_fd) != 0)
+            throwWriteError(m_target, systemError(errno));
+        const int fd = std::exchange(m_fd, -1);
+        if (::close(fd) != 0)
+            throwWriteError(m_target, systemError(errno));
+        if (::rename(m_path.constData(), QFile::encodeName(m_target).constData()) != 0)
+            throwWriteError(m_target, systemError(errno));
+        m_committed = true;
+        syncFolder(QFileInfo(m_target).path());
+    }
+
+private:
+    QString m_target;
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_committed = false;
+};
 
 } // namespace
 
 void writeFileAtomically(const QString &path, QByteArrayView bytes, FileAccess access)
 {
-    const auto file = openForReplacement(path, access);
-    if (file->write(bytes.data(), bytes.size()) != bytes.size())
-        throwWriteError(path, file->errorString());
-    commit(*file);
-    syncFolder(QFileInfo(path).path());
+    TemporaryFile file(path, access);
+    file.write(bytes.data(), bytes.size());
+    file.commit();
 }
 
-StreamedCopy copyFileAtomically(const QString &source, const QStringList &targets,
-                                const std::function<bool(const StreamedCopy &)> &keep)
+StreamedCopy copyFileAtomically(
+    const QString &source, const QStringList &targets, const std::function<bool(const StreamedCopy &)> &keep)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
         throw VexoError(QStringLiteral("Cannot read %1: %2").arg(source, input.errorString()));
 
-    std::vector<std::unique_ptr<QSaveFile>> outputs;
+    std::vector<std::unique_ptr<TemporaryFile>> outputs;
     for (const QString &target : targets)
-        outputs.push_back(openForReplacement(target, FileAccess::OwnerOnly));
+        outputs.push_back(std::make_unique<TemporaryFile>(target, FileAccess::OwnerOnly));
 
     Sha256 sha;
     StreamedCopy result;
@@ -86,32 +139,47 @@ StreamedCopy copyFileAtomically(const QString &source, const QStringList &target
         if (n == 0)
             break;
         sha.update(block.constData(), static_cast<std::size_t>(n));
-        for (const auto &output : outputs) {
-            if (output->write(block.constData(), n) != n)
-                throwWriteError(output->fileName(), output->errorString());
-        }
+        for (const auto &output : outputs)
+            output->write(block.constData(), n);
         result.size += n;
     }
     result.hash = sha.hexDigest();
 
     if (keep(result)) {
         for (const auto &output : outputs)
-            commit(*output);
+            output->commit();
     }
     return result; // uncommitted outputs discard their temporary files
 }
 
+namespace {
+
+// fsync() of the file or folder at path; gives the error it reported, 0 for none. Throws when
+// path cannot be opened.
+int syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0)
+        throwWriteError(path, systemError(errno));
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+} // namespace
+
+void syncWrittenFile(const QString &path)
+{
+    if (const int error = syncPath(path, O_NOFOLLOW))
+        throwWriteError(path, systemError(error));
+    syncFolder(QFileInfo(path).path());
+}
+
 void syncFolder(const QString &folder)
 {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-#else
-    Q_UNUSED(folder)
-#endif
+    // Some file systems cannot sync a folder at all; that is no failure of the write.
+    if (const int error = syncPath(folder, O_DIRECTORY); error != 0 && error != EINVAL && error != ENOTSUP)
+        throwWriteError(folder, systemError(error));
 }
 
 void syncFileSystem(const QString &folder)
@@ -119,17 +187,15 @@ void syncFileSystem(const QString &folder)
 #ifdef Q_OS_LINUX
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        throw VexoError(QStringLiteral("Cannot open %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+        throw VexoError(QStringLiteral("Cannot open %1: %2").arg(folder, systemError(errno)));
     const int result = ::syncfs(fd);
     const int error = errno;
     ::close(fd);
     if (result != 0)
-        throwWriteError(folder, QString::fromLocal8Bit(std::strerror(error)));
-#elif defined(Q_OS_UNIX)
-    Q_UNUSED(folder)
-    ::sync();
+        throwWriteError(folder, systemError(error));
 #else
     Q_UNUSED(folder)
+    ::sync();
 #endif
 }
 

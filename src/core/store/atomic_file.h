@@ -14,7 +14,10 @@ enum class FileAccess { UserDefault, OwnerOnly };
 
 // Writes bytes to path through a temporary file in the same folder, synced and then renamed
 // over path, so a crash leaves either the old file or the new one, never a torn one. A symbolic
-// link at path is replaced, never written through.
+// link at path is replaced, never written through. Every write, the sync, the close and the
+// rename are checked: throws VexoError when any fails, leaving the previous file as it was (or,
+// when only the final sync of the folder fails, the new file in its place). This is the one way
+// the program replaces a file it owns or hands to the user.
 void writeFileAtomically(const QString &path, QByteArrayView bytes, FileAccess access = FileAccess::UserDefault);
 
 struct StreamedCopy {
@@ -30,7 +33,12 @@ struct StreamedCopy {
 StreamedCopy copyFileAtomically(const QString &source, const QStringList &targets,
                                 const std::function<bool(const StreamedCopy &)> &keep);
 
-// Makes the entries of a folder (new files, renames) durable; a no-op where unsupported.
+// Makes a file written by other means (a library that renames its own temporary file into
+// place) durable, with its folder entry. Throws VexoError when the file system reports a failure.
+void syncWrittenFile(const QString &path);
+
+// Makes the entries of a folder (new files, renames) durable; a no-op where unsupported. Throws
+// VexoError when the file system reports a failure.
 void syncFolder(const QString &folder);
 
 // Makes everything written to the filesystem holding folder durable at once (file data and

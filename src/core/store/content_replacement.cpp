@@ -1,6 +1,7 @@
 #include "store/content_replacement.h"
 
 #include "store/atomic_file.h"
+#include "store/metadata_files.h"
 #include "store/store_entries.h"
 #include "store/store_log.h"
 #include "store/store_paths.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace vexo::contentReplacement {
@@ -84,6 +86,17 @@ bool provesParts(const PortableContent &content, const QString &folder)
     return true;
 }
 
+// Once the version the metadata names is complete in place, what is left staged is the other
+// one: failing to remove it loses nothing, and the next load tries again.
+void dropLeftovers(const QString &root, const QString &id)
+{
+    try {
+        discard(root, id);
+    } catch (const VexoError &error) {
+        storeWarning(error.message());
+    }
+}
+
 } // namespace
 
 StagedContent::StagedContent(QString root, QString id) : m_root(std::move(root)), m_id(std::move(id))
@@ -95,6 +108,8 @@ StagedContent::StagedContent(QString root, QString id) : m_root(std::move(root))
 
 StagedContent::~StagedContent()
 {
+    if (m_committing)
+        return;
     try {
         discard(m_root, m_id);
     } catch (const std::exception &error) {
@@ -105,7 +120,37 @@ StagedContent::~StagedContent()
 QString StagedContent::filesFolder() const { return stagedFolder(m_root, m_id, kKinds[0]); }
 QString StagedContent::backupFolder() const { return stagedFolder(m_root, m_id, kKinds[1]); }
 
-void StagedContent::sync() const { syncFileSystem(storePaths::stagingFolder(m_root, m_id)); }
+void StagedContent::commit(const PortableContent &content, const std::function<void()> &writeMetadata)
+{
+    syncFileSystem(storePaths::stagingFolder(m_root, m_id));
+    m_committing = true;
+    try {
+        writeMetadata();
+        install();
+        return;
+    } catch (const std::exception &error) {
+        const QString failure = errorMessage(error);
+        std::optional<PortableContent> committed;
+        try {
+            committed = metadataFiles::read(storePaths::metadataFile(m_root, m_id));
+        } catch (const std::exception &) {
+        }
+        try {
+            settleCommitted(m_root, m_id);
+        } catch (const std::exception &settling) {
+            storeLog(QStringLiteral("Cannot settle %1: %2").arg(m_id, errorText(settling)));
+            throw VexoError(
+                QStringLiteral("%1; the store finishes or undoes the change of %2 when it is next opened")
+                    .arg(failure, m_id));
+        }
+        const bool complete = committed && committed->toJsonText() == content.toJsonText()
+            && provesParts(content, storePaths::filesFolder(m_root, m_id))
+            && provesParts(content, storePaths::backupFolder(m_root, m_id));
+        if (!complete)
+            throw VexoError(failure);
+        storeWarning(failure);
+    }
+}
 
 void StagedContent::install()
 {
@@ -117,7 +162,7 @@ void StagedContent::install()
     for (const Kind &kind : kKinds)
         syncFolder(QFileInfo(kind.storedFolder(m_root, m_id)).path());
     syncFolder(storePaths::stagingFolder(m_root, m_id));
-    discard(m_root, m_id);
+    dropLeftovers(m_root, m_id);
 }
 
 void settle(const QString &root, const PortableContent &content)
@@ -135,7 +180,18 @@ void settle(const QString &root, const PortableContent &content)
             syncFolder(QFileInfo(kind.storedFolder(root, content.id())).path());
         }
     }
-    discard(root, content.id());
+    dropLeftovers(root, content.id());
+}
+
+void settleCommitted(const QString &root, const QString &id)
+{
+    if (!exists(storePaths::stagingFolder(root, id)))
+        return;
+    const QString metadata = storePaths::metadataFile(root, id);
+    if (exists(metadata))
+        settle(root, metadataFiles::read(metadata));
+    else
+        discard(root, id);
 }
 
 void discard(const QString &root, const QString &id)

@@ -1,7 +1,8 @@
 #include "store/content_service.h"
 
-#include "store/atomic_file.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/atomic_file.h"
+#include "store/store_lock.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"
 
@@ -9,7 +10,9 @@
 
 namespace vexo {
 
-ContentService::ContentService(QString documentsDir) : m_documentsDir(std::move(documentsDir))
+ContentService::ContentService(QString documentsDir)
+    : m_documentsDir(std::move(documentsDir))
+    , m_lockPatience(StoreLock::defaultPatience)
 {
     m_standards.emplace(Z5CertificateStandard::standardName, std::make_unique<Z5CertificateStandard>());
 }
@@ -17,6 +20,32 @@ ContentService::ContentService(QString documentsDir) : m_documentsDir(std::move(
 ContentService::~ContentService() = default;
 
 void ContentService::initialize() { loadContents(); }
+
+StoreLockHold::~StoreLockHold()
+{
+    if (m_store)
+        m_store->unlockStore();
+}
+
+StoreLockHold ContentService::lockStore() const
+{
+    std::unique_lock hold(m_lockMutex);
+    if (m_lockDepth == 0) {
+        if (!m_storeLock)
+            m_storeLock = std::make_unique<StoreLock>(storageDir());
+        m_storeLock->acquire(m_lockPatience);
+    }
+    ++m_lockDepth;
+    hold.release(); // the mutex stays locked until the hold is given back
+    return StoreLockHold(*this);
+}
+
+void ContentService::unlockStore() const
+{
+    if (--m_lockDepth == 0)
+        m_storeLock->release();
+    m_lockMutex.unlock();
+}
 
 QList<PortableContent> ContentService::allContents() const
 {

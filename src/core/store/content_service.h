@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,27 @@ namespace vexo {
 namespace contentReplacement {
 class StagedContent;
 }
+class StoreLock;
+class ContentService;
+
+// A hold on the store's inter-process lock, given by ContentService::lockStore(); released when
+// it goes.
+class [[nodiscard]] StoreLockHold {
+public:
+    explicit StoreLockHold(const ContentService &store)
+        : m_store(&store)
+    {
+    }
+    StoreLockHold(StoreLockHold &&other) noexcept
+        : m_store(std::exchange(other.m_store, nullptr))
+    {
+    }
+    StoreLockHold &operator=(StoreLockHold &&) = delete;
+    ~StoreLockHold();
+
+private:
+    const ContentService *m_store;
+};
 
 // A cached content and its stored files ("files/{id}/{partId}"), paired with parts by position.
 struct StoredContent {
@@ -86,6 +108,9 @@ public:
 
     // --- loading and cache ---
     void initialize(); // runs loadContents; never throws
+    // Why the last initialize() could not read the store (empty when it could): a cache left
+    // empty by an unreadable store is then not taken for an empty store.
+    const QString &loadError() const { return m_loadError; }
     // Loads only the content with this id, verifying (and repairing) its files as the start-up
     // load would, and caches it; the others are not read. Gives it when it loads; one that no
     // longer does (deleted, unreadable, its files spoiled) leaves the cache.
@@ -108,7 +133,8 @@ public:
     void updateContent(const PortableContent &content);
     void deleteContent(const QString &id);
     // Deletes each content with one folder sync for the whole batch; an id that is not stored
-    // counts as deleted.
+    // counts as deleted, and so does one whose record is gone but whose files could not all be
+    // removed (a warning: they are never loaded, and the backups stay for an undo).
     ContentDeletion deleteContents(const QStringList &ids);
     // deleteContents, keeping what restoreContents needs to put each deleted content back.
     RestorableDeletion deleteRestorably(const QStringList &ids);
@@ -133,7 +159,19 @@ public:
     QString storageDir() const;
     const QString &documentsDir() const { return m_documentsDir; }
 
+    // --- the store lock ---
+    // Every operation above that writes the store holds the store's inter-process lock for its
+    // duration (see StoreLock), so any number of windows and command-line runs can share a
+    // store. Take it here to make several operations one, as a batch does for its duplicate
+    // checks and creations. Reentrant for the thread that holds it; other threads of the process
+    // wait. Throws VexoError when another process keeps the store longer than the patience.
+    StoreLockHold lockStore() const;
+    void setLockPatience(std::chrono::milliseconds patience) { m_lockPatience = patience; }
+
 private:
+    friend class StoreLockHold;
+    void unlockStore() const;
+
     void loadContents();
     // staged: the ids with a staging folder, settled before their files are verified. Gives the
     // content read, cached or not; throws when its metadata cannot be read.
@@ -155,7 +193,13 @@ private:
     std::optional<quint64> cachedPosition(const QString &id) const;
 
     QString m_documentsDir;
+    QString m_loadError;
     std::map<QString, std::unique_ptr<ContentStandard>> m_standards;
+
+    mutable std::recursive_mutex m_lockMutex; // held with the store lock, by one thread
+    mutable std::unique_ptr<StoreLock> m_storeLock;
+    mutable int m_lockDepth = 0;
+    std::chrono::milliseconds m_lockPatience;
 
     // Insertion-ordered cache, keyed by the order of arrival; replacing an id keeps its position,
     // removing one touches no other entry.

@@ -35,6 +35,8 @@ QList<StoredContent> ContentService::loadContentsWithHash(const QString &content
     QList<StoredContent> found;
     if (contentHash.isEmpty())
         return found;
+    // The index is read and rewritten under the lock, so no writer's entries go missing.
+    const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     const ContentHashIndex index(root);
     std::optional<QStringList> ids = index.candidates(contentHash);

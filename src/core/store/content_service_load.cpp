@@ -123,8 +123,11 @@ void logNotAllVerified(qsizetype verified, qsizetype total)
 
 void ContentService::loadContents()
 {
+    m_loadError.clear();
     try {
         storeLog(QStringLiteral("Loading contents from disk..."));
+        // The load settles interrupted imports and repairs files: a writer like any other.
+        const StoreLockHold lock = lockStore();
         const QString root = storageDir();
         const QString contentsFolder = storePaths::contentsFolder(root);
         storeLog(QStringLiteral("Content directory: %1").arg(contentsFolder));
@@ -177,6 +180,7 @@ void ContentService::loadContents()
         storeLog(QStringLiteral("\nFinished loading contents"));
         storeLog(QStringLiteral("Total contents loaded: %1").arg(cachedCount()));
     } catch (const std::exception &error) {
+        m_loadError = errorMessage(error);
         storeLog(QStringLiteral("Error loading contents: %1").arg(errorText(error)));
     }
 }
@@ -185,6 +189,7 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
 {
     if (!isCanonicalUuid(id))
         return std::nullopt;
+    const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     if (const QString link = storeEntries::linkOnPath(root, storePaths::contentsFolder(root)); !link.isEmpty()) {
         logLinkInStore(link);

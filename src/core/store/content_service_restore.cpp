@@ -85,6 +85,7 @@ void dropFiles(const QString &root, const QString &id)
 
 RestorableDeletion ContentService::deleteRestorably(const QStringList &ids)
 {
+    const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     QHash<QString, DeletedContent> kept;
     for (const QString &id : ids) {
@@ -105,6 +106,7 @@ RestorableDeletion ContentService::deleteRestorably(const QStringList &ids)
 
 ContentRestoration ContentService::restoreContents(const QList<DeletedContent> &deleted)
 {
+    const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     ContentRestoration restoration;
     const auto refuse = [&restoration](const PortableContent &content, QStringList spoiled, const VexoError &error) {

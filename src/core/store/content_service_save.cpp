@@ -90,6 +90,33 @@ void requireStoreSpace(const QString &root, const QStringList &files)
     }
 }
 
+// A profile field holds an address or a name. A node (or whoever answers in its place) decides
+// what comes back, so the store takes no more than a name could need.
+void requireBoundedProfile(const PortableContent &content)
+{
+    const std::pair<const char *, const QString *> fields[]
+        = { { "owner", &content.owner() }, { "creator", &content.creator() } };
+    for (const auto &[name, text] : fields) {
+        const qsizetype bytes = text->toUtf8().size();
+        if (bytes > storeEntries::maxProfileTextBytes)
+            throw VexoError(QStringLiteral("The profile's %1 is %2 bytes long, more than the %3 bytes a "
+                                           "certificate records; nothing was recorded")
+                                .arg(QLatin1String(name))
+                                .arg(bytes)
+                                .arg(storeEntries::maxProfileTextBytes));
+    }
+}
+
+// A record the load would refuse is never written: it would take the certificate with it.
+void requireWithinReadBound(const std::string &metadata)
+{
+    if (qint64(metadata.size()) > storeEntries::maxMetadataBytes)
+        throw VexoError(QStringLiteral("The certificate's record would be %1 bytes, more than the %2 bytes "
+                                       "the store reads; nothing was written")
+                            .arg(metadata.size())
+                            .arg(storeEntries::maxMetadataBytes));
+}
+
 } // namespace
 
 PortableContent ContentService::createContent(const QString &name, const QString &description,
@@ -142,6 +169,7 @@ PortableContent ContentService::buildContent(const QString &name, const QString 
 
 void ContentService::saveContent(const PortableContent &content, const QStringList &files)
 {
+    const StoreLockHold lock = lockStore();
     storeLog(QStringLiteral("\nSaving content: %1 (%2)").arg(content.name(), content.id()));
     storePaths::requireCanonicalIds(content);
     const QList<ContentPart> &parts = content.parts();
@@ -181,10 +209,7 @@ QStringList ContentService::commitStaged(const PortableContent &content, content
 {
     storeLog(QStringLiteral("\nSaving content: %1 (%2)").arg(content.name(), content.id()));
     const QString root = storageDir();
-    staged.sync();
-
-    writeMetadata(root, content);
-    staged.install();
+    staged.commit(content, [&] { writeMetadata(root, content); });
 
     const QString filesFolder = storePaths::filesFolder(root, content.id());
     QStringList storedFiles;
@@ -201,7 +226,9 @@ void ContentService::writeMetadata(const QString &root, const PortableContent &c
     const QString metadataPath = storePaths::metadataFile(root, content.id());
     storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
     storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
+    requireBoundedProfile(content);
     const std::string metadata = content.toJsonText();
+    requireWithinReadBound(metadata);
     ContentHashIndex(root).change({{content.contentHash(), content.id()}}, [&] {
         writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())),
                             FileAccess::OwnerOnly);
@@ -210,6 +237,7 @@ void ContentService::writeMetadata(const QString &root, const PortableContent &c
 
 void ContentService::updateContent(const PortableContent &content)
 {
+    const StoreLockHold lock = lockStore();
     const std::optional<StoredContent> cached = cachedContent(content.id());
     if (!cached)
         return;
@@ -225,6 +253,7 @@ void ContentService::deleteContent(const QString &id)
 
 ContentDeletion ContentService::deleteContents(const QStringList &ids)
 {
+    const StoreLockHold lock = lockStore();
     // All metadata first, then one folder sync, then the files: a crash in between leaves each
     // content whole or gone (its files are removed only once its metadata is gone for good), and
     // a batch costs one sync instead of one per content.
@@ -244,18 +273,33 @@ ContentDeletion ContentService::deleteContents(const QStringList &ids)
                 deletion.failures.emplace_back(id, error);
             }
         }
-        if (!unlisted.isEmpty())
+        if (unlisted.isEmpty())
+            return;
+        try {
             syncFolder(storePaths::contentsFolder(root));
+        } catch (const VexoError &error) {
+            // The records are gone from the folder; only whether that outlasts a crash is in
+            // doubt, so their files stay until it does not matter.
+            storeWarning(error.message());
+            for (const QString &id : std::as_const(unlisted)) {
+                uncacheContent(id);
+                deletion.deleted.append(id);
+            }
+            unlisted.clear();
+        }
     });
     for (const QString &id : std::as_const(unlisted)) {
         // Without its metadata the content is gone whatever happens to its files.
         uncacheContent(id);
         try {
-            storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
-            deletion.deleted.append(id);
+            storeEntries::removeStoreEntry(
+                root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
         } catch (const VexoError &error) {
-            deletion.failures.emplace_back(id, error);
+            // Files left without a record are never loaded; the content is deleted, and its
+            // backups can still bring it back.
+            storeWarning(error.message());
         }
+        deletion.deleted.append(id);
     }
     return deletion;
 }

@@ -11,6 +11,9 @@ namespace vexo::storeEntries {
 // kilobytes, and the text is decoded in memory.
 inline constexpr qint64 maxMetadataBytes = qint64(16) << 20;
 
+// The longest owner or creator a certificate records from a profile, in UTF-8 bytes.
+inline constexpr qsizetype maxProfileTextBytes = 512;
+
 // The first symbolic link among the components of path below root, path itself included, or an
 // empty string. path must lie under root.
 QString linkOnPath(const QString &root, const QString &path);
