@@ -143,7 +143,7 @@ BENCHMARK(BM_Keystroke)
 // the three reads a rebuild makes.
 void BM_KeystrokeRecomputedAtEachRead(benchmark::State &state)
 {
-    const QList<PortableContent> collection = listWith(static_cast<int>(state.range(0))).provider->allContents();
+    const QList<PortableContent> collection = listWith(static_cast<int>(state.range(0))).provider->collection().contents();
     const auto &queries = typedQueries[state.range(1)];
     int turn = 0;
     const auto filtered = [&collection](const QString &query) {
@@ -232,7 +232,7 @@ BENCHMARK(BM_SortKeyChange)
 // Reference: the same order computed on the spot, as a window sorting on its own thread would.
 void BM_SortOnTheSpot(benchmark::State &state)
 {
-    const QList<PortableContent> contents = listWith(static_cast<int>(state.range(0))).provider->allContents();
+    const QList<PortableContent> contents = listWith(static_cast<int>(state.range(0))).provider->collection().contents();
     const ContentSortKey key = *contentSortKeyFromName(sortKeys[state.range(1)]);
     for (auto _ : state)
         benchmark::DoNotOptimize(sortedPositions(contents, key, defaultSortOrder(key), QLocale()));

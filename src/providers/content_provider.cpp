@@ -13,6 +13,7 @@
 #include "verification_variant.h"
 
 #include <QDir>
+#include <QSet>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -137,75 +138,47 @@ QString ContentProvider::selectedContentId() const
 
 void ContentProvider::collectionChanged(qint64 countBefore)
 {
-    if (m_contents.size() != countBefore)
+    if (contentCount() != countBefore)
         emit contentCountChanged();
     // Announced only when a value appears or disappears: a keystroke-sized edit must not
     // re-evaluate the filter menus.
     const auto moved = [](quint64 &seen, quint64 now) { return std::exchange(seen, now) != now; };
-    if (moved(m_tagsRevision, m_contents.availableTagsRevision()))
+    if (moved(m_tagsRevision, collection().availableTagsRevision()))
         emit availableTagsChanged();
-    if (moved(m_standardsRevision, m_contents.availableStandardsRevision()))
+    if (moved(m_standardsRevision, collection().availableStandardsRevision()))
         emit availableStandardsChanged();
 }
 
 void ContentProvider::setContents(ContentCollection::Prepared contents)
 {
-    const qint64 before = m_contents.size();
-    emit contentsAboutToBeReset();
-    m_contents.reset(std::move(contents));
-    if (m_listUnfiltered)
-        m_contents.putNewestFirst();
-    emit contentsReset();
+    const qint64 before = contentCount();
+    m_list.reset(std::move(contents));
     collectionChanged(before);
 }
 
 void ContentProvider::addContent(PortableContent content)
 {
-    const qint64 before = m_contents.size();
-    const QString id = content.id();
-    // An unfiltered list keeps the collection itself newest first: the content goes to its place
-    // in that order instead of the end.
-    const qsizetype position = m_listUnfiltered ? m_contents.newestFirstPlace(content) : m_contents.size();
-    emit contentAboutToBeAdded(position);
-    m_contents.insert(position, std::move(content));
-    emit contentAdded(id);
+    const qint64 before = contentCount();
+    m_list.append(std::move(content));
     collectionChanged(before);
 }
 
 void ContentProvider::replaceContent(const PortableContent &content)
 {
-    const qsizetype position = m_contents.indexOf(content.id());
-    if (position < 0)
+    if (!m_list.replace(content))
         return;
-    m_contents.replace(position, content);
     if (m_selectedContent && m_selectedContent->id() == content.id())
         m_selectedContent = content;
-    emit contentReplaced(content.id());
-    collectionChanged(m_contents.size());
+    collectionChanged(contentCount());
 }
 
 void ContentProvider::removeContent(const QString &id)
 {
-    const qsizetype position = m_contents.indexOf(id);
-    if (position < 0)
+    const qint64 before = contentCount();
+    if (!m_list.remove(id))
         return;
-    const qint64 before = m_contents.size();
-    emit contentAboutToBeRemoved(position);
-    m_contents.remove(position);
-    emit contentRemoved(id);
     clearSelectedContentIf(id);
     collectionChanged(before);
-}
-
-QList<qsizetype> ContentProvider::filter(const ContentFilterState &state)
-{
-    if (!m_contents.filterReorders(state))
-        return m_contents.filter(state);
-    emit contentsAboutToBeReordered();
-    std::vector<qsizetype> newPositionOf;
-    QList<qsizetype> kept = m_contents.filter(state, &newPositionOf);
-    emit contentsReordered(newPositionOf);
-    return kept;
 }
 
 QFuture<void> ContentProvider::initialize()
@@ -221,7 +194,7 @@ QFuture<void> ContentProvider::initialize()
         [this](QFuture<SharedContents> loaded) {
             try {
                 setContents(std::move(*loaded.result()));
-                providerLog(QStringLiteral("Loaded %1 contents").arg(m_contents.size()));
+                providerLog(QStringLiteral("Loaded %1 contents").arg(contentCount()));
             } catch (const std::exception &error) {
                 providerLog(QStringLiteral("Error initializing ContentProvider: %1").arg(errorText(error)));
                 setError(QStringLiteral("Failed to load contents: %1").arg(errorText(error)));
@@ -238,32 +211,32 @@ void ContentProvider::refresh()
 
 std::optional<PortableContent> ContentProvider::contentById(const QString &id) const
 {
-    const qsizetype position = m_contents.indexOf(id);
+    const qsizetype position = collection().indexOf(id);
     if (position < 0)
         return std::nullopt;
-    return m_contents.at(position);
+    return collection().at(position);
 }
 
 QVariantMap ContentProvider::contentMap(const QString &id) const
 {
-    const qsizetype position = m_contents.indexOf(id);
-    return position < 0 ? QVariantMap() : contentToVariantMap(m_contents.at(position));
+    const qsizetype position = collection().indexOf(id);
+    return position < 0 ? QVariantMap() : contentToVariantMap(collection().at(position));
 }
 
 QStringList ContentProvider::certificateTags(const QString &id) const
 {
-    const qsizetype position = m_contents.indexOf(id);
-    return position < 0 ? QStringList() : m_contents.tagsAt(position);
+    const qsizetype position = collection().indexOf(id);
+    return position < 0 ? QStringList() : collection().tagsAt(position);
 }
 
 QStringList ContentProvider::commonTags(const QStringList &ids) const
 {
     std::optional<QStringList> common;
     for (const QString &id : ids) {
-        const qsizetype position = m_contents.indexOf(id);
+        const qsizetype position = collection().indexOf(id);
         if (position < 0)
             continue;
-        const QStringList &tags = m_contents.tagsAt(position);
+        const QStringList &tags = collection().tagsAt(position);
         if (!common)
             common = tags;
         else
@@ -385,13 +358,13 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
         emit updateContentTagsFinished(error.isEmpty(), id, error);
     };
 
-    const qsizetype position = m_contents.indexOf(id);
+    const qsizetype position = collection().indexOf(id);
     if (position < 0) {
         finish(errorText(VexoError(QStringLiteral("Content not found"))));
         return;
     }
     // Tags are outside the certificate hash: the data is not validated again and the hash stays.
-    PortableContent::Fields fields = m_contents.at(position).fields();
+    PortableContent::Fields fields = collection().at(position).fields();
     fields.standardData["tags"] = tagTextJson(tags);
     fields.updatedAt = DateTime::currentLocal();
     fields.tags.clear();
@@ -581,9 +554,21 @@ void ContentProvider::updateTags(const QStringList &ids, const QStringList &tags
         [this] { refresh(); });
 }
 
+QList<PortableContent> ContentProvider::newestFirst(const QStringList &ids) const
+{
+    // The rows of an export follow the list's own order, newest first, whatever is shown.
+    const QSet<QString> wanted(ids.cbegin(), ids.cend());
+    QList<PortableContent> contents;
+    for (const qsizetype position : collection().newestFirst()) {
+        if (wanted.contains(collection().at(position).id()))
+            contents.append(collection().at(position));
+    }
+    return contents;
+}
+
 QFuture<QByteArray> ContentProvider::exportCertificatesToCsv(const QStringList &ids)
 {
-    return m_worker->run([collection = m_contents.contents(), ids](ContentService &) {
+    return m_worker->run([collection = newestFirst(ids), ids](ContentService &) {
         return CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
     });
 }
@@ -592,7 +577,7 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
 {
     m_worker->run(
         this,
-        [collection = m_contents.contents(), ids, target = localPath(targetFile)](ContentService &store) {
+        [collection = newestFirst(ids), ids, target = localPath(targetFile)](ContentService &store) {
             const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
             const QString file = !target.isEmpty() ? target
                 : QDir(vexo::exportDirectory(store.documentsDir()))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "certificate_form.h"
-#include "content_filter.h"
+#include "content_list_model.h"
 #include "deletion_undo.h"
 #include "models/portable_content.h"
 #include "csv/batch_certificate_creator.h"
@@ -28,9 +28,9 @@ class StoreWorker;
 // each by certificate id and none depending on what a screen shows.
 //
 // Lives on the window's thread. Every store call runs on the provider's own store thread, one at
-// a time in call order; results come back here. Changes of the collection are announced one by
-// one (reset, added, replaced, removed, reordered) for the list's models; each property has its
-// own NOTIFY signal. Operations whose outcome a screen shows end, as on every state object,
+// a time in call order; results come back here and land in the list model, the window's one copy
+// of the certificates, which announces each change as what it is; each property has its own
+// NOTIFY signal. Operations whose outcome a screen shows end, as on every state object,
 // with one `...Finished(ok, ..., error)` signal: ok first, the results, the error text last
 // ("Exception: {message}" here, "" when ok).
 class ContentProvider : public QObject {
@@ -59,22 +59,18 @@ public:
     // --- the collection ---
     QFuture<void> initialize();
     Q_INVOKABLE void refresh();
-    const ContentCollection &collection() const { return m_contents; }
-    QList<PortableContent> allContents() const { return m_contents.contents(); }
-    qint64 contentCount() const { return m_contents.size(); }
+    // Every certificate, as the window holds it.
+    ContentListModel &list() { return m_list; }
+    const ContentCollection &collection() const { return m_list.collection(); }
+    qint64 contentCount() const { return collection().size(); }
     std::optional<PortableContent> contentById(const QString &id) const;
     Q_INVOKABLE QVariantMap contentMap(const QString &id) const; // empty when not found
     // The tags of the certificate with that id, as its data carries them.
     Q_INVOKABLE QStringList certificateTags(const QString &id) const;
     // The tags every one of those certificates carries, in the first one's order.
     Q_INVOKABLE QStringList commonTags(const QStringList &ids) const;
-    QStringList availableTags() const { return m_contents.availableTags(); }
-    QStringList availableStandards() const { return m_contents.availableStandards(); }
-    // The positions of the certificates that pass the filter, newest first (see ContentCollection).
-    QList<qsizetype> filter(const ContentFilterState &state);
-    // While the list is shown unfiltered, the collection is kept newest first as it changes, so
-    // that a change is announced once instead of as a change followed by a reordering.
-    void setListUnfiltered(bool unfiltered) { m_listUnfiltered = unfiltered; }
+    QStringList availableTags() const { return collection().availableTags(); }
+    QStringList availableStandards() const { return collection().availableStandards(); }
 
     // --- single certificates ---
     // Creates the certificate the create dialog describes (the screen shows the dialog).
@@ -134,19 +130,6 @@ signals:
     void loadingChanged();
     void lastErrorChanged();
 
-    // The collection's changes, for the list's models.
-    void contentsAboutToBeReset();
-    void contentsReset();
-    // The content is to go to that position; the ones from there on move one place up.
-    void contentAboutToBeAdded(qsizetype position);
-    void contentAdded(const QString &id);
-    void contentReplaced(const QString &id);
-    void contentAboutToBeRemoved(qsizetype position);
-    void contentRemoved(const QString &id);
-    void contentsAboutToBeReordered();
-    // The content at position p is now at newPositionOf[p].
-    void contentsReordered(const std::vector<qsizetype> &newPositionOf);
-
     void createContentFinished(bool ok, const QString &contentId, const QString &error);
     void updateContentTagsFinished(bool ok, const QString &contentId, const QString &error);
     // warnings: what of the archive's own claims was not taken over (a replaced certificate hash,
@@ -175,16 +158,17 @@ private:
     void replaceContent(const PortableContent &content);
     void removeContent(const QString &id);
     void collectionChanged(qint64 countBefore);
+    // Those certificates of the collection, newest first.
+    QList<PortableContent> newestFirst(const QStringList &ids) const;
 
     std::unique_ptr<ContentService> m_contentService;
     std::unique_ptr<StoreWorker> m_worker;
     DeletionUndo *m_deletionUndo = nullptr;
 
-    ContentCollection m_contents;
+    ContentListModel m_list;
     std::optional<PortableContent> m_selectedContent;
     std::optional<QStringList> m_selectedFiles;
 
-    bool m_listUnfiltered = false;
     int m_busyCount = 0;
     QString m_lastError;
 

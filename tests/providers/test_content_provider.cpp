@@ -343,7 +343,7 @@ TEST_F(ProviderTest, CreateDirectRaisesThroughItsFuture)
     EXPECT_EQ(notifications(),
         (QStringList { "availableStandards", "contentCount", "lastError", "loading", "loading" }))
         << "busy once for both";
-    EXPECT_EQ(provider.allContents().size(), 1);
+    EXPECT_EQ(provider.collection().contents().size(), 1);
 }
 
 TEST_F(ProviderTest, SelectionTagEditsAndDeletion)

@@ -70,7 +70,7 @@ protected:
 
     QString idOf(const QString &name) const
     {
-        for (const PortableContent &content : m_provider->allContents()) {
+        for (const PortableContent &content : m_provider->collection().contents()) {
             if (content.name() == name)
                 return content.id();
         }
@@ -185,7 +185,7 @@ TEST_F(ListSortingTest, ChangedCertificatesTakeTheirPlaceWithoutSortingAgain)
         return ids;
     };
     const auto resortedIds = [this, &english](const QString &key, Qt::SortOrder order) {
-        const QList<PortableContent> contents = m_provider->allContents();
+        const QList<PortableContent> contents = m_provider->collection().contents();
         QStringList ids;
         for (const qsizetype position : sortedPositions(contents, *contentSortKeyFromName(key), order, english))
             ids.append(contents.at(position).id());

@@ -48,7 +48,7 @@ TestCase {
         Shell.messageHost = messageSink
         if (ContentSelection.multiSelectMode)
             ContentSelection.toggleMultiSelectMode()
-        ContentFilter.selectedTags = []
+        ContentFilterModel.selectedTags = []
         ContentPages.pageSize = 20
         ContentPages.page = 0
     }
@@ -128,11 +128,11 @@ TestCase {
         mouseClick(findChild(screen, "nextPageButton"))
         tryCompare(findChild(screen, "pagingText"), "text", "2/3")
         const name = cards(screen)[0].name
-        ContentFilter.searchText = name
+        ContentFilterModel.searchText = name
         tryCompare(findChild(screen, "listHeader"), "text", "Showing 1-1 of 1")
         tryCompare(findChild(screen, "pagingText"), "text", "1/1")
         compare(cards(screen).length, 1)
-        ContentFilter.searchText = ""
+        ContentFilterModel.searchText = ""
     }
 
     function test_c_longPressSelectAllAndCancel() {
@@ -258,7 +258,7 @@ TestCase {
     function test_e_tagChipTogglesFilterAndEmptyResultOffersClear() {
         const screen = createTemporaryObject(screenComponent, testCase)
         const empty = findChild(screen, "emptyState")
-        ContentFilter.selectedTags = ["no-such-tag", "other"]
+        ContentFilterModel.selectedTags = ["no-such-tag", "other"]
         tryVerify(() => empty.visible)
         compare(empty.reason, "tags")
         compare(findChild(empty, "emptyTitle").text, "No certificates found")
@@ -266,14 +266,14 @@ TestCase {
         const chips = findChild(screen, "activeTags")
         tryVerify(() => Array.from(chips.children).filter(chip => chip.text !== undefined).length === 2)
         mouseClick(findChild(empty, "clearTagFiltersButton"))
-        compare(ContentFilter.selectedTags, [])
+        compare(ContentFilterModel.selectedTags, [])
         tryVerify(() => !empty.visible)
     }
 
     function test_f_searchWithoutMatchOffersToClearEverything() {
         const screen = createTemporaryObject(screenComponent, testCase)
         const empty = findChild(screen, "emptyState")
-        ContentFilter.searchText = "no certificate is called this"
+        ContentFilterModel.searchText = "no certificate is called this"
         tryVerify(() => empty.visible)
         compare(empty.reason, "search")
         compare(findChild(empty, "emptyTitle").text, "No certificates match")
@@ -281,7 +281,7 @@ TestCase {
         const spy = createTemporaryObject(spyComponent, testCase, { target: screen, signalName: "clearSearchRequested" })
         mouseClick(findChild(empty, "clearSearchAndFiltersButton"))
         compare(spy.count, 1)
-        ContentFilter.searchText = ""
+        ContentFilterModel.searchText = ""
         tryVerify(() => !empty.visible)
     }
 

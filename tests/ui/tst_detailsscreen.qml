@@ -127,7 +127,7 @@ TestCase {
 
     function test_b_certificateWithTagsFilesAndProfile() {
         const hash = ContentProvider.contentMap(archivedId).contentHash
-        ContentFilter.clear()
+        ContentFilterModel.clear()
         verify(ContentProvider.recordProfile(archivedId, JSON.stringify({ owner: "LOwnerAddress1", creator: "LCreatorAddress2", rps: 7 })))
         tryVerify(() => ContentProvider.contentMap(archivedId).owner === "LOwnerAddress1", 5000)
 

@@ -45,8 +45,8 @@ TestCase {
     }
 
     function init() {
-        ContentFilter.sortKey = "created"
-        ContentFilter.sortOrder = Qt.DescendingOrder
+        ContentFilterModel.sortKey = "created"
+        ContentFilterModel.sortOrder = Qt.DescendingOrder
         ListPreferences.tableView = false
         if (ContentSelection.multiSelectMode)
             ContentSelection.clear()
@@ -70,9 +70,9 @@ TestCase {
         verify(findChild(menu.contentItem, "descendingSortItem").checked)
 
         mouseClick(findChild(menu.contentItem, "nameSortItem"))
-        compare(ContentFilter.sortKey, "name")
-        compare(ContentFilter.sortOrder, Qt.AscendingOrder)
-        tryCompare(ContentFilter, "sorting", false)
+        compare(ContentFilterModel.sortKey, "name")
+        compare(ContentFilterModel.sortOrder, Qt.AscendingOrder)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["alpha", "bravo", "Charlie", "Delta"])
 
         mouseClick(button)
@@ -80,11 +80,11 @@ TestCase {
         verify(findChild(menu.contentItem, "nameSortItem").checked)
         verify(!findChild(menu.contentItem, "createdSortItem").checked)
         mouseClick(findChild(menu.contentItem, "descendingSortItem"))
-        tryCompare(ContentFilter, "sorting", false)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["Delta", "Charlie", "bravo", "alpha"])
 
         // A change from elsewhere still shows in the menu.
-        ContentFilter.sortKey = "date"
+        ContentFilterModel.sortKey = "date"
         mouseClick(button)
         tryVerify(() => menu.opened)
         verify(findChild(menu.contentItem, "dateSortItem").checked)
@@ -104,8 +104,8 @@ TestCase {
             keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
         tryVerify(() => !menu.visible)
-        compare(ContentFilter.sortKey, "recipient")
-        tryCompare(ContentFilter, "sorting", false)
+        compare(ContentFilterModel.sortKey, "recipient")
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["alpha", "bravo", "Charlie", "Delta"])
     }
 
@@ -159,24 +159,24 @@ TestCase {
         tryVerify(() => findChild(header, "dateColumn").x > name.x + name.width)
         verify(!findChild(name, "sortArrow").visible)
         mouseClick(name)
-        compare(ContentFilter.sortKey, "name")
-        compare(ContentFilter.sortOrder, Qt.AscendingOrder)
+        compare(ContentFilterModel.sortKey, "name")
+        compare(ContentFilterModel.sortOrder, Qt.AscendingOrder)
         verify(findChild(name, "sortArrow").visible)
-        tryCompare(ContentFilter, "sorting", false)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["alpha", "bravo", "Charlie", "Delta"])
 
         mouseClick(name)
-        compare(ContentFilter.sortOrder, Qt.DescendingOrder)
-        tryCompare(ContentFilter, "sorting", false)
+        compare(ContentFilterModel.sortOrder, Qt.DescendingOrder)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["Delta", "Charlie", "bravo", "alpha"])
 
         // The heading is a control of its own for the keyboard too.
         const date = findChild(header, "dateColumn")
         date.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Space)
-        compare(ContentFilter.sortKey, "date")
+        compare(ContentFilterModel.sortKey, "date")
         verify(!findChild(name, "sortArrow").visible)
-        tryCompare(ContentFilter, "sorting", false)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["bravo", "alpha", "Delta", "Charlie"])
         verify(!findChild(header, "typeColumn"), "the type is no sort key")
     }

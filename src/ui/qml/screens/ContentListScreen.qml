@@ -13,7 +13,7 @@ Item {
     // An empty page (the filter shrank the result below it) shows 0-0, not a range past the end.
     readonly property int toItem: ContentPages.count > 0
                                   ? ContentPages.page * ContentPages.pageSize + ContentPages.count : 0
-    readonly property string headerText: qsTr("Showing %1-%2 of %n", "", ContentFilter.count)
+    readonly property string headerText: qsTr("Showing %1-%2 of %n", "", ContentFilterModel.count)
                                          .arg(fromItem).arg(toItem)
     // An empty result still reads as one (empty) page.
     readonly property string pagingText: (ContentPages.page + 1) + "/" + Math.max(1, ContentPages.pageCount)
@@ -27,9 +27,9 @@ Item {
         if (ContentProvider.contentCount === 0)
             return "store"
         // A page past the end of a shrunken result is not an empty result: the pager leads back.
-        if (ContentFilter.count > 0)
+        if (ContentFilterModel.count > 0)
             return ""
-        return ContentFilter.selectedTags.length > 0 ? "tags" : "search"
+        return ContentFilterModel.selectedTags.length > 0 ? "tags" : "search"
     }
     signal createRequested()
     signal importRequested()
@@ -311,7 +311,7 @@ Item {
         }
 
         RowLayout {
-            visible: ContentFilter.selectedTags.length > 0
+            visible: ContentFilterModel.selectedTags.length > 0
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
@@ -326,14 +326,14 @@ Item {
                 spacing: 6
                 Layout.fillWidth: true
                 Repeater {
-                    model: ContentFilter.selectedTags
+                    model: ContentFilterModel.selectedTags
                     AppChip {
                         required property string modelData
                         text: modelData
                         selected: true
                         small: true
                         deletable: true
-                        onDeleteClicked: ContentFilter.removeTag(modelData)
+                        onDeleteClicked: ContentFilterModel.removeTag(modelData)
                     }
                 }
             }
@@ -341,7 +341,7 @@ Item {
                 objectName: "clearTagFilters"
                 text: qsTr("Clear Filters")
                 kind: "text"
-                onClicked: ContentFilter.selectedTags = []
+                onClicked: ContentFilterModel.selectedTags = []
             }
         }
 
@@ -431,7 +431,7 @@ Item {
                     multiSelect: ContentSelection.multiSelectMode
                     compact: ListPreferences.tableView
                     columns: tableColumns
-                    activeTags: ContentFilter.selectedTags
+                    activeTags: ContentFilterModel.selectedTags
                     onOpened: screen.openDetails(contentId)
                     onSelectionToggled: screen.toggleOne(contentId)
                     onToggleClicked: screen.toggleOne(contentId)
@@ -442,7 +442,7 @@ Item {
                         screen.selectionAnchor = contentId
                     }
                     onExportClicked: screen.exportOne(contentId)
-                    onTagClicked: (tag) => ContentFilter.toggleTag(tag)
+                    onTagClicked: (tag) => ContentFilterModel.toggleTag(tag)
                     onShareClicked: Shell.openDialog(qrDialog, { contentHash: contentHash, contentName: name })
                     onProfileClicked: screen.fetchProfile(contentId, contentHash)
                     onDeleteClicked: screen.deleteOne(contentId)
@@ -458,7 +458,7 @@ Item {
                 onCreateClicked: screen.createRequested()
                 onImportClicked: screen.importRequested()
                 onBatchClicked: screen.batchRequested()
-                onClearTagsClicked: ContentFilter.selectedTags = []
+                onClearTagsClicked: ContentFilterModel.selectedTags = []
                 onClearAllClicked: screen.clearSearchRequested()
             }
 
