@@ -272,8 +272,7 @@ void BM_ChangeWhileSorted(benchmark::State &state)
         const double cpuStart = threadCpuMs();
         if (change == 0) {
             const QString recipient = QStringLiteral("Recipient new %1").arg(turn);
-            provider.createContentDirect(recipient, {}, {},
-                Json { { "type", "completion" }, { "recipient", recipient.toStdString() },
+            provider.createContent(recipient, {}, Json { { "type", "completion" }, { "recipient", recipient.toStdString() },
                     { "issuer", "Institute of Examples" }, { "description", "Course" }, { "date", "2024-06-15" } });
         } else if (change == 2) {
             provider.deleteContent(provider.collection().at((turn * 7919) % provider.contentCount()).id());

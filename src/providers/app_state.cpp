@@ -4,6 +4,7 @@
 #include "certificate_printer.h"
 #include "content_list.h"
 #include "content_provider.h"
+#include "electrum_provider.h"
 #include "file_locations.h"
 #include "list_preferences.h"
 #include "settings_provider.h"
@@ -49,6 +50,9 @@ ContentProvider *AppState::content()
 {
     if (!m_content) {
         m_content = new ContentProvider(m_documentsDir);
+        // A profile the node gives the list's lookup is written into the certificate at once.
+        if (m_electrum)
+            connect(m_electrum, &ElectrumProvider::profileFound, m_content, &ContentProvider::recordProfile);
         m_contentList = new ContentList(*m_content);
         m_listPreferences = new ListPreferences(m_preferences, m_contentList->filter);
     }

@@ -114,26 +114,6 @@ void ContentProvider::setError(const QString &text)
     emit lastErrorChanged();
 }
 
-void ContentProvider::setSelectedContent(std::optional<PortableContent> content, std::optional<QStringList> files)
-{
-    const QString before = selectedContentId();
-    m_selectedContent = std::move(content);
-    m_selectedFiles = std::move(files);
-    if (selectedContentId() != before)
-        emit selectedContentChanged();
-}
-
-void ContentProvider::clearSelectedContentIf(const QString &id)
-{
-    if (m_selectedContent && m_selectedContent->id() == id)
-        setSelectedContent(std::nullopt, std::nullopt);
-}
-
-QString ContentProvider::selectedContentId() const
-{
-    return m_selectedContent ? m_selectedContent->id() : QString();
-}
-
 // --- the collection --------------------------------------------------------------------------
 
 void ContentProvider::collectionChanged(qint64 countBefore)
@@ -167,8 +147,6 @@ void ContentProvider::replaceContent(const PortableContent &content)
 {
     if (!m_list.replace(content))
         return;
-    if (m_selectedContent && m_selectedContent->id() == content.id())
-        m_selectedContent = content;
     collectionChanged(contentCount());
 }
 
@@ -177,7 +155,6 @@ void ContentProvider::removeContent(const QString &id)
     const qint64 before = contentCount();
     if (!m_list.remove(id))
         return;
-    clearSelectedContentIf(id);
     collectionChanged(before);
 }
 
@@ -249,63 +226,34 @@ QStringList ContentProvider::commonTags(const QStringList &ids) const
 
 void ContentProvider::createContent(const CertificateForm &form)
 {
-    setLoading(true);
-    const Json data = form.certificateData();
-    providerLog(QStringLiteral("Initial standardData: %1").arg(traceJson(data)));
-    m_worker->run(
-        this,
-        [=](ContentService &store) {
-            return store.createContent(
-                form.name, form.description, {}, Z5CertificateStandard::standardName, data);
-        },
-        [this](QFuture<PortableContent> created) {
-            QString id;
-            QString error;
-            try {
-                PortableContent content = created.result();
-                id = content.id();
-                addContent(std::move(content));
-            } catch (const std::exception &failure) {
-                error = errorText(failure);
-                setError(error);
-            }
-            setLoading(false);
-            emit createContentFinished(error.isEmpty(), id, error);
-        });
+    createContent(form.name, form.description, form.certificateData());
 }
 
-QFuture<PortableContent> ContentProvider::createContentDirect(
-    const QString &name, const QString &description, const QStringList &files, const Json &standardData)
+QFuture<PortableContent> ContentProvider::createContent(
+    const QString &name, const QString &description, const Json &standardData)
 {
     setLoading(true);
-    providerLog(QStringLiteral("Creating content directly with data: %1").arg(traceJson(standardData)));
+    providerLog(QStringLiteral("Initial standardData: %1").arg(traceJson(standardData)));
     return m_worker->run(
         this,
         [=](ContentService &store) {
-            return store.createContent(
-                name, description, files, Z5CertificateStandard::standardName, standardData);
+            return store.createContent(name, description, {}, Z5CertificateStandard::standardName, standardData);
         },
         [this](QFuture<PortableContent> created) {
             try {
                 PortableContent content = created.result();
                 addContent(content);
                 setLoading(false);
+                emit createContentFinished(true, content.id(), {});
                 return content;
             } catch (const std::exception &failure) {
-                setError(errorText(failure));
+                const QString error = errorText(failure);
+                setError(error);
                 setLoading(false);
+                emit createContentFinished(false, {}, error);
                 throw;
             }
         });
-}
-
-QString ContentProvider::computeContentHash(const Json &data) const
-{
-    // The standards registry never changes after construction, so reading it here is safe.
-    const ContentStandard *standard = m_contentService->certificateStandard();
-    if (!standard)
-        throw VexoError(QStringLiteral("Unknown standard: %1").arg(Z5CertificateStandard::standardName));
-    return standard->computeHash(standard->validateData(data));
 }
 
 void ContentProvider::deleteContent(const QString &id)
@@ -332,20 +280,6 @@ void ContentProvider::deleteContent(const QString &id)
             setLoading(false);
             emit deleteContentFinished(error.isEmpty(), id, error);
         });
-}
-
-void ContentProvider::selectContent(const QString &id)
-{
-    providerLog(QStringLiteral("\nSelecting content: %1").arg(id));
-    // The store's cache is guarded, so it may be read from this thread.
-    std::optional<StoredContent> stored = m_contentService->cachedContent(id);
-    if (!stored) {
-        providerLog(QStringLiteral("Content not found: %1").arg(id));
-        return;
-    }
-    providerLog(QStringLiteral("Selected content: %1").arg(stored->content.name()));
-    providerLog(QStringLiteral("Number of files: %1").arg(stored->files.size()));
-    setSelectedContent(std::move(stored->content), std::move(stored->files));
 }
 
 void ContentProvider::updateContentTags(const QString &id, const QStringList &tags)
@@ -398,20 +332,16 @@ QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
         });
 }
 
-bool ContentProvider::recordProfile(const QString &contentId, const QString &profileJson)
+bool ContentProvider::recordProfile(const QString &contentHash, const Json &profile)
 {
-    const std::optional<PortableContent> content = contentById(contentId);
-    if (!content)
-        return false;
-    Json profile;
-    try {
-        profile = parseJson(profileJson.toStdString());
-    } catch (const std::exception &error) {
-        setError(QStringLiteral("Failed to update certificate: %1").arg(errorText(error)));
-        return false;
+    for (const qsizetype position : collection().newestFirst()) {
+        const PortableContent &content = collection().at(position);
+        if (content.contentHash() == contentHash) {
+            updateCertificate(withProfile(content, profile, DateTime::currentLocal()));
+            return true;
+        }
     }
-    updateCertificate(withProfile(*content, profile, DateTime::currentLocal()));
-    return true;
+    return false;
 }
 
 // --- several certificates --------------------------------------------------------------------
@@ -470,8 +400,6 @@ void ContentProvider::deleteContents(const QStringList &ids)
             QString message;
             try {
                 BatchDeletion deletion = done.result();
-                for (const QString &id : std::as_const(deletion.deleted))
-                    clearSelectedContentIf(id);
                 setContents(std::move(*deletion.contents));
                 m_deletionUndo->offer(std::move(deletion.restorable));
                 deleted = static_cast<int>(deletion.deleted.size());
@@ -566,13 +494,6 @@ QList<PortableContent> ContentProvider::newestFirst(const QStringList &ids) cons
     return contents;
 }
 
-QFuture<QByteArray> ContentProvider::exportCertificatesToCsv(const QStringList &ids)
-{
-    return m_worker->run([collection = newestFirst(ids), ids](ContentService &) {
-        return CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
-    });
-}
-
 void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const QString &targetFile)
 {
     m_worker->run(
@@ -592,12 +513,6 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
                 emit csvExportFinished(false, {}, errorText(error));
             }
         });
-}
-
-QFuture<QString> ContentProvider::exportDirectory()
-{
-    return m_worker->run(
-        [](ContentService &store) { return vexo::exportDirectory(store.documentsDir()); });
 }
 
 // --- archives and verification ---------------------------------------------------------------
@@ -635,7 +550,6 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
                 const QString id = outcome.imported.content.id();
                 const QStringList warnings = outcome.imported.notice.warnings();
                 setContents(std::move(*outcome.contents));
-                setSelectedContent(std::move(outcome.imported.content), std::move(outcome.imported.temporaryFiles));
                 finish(id, {}, warnings);
             } catch (const std::exception &error) {
                 finish({}, errorText(error));
@@ -667,23 +581,23 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
         });
 }
 
-void ContentProvider::verifyContent()
+void ContentProvider::verify(const QString &id)
 {
     providerLog(QStringLiteral("\nStarting content verification..."));
-    if (!m_selectedContent || !m_selectedFiles) {
+    // The store's cache is guarded, so it may be read from this thread.
+    const std::optional<StoredContent> stored = m_contentService->cachedContent(id);
+    if (!stored) {
         providerLog(QStringLiteral("No content to verify"));
         setError(QStringLiteral("No content to verify"));
-        emit verifyContentFinished(false, {});
+        emit verifyContentFinished(false, id, {});
         return;
     }
     setLoading(true);
-    const PortableContent content = *m_selectedContent;
-    const QStringList files = *m_selectedFiles;
-    providerLog(QStringLiteral("Verifying content: %1 (%2)").arg(content.name(), content.id()));
-    providerLog(QStringLiteral("Number of files: %1").arg(files.size()));
+    providerLog(QStringLiteral("Verifying content: %1 (%2)").arg(stored->content.name(), id));
+    providerLog(QStringLiteral("Number of files: %1").arg(stored->files.size()));
     m_worker->run(
-        this, [content, files](ContentService &store) { return store.checkContent(content, files); },
-        [this](QFuture<VerificationReport> done) {
+        this, [stored = *stored](ContentService &store) { return store.checkContent(stored.content, stored.files); },
+        [this, id](QFuture<VerificationReport> done) {
             bool verified = false;
             QVariantMap details;
             try {
@@ -701,7 +615,7 @@ void ContentProvider::verifyContent()
                 setError(QStringLiteral("Content verification failed: %1").arg(errorText(error)));
             }
             setLoading(false);
-            emit verifyContentFinished(verified, details);
+            emit verifyContentFinished(verified, id, details);
         });
 }
 

@@ -41,7 +41,6 @@ class ContentProvider : public QObject {
     Q_PROPERTY(qint64 contentCount READ contentCount NOTIFY contentCountChanged)
     Q_PROPERTY(QStringList availableTags READ availableTags NOTIFY availableTagsChanged)
     Q_PROPERTY(QStringList availableStandards READ availableStandards NOTIFY availableStandardsChanged)
-    Q_PROPERTY(QString selectedContentId READ selectedContentId NOTIFY selectedContentChanged)
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
     Q_PROPERTY(vexo::DeletionUndo *deletionUndo READ deletionUndo CONSTANT)
@@ -75,21 +74,17 @@ public:
     // --- single certificates ---
     // Creates the certificate the create dialog describes (the screen shows the dialog).
     Q_INVOKABLE void createContent(const vexo::CertificateForm &form);
-    QFuture<PortableContent> createContentDirect(
-        const QString &name, const QString &description, const QStringList &files, const Json &standardData);
-    // The certificate hash the data would get; throws VexoError when the data is not acceptable.
-    QString computeContentHash(const Json &data) const;
+    // Creates a certificate of those data; createContentFinished follows, and the future carries
+    // the certificate or the failure.
+    QFuture<PortableContent> createContent(const QString &name, const QString &description, const Json &standardData);
     // deleteContentFinished follows; the deletion can then be undone for a while.
     Q_INVOKABLE void deleteContent(const QString &id);
-    Q_INVOKABLE void selectContent(const QString &id);
-    const std::optional<PortableContent> &selectedContent() const { return m_selectedContent; }
-    const std::optional<QStringList> &selectedFiles() const { return m_selectedFiles; }
-    QString selectedContentId() const;
     Q_INVOKABLE void updateContentTags(const QString &id, const QStringList &tags);
     QFuture<void> updateCertificate(const PortableContent &content);
-    // Records an on-chain profile, given as its JSON text so that numbers keep their integer or
-    // fractional form, in the stored certificate with that id; false when there is none.
-    Q_INVOKABLE bool recordProfile(const QString &contentId, const QString &profileJson);
+    // Records an on-chain profile (its "owner", "creator" and "rps") in the newest stored
+    // certificate of that certificate hash; false when there is none. The profile lookup's
+    // findings arrive here directly.
+    bool recordProfile(const QString &contentHash, const Json &profile);
 
     // --- several certificates ---
     // Creates one certificate per row on the store thread (duplicates skipped), reporting
@@ -105,19 +100,18 @@ public:
     // Nothing happens once the offer has run out.
     Q_INVOKABLE void undoDelete();
     Q_INVOKABLE void updateTags(const QStringList &ids, const QStringList &tags);
-    // The CSV export text of those certificates (UTF-8, byte-order mark first).
-    QFuture<QByteArray> exportCertificatesToCsv(const QStringList &ids);
-    // Writes that text to targetFile (a file URL or path), or without one as
+    // Writes the CSV export text of those certificates (UTF-8, byte-order mark first) to targetFile (a file URL or path), or without one as
     // "certificates_export_{timestamp}.csv" into the export folder; csvExportFinished gives the
     // file's full path.
     Q_INVOKABLE void exportCertificatesToCsvFile(const QStringList &ids, const QString &targetFile = {});
-    QFuture<QString> exportDirectory();
 
     // --- archives and verification ---
     // The open-file dialog's answer as a file URL or path; empty when it was cancelled.
     Q_INVOKABLE void importContent(const QString &fileUrlOrPath);
     Q_INVOKABLE void exportContent(const QString &id, const QString &targetFile = {});
-    Q_INVOKABLE void verifyContent();
+    // Checks the stored files of the certificate with that id against its record;
+    // verifyContentFinished follows.
+    Q_INVOKABLE void verify(const QString &id);
 
     bool isLoading() const { return m_busyCount > 0; }
     QString lastError() const { return m_lastError; }
@@ -126,7 +120,6 @@ signals:
     void contentCountChanged();
     void availableTagsChanged();
     void availableStandardsChanged();
-    void selectedContentChanged();
     void loadingChanged();
     void lastErrorChanged();
 
@@ -137,7 +130,7 @@ signals:
     void importContentFinished(bool ok, const QString &contentId, const QStringList &warnings, const QString &error);
     void exportContentFinished(bool ok, const QString &contentId, const QString &filePath, const QString &error);
     // report: what failed, as verification_variant.h describes it; empty when nothing was checked.
-    void verifyContentFinished(bool verified, const QVariantMap &report);
+    void verifyContentFinished(bool verified, const QString &contentId, const QVariantMap &report);
     void deleteContentFinished(bool ok, const QString &contentId, const QString &error);
     void deleteContentsFinished(int deleted, int failed, const QString &message);
     // ok when every certificate came back. refused: one map per certificate left deleted, with
@@ -150,8 +143,6 @@ signals:
 private:
     void setLoading(bool loading);
     void setError(const QString &text);
-    void clearSelectedContentIf(const QString &id);
-    void setSelectedContent(std::optional<PortableContent> content, std::optional<QStringList> files);
     // Every change of the collection goes through these, so that each change is announced once.
     void setContents(ContentCollection::Prepared contents);
     void addContent(PortableContent content);
@@ -166,8 +157,6 @@ private:
     DeletionUndo *m_deletionUndo = nullptr;
 
     ContentListModel m_list;
-    std::optional<PortableContent> m_selectedContent;
-    std::optional<QStringList> m_selectedFiles;
 
     int m_busyCount = 0;
     QString m_lastError;

@@ -74,6 +74,8 @@ QFuture<void> ElectrumProvider::fetchProfile(const QString &contentHash)
             else
                 m_profiles.insert(contentHash, answer);
             setError(std::nullopt);
+            if (!answer.is_null())
+                emit profileFound(contentHash, answer);
         } catch (const std::exception &error) {
             setError(vexo::errorText(error));
             qCDebug(lcElectrum).noquote() << QStringLiteral("Error fetching profile: %1").arg(*m_error);
@@ -116,19 +118,13 @@ std::optional<Json> ElectrumProvider::profile(const QString &contentHash) const
     return *found;
 }
 
-QJSValue ElectrumProvider::getProfile(const QString &contentHash) const
+QJSValue ElectrumProvider::profileObject(const QString &contentHash) const
 {
     QJSEngine *engine = qjsEngine(this);
     const std::optional<Json> found = profile(contentHash);
     if (!engine || !found)
         return QJSValue(QJSValue::NullValue);
     return toScriptValue(*engine, *found);
-}
-
-QString ElectrumProvider::profileJson(const QString &contentHash) const
-{
-    const std::optional<Json> found = profile(contentHash);
-    return found ? QString::fromStdString(toCompactJson(*found)) : QString();
 }
 
 } // namespace vexo

@@ -109,7 +109,7 @@ TEST_F(ListModelTest, RowsFollowTheStoreChangeByChange)
     QSignalSpy filterInserted(&m_list->filter, &QAbstractItemModel::rowsInserted);
     QSignalSpy filterReset(&m_list->filter, &QAbstractItemModel::modelReset);
     QSignalSpy filterMoved(&m_list->filter, &QAbstractItemModel::layoutChanged);
-    m_provider->createContentDirect("New", "d", {}, certificateData("New"));
+    m_provider->createContent("New", "d", certificateData("New"));
     ASSERT_TRUE(idle());
     EXPECT_EQ(sourceSignals(), (std::array<qsizetype, 5> { 1, 0, 0, 0, 0 })) << "one row inserted, nothing moved";
     ASSERT_EQ(inserted.count(), 1);

@@ -21,6 +21,11 @@ TestCase {
         }
     }
     ContentFixture { id: fixture }
+    // Where opened certificates go; out of sight, so the list keeps the keyboard.
+    StackView {
+        id: stack
+        visible: false
+    }
     TextMetrics { id: metrics }
 
     Component {
@@ -38,7 +43,15 @@ TestCase {
         SnackBar {}
     }
 
+    // The certificate the screen opened, taken off the page stack again.
+    function openedId() {
+        const id = stack.currentItem ? stack.currentItem.contentId : ""
+        stack.clear(StackView.Immediate)
+        return id
+    }
+
     function initTestCase() {
+        Shell.stack = stack
         Shell.overlay = testCase.Overlay.overlay
         Shell.messageHost = messageSink
         tryCompare(ContentProvider, "loading", false, 5000)
@@ -342,7 +355,7 @@ TestCase {
             verify(ContentSelection.multiSelectMode)
             compare(ContentSelection.ids, [card.contentId])
         } else if (data.item === "viewItem") {
-            compare(ContentProvider.selectedContentId, card.contentId)
+            compare(openedId(), card.contentId)
         } else if (data.popup) {
             const popup = findChild(Overlay.overlay, data.popup)
             tryVerify(() => popup && popup.opened)
@@ -399,7 +412,7 @@ TestCase {
         verify(card.visualFocus)
 
         keyClick(Qt.Key_Return)
-        compare(ContentProvider.selectedContentId, card.contentId)
+        compare(openedId(), card.contentId)
 
         const count = ContentProvider.contentCount
         keyClick(Qt.Key_Delete)

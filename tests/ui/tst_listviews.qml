@@ -26,7 +26,21 @@ TestCase {
         { name: "bravo", recipient: "Cem", date: "2022-11-30" },
     ]
 
+    // Where opened certificates go; out of sight, so the list keeps the keyboard.
+    StackView {
+        id: stack
+        visible: false
+    }
+
+    // The certificate the screen opened, taken off the page stack again.
+    function openedId() {
+        const id = stack.currentItem ? stack.currentItem.contentId : ""
+        stack.clear(StackView.Immediate)
+        return id
+    }
+
     function initTestCase() {
+        Shell.stack = stack
         Shell.overlay = testCase.Overlay.overlay
         tryCompare(ContentProvider, "loading", false, 5000)
         for (const person of people) {
@@ -206,7 +220,7 @@ TestCase {
         tryVerify(() => rows(screen).length === 4 && rows(screen)[0].compact)
         const row = rows(screen)[2]
         mouseClick(row, row.width / 2, row.height / 2)
-        compare(ContentProvider.selectedContentId, row.contentId)
+        compare(openedId(), row.contentId)
         mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
         tryVerify(() => row.menu && row.menu.opened)
         verify(findChild(row.menu.contentItem, "deleteItem"))

@@ -27,7 +27,7 @@ AppPage {
         return Shell.openDialog(addressQrDialog, { address: address, label: label })
     }
 
-    // What a verification report (ContentProvider.verifyContent, CertificateHashCheck.checkHash)
+    // What a verification report (ContentProvider.verify, CertificateHashCheck.checkHash)
     // found, in the user's language.
     function verificationFailureText(report) {
         switch (report.failure) {
@@ -69,10 +69,9 @@ AppPage {
     }
 
     function verify() {
-        ContentProvider.selectContent(contentId)
         verifying = true
         busyMessage.show(qsTr("Verifying content..."))
-        ContentProvider.verifyContent()
+        ContentProvider.verify(contentId)
     }
 
     function exportContent() {
@@ -117,8 +116,8 @@ AppPage {
 
     Connections {
         target: ContentProvider
-        function onVerifyContentFinished(verified, report) {
-            if (!screen.verifying)
+        function onVerifyContentFinished(verified, verifiedId, report) {
+            if (!screen.verifying || verifiedId !== screen.contentId)
                 return
             screen.verifying = false
             busyMessage.hide()

@@ -37,7 +37,6 @@ Item {
     signal clearSearchRequested()
 
     property string profileHash: ""
-    property string profileContentId: ""
     property var profileProgress: null
     property var exportProgress: null
     // The card a Shift+click selects from: the last one clicked into or out of the selection.
@@ -46,7 +45,6 @@ Item {
     property bool shortcutsEnabled: true
 
     function openDetails(contentId) {
-        ContentProvider.selectContent(contentId)
         Shell.push(detailsPage, { contentId: contentId })
     }
 
@@ -165,10 +163,9 @@ Item {
                                           text: lines.join("\n\n") })
     }
 
-    function fetchProfile(contentId, contentHash) {
+    function fetchProfile(contentHash) {
         if (profileProgress)
             return
-        profileContentId = contentId
         profileHash = contentHash
         profileProgress = Shell.openDialog(progressDialog, {
             title: qsTr("Verifying Certificate"),
@@ -186,15 +183,8 @@ Item {
 
     function finishProfile(lookupError) {
         closeProfileProgress()
-        const profile = ElectrumProvider.getProfile(profileHash)
-        try {
-            if (profile)
-                ContentProvider.recordProfile(profileContentId, ElectrumProvider.profileJson(profileHash))
-        } catch (error) {
-            Shell.openDialog(messageDialog, { title: qsTr("Error"),
-                                              text: qsTr("Error fetching profile") + ": " + error })
-            return
-        }
+        // A profile found is in the certificate already: the lookup hands it to the store.
+        const profile = ElectrumProvider.profileObject(profileHash)
         const node = SettingsProvider.nodeSettings
         Shell.openDialog(profileDialog, { profile: profile ? profile : null, error: lookupError,
                                           node: node && node.host ? node.host + ":" + node.port : "" })
@@ -444,7 +434,7 @@ Item {
                     onExportClicked: screen.exportOne(contentId)
                     onTagClicked: (tag) => ContentFilterModel.toggleTag(tag)
                     onShareClicked: Shell.openDialog(qrDialog, { contentHash: contentHash, contentName: name })
-                    onProfileClicked: screen.fetchProfile(contentId, contentHash)
+                    onProfileClicked: screen.fetchProfile(contentHash)
                     onDeleteClicked: screen.deleteOne(contentId)
                 }
             }
