@@ -15,7 +15,8 @@
 namespace vexo {
 
 namespace {
-QPointer<AppState> g_current;
+// The engine's dynamic property holding its application object.
+constexpr char servedBy[] = "vexoAppState";
 } // namespace
 
 AppState::AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
@@ -29,7 +30,6 @@ AppState::AppState(PreferenceStore &preferences, SettingsProvider *settings, The
       m_localizations(localizations),
       m_documentsDir(std::move(documentsDir))
 {
-    g_current = this;
 }
 
 AppState::~AppState()
@@ -41,9 +41,13 @@ AppState::~AppState()
     delete m_content;
 }
 
-AppState *AppState::current()
+AppState &AppState::of(QQmlEngine *engine)
 {
-    return g_current.data();
+    auto *state = engine ? qobject_cast<AppState *>(engine->property(servedBy).value<QObject *>()) : nullptr;
+    // A singleton asked for before serve(): a start-up fault, not something to carry on from.
+    if (!state)
+        qFatal("No application object serves this QML engine");
+    return *state;
 }
 
 ContentProvider *AppState::content()
@@ -87,8 +91,9 @@ ListPreferences *AppState::listPreferences()
     return m_listPreferences;
 }
 
-void AppState::followLanguage(QQmlEngine *engine)
+void AppState::serve(QQmlEngine *engine)
 {
+    engine->setProperty(servedBy, QVariant::fromValue<QObject *>(this));
     applyLanguage(nullptr);
     connect(m_settings, &SettingsProvider::changed, engine, [this, engine] { applyLanguage(engine); });
 }
