@@ -11,6 +11,7 @@
 #include "utils/errors.h"
 #include "variant_json.h"
 #include "verification_variant.h"
+#include "utils/trace_json.h"
 
 #include <QDir>
 #include <QSet>
@@ -23,15 +24,8 @@ namespace vexo {
 
 namespace {
 
-void providerLog(const QString &line)
-{
-    qCDebug(lcContentProvider).noquote() << line;
-}
-
-QString traceJson(const Json &data)
-{
-    return QString::fromStdString(toCompactJson(data));
-}
+// One console line of the provider's trace; not even formatted while the category is off.
+#define providerLog(line) qCDebug(lcContentProvider).noquote() << (line)
 
 // Whole collections cross from the store thread by pointer: a future hands its result out by copy.
 using SharedContents = std::shared_ptr<ContentCollection::Prepared>;

@@ -2,11 +2,7 @@
 
 #include "utils/logging.h"
 
-#include <QString>
-
-namespace vexo {
-
-// One console line of the store's trace (category vexo.store).
-inline void storeLog(const QString &line) { qCDebug(lcStore).noquote() << line; }
-
-} // namespace vexo
+// One console line of the store's trace (category vexo.store). A statement, not a function, so
+// that the line is not even formatted while the category is off:
+//     storeLog(QStringLiteral("Content ID: %1").arg(id));
+#define storeLog(line) qCDebug(lcStore).noquote() << (line)
