@@ -14,6 +14,7 @@
 #include "utils/trace_json.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QLoggingCategory>
 #include <QUrl>
@@ -67,6 +68,31 @@ struct BatchCreation {
     BatchCreationResult result;
     SharedContents contents;
 };
+
+// A failure recognised on the store thread, carried to the window's thread as what it is.
+struct RecognisedFailure : std::exception {
+    explicit RecognisedFailure(OperationFailure f)
+        : failure(std::move(f))
+    {
+    }
+    const char *what() const noexcept override { return "operation failed"; }
+    OperationFailure failure;
+};
+
+OperationFailure failureOf(const std::exception &error)
+{
+    if (const auto *recognised = dynamic_cast<const RecognisedFailure *>(&error))
+        return recognised->failure;
+    return OperationFailure::of(error);
+}
+
+// A file is about to be written there: a folder the user may not write to is named as such.
+void requireWritableFolderOf(const QString &file)
+{
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    if (folder.isDir() && !folder.isWritable())
+        throw RecognisedFailure({ OperationFailure::FolderNotWritable, { QDir::toNativeSeparators(folder.filePath()) } });
+}
 
 } // namespace
 
@@ -240,11 +266,11 @@ QFuture<PortableContent> ContentProvider::createContent(
                 setLoading(false);
                 emit createContentFinished(true, content.id(), {});
                 return content;
-            } catch (const std::exception &failure) {
-                const QString error = errorText(failure);
-                setError(error);
+            } catch (const std::exception &error) {
+                const OperationFailure failure = failureOf(error);
+                setError(failure.text());
                 setLoading(false);
-                emit createContentFinished(false, {}, error);
+                emit createContentFinished(false, {}, failure);
                 throw;
             }
         });
@@ -262,33 +288,33 @@ void ContentProvider::deleteContent(const QString &id)
             return deletion.deleted;
         },
         [this, id](QFuture<QList<DeletedContent>> done) {
-            QString error;
+            OperationFailure failure;
             try {
                 QList<DeletedContent> deleted = done.result();
                 removeContent(id);
                 m_deletionUndo->offer(std::move(deleted));
-            } catch (const std::exception &failure) {
-                error = errorText(failure);
-                setError(QStringLiteral("Failed to delete content: %1").arg(error));
+            } catch (const std::exception &error) {
+                failure = failureOf(error);
+                setError(QStringLiteral("Failed to delete content: %1").arg(failure.text()));
             }
             setLoading(false);
-            emit deleteContentFinished(error.isEmpty(), id, error);
+            emit deleteContentFinished(!failure.failed(), id, failure);
         });
 }
 
 void ContentProvider::updateContentTags(const QString &id, const QStringList &tags)
 {
     setLoading(true);
-    const auto finish = [this, id](const QString &error) {
-        if (!error.isEmpty())
-            setError(QStringLiteral("Failed to update tags: %1").arg(error));
+    const auto finish = [this, id](const OperationFailure &failure) {
+        if (failure.failed())
+            setError(QStringLiteral("Failed to update tags: %1").arg(failure.text()));
         setLoading(false);
-        emit updateContentTagsFinished(error.isEmpty(), id, error);
+        emit updateContentTagsFinished(!failure.failed(), id, failure);
     };
 
     const qsizetype position = collection().indexOf(id);
     if (position < 0) {
-        finish(errorText(VexoError(QStringLiteral("Content not found"))));
+        finish(OperationFailure::ContentNotFound);
         return;
     }
     // Tags are outside the certificate hash: the data is not validated again and the hash stays.
@@ -306,7 +332,7 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
                 written.waitForFinished();
                 finish({});
             } catch (const std::exception &error) {
-                finish(errorText(error));
+                finish(failureOf(error));
             }
         });
 }
@@ -490,13 +516,22 @@ QList<PortableContent> ContentProvider::newestFirst(const QStringList &ids) cons
 
 void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const QString &targetFile)
 {
+    QList<PortableContent> selected = newestFirst(ids);
+    if (ids.isEmpty() || selected.isEmpty()) {
+        // Answered in turn with the operations already queued, as the store would.
+        const OperationFailure failure(
+            ids.isEmpty() ? OperationFailure::NothingSelectedForExport : OperationFailure::NothingFoundForExport);
+        m_worker->run(this, [](ContentService &) {}, [this, failure] { emit csvExportFinished(false, {}, failure); });
+        return;
+    }
     m_worker->run(
         this,
-        [collection = newestFirst(ids), ids, target = localPath(targetFile)](ContentService &store) {
-            const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
+        [selected = std::move(selected), ids, target = localPath(targetFile)](ContentService &store) {
+            const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(selected, ids);
             const QString file = !target.isEmpty() ? target
                 : QDir(vexo::exportDirectory(store.documentsDir()))
                       .filePath(CertificateCsvExport::exportFileName(DateTime::currentLocal()));
+            requireWritableFolderOf(file);
             writeFileAtomically(file, text);
             return QDir::toNativeSeparators(file);
         },
@@ -504,7 +539,7 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
             try {
                 emit csvExportFinished(true, written.result(), {});
             } catch (const std::exception &error) {
-                emit csvExportFinished(false, {}, errorText(error));
+                emit csvExportFinished(false, {}, failureOf(error));
             }
         });
 }
@@ -514,20 +549,20 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
 void ContentProvider::importContent(const QString &fileUrlOrPath)
 {
     setLoading(true);
-    const auto finish = [this](const QString &id, const QString &error, const QStringList &warnings = {}) {
-        if (!error.isEmpty())
-            setError(QStringLiteral("Failed to import content: %1").arg(error));
+    const auto finish = [this](const QString &id, const OperationFailure &failure, const QStringList &warnings = {}) {
+        if (failure.failed())
+            setError(QStringLiteral("Failed to import content: %1").arg(failure.text()));
         setLoading(false);
-        emit importContentFinished(error.isEmpty(), id, warnings, error);
+        emit importContentFinished(!failure.failed(), id, warnings, failure);
     };
 
     const QString path = localPath(fileUrlOrPath);
     if (path.isEmpty()) {
-        finish({}, errorText(VexoError(QStringLiteral("No file selected"))));
+        finish({}, OperationFailure::NoFileSelected);
         return;
     }
     if (!path.toLower().endsWith(QLatin1String(".pcontent"))) {
-        finish({}, errorText(VexoError(QStringLiteral("Please select a .pcontent file"))));
+        finish({}, OperationFailure::NotAnArchiveName);
         return;
     }
     m_worker->run(
@@ -546,7 +581,7 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
                 setContents(std::move(*outcome.contents));
                 finish(id, {}, warnings);
             } catch (const std::exception &error) {
-                finish({}, errorText(error));
+                finish({}, failureOf(error));
             }
         });
 }
@@ -556,12 +591,14 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
     // Found in the whole collection, not only on the page shown.
     const std::optional<PortableContent> content = contentById(id);
     if (!content) {
-        emit exportContentFinished(false, id, {}, errorText(VexoError(QStringLiteral("Content not found"))));
+        emit exportContentFinished(false, id, {}, OperationFailure::ContentNotFound);
         return;
     }
     m_worker->run(
         this,
         [content = *content, target = localPath(targetFile)](ContentService &store) {
+            if (!target.isEmpty())
+                requireWritableFolderOf(target);
             const QString file = target.isEmpty() ? createExportFile(content, store.documentsDir()) : target;
             store.exportContent(content, file);
             return file;
@@ -570,7 +607,7 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
             try {
                 emit exportContentFinished(true, id, written.result(), {});
             } catch (const std::exception &error) {
-                emit exportContentFinished(false, id, {}, errorText(error));
+                emit exportContentFinished(false, id, {}, failureOf(error));
             }
         });
 }

@@ -3,6 +3,7 @@
 #include "certificate_form.h"
 #include "content_list_model.h"
 #include "deletion_undo.h"
+#include "operation_failure.h"
 #include "models/portable_content.h"
 #include "csv/batch_certificate_creator.h"
 
@@ -31,8 +32,8 @@ class StoreWorker;
 // a time in call order; results come back here and land in the list model, the window's one copy
 // of the certificates, which announces each change as what it is; each property has its own
 // NOTIFY signal. Operations whose outcome a screen shows end, as on every state object,
-// with one `...Finished(ok, ..., error)` signal: ok first, the results, the error text last
-// ("Exception: {message}" here, "" when ok).
+// with one `...Finished(ok, ..., failure)` signal: ok first, the results, the failure last as a
+// value the screen words (no failure when ok). lastError keeps the English notification texts.
 class ContentProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -123,21 +124,23 @@ signals:
     void loadingChanged();
     void lastErrorChanged();
 
-    void createContentFinished(bool ok, const QString &contentId, const QString &error);
-    void updateContentTagsFinished(bool ok, const QString &contentId, const QString &error);
+    void createContentFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
+    void updateContentTagsFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
     // warnings: what of the archive's own claims was not taken over (a replaced certificate hash,
     // dropped profile fields), one sentence each.
-    void importContentFinished(bool ok, const QString &contentId, const QStringList &warnings, const QString &error);
-    void exportContentFinished(bool ok, const QString &contentId, const QString &filePath, const QString &error);
+    void importContentFinished(
+        bool ok, const QString &contentId, const QStringList &warnings, const vexo::OperationFailure &failure);
+    void exportContentFinished(
+        bool ok, const QString &contentId, const QString &filePath, const vexo::OperationFailure &failure);
     // report: what failed, as verification_variant.h describes it; empty when nothing was checked.
     void verifyContentFinished(bool verified, const QString &contentId, const QVariantMap &report);
-    void deleteContentFinished(bool ok, const QString &contentId, const QString &error);
+    void deleteContentFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
     void deleteContentsFinished(int deleted, int failed, const QString &message);
     // ok when every certificate came back. refused: one map per certificate left deleted, with
     // its "name", the "files" whose backups no longer match (empty when something else stopped
     // it) and the "error"; error: what stopped the whole restore.
     void undoDeleteFinished(bool ok, int restored, const QVariantList &refused, const QString &error);
-    void csvExportFinished(bool ok, const QString &fileName, const QString &error);
+    void csvExportFinished(bool ok, const QString &fileName, const vexo::OperationFailure &failure);
     void batchProgress(qint64 processed, qint64 total);
 
 private:

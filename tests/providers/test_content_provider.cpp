@@ -604,3 +604,57 @@ TEST_F(ProviderTest, ProfileIsRecordedByHashWhateverPageIsShown)
     reread.initialize();
     EXPECT_EQ(reread.cachedContent(first.id())->content.rps(), 12) << "written to the store";
 }
+
+// Failures the provider recognises arrive as their kind and facts, for the screens to word; the
+// English text stays what the console shows.
+TEST_F(ProviderTest, RecognisedFailuresArriveAsValues)
+{
+    const PortableContent stored = createStored(m_store, QStringLiteral("Cert"), certificateData("Jane"));
+    ContentProvider &provider = load();
+    QSignalSpy csv(&provider, &ContentProvider::csvExportFinished);
+    QSignalSpy imported(&provider, &ContentProvider::importContentFinished);
+    QSignalSpy exported(&provider, &ContentProvider::exportContentFinished);
+    const auto failure = [](const QSignalSpy &spy, int at) { return spy.last().at(at).value<OperationFailure>(); };
+
+    const struct {
+        std::function<void()> start;
+        const QSignalSpy &spy;
+        int at;
+        OperationFailure::Kind kind;
+        QString text;
+    } cases[] = {
+        { [&] { provider.exportCertificatesToCsvFile({}); }, csv, 2, OperationFailure::NothingSelectedForExport,
+            "Exception: No certificates selected for export" },
+        { [&] { provider.exportCertificatesToCsvFile({ QStringLiteral("gone") }); }, csv, 2,
+            OperationFailure::NothingFoundForExport, "Exception: No certificates found for export" },
+        { [&] { provider.importContent({}); }, imported, 3, OperationFailure::NoFileSelected,
+            "Exception: No file selected" },
+        { [&] { provider.importContent(m_store.documentsDir() + "/cert.zip"); }, imported, 3,
+            OperationFailure::NotAnArchiveName, "Exception: Please select a .pcontent file" },
+        { [&] { provider.exportContent(QStringLiteral("gone")); }, exported, 3, OperationFailure::ContentNotFound,
+            "Exception: Content not found" },
+    };
+    for (const auto &c : cases) {
+        const qsizetype before = c.spy.count();
+        c.start();
+        ASSERT_TRUE(processEventsUntil([&] { return c.spy.count() > before; })) << c.text.toStdString();
+        EXPECT_FALSE(c.spy.last().at(0).toBool());
+        EXPECT_EQ(failure(c.spy, c.at).kind(), c.kind) << c.text.toStdString();
+        EXPECT_EQ(failure(c.spy, c.at).text(), c.text);
+        EXPECT_EQ(c.spy.last().at(c.at).toString(), c.text) << "reads as its English text";
+    }
+
+    // A failure of the store itself carries its message.
+    const QString notAZip = m_store.documentsDir() + "/broken.pcontent";
+    QFile broken(notAZip);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not an archive");
+    broken.close();
+    provider.importContent(notAZip);
+    ASSERT_TRUE(imported.wait());
+    EXPECT_EQ(failure(imported, 3).kind(), OperationFailure::Exception);
+    EXPECT_EQ(failure(imported, 3).text(), "Exception: " + failure(imported, 3).arguments().value(0));
+    EXPECT_EQ(provider.lastError(), "Failed to import content: " + failure(imported, 3).text());
+    EXPECT_EQ(provider.contentCount(), 1);
+    EXPECT_TRUE(provider.contentById(stored.id()));
+}

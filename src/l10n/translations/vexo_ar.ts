@@ -250,6 +250,10 @@
 <context>
     <name>ContentListScreen</name>
     <message>
+        <source>Export to CSV: %1</source>
+        <translation>التصدير إلى CSV: %1</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation>تراجع</translation>
     </message>
@@ -452,6 +456,10 @@
 </context>
 <context>
     <name>HomeScreen</name>
+    <message>
+        <source>Failed to import content: %1</source>
+        <translation>فشل استيراد المحتوى: %1</translation>
+    </message>
     <message>
         <source>Check a certificate</source>
         <translation>التحقق من شهادة</translation>
@@ -2166,6 +2174,37 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
         <translation>لا يمكن فتح %1: يمكن فتح أرشيفات الشهادات (.pcontent) وملفات CSV فقط.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Exception: No file selected</source>
+        <translation>خطأ: لم يُختر أي ملف</translation>
+    </message>
+    <message>
+        <source>Exception: Please select a .pcontent file</source>
+        <translation>خطأ: يُرجى اختيار ملف ‎.pcontent</translation>
+    </message>
+    <message>
+        <source>Exception: Content not found</source>
+        <translation>خطأ: المحتوى غير موجود</translation>
+    </message>
+    <message>
+        <source>Exception: No certificates selected for export</source>
+        <translation>خطأ: لم تُحدَّد أي شهادات للتصدير</translation>
+    </message>
+    <message>
+        <source>Exception: No certificates found for export</source>
+        <translation>خطأ: لم يُعثر على شهادات للتصدير</translation>
+    </message>
+    <message>
+        <source>Exception: Cannot write to the folder %1</source>
+        <translation>خطأ: تتعذر الكتابة في المجلد %1</translation>
+    </message>
+    <message>
+        <source>Exception: %1</source>
+        <translation>خطأ: %1</translation>
     </message>
 </context>
 </TS>

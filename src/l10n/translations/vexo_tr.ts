@@ -250,6 +250,10 @@
 <context>
     <name>ContentListScreen</name>
     <message>
+        <source>Export to CSV: %1</source>
+        <translation>CSV'ye aktarma: %1</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation>Geri al</translation>
     </message>
@@ -437,6 +441,10 @@
 </context>
 <context>
     <name>HomeScreen</name>
+    <message>
+        <source>Failed to import content: %1</source>
+        <translation>İçerik içe aktarılamadı: %1</translation>
+    </message>
     <message>
         <source>Check a certificate</source>
         <translation>Sertifika denetle</translation>
@@ -2121,6 +2129,37 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
         <translation>%1 açılamıyor: yalnızca sertifika arşivleri (.pcontent) ve CSV dosyaları açılabilir.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Exception: No file selected</source>
+        <translation>Hata: Dosya seçilmedi</translation>
+    </message>
+    <message>
+        <source>Exception: Please select a .pcontent file</source>
+        <translation>Hata: Lütfen bir .pcontent dosyası seçin</translation>
+    </message>
+    <message>
+        <source>Exception: Content not found</source>
+        <translation>Hata: İçerik bulunamadı</translation>
+    </message>
+    <message>
+        <source>Exception: No certificates selected for export</source>
+        <translation>Hata: Dışa aktarmak için sertifika seçilmedi</translation>
+    </message>
+    <message>
+        <source>Exception: No certificates found for export</source>
+        <translation>Hata: Dışa aktarılacak sertifika bulunamadı</translation>
+    </message>
+    <message>
+        <source>Exception: Cannot write to the folder %1</source>
+        <translation>Hata: %1 klasörüne yazılamıyor</translation>
+    </message>
+    <message>
+        <source>Exception: %1</source>
+        <translation>Hata: %1</translation>
     </message>
 </context>
 </TS>

@@ -127,7 +127,7 @@ AppPage {
                 Shell.showError([qsTr("Content verification failed. Files may be corrupted or missing."),
                                  verificationFailureText(report || {})].filter(line => line.length > 0).join("\n"))
         }
-        function onUpdateContentTagsFinished(ok, id, error) {
+        function onUpdateContentTagsFinished(ok, id, failure) {
             if (!screen.isUpdatingTags || id !== screen.contentId)
                 return
             screen.isUpdatingTags = false
@@ -135,7 +135,7 @@ AppPage {
                 screen.currentTags = screen.pendingTags.slice()
                 Shell.showSuccess(qsTr("Tags updated successfully"))
             } else {
-                Shell.showError(AppLocalizations.failedToUpdateTags(error))
+                Shell.showError(AppLocalizations.failedToUpdateTags(FailureText.of(failure)))
             }
         }
     }

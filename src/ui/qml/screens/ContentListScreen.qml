@@ -200,7 +200,7 @@ Item {
 
     Connections {
         target: ContentProvider
-        function onCsvExportFinished(ok, filePath, error) {
+        function onCsvExportFinished(ok, filePath, failure) {
             if (screen.exportProgress) {
                 screen.exportProgress.close()
                 screen.exportProgress = null
@@ -213,7 +213,7 @@ Item {
                     closeText: qsTr("Close")
                 })
             else
-                Shell.showError(qsTr("Export to CSV") + ": " + error)
+                Shell.showError(qsTr("Export to CSV: %1").arg(FailureText.of(failure)))
         }
         function onDeleteContentsFinished(deleted, failed, message) {
             if (deleted > 0 || failed > 0)
@@ -222,11 +222,11 @@ Item {
             screen.showDeleted(message, failed > 0 || deleted === 0)
         }
         // From this screen's cards and from a certificate's page alike, which has closed by now.
-        function onDeleteContentFinished(ok, contentId, error) {
+        function onDeleteContentFinished(ok, contentId, failure) {
             if (ok)
                 screen.showDeleted(qsTr("Certificate deleted"), false)
             else
-                Shell.showError(qsTr("Failed to delete content: %1").arg(error))
+                Shell.showError(qsTr("Failed to delete content: %1").arg(FailureText.of(failure)))
         }
         function onUndoDeleteFinished(ok, restored, refused, error) {
             screen.showRestored(ok, restored, refused, error)

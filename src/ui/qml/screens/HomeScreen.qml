@@ -83,11 +83,11 @@ Page {
 
     Connections {
         target: ContentProvider
-        function onCreateContentFinished(ok, contentId, error) {
+        function onCreateContentFinished(ok, contentId, failure) {
             if (!ok)
-                Shell.showError(error)
+                Shell.showError(FailureText.of(failure))
         }
-        function onImportContentFinished(ok, contentId, warnings, error) {
+        function onImportContentFinished(ok, contentId, warnings, failure) {
             if (!screen.importing)
                 return // the check page imports too, and answers for itself
             screen.importing = false
@@ -96,7 +96,7 @@ Page {
             else if (ok)
                 Shell.showSuccess(qsTr("Certificate imported successfully"))
             else
-                Shell.showError(ContentProvider.lastError, 5000)
+                Shell.showError(qsTr("Failed to import content: %1").arg(FailureText.of(failure)), 5000)
         }
     }
 

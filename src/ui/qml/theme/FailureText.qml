@@ -1,0 +1,28 @@
+pragma Singleton
+import QtQml
+
+// The one wording of every failure an operation reports (an operationFailure value), in the
+// window's language. The English texts are those the console and the command line show.
+QtObject {
+    function of(failure) {
+        if (!failure || !failure.failed)
+            return ""
+        switch (failure.kind) {
+        case "noFileSelected":
+            return qsTr("Exception: No file selected")
+        case "notAnArchiveName":
+            return qsTr("Exception: Please select a .pcontent file")
+        case "contentNotFound":
+            return qsTr("Exception: Content not found")
+        case "nothingSelectedForExport":
+            return qsTr("Exception: No certificates selected for export")
+        case "nothingFoundForExport":
+            return qsTr("Exception: No certificates found for export")
+        case "folderNotWritable":
+            return qsTr("Exception: Cannot write to the folder %1").arg(failure.arguments[0])
+        default:
+            // A failure of the store: its own message, which only the store can word.
+            return qsTr("Exception: %1").arg(failure.arguments[0])
+        }
+    }
+}
