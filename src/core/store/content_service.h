@@ -2,7 +2,7 @@
 
 #include "models/portable_content.h"
 #include "store/verification_report.h"
-#include "archive/import_notice.h"
+#include "models/import_notice.h"
 #include "standards/content_standard.h"
 #include "utils/errors.h"
 
