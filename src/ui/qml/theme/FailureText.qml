@@ -4,6 +4,11 @@ import QtQml
 // The one wording of every failure an operation reports (an operationFailure value), in the
 // window's language. The English texts are those the console and the command line show.
 QtObject {
+    // A path keeps its own left-to-right order inside a right-to-left sentence.
+    function isolated(text) {
+        return "\u2068" + text + "\u2069"
+    }
+
     function of(failure) {
         if (!failure || !failure.failed)
             return ""
@@ -19,7 +24,7 @@ QtObject {
         case "nothingFoundForExport":
             return qsTr("Exception: No certificates found for export")
         case "folderNotWritable":
-            return qsTr("Exception: Cannot write to the folder %1").arg(failure.arguments[0])
+            return qsTr("Exception: Cannot write to the folder %1").arg(isolated(failure.arguments[0]))
         default:
             // A failure of the store: its own message, which only the store can word.
             return qsTr("Exception: %1").arg(failure.arguments[0])
