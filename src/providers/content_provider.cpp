@@ -417,22 +417,19 @@ void ContentProvider::deleteContents(const QStringList &ids)
         [this](QFuture<BatchDeletion> done) {
             int deleted = 0;
             int failed = 0;
-            QString message;
+            OperationFailure failure;
             try {
                 BatchDeletion deletion = done.result();
                 setContents(std::move(*deletion.contents));
                 m_deletionUndo->offer(std::move(deletion.restorable));
                 deleted = static_cast<int>(deletion.deleted.size());
                 failed = deletion.failed;
-                message = failed == 0
-                    ? QStringLiteral("%1 certificates deleted successfully").arg(deleted)
-                    : QStringLiteral("%1 certificates deleted, %2 failed").arg(deleted).arg(failed);
             } catch (const std::exception &error) {
-                message = QStringLiteral("Failed to delete contents: %1").arg(errorText(error));
-                setError(message);
+                failure = failureOf(error);
+                setError(QStringLiteral("Failed to delete contents: %1").arg(failure.text()));
             }
             setLoading(false);
-            emit deleteContentsFinished(deleted, failed, message);
+            emit deleteContentsFinished(deleted, failed, failure);
         });
 }
 

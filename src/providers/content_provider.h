@@ -135,7 +135,8 @@ signals:
     // report: what failed, as verification_variant.h describes it; empty when nothing was checked.
     void verifyContentFinished(bool verified, const QString &contentId, const QVariantMap &report);
     void deleteContentFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
-    void deleteContentsFinished(int deleted, int failed, const QString &message);
+    // failed: the certificates that could not be deleted; failure: what stopped the whole run.
+    void deleteContentsFinished(int deleted, int failed, const vexo::OperationFailure &failure);
     // ok when every certificate came back. refused: one map per certificate left deleted, with
     // its "name", the "files" whose backups no longer match (empty when something else stopped
     // it) and the "error"; error: what stopped the whole restore.

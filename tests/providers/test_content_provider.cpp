@@ -452,7 +452,7 @@ TEST_F(ProviderTest, MultiSelectionAndBatchDeleteWithOneFailure)
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(finished.at(0).at(0).toInt(), 2);
     EXPECT_EQ(finished.at(0).at(1).toInt(), 1);
-    EXPECT_EQ(finished.at(0).at(2).toString(), "2 certificates deleted, 1 failed");
+    EXPECT_FALSE(finished.at(0).at(2).value<OperationFailure>().failed()) << "the run itself went through";
     EXPECT_EQ(names(page()), (QStringList { shown[1].name(), shown[3].name() }));
     notifications();
 

@@ -254,16 +254,22 @@ TestCase {
         return [
             { tag: "all deleted", deleted: 2, failed: 0, message: "2 certificates deleted successfully", error: false },
             { tag: "some failed", deleted: 1, failed: 1, message: "1 certificates deleted, 1 failed", error: true },
-            { tag: "run failed", deleted: 0, failed: 0, message: "Failed to delete contents: Exception: disk gone",
-              error: true },
+            { tag: "run failed", deleted: 0, failed: 0, runFailed: true,
+              message: "Failed to delete contents: Exception: No certificates selected for export", error: true },
         ]
     }
 
     function test_db_batchDeletionOutcomesAreWordedAsWhatHappened(data) {
+        // A real failure value and a real "no failure", as the provider hands them out.
+        const outcome = createTemporaryObject(spyComponent, testCase,
+                                              { target: ContentProvider, signalName: "csvExportFinished" })
+        ContentProvider.exportCertificatesToCsvFile([])
+        tryCompare(outcome, "count", 1)
+        const failure = outcome.signalArguments[0][2]
         createTemporaryObject(screenComponent, testCase)
         messages = []
         errors = []
-        ContentProvider.deleteContentsFinished(data.deleted, data.failed, data.message)
+        ContentProvider.deleteContentsFinished(data.deleted, data.failed, data.runFailed ? failure : undefined)
         compare(messages, [data.message])
         compare(errors, [data.error])
     }

@@ -250,6 +250,18 @@
 <context>
     <name>ContentListScreen</name>
     <message>
+        <source>Failed to delete contents: %1</source>
+        <translation>فشل حذف المحتويات: %1</translation>
+    </message>
+    <message>
+        <source>%1 certificates deleted, %2 failed</source>
+        <translation>حُذفت %1 شهادة، وتعذّر حذف %2</translation>
+    </message>
+    <message>
+        <source>%1 certificates deleted successfully</source>
+        <translation>حُذفت %1 شهادة بنجاح</translation>
+    </message>
+    <message>
         <source>Export to CSV: %1</source>
         <translation>التصدير إلى CSV: %1</translation>
     </message>

@@ -250,6 +250,18 @@
 <context>
     <name>ContentListScreen</name>
     <message>
+        <source>Failed to delete contents: %1</source>
+        <translation>İçerikler silinemedi: %1</translation>
+    </message>
+    <message>
+        <source>%1 certificates deleted, %2 failed</source>
+        <translation>%1 sertifika silindi, %2 silinemedi</translation>
+    </message>
+    <message>
+        <source>%1 certificates deleted successfully</source>
+        <translation>%1 sertifika başarıyla silindi</translation>
+    </message>
+    <message>
         <source>Export to CSV: %1</source>
         <translation>CSV'ye aktarma: %1</translation>
     </message>

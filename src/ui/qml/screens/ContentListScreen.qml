@@ -215,11 +215,16 @@ Item {
             else
                 Shell.showError(qsTr("Export to CSV: %1").arg(FailureText.of(failure)))
         }
-        function onDeleteContentsFinished(deleted, failed, message) {
+        function onDeleteContentsFinished(deleted, failed, failure) {
             if (deleted > 0 || failed > 0)
                 ContentSelection.clear()
             // A run that failed as a whole deleted nothing and counted nothing: never a success.
-            screen.showDeleted(message, failed > 0 || deleted === 0)
+            if (failure && failure.failed)
+                screen.showDeleted(qsTr("Failed to delete contents: %1").arg(FailureText.of(failure)), true)
+            else if (failed > 0)
+                screen.showDeleted(qsTr("%1 certificates deleted, %2 failed").arg(deleted).arg(failed), true)
+            else
+                screen.showDeleted(qsTr("%1 certificates deleted successfully").arg(deleted), deleted === 0)
         }
         // From this screen's cards and from a certificate's page alike, which has closed by now.
         function onDeleteContentFinished(ok, contentId, failure) {
