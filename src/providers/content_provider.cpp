@@ -449,7 +449,7 @@ void ContentProvider::undoDelete()
         [this](QFuture<Restoration> finished) {
             int restored = 0;
             QVariantList refused;
-            QString error;
+            OperationFailure failure;
             try {
                 Restoration done = finished.result();
                 restored = static_cast<int>(done.restoration.restored.size());
@@ -458,12 +458,12 @@ void ContentProvider::undoDelete()
                 if (!refused.isEmpty())
                     setError(QStringLiteral("Failed to restore content: %1")
                                  .arg(refused.first().toMap().value(QStringLiteral("error")).toString()));
-            } catch (const std::exception &failure) {
-                error = errorText(failure);
-                setError(QStringLiteral("Failed to restore content: %1").arg(error));
+            } catch (const std::exception &error) {
+                failure = failureOf(error);
+                setError(QStringLiteral("Failed to restore content: %1").arg(failure.text()));
             }
             setLoading(false);
-            emit undoDeleteFinished(refused.isEmpty() && error.isEmpty(), restored, refused, error);
+            emit undoDeleteFinished(refused.isEmpty() && !failure.failed(), restored, refused, failure);
         });
 }
 

@@ -139,8 +139,8 @@ signals:
     void deleteContentsFinished(int deleted, int failed, const vexo::OperationFailure &failure);
     // ok when every certificate came back. refused: one map per certificate left deleted, with
     // its "name", the "files" whose backups no longer match (empty when something else stopped
-    // it) and the "error"; error: what stopped the whole restore.
-    void undoDeleteFinished(bool ok, int restored, const QVariantList &refused, const QString &error);
+    // it) and the "error"; failure: what stopped the whole restore.
+    void undoDeleteFinished(bool ok, int restored, const QVariantList &refused, const vexo::OperationFailure &failure);
     void csvExportFinished(bool ok, const QString &fileName, const vexo::OperationFailure &failure);
     void batchProgress(qint64 processed, qint64 total);
 

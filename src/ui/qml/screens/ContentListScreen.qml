@@ -142,13 +142,13 @@ Item {
             Shell.showSuccess(message)
     }
 
-    function showRestored(ok, restored, refused, error) {
+    function showRestored(ok, restored, refused, failure) {
         if (ok) {
             Shell.showSuccess(qsTr("%n certificate(s) restored", "", restored))
             return
         }
         if (refused.length === 0) {
-            Shell.showError(qsTr("Nothing was restored: %1").arg(error), 5000)
+            Shell.showError(qsTr("Nothing was restored: %1").arg(FailureText.of(failure)), 5000)
             return
         }
         const lines = refused.map(function(report) {
@@ -233,8 +233,8 @@ Item {
             else
                 Shell.showError(qsTr("Failed to delete content: %1").arg(FailureText.of(failure)))
         }
-        function onUndoDeleteFinished(ok, restored, refused, error) {
-            screen.showRestored(ok, restored, refused, error)
+        function onUndoDeleteFinished(ok, restored, refused, failure) {
+            screen.showRestored(ok, restored, refused, failure)
         }
     }
 
