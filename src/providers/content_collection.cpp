@@ -176,7 +176,8 @@ std::vector<char> ContentCollection::textMatches(const QString &query) const
     }
     for (qsizetype position = 0; position < m_contents.size(); ++position) {
         if (!indexable || m_entries[position].searchedExactly)
-            matched[position] = matchesSearch(m_contents.at(position), query); // the rule the index stands in for
+            matched[position]
+                = matchesSearch(m_contents.at(position), query); // the rule the index stands in for
     }
     return matched;
 }

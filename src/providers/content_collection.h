@@ -2,9 +2,9 @@
 
 #include "content_filter_state.h"
 #include "content_search_index.h"
-#include "value_counts.h"
 #include "models/content_tags.h"
 #include "models/portable_content.h"
+#include "value_counts.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "content_filter_model.h"
 
-#include "content_list_model.h"
 #include "content_collection.h"
+#include "content_list_model.h"
 
 #include <algorithm>
 
@@ -237,8 +237,8 @@ void ContentFilterModel::changeRowsTo(const QList<qsizetype> &rows)
     std::vector<char> kept(static_cast<std::size_t>(m_collection.size()), 0);
     for (const qsizetype row : rows)
         kept[static_cast<std::size_t>(row)] = 1;
-    const auto staying = std::count_if(
-        m_rows.cbegin(), m_rows.cend(), [&kept](qsizetype row) { return kept[static_cast<std::size_t>(row)]; });
+    const auto staying = std::count_if(m_rows.cbegin(), m_rows.cend(),
+        [&kept](qsizetype row) { return kept[static_cast<std::size_t>(row)]; });
     // Beyond a few rows, views rebuild faster from a reset than from row after row.
     constexpr qsizetype fewRows = 16;
     if (m_rows.size() - staying > fewRows || rows.size() - staying > fewRows) {

@@ -9,8 +9,8 @@
 namespace vexo {
 
 // The certificate list as the window shows it, over the store: the selection, every certificate
-// (source, the store's own list model), those that pass the filters in order, and one page of them. Built in that order and
-// torn down in reverse, each part knowing only the ones before it.
+// (source, the store's own list model), those that pass the filters in order, and one page of them. Built in
+// that order and torn down in reverse, each part knowing only the ones before it.
 struct ContentList {
     explicit ContentList(ContentProvider &store)
         : selection(nullptr)

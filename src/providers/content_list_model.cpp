@@ -25,13 +25,16 @@ constexpr RecordRole recordRoles[] = {
     // The record's fields, in their order.
     { Role::ContentIdRole, "contentId", [](const PortableContent &c) -> QVariant { return c.id(); } },
     { Role::NameRole, "name", [](const PortableContent &c) -> QVariant { return c.name(); } },
-    { Role::DescriptionRole, "description", [](const PortableContent &c) -> QVariant { return c.description(); } },
-    { Role::StandardNameRole, "standardName", [](const PortableContent &c) -> QVariant { return c.standardName(); } },
+    { Role::DescriptionRole, "description",
+        [](const PortableContent &c) -> QVariant { return c.description(); } },
+    { Role::StandardNameRole, "standardName",
+        [](const PortableContent &c) -> QVariant { return c.standardName(); } },
     { Role::StandardVersionRole, "standardVersion",
         [](const PortableContent &c) -> QVariant { return c.standardVersion(); } },
     { Role::StandardDataRole, "standardData",
         [](const PortableContent &c) -> QVariant { return variantFromJson(c.standardData()); } },
-    { Role::ContentHashRole, "contentHash", [](const PortableContent &c) -> QVariant { return c.contentHash(); } },
+    { Role::ContentHashRole, "contentHash",
+        [](const PortableContent &c) -> QVariant { return c.contentHash(); } },
     { Role::FileNamesRole, "fileNames",
         [](const PortableContent &c) -> QVariant {
             QStringList names;
@@ -47,14 +50,16 @@ constexpr RecordRole recordRoles[] = {
     { Role::CreatorRole, "creator", [](const PortableContent &c) -> QVariant { return c.creator(); } },
     { Role::RpsRole, "rps", [](const PortableContent &c) -> QVariant { return c.rps(); } },
     // What the record's own tags field mirrors; read from the collection, where it is kept ready.
-    { Role::TagsRole, "tags", [](const PortableContent &c) -> QVariant { return certificateTags(c.standardData()); } },
+    { Role::TagsRole, "tags",
+        [](const PortableContent &c) -> QVariant { return certificateTags(c.standardData()); } },
     // Read from them.
     { Role::RegisteredRole, "registered", [](const PortableContent &c) -> QVariant { return c.rps() > 0; } },
     { Role::CertificateTypeRole, "certificateType",
         [](const PortableContent &c) -> QVariant { return certificateText(c, "type"); } },
     { Role::RecipientRole, "recipient",
         [](const PortableContent &c) -> QVariant { return certificateText(c, "recipient"); } },
-    { Role::IssuerRole, "issuer", [](const PortableContent &c) -> QVariant { return certificateText(c, "issuer"); } },
+    { Role::IssuerRole, "issuer",
+        [](const PortableContent &c) -> QVariant { return certificateText(c, "issuer"); } },
     { Role::CertificateDateRole, "certificateDate",
         [](const PortableContent &c) -> QVariant { return certificateText(c, "date"); } },
 };

@@ -1,22 +1,22 @@
 #include "content_provider.h"
 #include "local_path.h"
 
-#include "models/profile_record.h"
-#include "store/atomic_file.h"
-#include "csv/certificate_csv_export.h"
-#include "store/content_service.h"
 #include "archive/export_paths.h"
+#include "csv/certificate_csv_export.h"
+#include "models/profile_record.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/atomic_file.h"
+#include "store/content_service.h"
 #include "store_worker.h"
 #include "utils/errors.h"
+#include "utils/trace_json.h"
 #include "variant_json.h"
 #include "verification_variant.h"
-#include "utils/trace_json.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcContentProvider, "vexo.provider")
@@ -91,7 +91,8 @@ void requireWritableFolderOf(const QString &file)
 {
     const QFileInfo folder(QFileInfo(file).absolutePath());
     if (folder.isDir() && !folder.isWritable())
-        throw RecognisedFailure({ OperationFailure::FolderNotWritable, { QDir::toNativeSeparators(folder.filePath()) } });
+        throw RecognisedFailure(
+            { OperationFailure::FolderNotWritable, { QDir::toNativeSeparators(folder.filePath()) } });
 }
 
 } // namespace
@@ -257,7 +258,8 @@ QFuture<PortableContent> ContentProvider::createContent(
     return m_worker->run(
         this,
         [=](ContentService &store) {
-            return store.createContent(name, description, {}, Z5CertificateStandard::standardName, standardData);
+            return store.createContent(
+                name, description, {}, Z5CertificateStandard::standardName, standardData);
         },
         [this](QFuture<PortableContent> created) {
             try {
@@ -516,9 +518,10 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
     QList<PortableContent> selected = newestFirst(ids);
     if (ids.isEmpty() || selected.isEmpty()) {
         // Answered in turn with the operations already queued, as the store would.
-        const OperationFailure failure(
-            ids.isEmpty() ? OperationFailure::NothingSelectedForExport : OperationFailure::NothingFoundForExport);
-        m_worker->run(this, [](ContentService &) {}, [this, failure] { emit csvExportFinished(false, {}, failure); });
+        const OperationFailure failure(ids.isEmpty() ? OperationFailure::NothingSelectedForExport
+                                                     : OperationFailure::NothingFoundForExport);
+        m_worker->run(
+            this, [](ContentService &) {}, [this, failure] { emit csvExportFinished(false, {}, failure); });
         return;
     }
     m_worker->run(
@@ -546,12 +549,13 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
 void ContentProvider::importContent(const QString &fileUrlOrPath)
 {
     setLoading(true);
-    const auto finish = [this](const QString &id, const OperationFailure &failure, const QStringList &warnings = {}) {
-        if (failure.failed())
-            setError(QStringLiteral("Failed to import content: %1").arg(failure.text()));
-        setLoading(false);
-        emit importContentFinished(!failure.failed(), id, warnings, failure);
-    };
+    const auto finish
+        = [this](const QString &id, const OperationFailure &failure, const QStringList &warnings = {}) {
+              if (failure.failed())
+                  setError(QStringLiteral("Failed to import content: %1").arg(failure.text()));
+              setLoading(false);
+              emit importContentFinished(!failure.failed(), id, warnings, failure);
+          };
 
     const QString path = localPath(fileUrlOrPath);
     if (path.isEmpty()) {
@@ -624,7 +628,9 @@ void ContentProvider::verify(const QString &id)
     providerLog(QStringLiteral("Verifying content: %1 (%2)").arg(stored->content.name(), id));
     providerLog(QStringLiteral("Number of files: %1").arg(stored->files.size()));
     m_worker->run(
-        this, [stored = *stored](ContentService &store) { return store.checkContent(stored.content, stored.files); },
+        this,
+        [stored = *stored](
+            ContentService &store) { return store.checkContent(stored.content, stored.files); },
         [this, id](QFuture<VerificationReport> done) {
             bool verified = false;
             QVariantMap details;

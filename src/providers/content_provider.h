@@ -2,10 +2,10 @@
 
 #include "certificate_form.h"
 #include "content_list_model.h"
-#include "deletion_undo.h"
-#include "operation_failure.h"
-#include "models/portable_content.h"
 #include "csv/batch_certificate_creator.h"
+#include "deletion_undo.h"
+#include "models/portable_content.h"
+#include "operation_failure.h"
 
 #include <QFuture>
 #include <QObject>
@@ -77,7 +77,8 @@ public:
     Q_INVOKABLE void createContent(const vexo::CertificateForm &form);
     // Creates a certificate of those data; createContentFinished follows, and the future carries
     // the certificate or the failure.
-    QFuture<PortableContent> createContent(const QString &name, const QString &description, const Json &standardData);
+    QFuture<PortableContent> createContent(
+        const QString &name, const QString &description, const Json &standardData);
     // deleteContentFinished follows; the deletion can then be undone for a while.
     Q_INVOKABLE void deleteContent(const QString &id);
     Q_INVOKABLE void updateContentTags(const QString &id, const QStringList &tags);
@@ -101,9 +102,9 @@ public:
     // Nothing happens once the offer has run out.
     Q_INVOKABLE void undoDelete();
     Q_INVOKABLE void updateTags(const QStringList &ids, const QStringList &tags);
-    // Writes the CSV export text of those certificates (UTF-8, byte-order mark first) to targetFile (a file URL or path), or without one as
-    // "certificates_export_{timestamp}.csv" into the export folder; csvExportFinished gives the
-    // file's full path.
+    // Writes the CSV export text of those certificates (UTF-8, byte-order mark first) to targetFile (a file
+    // URL or path), or without one as "certificates_export_{timestamp}.csv" into the export folder;
+    // csvExportFinished gives the file's full path.
     Q_INVOKABLE void exportCertificatesToCsvFile(const QStringList &ids, const QString &targetFile = {});
 
     // --- archives and verification ---
@@ -128,8 +129,8 @@ signals:
     void updateContentTagsFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
     // warnings: what of the archive's own claims was not taken over (a replaced certificate hash,
     // dropped profile fields), one sentence each.
-    void importContentFinished(
-        bool ok, const QString &contentId, const QStringList &warnings, const vexo::OperationFailure &failure);
+    void importContentFinished(bool ok, const QString &contentId, const QStringList &warnings,
+        const vexo::OperationFailure &failure);
     void exportContentFinished(
         bool ok, const QString &contentId, const QString &filePath, const vexo::OperationFailure &failure);
     // report: what failed, as verification_variant.h describes it; empty when nothing was checked.
@@ -140,7 +141,8 @@ signals:
     // ok when every certificate came back. refused: one map per certificate left deleted, with
     // its "name", the "files" whose backups no longer match (empty when something else stopped
     // it) and the "error"; failure: what stopped the whole restore.
-    void undoDeleteFinished(bool ok, int restored, const QVariantList &refused, const vexo::OperationFailure &failure);
+    void undoDeleteFinished(
+        bool ok, int restored, const QVariantList &refused, const vexo::OperationFailure &failure);
     void csvExportFinished(bool ok, const QString &fileName, const vexo::OperationFailure &failure);
     void batchProgress(qint64 processed, qint64 total);
 

@@ -34,7 +34,8 @@ QString OperationFailure::kindName() const
 
 QString OperationFailure::text() const
 {
-    const auto exception = [](const QString &message) { return QStringLiteral("Exception: %1").arg(message); };
+    const auto exception
+        = [](const QString &message) { return QStringLiteral("Exception: %1").arg(message); };
     switch (m_kind) {
     case None:
         return {};

@@ -47,8 +47,7 @@ ContentCollection sampleCollection()
         makeContent({ QStringLiteral("Carol Art"), at(3),
             Json { { "tags", "Art" }, { "recipient", "Carol Şen" }, { "issuer", "Ankara University" },
                 { "certificate_id", "AU-2024-7" } },
-            QStringLiteral("cc33"),
-            {}, QStringLiteral("Other"), 5 }),
+            QStringLiteral("cc33"), {}, QStringLiteral("Other"), 5 }),
         makeContent({ QStringLiteral("Dan Maths"), at(4), Json::object(), QStringLiteral("dd44ff"), {},
             QStringLiteral("Z5-CERT-HASH"), 1 }),
     }));
@@ -128,8 +127,8 @@ TEST(ContentCollection, SearchAgreesWithThePlainRuleOnAwkwardTexts)
             { QStringLiteral("İstanbul Şehir"), at(2), Json::object(), QStringLiteral("Not-Hex-Hash") }),
         makeContent({ QStringLiteral("شهادة تخرج"), at(3), Json::object(), QStringLiteral("ABCDEF0123"),
             QStringLiteral("Broken ") + loneSurrogate + QStringLiteral(" text") }),
-        makeContent({ QStringLiteral("Tab\tand\nlines"), at(4), Json { { "recipient", "İpek" }, { "issuer", 42 } },
-            QString() }),
+        makeContent({ QStringLiteral("Tab\tand\nlines"), at(4),
+            Json { { "recipient", "İpek" }, { "issuer", 42 } }, QString() }),
     };
     const auto plainRule = [&contents](const QString &query) {
         QStringList kept;
@@ -173,7 +172,8 @@ TEST(ContentCollection, SearchAfterManyChangesAgreesWithAFreshCollection)
         for (const QString &query : queries) {
             ContentFilterState state;
             state.searchQuery = query;
-            EXPECT_EQ(filtered(collection, state), filtered(fresh, state)) << step << ": " << query.toStdString();
+            EXPECT_EQ(filtered(collection, state), filtered(fresh, state))
+                << step << ": " << query.toStdString();
         }
         for (qsizetype position = 0; position < collection.size(); ++position)
             EXPECT_EQ(collection.indexOf(collection.at(position).id()), position) << step;
@@ -262,7 +262,8 @@ TEST(ContentCollection, AvailableTagsAndStandardsSortByCodeUnits)
 TEST(ContentCollection, AvailableTagsAndStandardsFollowSingleChanges)
 {
     const auto withTags = [](const char *name, Json tags, QString standard = QStringLiteral("Z5-CERT-HASH")) {
-        return makeContent({ QString::fromUtf8(name), at(1), Json { { "tags", std::move(tags) } }, {}, {}, standard });
+        return makeContent(
+            { QString::fromUtf8(name), at(1), Json { { "tags", std::move(tags) } }, {}, {}, standard });
     };
     const auto sortedDistinct = [](const QSet<QString> &values) {
         QStringList list(values.begin(), values.end());
@@ -270,7 +271,8 @@ TEST(ContentCollection, AvailableTagsAndStandardsFollowSingleChanges)
         return list;
     };
     ContentCollection collection;
-    collection.reset(ContentCollection::Prepared({ withTags("one", "a,b"), withTags("two", Json::array({ "a" })) }));
+    collection.reset(
+        ContentCollection::Prepared({ withTags("one", "a,b"), withTags("two", Json::array({ "a" })) }));
     const auto position = [&collection](const char *name) {
         const QStringList all = names(collection.contents());
         return all.indexOf(QString::fromUtf8(name));
@@ -291,17 +293,30 @@ TEST(ContentCollection, AvailableTagsAndStandardsFollowSingleChanges)
         { "a new tag", [&] { collection.append(withTags("three", "c")); }, true, false },
         { "only tags already offered", [&] { collection.append(withTags("four", "b,a")); }, false, false },
         { "the same tags in another order", [&] { retag("one", "b,a"); }, false, false },
-        { "a tag carried twice, and an empty one", [&] { retag("two", Json::array({ "d", "d", "" })); }, true, false },
-        { "one of the twice-carried tags dropped", [&] { retag("two", Json::array({ "d", "" })); }, false, false },
+        { "a tag carried twice, and an empty one",
+            [&] {
+                retag("two", Json::array({ "d", "d", "" }));
+            },
+            true, false },
+        { "one of the twice-carried tags dropped",
+            [&] {
+                retag("two", Json::array({ "d", "" }));
+            },
+            false, false },
         { "the last holder of a tag removed", [&] { collection.remove(position("three")); }, true, false },
-        { "a standard appears", [&] { collection.append(withTags("five", "a", QStringLiteral("Other"))); }, false, true },
-        { "the same values moved between holders", [&] { retag("four", "d"); retag("two", Json::array({ "a", "b", "" })); },
+        { "a standard appears", [&] { collection.append(withTags("five", "a", QStringLiteral("Other"))); },
+            false, true },
+        { "the same values moved between holders",
+            [&] {
+                retag("four", "d");
+                retag("two", Json::array({ "a", "b", "" }));
+            },
             false, false },
         { "a standard disappears", [&] { retag("five", "a"); }, false, true },
-        { "reset to the same values", [&] { collection.reset(ContentCollection::Prepared(collection.contents())); },
-            false, false },
-        { "reset to other values", [&] { collection.reset(ContentCollection::Prepared({ withTags("six", "z") })); },
-            true, false },
+        { "reset to the same values",
+            [&] { collection.reset(ContentCollection::Prepared(collection.contents())); }, false, false },
+        { "reset to other values",
+            [&] { collection.reset(ContentCollection::Prepared({ withTags("six", "z") })); }, true, false },
         { "reset to nothing", [&] { collection.reset(ContentCollection::Prepared()); }, true, true },
     };
     for (const auto &c : changes) {

@@ -111,7 +111,8 @@ TEST_F(ListModelTest, RowsFollowTheStoreChangeByChange)
     QSignalSpy filterMoved(&m_list->filter, &QAbstractItemModel::layoutChanged);
     m_provider->createContent("New", "d", certificateData("New"));
     ASSERT_TRUE(idle());
-    EXPECT_EQ(sourceSignals(), (std::array<qsizetype, 5> { 1, 0, 0, 0, 0 })) << "one row inserted, nothing moved";
+    EXPECT_EQ(sourceSignals(), (std::array<qsizetype, 5> { 1, 0, 0, 0, 0 }))
+        << "one row inserted, nothing moved";
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted.at(0).at(1).toInt(), 45) << "the source keeps the order of arrival";
     ASSERT_EQ(filterInserted.count(), 1) << "the proxy inserts the one row too";

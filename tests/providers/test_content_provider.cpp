@@ -333,8 +333,7 @@ TEST_F(ProviderTest, CreateFromDataRaisesThroughItsFuture)
 {
     ContentProvider &provider = load();
     QFuture<PortableContent> good = provider.createContent("A", "d", certificateData("A"));
-    QFuture<PortableContent> bad
-        = provider.createContent("B", "d", certificateData("B", "diploma"));
+    QFuture<PortableContent> bad = provider.createContent("B", "d", certificateData("B", "diploma"));
     ASSERT_TRUE(processEventsUntil([&] { return good.isFinished() && bad.isFinished(); }));
     EXPECT_EQ(good.result().name(), "A");
     EXPECT_THROW(bad.waitForFinished(), VexoError);
@@ -614,7 +613,8 @@ TEST_F(ProviderTest, RecognisedFailuresArriveAsValues)
     QSignalSpy csv(&provider, &ContentProvider::csvExportFinished);
     QSignalSpy imported(&provider, &ContentProvider::importContentFinished);
     QSignalSpy exported(&provider, &ContentProvider::exportContentFinished);
-    const auto failure = [](const QSignalSpy &spy, int at) { return spy.last().at(at).value<OperationFailure>(); };
+    const auto failure
+        = [](const QSignalSpy &spy, int at) { return spy.last().at(at).value<OperationFailure>(); };
 
     const struct {
         std::function<void()> start;
@@ -623,16 +623,16 @@ TEST_F(ProviderTest, RecognisedFailuresArriveAsValues)
         OperationFailure::Kind kind;
         QString text;
     } cases[] = {
-        { [&] { provider.exportCertificatesToCsvFile({}); }, csv, 2, OperationFailure::NothingSelectedForExport,
-            "Exception: No certificates selected for export" },
+        { [&] { provider.exportCertificatesToCsvFile({}); }, csv, 2,
+            OperationFailure::NothingSelectedForExport, "Exception: No certificates selected for export" },
         { [&] { provider.exportCertificatesToCsvFile({ QStringLiteral("gone") }); }, csv, 2,
             OperationFailure::NothingFoundForExport, "Exception: No certificates found for export" },
         { [&] { provider.importContent({}); }, imported, 3, OperationFailure::NoFileSelected,
             "Exception: No file selected" },
         { [&] { provider.importContent(m_store.documentsDir() + "/cert.zip"); }, imported, 3,
             OperationFailure::NotAnArchiveName, "Exception: Please select a .pcontent file" },
-        { [&] { provider.exportContent(QStringLiteral("gone")); }, exported, 3, OperationFailure::ContentNotFound,
-            "Exception: Content not found" },
+        { [&] { provider.exportContent(QStringLiteral("gone")); }, exported, 3,
+            OperationFailure::ContentNotFound, "Exception: Content not found" },
     };
     for (const auto &c : cases) {
         const qsizetype before = c.spy.count();

@@ -151,7 +151,8 @@ TEST_F(ListSortingTest, SearchAndStoreChangesKeepTheOrderWithoutSortingAgain)
     ASSERT_TRUE(processEventsUntil([this] { return m_list->filter.rowCount() == 4; }));
     EXPECT_EQ(shown(), (QStringList { "Çağla", "Şule", "Zeynep", "سارة" })) << "a removal needs no new order";
 
-    m_provider->createContent(QStringLiteral("Deniz"), {}, Json { { "type", "degree" }, { "recipient", "x" }, { "issuer", "ABC" }, { "description", "BSc" },
+    m_provider->createContent(QStringLiteral("Deniz"), {},
+        Json { { "type", "degree" }, { "recipient", "x" }, { "issuer", "ABC" }, { "description", "BSc" },
             { "date", "2025-06-30" } });
     ASSERT_TRUE(processEventsUntil([this] { return m_list->filter.rowCount() == 5; }));
     ASSERT_TRUE(sorted());
@@ -207,12 +208,14 @@ TEST_F(ListSortingTest, ChangedCertificatesTakeTheirPlaceWithoutSortingAgain)
         };
 
         // The key of "Cem" (name, recipient, date): equal keys put the newest first.
-        QFuture<PortableContent> tie = m_provider->createContent(QStringLiteral("Cem"), {}, Json { { "type", "degree" }, { "recipient", "ali" }, { "issuer", "ABC" }, { "description", "BSc" },
-                { "date", "2023-12-31" } });
+        QFuture<PortableContent> tie = m_provider->createContent(QStringLiteral("Cem"), {},
+            Json { { "type", "degree" }, { "recipient", "ali" }, { "issuer", "ABC" },
+                { "description", "BSc" }, { "date", "2023-12-31" } });
         ASSERT_TRUE(waitForFuture(tie));
         agrees("a tie");
         const QString name = QStringLiteral("Çaka %1").arg(++created);
-        QFuture<PortableContent> accented = m_provider->createContent(name, {}, Json { { "type", "degree" }, { "recipient", name.toStdString() }, { "issuer", "ABC" },
+        QFuture<PortableContent> accented = m_provider->createContent(name, {},
+            Json { { "type", "degree" }, { "recipient", name.toStdString() }, { "issuer", "ABC" },
                 { "description", "BSc" }, { "date", "2024-03-01" } });
         ASSERT_TRUE(waitForFuture(accented));
         agrees("in the order's language");

@@ -39,11 +39,11 @@ VerificationReport ContentService::checkContent(
         storeLog(QStringLiteral("Content directory exists: %1").arg(yesNo(folderExists)));
         if (!folderExists) {
             storeLog(QStringLiteral("ERROR: Content directory not found"));
-            return {.failure = Failure::FileMissing, .subject = folder};
+            return { .failure = Failure::FileMissing, .subject = folder };
         }
         if (const QString link = storeEntries::linkOnPath(root, folder); !link.isEmpty()) {
             storeLog(QStringLiteral("ERROR: Symbolic link in the store: %1").arg(link));
-            return {.failure = Failure::FileUnreadable, .subject = folder, .detail = link};
+            return { .failure = Failure::FileUnreadable, .subject = folder, .detail = link };
         }
         // The listing hashes every file: only for a trace that is on.
         if (lcStore().isDebugEnabled()) {
@@ -66,15 +66,17 @@ VerificationReport ContentService::checkContent(
     if (!check.storedFiles) {
         if (!contentStandard) {
             storeLog(QStringLiteral("Verification failed: Unknown standard: %1").arg(content.standardName()));
-            return {.failure = Failure::UnknownStandard, .subject = content.standardName()};
+            return { .failure = Failure::UnknownStandard, .subject = content.standardName() };
         }
-        storeLog(QStringLiteral("Using standard: %1 v%2").arg(content.standardName(), content.standardVersion()));
+        storeLog(
+            QStringLiteral("Using standard: %1 v%2").arg(content.standardName(), content.standardVersion()));
     }
 
     // Files are hashed where they are stored: a part's name comes from outside and is no
     // safe file name, and a copy would prove nothing more.
     if (paths.size() != content.parts().size()) {
-        const QString count = QStringLiteral("%1 files for %2 parts").arg(paths.size()).arg(content.parts().size());
+        const QString count
+            = QStringLiteral("%1 files for %2 parts").arg(paths.size()).arg(content.parts().size());
         storeLog(QStringLiteral("Verification error: Exception: %1").arg(count));
         return {.failure = Failure::FileCount, .subject = count};
     }
@@ -89,19 +91,24 @@ VerificationReport ContentService::checkContent(
             storeLog(QStringLiteral("File exists: %1").arg(yesNo(info.exists())));
         }
         if (!info.exists()) {
-            storeLog(check.storedFiles ? QStringLiteral("ERROR: File not found")
-                                       : QStringLiteral("Verification error: Exception: File not found: %1").arg(paths[i]));
+            storeLog(check.storedFiles
+                    ? QStringLiteral("ERROR: File not found")
+                    : QStringLiteral("Verification error: Exception: File not found: %1").arg(paths[i]));
             return {.failure = Failure::FileMissing, .subject = part.name()};
         }
         if (check.storedFiles) {
             if (info.isSymLink() || !info.isFile()) {
                 storeLog(QStringLiteral("ERROR: Not a regular file"));
-                return {.failure = Failure::FileUnreadable, .subject = part.name(), .detail = QStringLiteral("Not a regular file")};
+                return { .failure = Failure::FileUnreadable,
+                    .subject = part.name(),
+                    .detail = QStringLiteral("Not a regular file") };
             }
             storeLog(QStringLiteral("File size: %1 bytes").arg(info.size()));
             if (info.size() == 0) {
                 storeLog(QStringLiteral("ERROR: File is empty"));
-                return {.failure = Failure::FileUnreadable, .subject = part.name(), .detail = QStringLiteral("File is empty")};
+                return { .failure = Failure::FileUnreadable,
+                    .subject = part.name(),
+                    .detail = QStringLiteral("File is empty") };
             }
         }
         QString hash;
