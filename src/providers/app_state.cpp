@@ -4,6 +4,7 @@
 #include "certificate_printer.h"
 #include "content_list.h"
 #include "content_provider.h"
+#include "electrum_provider.h"
 #include "file_locations.h"
 #include "list_preferences.h"
 #include "settings_provider.h"
@@ -14,7 +15,8 @@
 namespace vexo {
 
 namespace {
-QPointer<AppState> g_current;
+// The engine's dynamic property holding its application object.
+constexpr char servedBy[] = "vexoAppState";
 } // namespace
 
 AppState::AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
@@ -28,7 +30,6 @@ AppState::AppState(PreferenceStore &preferences, SettingsProvider *settings, The
       m_localizations(localizations),
       m_documentsDir(std::move(documentsDir))
 {
-    g_current = this;
 }
 
 AppState::~AppState()
@@ -40,15 +41,22 @@ AppState::~AppState()
     delete m_content;
 }
 
-AppState *AppState::current()
+AppState &AppState::of(QQmlEngine *engine)
 {
-    return g_current.data();
+    auto *state = engine ? qobject_cast<AppState *>(engine->property(servedBy).value<QObject *>()) : nullptr;
+    // A singleton asked for before serve(): a start-up fault, not something to carry on from.
+    if (!state)
+        qFatal("No application object serves this QML engine");
+    return *state;
 }
 
 ContentProvider *AppState::content()
 {
     if (!m_content) {
         m_content = new ContentProvider(m_documentsDir);
+        // A profile the node gives the list's lookup is written into the certificate at once.
+        if (m_electrum)
+            connect(m_electrum, &ElectrumProvider::profileFound, m_content, &ContentProvider::recordProfile);
         m_contentList = new ContentList(*m_content);
         m_listPreferences = new ListPreferences(m_preferences, m_contentList->filter);
     }
@@ -83,8 +91,9 @@ ListPreferences *AppState::listPreferences()
     return m_listPreferences;
 }
 
-void AppState::followLanguage(QQmlEngine *engine)
+void AppState::serve(QQmlEngine *engine)
 {
+    engine->setProperty(servedBy, QVariant::fromValue<QObject *>(this));
     applyLanguage(nullptr);
     connect(m_settings, &SettingsProvider::changed, engine, [this, engine] { applyLanguage(engine); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class QQmlEngine;
@@ -21,7 +20,8 @@ class SettingsProvider;
 class ThemeProvider;
 
 // The state objects every screen reaches, made by the application's start-up in order and
-// handed to QML as singletons. The content provider is made only when a screen first asks for it,
+// handed to the QML engine it serves as singletons: each singleton's create() asks the engine for
+// its application object (of()). The content provider is made only when a screen first asks for it,
 // so the store is not touched before the home screen is built.
 class AppState : public QObject {
     Q_OBJECT
@@ -32,8 +32,8 @@ public:
              QObject *parent = nullptr);
     ~AppState() override;
 
-    // The instance QML's singletons are taken from; the latest one constructed.
-    static AppState *current();
+    // The application object serving that engine (see serve()).
+    static AppState &of(QQmlEngine *engine);
 
     SettingsProvider *settings() const { return m_settings; }
     ThemeProvider *theme() const { return m_theme; }
@@ -50,9 +50,10 @@ public:
     // Where the file dialogs start; made when first asked for.
     FileLocations *fileLocations();
 
-    // Shows the language stored in the settings now and whenever it changes: the catalogue, the
-    // text direction of the whole application and every text `engine` has already shown.
-    void followLanguage(QQmlEngine *engine);
+    // Makes this the object `engine`'s singletons come from, and shows the language stored in
+    // the settings now and whenever it changes: the catalogue, the text direction of the whole
+    // application and every text `engine` has already shown. Before the engine loads anything.
+    void serve(QQmlEngine *engine);
 
     // Hands `object` to QML without giving the engine ownership of it.
     template <typename T>

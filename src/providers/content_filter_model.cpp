@@ -1,35 +1,29 @@
 #include "content_filter_model.h"
 
+#include "content_collection.h"
 #include "content_list_model.h"
-#include "content_provider.h"
+
+#include <algorithm>
 
 namespace vexo {
 
-ContentFilterModel::ContentFilterModel(ContentListModel &source, ContentProvider &store, QObject *parent)
+ContentFilterModel::ContentFilterModel(ContentListModel &source, QObject *parent)
     : FlatProxyModel(parent)
-    , m_store(store)
-    , m_order(store)
+    , m_collection(source.collection())
+    , m_order(source.collection())
 {
     setSourceModel(&source);
-    // Rows come and go in the source: this proxy starts again from its settings.
-    const auto begin = [this] {
-        if (!m_filtering)
-            beginResetModel();
-    };
-    const auto end = [this] {
-        if (m_filtering)
-            m_sourceMoved = true;
-        else
-            refilter();
-    };
-    connect(&source, &QAbstractItemModel::modelAboutToBeReset, this, begin);
-    connect(&source, &QAbstractItemModel::modelReset, this, end);
-    connect(&source, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
-    connect(&source, &QAbstractItemModel::rowsInserted, this, end);
-    connect(&source, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
-    connect(&source, &QAbstractItemModel::rowsRemoved, this, end);
-    connect(&source, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
-    connect(&source, &QAbstractItemModel::layoutChanged, this, end);
+    connect(&source, &QAbstractItemModel::modelAboutToBeReset, this, &ContentFilterModel::beginResetModel);
+    connect(&source, &QAbstractItemModel::modelReset, this, [this] {
+        m_order.collectionReset();
+        refilter();
+    });
+    connect(&source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+        [this](const QModelIndex &, int first, int last) { sourceRowsAboutToBeRemoved(first, last); });
+    connect(&source, &QAbstractItemModel::rowsRemoved, this,
+        [this](const QModelIndex &, int first, int last) { sourceRowsRemoved(first, last); });
+    connect(&source, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &, int first, int last) { sourceRowsInserted(first, last); });
     connect(&source, &QAbstractItemModel::dataChanged, this, &ContentFilterModel::sourceDataChanged);
     connect(&m_order, &ContentSortOrder::orderChanged, this, [this] {
         beginResetModel();
@@ -159,51 +153,141 @@ void ContentFilterModel::clear()
     });
 }
 
-QList<qsizetype> ContentFilterModel::acceptedRows()
+QList<qsizetype> ContentFilterModel::acceptedRows() const
 {
-    // Filtering may put the collection itself in order; the source announces that as a layout
-    // change, which this proxy, resetting anyway, lets pass.
-    m_filtering = true;
-    m_sourceMoved = false;
-    m_store.setListUnfiltered(!m_state.hasActiveFilters());
-    QList<qsizetype> rows = m_store.filter(m_state);
-    m_filtering = false;
-    return m_order.arrange(std::move(rows));
+    return m_order.arrange(m_collection.filter(m_state));
+}
+
+void ContentFilterModel::setRows(QList<qsizetype> rows)
+{
+    m_rows = std::move(rows);
+    m_proxyRowOf.clear();
 }
 
 // Ends the reset begun by the caller.
 void ContentFilterModel::refilter()
 {
     const int before = count();
-    m_rows = acceptedRows();
-    m_proxyRowOf.clear();
+    setRows(acceptedRows());
     endResetModel();
     if (count() != before)
         emit countChanged();
 }
 
+void ContentFilterModel::sourceRowsAboutToBeRemoved(int first, int last)
+{
+    // The proxy lets its rows go while the source still holds them, as views expect.
+    const int before = count();
+    for (int row = count() - 1; row >= 0; --row) {
+        const qsizetype source = m_rows.at(row);
+        if (source < first || source > last)
+            continue;
+        beginRemoveRows({}, row, row);
+        m_rows.removeAt(row);
+        m_proxyRowOf.clear();
+        endRemoveRows();
+    }
+    if (count() != before)
+        emit countChanged();
+}
+
+void ContentFilterModel::sourceRowsRemoved(int first, int last)
+{
+    const int removed = last - first + 1;
+    for (qsizetype &row : m_rows) {
+        if (row > last)
+            row -= removed;
+    }
+    m_proxyRowOf.clear();
+    m_order.rowsRemoved(first, last);
+}
+
+void ContentFilterModel::sourceRowsInserted(int first, int last)
+{
+    const int inserted = last - first + 1;
+    for (qsizetype &row : m_rows) {
+        if (row >= first)
+            row += inserted;
+    }
+    m_proxyRowOf.clear();
+    m_order.rowsInserted(first, last);
+    changeRowsTo(acceptedRows());
+}
+
 void ContentFilterModel::sourceDataChanged(
     const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
-    // A pick in the selection cannot change what passes; any other change may.
+    // A pick in the selection cannot change what passes or the order; any other change may.
     if (roles != QList<int> { ContentListModel::SelectedRole }) {
-        QList<qsizetype> rows = acceptedRows();
-        if (rows != m_rows || m_sourceMoved) {
-            beginResetModel();
-            const int before = count();
-            m_rows = std::move(rows);
-            m_proxyRowOf.clear();
-            endResetModel();
-            if (count() != before)
-                emit countChanged();
-            return;
-        }
+        m_order.rowsReplaced(topLeft.row(), bottomRight.row());
+        changeRowsTo(acceptedRows());
     }
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex mapped = mapFromSource(sourceModel()->index(row, 0));
         if (mapped.isValid())
             emit dataChanged(mapped, mapped, roles);
     }
+}
+
+void ContentFilterModel::changeRowsTo(const QList<qsizetype> &rows)
+{
+    if (rows == m_rows)
+        return;
+    const int before = count();
+    std::vector<char> kept(static_cast<std::size_t>(m_collection.size()), 0);
+    for (const qsizetype row : rows)
+        kept[static_cast<std::size_t>(row)] = 1;
+    const auto staying = std::count_if(m_rows.cbegin(), m_rows.cend(),
+        [&kept](qsizetype row) { return kept[static_cast<std::size_t>(row)]; });
+    // Beyond a few rows, views rebuild faster from a reset than from row after row.
+    constexpr qsizetype fewRows = 16;
+    if (m_rows.size() - staying > fewRows || rows.size() - staying > fewRows) {
+        beginResetModel();
+        setRows(rows);
+        endResetModel();
+        if (count() != before)
+            emit countChanged();
+        return;
+    }
+    for (int row = count() - 1; row >= 0; --row) {
+        if (kept[static_cast<std::size_t>(m_rows.at(row))])
+            continue;
+        beginRemoveRows({}, row, row);
+        m_rows.removeAt(row);
+        m_proxyRowOf.clear();
+        endRemoveRows();
+    }
+    // What stays must keep its order for the new rows to be plain insertions.
+    qsizetype at = 0;
+    QList<qsizetype> added; // positions in `rows` of the rows that are new
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (at < m_rows.size() && rows.at(i) == m_rows.at(at))
+            ++at;
+        else
+            added.append(i);
+    }
+    if (at == m_rows.size()) {
+        for (const qsizetype i : std::as_const(added)) {
+            beginInsertRows({}, static_cast<int>(i), static_cast<int>(i));
+            m_rows.insert(i, rows.at(i));
+            m_proxyRowOf.clear();
+            endInsertRows();
+        }
+    } else {
+        emit layoutAboutToBeChanged();
+        const QModelIndexList persistent = persistentIndexList();
+        QList<qsizetype> sourceRows;
+        for (const QModelIndex &index : persistent)
+            sourceRows.append(m_rows.at(index.row()));
+        setRows(rows);
+        QModelIndexList moved;
+        for (const qsizetype source : std::as_const(sourceRows))
+            moved.append(index(proxyRow(static_cast<int>(source)), 0));
+        changePersistentIndexList(persistent, moved);
+        emit layoutChanged();
+    }
+    if (count() != before)
+        emit countChanged();
 }
 
 bool ContentFilterModel::filterAcceptsRow(int sourceRow) const

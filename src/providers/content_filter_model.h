@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content_filter.h"
+#include "content_collection.h"
 #include "content_sort_order.h"
 #include "flat_proxy_model.h"
 
@@ -13,18 +13,20 @@ class QQmlEngine;
 
 namespace vexo {
 
+class ContentCollection;
 class ContentListModel;
-class ContentProvider;
 
 // The certificates that pass the search and the filters, in the order of the sort key (newest
-// first by default): a proxy over the content list. The store's search index decides which
-// source rows are accepted in one pass per change, and the kept order of the whole collection
-// puts them in order in another, so a keystroke over 100,000 certificates costs two scans of flat
-// memory and no sort; the proxy then resets. Every setting is a property with its own NOTIFY
+// first by default): a proxy over the content list that only reads it. The collection's search
+// index decides which source rows are accepted in one pass per change, and the kept order of the
+// whole collection puts them in order in another, so a keystroke over 100,000 certificates costs
+// two scans of flat memory and no sort; the proxy then resets. A single certificate created,
+// changed or deleted in the source is announced as rows inserted, changed or removed here (a
+// change that moves rows, as a layout change). Every setting is a property with its own NOTIFY
 // signal.
 class ContentFilterModel : public FlatProxyModel {
     Q_OBJECT
-    QML_NAMED_ELEMENT(ContentFilter)
+    QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QStringList selectedTags READ selectedTags WRITE setSelectedTags NOTIFY selectedTagsChanged)
@@ -46,7 +48,7 @@ public:
     // QML's instance is the application's own (see AppState).
     static ContentFilterModel *create(QQmlEngine *, QJSEngine *);
 
-    ContentFilterModel(ContentListModel &source, ContentProvider &store, QObject *parent = nullptr);
+    explicit ContentFilterModel(ContentListModel &source, QObject *parent = nullptr);
 
     QString searchText() const { return m_state.searchQuery; }
     void setSearchText(const QString &text);
@@ -102,16 +104,21 @@ private:
     // Filters again and ends the reset the caller began.
     void refilter();
     void sortBy(ContentSortKey key, Qt::SortOrder order);
+    void sourceRowsAboutToBeRemoved(int first, int last);
+    void sourceRowsRemoved(int first, int last);
+    void sourceRowsInserted(int first, int last);
     void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
-    QList<qsizetype> acceptedRows();
+    // Moves to those rows, announcing the difference as removed and inserted rows, or as a
+    // layout change when rows that stay change places.
+    void changeRowsTo(const QList<qsizetype> &rows);
+    void setRows(QList<qsizetype> rows);
+    QList<qsizetype> acceptedRows() const;
 
-    ContentProvider &m_store;
+    const ContentCollection &m_collection;
     ContentFilterState m_state;
     ContentSortOrder m_order;
     QList<qsizetype> m_rows; // proxy row -> source row
     mutable std::vector<int> m_proxyRowOf; // source row -> proxy row or -1; made on first use
-    bool m_filtering = false;
-    bool m_sourceMoved = false; // the collection was put in order while filtering
 };
 
 } // namespace vexo

@@ -9,21 +9,27 @@
 namespace vexo {
 
 // The certificate list as the window shows it, over the store: the selection, every certificate
-// (source), those that pass the filters in order, and one page of them. Built in that order and
-// torn down in reverse, each part knowing only the ones before it.
+// (source, the store's own list model), those that pass the filters in order, and one page of them. Built in
+// that order and torn down in reverse, each part knowing only the ones before it.
 struct ContentList {
     explicit ContentList(ContentProvider &store)
         : selection(nullptr)
-        , source(store, selection)
-        , filter(source, store)
+        , source(store.list())
+        , filter(source)
         , pages(filter)
     {
-        QObject::connect(&store, &ContentProvider::contentRemoved, &selection,
-            [this](const QString &id) { selection.forget({ id }); });
+        source.showSelection(selection);
+        QObject::connect(&source, &QAbstractItemModel::rowsAboutToBeRemoved, &selection,
+            [this](const QModelIndex &, int first, int last) {
+                QStringList gone;
+                for (int row = first; row <= last; ++row)
+                    gone.append(source.collection().at(row).id());
+                selection.forget(gone);
+            });
     }
 
     ContentSelection selection;
-    ContentListModel source;
+    ContentListModel &source;
     ContentFilterModel filter;
     ContentPageModel pages;
 };

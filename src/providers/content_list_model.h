@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content_collection.h"
 #include "models/portable_content.h"
 
 #include <QAbstractListModel>
@@ -7,14 +8,14 @@
 
 namespace vexo {
 
-class ContentProvider;
 class ContentSelection;
 
-// Every stored certificate, one row each, in the collection's order: the source of the list's
+// The window's one home of the stored certificates: one row each, in the collection's order
+// (the order they arrived in), which never changes under its views. The source of the list's
 // filter and page models. Its roles come from the record: one per member of the record's fields
 // (a member without a role does not compile), a few read from the certificate data, and the
-// list's own. Follows the store's fine-grained changes (reset, added, replaced,
-// removed, reordered) and the selection's toggles, row by row.
+// list's own. Every change is announced as what it is: a reset for a new load, one inserted,
+// changed or removed row for a single certificate; the selection's toggles change one row.
 class ContentListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -36,7 +37,7 @@ public:
         OwnerRole,
         CreatorRole,
         RpsRole,
-        OwnTagsRole,
+        TagsRole, // the tags the certificate data carries
         // Read from the record.
         RegisteredRole,
         CertificateTypeRole,
@@ -44,26 +45,33 @@ public:
         IssuerRole,
         CertificateDateRole,
         // The list's own.
-        TagsRole,
         SelectedRole,
         ContentRole,
     };
     Q_ENUM(Role)
 
-    ContentListModel(const ContentProvider &store, const ContentSelection &selection, QObject *parent = nullptr);
+    explicit ContentListModel(QObject *parent = nullptr);
+
+    const ContentCollection &collection() const { return m_collection; }
+    // Whose picks the selected role shows.
+    void showSelection(const ContentSelection &selection);
+
+    void reset(ContentCollection::Prepared contents);
+    void append(PortableContent content);
+    // The certificate of the same id, in its row; false when there is none.
+    bool replace(const PortableContent &content);
+    // False when there is none of that id.
+    bool remove(const QString &id);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    const ContentProvider &store() const { return m_store; }
-
 private:
     void changeRowOf(const QString &id, const QList<int> &roles = {});
-    void reorder(const std::vector<qsizetype> &newPositionOf);
 
-    const ContentProvider &m_store;
-    const ContentSelection &m_selection;
+    ContentCollection m_collection;
+    const ContentSelection *m_selection = nullptr;
 };
 
 } // namespace vexo

@@ -10,19 +10,28 @@ ContentPageModel::ContentPageModel(ContentFilterModel &source, QObject *parent)
     : FlatProxyModel(parent)
 {
     setSourceModel(&source);
-    // The filter model only ever resets (or changes data in place).
+    // Rows coming, going or moving in the filter change which rows the page holds: the page
+    // shows its rows anew, as after a reset of the filter.
     connect(&source, &ContentFilterModel::filterChanged, this, [this] { m_backToFirstPage = true; });
-    connect(&source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    const auto begin = [this] {
         m_beforeReset = snapshot();
         m_resetting = true;
         beginResetModel();
-    });
-    connect(&source, &QAbstractItemModel::modelReset, this, [this] {
+    };
+    const auto end = [this] {
         if (std::exchange(m_backToFirstPage, false))
             m_page = 0;
         m_resetting = false;
         finishReset(m_beforeReset);
-    });
+    };
+    connect(&source, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+    connect(&source, &QAbstractItemModel::modelReset, this, end);
+    connect(&source, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+    connect(&source, &QAbstractItemModel::rowsInserted, this, end);
+    connect(&source, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+    connect(&source, &QAbstractItemModel::rowsRemoved, this, end);
+    connect(&source, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
+    connect(&source, &QAbstractItemModel::layoutChanged, this, end);
     connect(&source, &QAbstractItemModel::dataChanged, this, &ContentPageModel::sourceDataChanged);
 }
 

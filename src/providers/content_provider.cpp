@@ -1,21 +1,24 @@
 #include "content_provider.h"
 #include "local_path.h"
 
-#include "models/profile_record.h"
-#include "store/atomic_file.h"
-#include "csv/certificate_csv_export.h"
-#include "store/content_service.h"
 #include "archive/export_paths.h"
+#include "csv/certificate_csv_export.h"
+#include "models/profile_record.h"
 #include "standards/z5_certificate_standard.h"
 #include "store_changes.h"
 #include "store_watcher.h"
+#include "store/atomic_file.h"
+#include "store/content_service.h"
 #include "store_worker.h"
 #include "utils/errors.h"
+#include "utils/trace_json.h"
 #include "variant_json.h"
 #include "verification_variant.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcContentProvider, "vexo.provider")
@@ -24,15 +27,8 @@ namespace vexo {
 
 namespace {
 
-void providerLog(const QString &line)
-{
-    qCDebug(lcContentProvider).noquote() << line;
-}
-
-QString traceJson(const Json &data)
-{
-    return QString::fromStdString(toCompactJson(data));
-}
+// One console line of the provider's trace; not even formatted while the category is off.
+#define providerLog(line) qCDebug(lcContentProvider).noquote() << (line)
 
 // Whole collections cross from the store thread by pointer: a future hands its result out by copy.
 using SharedContents = std::shared_ptr<ContentCollection::Prepared>;
@@ -74,6 +70,32 @@ struct BatchCreation {
     BatchCreationResult result;
     SharedContents contents;
 };
+
+// A failure recognised on the store thread, carried to the window's thread as what it is.
+struct RecognisedFailure : std::exception {
+    explicit RecognisedFailure(OperationFailure f)
+        : failure(std::move(f))
+    {
+    }
+    const char *what() const noexcept override { return "operation failed"; }
+    OperationFailure failure;
+};
+
+OperationFailure failureOf(const std::exception &error)
+{
+    if (const auto *recognised = dynamic_cast<const RecognisedFailure *>(&error))
+        return recognised->failure;
+    return OperationFailure::of(error);
+}
+
+// A file is about to be written there: a folder the user may not write to is named as such.
+void requireWritableFolderOf(const QString &file)
+{
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    if (folder.isDir() && !folder.isWritable())
+        throw RecognisedFailure(
+            { OperationFailure::FolderNotWritable, { QDir::toNativeSeparators(folder.filePath()) } });
+}
 
 } // namespace
 
@@ -118,88 +140,50 @@ void ContentProvider::setError(const QString &text)
     emit lastErrorChanged();
 }
 
-void ContentProvider::setSelectedContent(std::optional<PortableContent> content, std::optional<QStringList> files)
-{
-    const QString before = selectedContentId();
-    m_selectedContent = std::move(content);
-    m_selectedFiles = std::move(files);
-    if (selectedContentId() != before)
-        emit selectedContentChanged();
-}
-
-void ContentProvider::clearSelectedContentIf(const QString &id)
-{
-    if (m_selectedContent && m_selectedContent->id() == id)
-        setSelectedContent(std::nullopt, std::nullopt);
-}
-
-QString ContentProvider::selectedContentId() const
-{
-    return m_selectedContent ? m_selectedContent->id() : QString();
-}
-
 // --- the collection --------------------------------------------------------------------------
 
 void ContentProvider::collectionChanged(qint64 countBefore)
 {
-    if (m_contents.size() != countBefore)
+    if (contentCount() != countBefore)
         emit contentCountChanged();
     // Announced only when a value appears or disappears: a keystroke-sized edit must not
     // re-evaluate the filter menus.
     const auto moved = [](quint64 &seen, quint64 now) { return std::exchange(seen, now) != now; };
-    if (moved(m_tagsRevision, m_contents.availableTagsRevision()))
+    if (moved(m_tagsRevision, collection().availableTagsRevision()))
         emit availableTagsChanged();
-    if (moved(m_standardsRevision, m_contents.availableStandardsRevision()))
+    if (moved(m_standardsRevision, collection().availableStandardsRevision()))
         emit availableStandardsChanged();
 }
 
 void ContentProvider::setContents(ContentCollection::Prepared contents)
 {
-    const qint64 before = m_contents.size();
-    emit contentsAboutToBeReset();
-    m_contents.reset(std::move(contents));
-    if (m_listUnfiltered)
-        m_contents.putNewestFirst();
-    emit contentsReset();
+    const qint64 before = contentCount();
+    m_list.reset(std::move(contents));
     collectionChanged(before);
 }
 
 void ContentProvider::addContent(PortableContent content)
 {
-    const qint64 before = m_contents.size();
-    const QString id = content.id();
-    // An unfiltered list keeps the collection itself newest first: the content goes to its place
-    // in that order instead of the end.
-    const qsizetype position = m_listUnfiltered ? m_contents.newestFirstPlace(content) : m_contents.size();
-    emit contentAboutToBeAdded(position);
-    m_contents.insert(position, std::move(content));
-    emit contentAdded(id);
+    const qint64 before = contentCount();
+    m_list.append(std::move(content));
     collectionChanged(before);
 }
 
 void ContentProvider::replaceContent(const PortableContent &content)
 {
-    const qsizetype position = m_contents.indexOf(content.id());
-    if (position < 0)
+    if (!m_list.replace(content))
         return;
-    m_contents.replace(position, content);
-    if (m_selectedContent && m_selectedContent->id() == content.id())
-        m_selectedContent = content;
+    collectionChanged(contentCount());
     emit contentReplaced(content.id());
-    collectionChanged(m_contents.size());
 }
 
 void ContentProvider::removeContent(const QString &id)
 {
-    const qsizetype position = m_contents.indexOf(id);
-    if (position < 0)
+    const qint64 before = contentCount();
+    if (!m_list.remove(id))
         return;
-    const qint64 before = m_contents.size();
-    emit contentAboutToBeRemoved(position);
-    m_contents.remove(position);
-    emit contentRemoved(id);
-    clearSelectedContentIf(id);
     collectionChanged(before);
+    emit contentRemoved(id);
 }
 
 void ContentProvider::followStoreChanges()
@@ -219,38 +203,25 @@ void ContentProvider::followStoreChanges()
 void ContentProvider::applyReloaded(const QList<ReloadedContent> &reloaded)
 {
     for (const ReloadedContent &one : reloaded) {
-        const qsizetype position = m_contents.indexOf(one.id);
+        const qsizetype position = collection().indexOf(one.id);
         if (!one.content)
             removeContent(one.id);
         else if (position < 0)
             addContent(*one.content);
-        else if (!sameVersion(m_contents.at(position), *one.content))
+        else if (!sameVersion(collection().at(position), *one.content))
             replaceContent(*one.content);
     }
 }
 
-QString ContentProvider::refuseEdit(const PortableContent &editedFrom, const QList<ReloadedContent> &reloaded)
+OperationFailure ContentProvider::refuseEdit(
+    const PortableContent &editedFrom, const QList<ReloadedContent> &reloaded)
 {
     applyReloaded(reloaded);
-    const bool deleted = !contentById(editedFrom.id());
-    const QString message = deleted
-        ? tr("\"%1\" was deleted by another program meanwhile, so your change was not saved.").arg(editedFrom.name())
-        : tr("\"%1\" was changed by another program meanwhile, so your change was not saved. Its stored version "
-             "is shown now: make your change again if it is still needed.")
-              .arg(editedFrom.name());
-    emit changedElsewhere({editedFrom.id()}, message);
-    return message;
-}
-
-QList<qsizetype> ContentProvider::filter(const ContentFilterState &state)
-{
-    if (!m_contents.filterReorders(state))
-        return m_contents.filter(state);
-    emit contentsAboutToBeReordered();
-    std::vector<qsizetype> newPositionOf;
-    QList<qsizetype> kept = m_contents.filter(state, &newPositionOf);
-    emit contentsReordered(newPositionOf);
-    return kept;
+    const OperationFailure failure(contentById(editedFrom.id()) ? OperationFailure::ChangedElsewhere
+                                                                : OperationFailure::DeletedElsewhere,
+        { editedFrom.name() });
+    emit changedElsewhere({ editedFrom.id() }, failure);
+    return failure;
 }
 
 QFuture<void> ContentProvider::initialize()
@@ -268,7 +239,7 @@ QFuture<void> ContentProvider::initialize()
             m_storeWatcher->watch(m_storeChanges->folder());
             try {
                 setContents(std::move(*loaded.result()));
-                providerLog(QStringLiteral("Loaded %1 contents").arg(m_contents.size()));
+                providerLog(QStringLiteral("Loaded %1 contents").arg(contentCount()));
             } catch (const std::exception &error) {
                 providerLog(QStringLiteral("Error initializing ContentProvider: %1").arg(errorText(error)));
                 setError(QStringLiteral("Failed to load contents: %1").arg(errorText(error)));
@@ -285,32 +256,32 @@ void ContentProvider::refresh()
 
 std::optional<PortableContent> ContentProvider::contentById(const QString &id) const
 {
-    const qsizetype position = m_contents.indexOf(id);
+    const qsizetype position = collection().indexOf(id);
     if (position < 0)
         return std::nullopt;
-    return m_contents.at(position);
+    return collection().at(position);
 }
 
 QVariantMap ContentProvider::contentMap(const QString &id) const
 {
-    const qsizetype position = m_contents.indexOf(id);
-    return position < 0 ? QVariantMap() : contentToVariantMap(m_contents.at(position));
+    const qsizetype position = collection().indexOf(id);
+    return position < 0 ? QVariantMap() : contentToVariantMap(collection().at(position));
 }
 
 QStringList ContentProvider::certificateTags(const QString &id) const
 {
-    const qsizetype position = m_contents.indexOf(id);
-    return position < 0 ? QStringList() : m_contents.tagsAt(position);
+    const qsizetype position = collection().indexOf(id);
+    return position < 0 ? QStringList() : collection().tagsAt(position);
 }
 
 QStringList ContentProvider::commonTags(const QStringList &ids) const
 {
     std::optional<QStringList> common;
     for (const QString &id : ids) {
-        const qsizetype position = m_contents.indexOf(id);
+        const qsizetype position = collection().indexOf(id);
         if (position < 0)
             continue;
-        const QStringList &tags = m_contents.tagsAt(position);
+        const QStringList &tags = collection().tagsAt(position);
         if (!common)
             common = tags;
         else
@@ -323,63 +294,35 @@ QStringList ContentProvider::commonTags(const QStringList &ids) const
 
 void ContentProvider::createContent(const CertificateForm &form)
 {
-    setLoading(true);
-    const Json data = form.certificateData();
-    providerLog(QStringLiteral("Initial standardData: %1").arg(traceJson(data)));
-    m_worker->run(
-        this,
-        [=](ContentService &store) {
-            return store.createContent(
-                form.name, form.description, {}, Z5CertificateStandard::standardName, data);
-        },
-        [this](QFuture<PortableContent> created) {
-            QString id;
-            QString error;
-            try {
-                PortableContent content = created.result();
-                id = content.id();
-                addContent(std::move(content));
-            } catch (const std::exception &failure) {
-                error = errorText(failure);
-                setError(error);
-            }
-            setLoading(false);
-            emit createContentFinished(error.isEmpty(), id, error);
-        });
+    createContent(form.name, form.description, form.certificateData());
 }
 
-QFuture<PortableContent> ContentProvider::createContentDirect(
-    const QString &name, const QString &description, const QStringList &files, const Json &standardData)
+QFuture<PortableContent> ContentProvider::createContent(
+    const QString &name, const QString &description, const Json &standardData)
 {
     setLoading(true);
-    providerLog(QStringLiteral("Creating content directly with data: %1").arg(traceJson(standardData)));
+    providerLog(QStringLiteral("Initial standardData: %1").arg(traceJson(standardData)));
     return m_worker->run(
         this,
         [=](ContentService &store) {
             return store.createContent(
-                name, description, files, Z5CertificateStandard::standardName, standardData);
+                name, description, {}, Z5CertificateStandard::standardName, standardData);
         },
         [this](QFuture<PortableContent> created) {
             try {
                 PortableContent content = created.result();
                 addContent(content);
                 setLoading(false);
+                emit createContentFinished(true, content.id(), {});
                 return content;
-            } catch (const std::exception &failure) {
-                setError(errorText(failure));
+            } catch (const std::exception &error) {
+                const OperationFailure failure = failureOf(error);
+                setError(failure.text());
                 setLoading(false);
+                emit createContentFinished(false, {}, failure);
                 throw;
             }
         });
-}
-
-QString ContentProvider::computeContentHash(const Json &data) const
-{
-    // The standards registry never changes after construction, so reading it here is safe.
-    const ContentStandard *standard = m_contentService->certificateStandard();
-    if (!standard)
-        throw VexoError(QStringLiteral("Unknown standard: %1").arg(Z5CertificateStandard::standardName));
-    return standard->computeHash(standard->validateData(data));
 }
 
 void ContentProvider::deleteContent(const QString &id)
@@ -394,51 +337,37 @@ void ContentProvider::deleteContent(const QString &id)
             return deletion.deleted;
         },
         [this, id](QFuture<QList<DeletedContent>> done) {
-            QString error;
+            OperationFailure failure;
             try {
                 QList<DeletedContent> deleted = done.result();
                 removeContent(id);
                 m_deletionUndo->offer(std::move(deleted));
-            } catch (const std::exception &failure) {
-                error = errorText(failure);
-                setError(QStringLiteral("Failed to delete content: %1").arg(error));
+            } catch (const std::exception &error) {
+                failure = failureOf(error);
+                setError(QStringLiteral("Failed to delete content: %1").arg(failure.text()));
             }
             setLoading(false);
-            emit deleteContentFinished(error.isEmpty(), id, error);
+            emit deleteContentFinished(!failure.failed(), id, failure);
         });
-}
-
-void ContentProvider::selectContent(const QString &id)
-{
-    providerLog(QStringLiteral("\nSelecting content: %1").arg(id));
-    // The store's cache is guarded, so it may be read from this thread.
-    std::optional<StoredContent> stored = m_contentService->cachedContent(id);
-    if (!stored) {
-        providerLog(QStringLiteral("Content not found: %1").arg(id));
-        return;
-    }
-    providerLog(QStringLiteral("Selected content: %1").arg(stored->content.name()));
-    providerLog(QStringLiteral("Number of files: %1").arg(stored->files.size()));
-    setSelectedContent(std::move(stored->content), std::move(stored->files));
 }
 
 void ContentProvider::updateContentTags(const QString &id, const QStringList &tags)
 {
     setLoading(true);
-    const auto finish = [this, id](const QString &error) {
-        if (!error.isEmpty())
-            setError(QStringLiteral("Failed to update tags: %1").arg(error));
+    const auto finish = [this, id](const OperationFailure &failure) {
+        if (failure.failed())
+            setError(QStringLiteral("Failed to update tags: %1").arg(failure.text()));
         setLoading(false);
-        emit updateContentTagsFinished(error.isEmpty(), id, error);
+        emit updateContentTagsFinished(!failure.failed(), id, failure);
     };
 
-    const qsizetype position = m_contents.indexOf(id);
+    const qsizetype position = collection().indexOf(id);
     if (position < 0) {
-        finish(errorText(VexoError(QStringLiteral("Content not found"))));
+        finish(OperationFailure::ContentNotFound);
         return;
     }
     // Tags are outside the certificate hash: the data is not validated again and the hash stays.
-    const PortableContent editedFrom = m_contents.at(position);
+    const PortableContent editedFrom = collection().at(position);
     PortableContent::Fields fields = editedFrom.fields();
     fields.standardData["tags"] = tagTextJson(tags);
     fields.updatedAt = DateTime::currentLocal();
@@ -454,9 +383,9 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
         [this, finish, editedFrom](QFuture<GuardedWrite> written) {
             try {
                 const GuardedWrite write = written.result();
-                finish(write.written ? QString() : refuseEdit(editedFrom, write.reloaded));
+                finish(write.written ? OperationFailure() : refuseEdit(editedFrom, write.reloaded));
             } catch (const std::exception &error) {
-                finish(errorText(error));
+                finish(failureOf(error));
             }
         });
 }
@@ -480,7 +409,7 @@ QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
                 if (write.written)
                     replaceContent(content);
                 else
-                    setError(refuseEdit(*editedFrom, write.reloaded));
+                    setError(refuseEdit(*editedFrom, write.reloaded).text());
             } catch (const std::exception &error) {
                 providerLog(QStringLiteral("Error updating certificate: %1").arg(errorText(error)));
                 setError(QStringLiteral("Failed to update certificate: %1").arg(errorText(error)));
@@ -488,20 +417,16 @@ QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
         });
 }
 
-bool ContentProvider::recordProfile(const QString &contentId, const QString &profileJson)
+bool ContentProvider::recordProfile(const QString &contentHash, const Json &profile)
 {
-    const std::optional<PortableContent> content = contentById(contentId);
-    if (!content)
-        return false;
-    Json profile;
-    try {
-        profile = parseJson(profileJson.toStdString());
-    } catch (const std::exception &error) {
-        setError(QStringLiteral("Failed to update certificate: %1").arg(errorText(error)));
-        return false;
+    for (const qsizetype position : collection().newestFirst()) {
+        const PortableContent &content = collection().at(position);
+        if (content.contentHash() == contentHash) {
+            updateCertificate(withProfile(content, profile, DateTime::currentLocal()));
+            return true;
+        }
     }
-    updateCertificate(withProfile(*content, profile, DateTime::currentLocal()));
-    return true;
+    return false;
 }
 
 // --- several certificates --------------------------------------------------------------------
@@ -557,24 +482,19 @@ void ContentProvider::deleteContents(const QStringList &ids)
         [this](QFuture<BatchDeletion> done) {
             int deleted = 0;
             int failed = 0;
-            QString message;
+            OperationFailure failure;
             try {
                 BatchDeletion deletion = done.result();
-                for (const QString &id : std::as_const(deletion.deleted))
-                    clearSelectedContentIf(id);
                 setContents(std::move(*deletion.contents));
                 m_deletionUndo->offer(std::move(deletion.restorable));
                 deleted = static_cast<int>(deletion.deleted.size());
                 failed = deletion.failed;
-                message = failed == 0
-                    ? QStringLiteral("%1 certificates deleted successfully").arg(deleted)
-                    : QStringLiteral("%1 certificates deleted, %2 failed").arg(deleted).arg(failed);
             } catch (const std::exception &error) {
-                message = QStringLiteral("Failed to delete contents: %1").arg(errorText(error));
-                setError(message);
+                failure = failureOf(error);
+                setError(QStringLiteral("Failed to delete contents: %1").arg(failure.text()));
             }
             setLoading(false);
-            emit deleteContentsFinished(deleted, failed, message);
+            emit deleteContentsFinished(deleted, failed, failure);
         });
 }
 
@@ -594,7 +514,7 @@ void ContentProvider::undoDelete()
         [this](QFuture<Restoration> finished) {
             int restored = 0;
             QVariantList refused;
-            QString error;
+            OperationFailure failure;
             try {
                 Restoration done = finished.result();
                 restored = static_cast<int>(done.restoration.restored.size());
@@ -603,12 +523,12 @@ void ContentProvider::undoDelete()
                 if (!refused.isEmpty())
                     setError(QStringLiteral("Failed to restore content: %1")
                                  .arg(refused.first().toMap().value(QStringLiteral("error")).toString()));
-            } catch (const std::exception &failure) {
-                error = errorText(failure);
-                setError(QStringLiteral("Failed to restore content: %1").arg(error));
+            } catch (const std::exception &error) {
+                failure = failureOf(error);
+                setError(QStringLiteral("Failed to restore content: %1").arg(failure.text()));
             }
             setLoading(false);
-            emit undoDeleteFinished(refused.isEmpty() && error.isEmpty(), restored, refused, error);
+            emit undoDeleteFinished(refused.isEmpty() && !failure.failed(), restored, refused, failure);
         });
 }
 
@@ -649,28 +569,41 @@ void ContentProvider::updateTags(const QStringList &ids, const QStringList &tags
             const QStringList refused = written.result();
             if (!refused.isEmpty())
                 emit changedElsewhere(refused,
-                    tr("%n certificate(s) were changed or deleted by another program meanwhile and were left as "
-                       "stored: make your change to them again if it is still needed.",
-                       "", int(refused.size())));
+                    OperationFailure(OperationFailure::SeveralChangedElsewhere, { QString::number(refused.size()) }));
         });
 }
 
-QFuture<QByteArray> ContentProvider::exportCertificatesToCsv(const QStringList &ids)
+QList<PortableContent> ContentProvider::newestFirst(const QStringList &ids) const
 {
-    return m_worker->run([collection = m_contents.contents(), ids](ContentService &) {
-        return CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
-    });
+    // The rows of an export follow the list's own order, newest first, whatever is shown.
+    const QSet<QString> wanted(ids.cbegin(), ids.cend());
+    QList<PortableContent> contents;
+    for (const qsizetype position : collection().newestFirst()) {
+        if (wanted.contains(collection().at(position).id()))
+            contents.append(collection().at(position));
+    }
+    return contents;
 }
 
 void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const QString &targetFile)
 {
+    QList<PortableContent> selected = newestFirst(ids);
+    if (ids.isEmpty() || selected.isEmpty()) {
+        // Answered in turn with the operations already queued, as the store would.
+        const OperationFailure failure(ids.isEmpty() ? OperationFailure::NothingSelectedForExport
+                                                     : OperationFailure::NothingFoundForExport);
+        m_worker->run(
+            this, [](ContentService &) {}, [this, failure] { emit csvExportFinished(false, {}, failure); });
+        return;
+    }
     m_worker->run(
         this,
-        [collection = m_contents.contents(), ids, target = localPath(targetFile)](ContentService &store) {
-            const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
+        [selected = std::move(selected), ids, target = localPath(targetFile)](ContentService &store) {
+            const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(selected, ids);
             const QString file = !target.isEmpty() ? target
                 : QDir(vexo::exportDirectory(store.documentsDir()))
                       .filePath(CertificateCsvExport::exportFileName(DateTime::currentLocal()));
+            requireWritableFolderOf(file);
             writeFileAtomically(file, text);
             return QDir::toNativeSeparators(file);
         },
@@ -678,15 +611,9 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
             try {
                 emit csvExportFinished(true, written.result(), {});
             } catch (const std::exception &error) {
-                emit csvExportFinished(false, {}, errorText(error));
+                emit csvExportFinished(false, {}, failureOf(error));
             }
         });
-}
-
-QFuture<QString> ContentProvider::exportDirectory()
-{
-    return m_worker->run(
-        [](ContentService &store) { return vexo::exportDirectory(store.documentsDir()); });
 }
 
 // --- archives and verification ---------------------------------------------------------------
@@ -694,20 +621,21 @@ QFuture<QString> ContentProvider::exportDirectory()
 void ContentProvider::importContent(const QString &fileUrlOrPath)
 {
     setLoading(true);
-    const auto finish = [this](const QString &id, const QString &error, const QStringList &warnings = {}) {
-        if (!error.isEmpty())
-            setError(QStringLiteral("Failed to import content: %1").arg(error));
-        setLoading(false);
-        emit importContentFinished(error.isEmpty(), id, warnings, error);
-    };
+    const auto finish
+        = [this](const QString &id, const OperationFailure &failure, const QStringList &warnings = {}) {
+              if (failure.failed())
+                  setError(QStringLiteral("Failed to import content: %1").arg(failure.text()));
+              setLoading(false);
+              emit importContentFinished(!failure.failed(), id, warnings, failure);
+          };
 
     const QString path = localPath(fileUrlOrPath);
     if (path.isEmpty()) {
-        finish({}, errorText(VexoError(QStringLiteral("No file selected"))));
+        finish({}, OperationFailure::NoFileSelected);
         return;
     }
     if (!path.toLower().endsWith(QLatin1String(".pcontent"))) {
-        finish({}, errorText(VexoError(QStringLiteral("Please select a .pcontent file"))));
+        finish({}, OperationFailure::NotAnArchiveName);
         return;
     }
     m_worker->run(
@@ -724,10 +652,9 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
                 const QString id = outcome.imported.content.id();
                 const QStringList warnings = outcome.imported.notice.warnings();
                 setContents(std::move(*outcome.contents));
-                setSelectedContent(std::move(outcome.imported.content), std::move(outcome.imported.temporaryFiles));
                 finish(id, {}, warnings);
             } catch (const std::exception &error) {
-                finish({}, errorText(error));
+                finish({}, failureOf(error));
             }
         });
 }
@@ -737,12 +664,14 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
     // Found in the whole collection, not only on the page shown.
     const std::optional<PortableContent> content = contentById(id);
     if (!content) {
-        emit exportContentFinished(false, id, {}, errorText(VexoError(QStringLiteral("Content not found"))));
+        emit exportContentFinished(false, id, {}, OperationFailure::ContentNotFound);
         return;
     }
     m_worker->run(
         this,
         [content = *content, target = localPath(targetFile)](ContentService &store) {
+            if (!target.isEmpty())
+                requireWritableFolderOf(target);
             const QString file = target.isEmpty() ? createExportFile(content, store.documentsDir()) : target;
             store.exportContent(content, file);
             return file;
@@ -751,7 +680,7 @@ void ContentProvider::exportContent(const QString &id, const QString &targetFile
             try {
                 emit exportContentFinished(true, id, written.result(), {});
             } catch (const std::exception &error) {
-                emit exportContentFinished(false, id, {}, errorText(error));
+                emit exportContentFinished(false, id, {}, failureOf(error));
             }
         });
 }
@@ -761,23 +690,25 @@ QFuture<ExportedArchive> ContentProvider::exportedArchive(const PortableContent 
     return m_worker->run([content](ContentService &store) { return vexo::exportedArchive(store, content); });
 }
 
-void ContentProvider::verifyContent()
+void ContentProvider::verify(const QString &id)
 {
     providerLog(QStringLiteral("\nStarting content verification..."));
-    if (!m_selectedContent || !m_selectedFiles) {
+    // The store's cache is guarded, so it may be read from this thread.
+    const std::optional<StoredContent> stored = m_contentService->cachedContent(id);
+    if (!stored) {
         providerLog(QStringLiteral("No content to verify"));
         setError(QStringLiteral("No content to verify"));
-        emit verifyContentFinished(false, {});
+        emit verifyContentFinished(false, id, {});
         return;
     }
     setLoading(true);
-    const PortableContent content = *m_selectedContent;
-    const QStringList files = *m_selectedFiles;
-    providerLog(QStringLiteral("Verifying content: %1 (%2)").arg(content.name(), content.id()));
-    providerLog(QStringLiteral("Number of files: %1").arg(files.size()));
+    providerLog(QStringLiteral("Verifying content: %1 (%2)").arg(stored->content.name(), id));
+    providerLog(QStringLiteral("Number of files: %1").arg(stored->files.size()));
     m_worker->run(
-        this, [content, files](ContentService &store) { return store.checkContent(content, files); },
-        [this](QFuture<VerificationReport> done) {
+        this,
+        [stored = *stored](
+            ContentService &store) { return store.checkContent(stored.content, stored.files); },
+        [this, id](QFuture<VerificationReport> done) {
             bool verified = false;
             QVariantMap details;
             try {
@@ -795,7 +726,7 @@ void ContentProvider::verifyContent()
                 setError(QStringLiteral("Content verification failed: %1").arg(errorText(error)));
             }
             setLoading(false);
-            emit verifyContentFinished(verified, details);
+            emit verifyContentFinished(verified, id, details);
         });
 }
 

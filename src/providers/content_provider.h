@@ -1,11 +1,12 @@
 #pragma once
 
 #include "certificate_form.h"
-#include "content_filter.h"
+#include "content_list_model.h"
+#include "csv/batch_certificate_creator.h"
 #include "deletion_undo.h"
 #include "archive/exported_archive.h"
 #include "models/portable_content.h"
-#include "csv/batch_certificate_creator.h"
+#include "operation_failure.h"
 
 #include <QFuture>
 #include <QObject>
@@ -32,11 +33,11 @@ struct ReloadedContent;
 // each by certificate id and none depending on what a screen shows.
 //
 // Lives on the window's thread. Every store call runs on the provider's own store thread, one at
-// a time in call order; results come back here. Changes of the collection are announced one by
-// one (reset, added, replaced, removed, reordered) for the list's models; each property has its
-// own NOTIFY signal. Operations whose outcome a screen shows end, as on every state object,
-// with one `...Finished(ok, ..., error)` signal: ok first, the results, the error text last
-// ("Exception: {message}" here, "" when ok).
+// a time in call order; results come back here and land in the list model, the window's one copy
+// of the certificates, which announces each change as what it is; each property has its own
+// NOTIFY signal. Operations whose outcome a screen shows end, as on every state object,
+// with one `...Finished(ok, ..., failure)` signal: ok first, the results, the failure last as a
+// value the screen words (no failure when ok). lastError keeps the English notification texts.
 class ContentProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,7 +46,6 @@ class ContentProvider : public QObject {
     Q_PROPERTY(qint64 contentCount READ contentCount NOTIFY contentCountChanged)
     Q_PROPERTY(QStringList availableTags READ availableTags NOTIFY availableTagsChanged)
     Q_PROPERTY(QStringList availableStandards READ availableStandards NOTIFY availableStandardsChanged)
-    Q_PROPERTY(QString selectedContentId READ selectedContentId NOTIFY selectedContentChanged)
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
     Q_PROPERTY(vexo::DeletionUndo *deletionUndo READ deletionUndo CONSTANT)
@@ -63,41 +63,34 @@ public:
     // --- the collection ---
     QFuture<void> initialize();
     Q_INVOKABLE void refresh();
-    const ContentCollection &collection() const { return m_contents; }
-    QList<PortableContent> allContents() const { return m_contents.contents(); }
-    qint64 contentCount() const { return m_contents.size(); }
+    // Every certificate, as the window holds it.
+    ContentListModel &list() { return m_list; }
+    const ContentCollection &collection() const { return m_list.collection(); }
+    qint64 contentCount() const { return collection().size(); }
     std::optional<PortableContent> contentById(const QString &id) const;
     Q_INVOKABLE QVariantMap contentMap(const QString &id) const; // empty when not found
     // The tags of the certificate with that id, as its data carries them.
     Q_INVOKABLE QStringList certificateTags(const QString &id) const;
     // The tags every one of those certificates carries, in the first one's order.
     Q_INVOKABLE QStringList commonTags(const QStringList &ids) const;
-    QStringList availableTags() const { return m_contents.availableTags(); }
-    QStringList availableStandards() const { return m_contents.availableStandards(); }
-    // The positions of the certificates that pass the filter, newest first (see ContentCollection).
-    QList<qsizetype> filter(const ContentFilterState &state);
-    // While the list is shown unfiltered, the collection is kept newest first as it changes, so
-    // that a change is announced once instead of as a change followed by a reordering.
-    void setListUnfiltered(bool unfiltered) { m_listUnfiltered = unfiltered; }
+    QStringList availableTags() const { return collection().availableTags(); }
+    QStringList availableStandards() const { return collection().availableStandards(); }
 
     // --- single certificates ---
     // Creates the certificate the create dialog describes (the screen shows the dialog).
     Q_INVOKABLE void createContent(const vexo::CertificateForm &form);
-    QFuture<PortableContent> createContentDirect(
-        const QString &name, const QString &description, const QStringList &files, const Json &standardData);
-    // The certificate hash the data would get; throws VexoError when the data is not acceptable.
-    QString computeContentHash(const Json &data) const;
+    // Creates a certificate of those data; createContentFinished follows, and the future carries
+    // the certificate or the failure.
+    QFuture<PortableContent> createContent(
+        const QString &name, const QString &description, const Json &standardData);
     // deleteContentFinished follows; the deletion can then be undone for a while.
     Q_INVOKABLE void deleteContent(const QString &id);
-    Q_INVOKABLE void selectContent(const QString &id);
-    const std::optional<PortableContent> &selectedContent() const { return m_selectedContent; }
-    const std::optional<QStringList> &selectedFiles() const { return m_selectedFiles; }
-    QString selectedContentId() const;
     Q_INVOKABLE void updateContentTags(const QString &id, const QStringList &tags);
     QFuture<void> updateCertificate(const PortableContent &content);
-    // Records an on-chain profile, given as its JSON text so that numbers keep their integer or
-    // fractional form, in the stored certificate with that id; false when there is none.
-    Q_INVOKABLE bool recordProfile(const QString &contentId, const QString &profileJson);
+    // Records an on-chain profile (its "owner", "creator" and "rps") in the newest stored
+    // certificate of that certificate hash; false when there is none. The profile lookup's
+    // findings arrive here directly.
+    bool recordProfile(const QString &contentHash, const Json &profile);
 
     // --- several certificates ---
     // Creates one certificate per row on the store thread (duplicates skipped), reporting
@@ -113,13 +106,10 @@ public:
     // Nothing happens once the offer has run out.
     Q_INVOKABLE void undoDelete();
     Q_INVOKABLE void updateTags(const QStringList &ids, const QStringList &tags);
-    // The CSV export text of those certificates (UTF-8, byte-order mark first).
-    QFuture<QByteArray> exportCertificatesToCsv(const QStringList &ids);
-    // Writes that text to targetFile (a file URL or path), or without one as
-    // "certificates_export_{timestamp}.csv" into the export folder; csvExportFinished gives the
-    // file's full path.
+    // Writes the CSV export text of those certificates (UTF-8, byte-order mark first) to targetFile (a file
+    // URL or path), or without one as "certificates_export_{timestamp}.csv" into the export folder;
+    // csvExportFinished gives the file's full path.
     Q_INVOKABLE void exportCertificatesToCsvFile(const QStringList &ids, const QString &targetFile = {});
-    QFuture<QString> exportDirectory();
     // The content's archive as exportContent writes it, in memory (for a PDF to carry).
     QFuture<ExportedArchive> exportedArchive(const PortableContent &content);
 
@@ -127,7 +117,9 @@ public:
     // The open-file dialog's answer as a file URL or path; empty when it was cancelled.
     Q_INVOKABLE void importContent(const QString &fileUrlOrPath);
     Q_INVOKABLE void exportContent(const QString &id, const QString &targetFile = {});
-    Q_INVOKABLE void verifyContent();
+    // Checks the stored files of the certificate with that id against its record;
+    // verifyContentFinished follows.
+    Q_INVOKABLE void verify(const QString &id);
 
     bool isLoading() const { return m_busyCount > 0; }
     QString lastError() const { return m_lastError; }
@@ -136,48 +128,40 @@ signals:
     void contentCountChanged();
     void availableTagsChanged();
     void availableStandardsChanged();
-    void selectedContentChanged();
     void loadingChanged();
     void lastErrorChanged();
 
-    // The collection's changes, for the list's models.
-    void contentsAboutToBeReset();
-    void contentsReset();
-    // The content is to go to that position; the ones from there on move one place up.
-    void contentAboutToBeAdded(qsizetype position);
-    void contentAdded(const QString &id);
-    void contentReplaced(const QString &id);
-    void contentAboutToBeRemoved(qsizetype position);
-    void contentRemoved(const QString &id);
-    void contentsAboutToBeReordered();
-    // The content at position p is now at newPositionOf[p].
-    void contentsReordered(const std::vector<qsizetype> &newPositionOf);
-
-    void createContentFinished(bool ok, const QString &contentId, const QString &error);
-    void updateContentTagsFinished(bool ok, const QString &contentId, const QString &error);
+    void createContentFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
+    void updateContentTagsFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
     // warnings: what of the archive's own claims was not taken over (a replaced certificate hash,
     // dropped profile fields), one sentence each.
-    void importContentFinished(bool ok, const QString &contentId, const QStringList &warnings, const QString &error);
-    void exportContentFinished(bool ok, const QString &contentId, const QString &filePath, const QString &error);
+    void importContentFinished(bool ok, const QString &contentId, const QStringList &warnings,
+        const vexo::OperationFailure &failure);
+    void exportContentFinished(
+        bool ok, const QString &contentId, const QString &filePath, const vexo::OperationFailure &failure);
     // report: what failed, as verification_variant.h describes it; empty when nothing was checked.
-    void verifyContentFinished(bool verified, const QVariantMap &report);
-    void deleteContentFinished(bool ok, const QString &contentId, const QString &error);
-    void deleteContentsFinished(int deleted, int failed, const QString &message);
+    void verifyContentFinished(bool verified, const QString &contentId, const QVariantMap &report);
+    void deleteContentFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
+    // failed: the certificates that could not be deleted; failure: what stopped the whole run.
+    void deleteContentsFinished(int deleted, int failed, const vexo::OperationFailure &failure);
     // ok when every certificate came back. refused: one map per certificate left deleted, with
     // its "name", the "files" whose backups no longer match (empty when something else stopped
-    // it) and the "error"; error: what stopped the whole restore.
-    void undoDeleteFinished(bool ok, int restored, const QVariantList &refused, const QString &error);
-    void csvExportFinished(bool ok, const QString &fileName, const QString &error);
+    // it) and the "error"; failure: what stopped the whole restore.
+    void undoDeleteFinished(
+        bool ok, int restored, const QVariantList &refused, const vexo::OperationFailure &failure);
+    void csvExportFinished(bool ok, const QString &fileName, const vexo::OperationFailure &failure);
     void batchProgress(qint64 processed, qint64 total);
     // An edit of these certificates was not written: another program changed or deleted them
     // after the edit was made on them. The window shows what is stored now; message says so.
-    void changedElsewhere(const QStringList &contentIds, const QString &message);
+    // One certificate of the collection was replaced or removed, for a page that shows it alone
+    // (the list follows the list model instead).
+    void contentReplaced(const QString &contentId);
+    void contentRemoved(const QString &contentId);
+    void changedElsewhere(const QStringList &contentIds, const vexo::OperationFailure &failure);
 
 private:
     void setLoading(bool loading);
     void setError(const QString &text);
-    void clearSelectedContentIf(const QString &id);
-    void setSelectedContent(std::optional<PortableContent> content, std::optional<QStringList> files);
     // Every change of the collection goes through these, so that each change is announced once.
     void setContents(ContentCollection::Prepared contents);
     void addContent(PortableContent content);
@@ -187,8 +171,10 @@ private:
     // What another program changed in the store, loaded again and shown, certificate by certificate.
     void followStoreChanges();
     void applyReloaded(const QList<ReloadedContent> &reloaded);
-    // Shows the stored version of a certificate whose edit was refused; gives the user's message.
-    QString refuseEdit(const PortableContent &editedFrom, const QList<ReloadedContent> &reloaded);
+    // Shows the stored version of a certificate whose edit was refused; says why it was refused.
+    OperationFailure refuseEdit(const PortableContent &editedFrom, const QList<ReloadedContent> &reloaded);
+    // Those certificates of the collection, newest first.
+    QList<PortableContent> newestFirst(const QStringList &ids) const;
 
     std::unique_ptr<ContentService> m_contentService;
     std::unique_ptr<StoreWorker> m_worker;
@@ -196,11 +182,8 @@ private:
     StoreWatcher *m_storeWatcher = nullptr;
     std::shared_ptr<StoreChanges> m_storeChanges; // used on the store thread only
 
-    ContentCollection m_contents;
-    std::optional<PortableContent> m_selectedContent;
-    std::optional<QStringList> m_selectedFiles;
+    ContentListModel m_list;
 
-    bool m_listUnfiltered = false;
     int m_busyCount = 0;
     QString m_lastError;
 

@@ -48,16 +48,10 @@ void ContentSearchIndex::appendSegment(const Entry &entry, qsizetype position)
     m_positions.push_back(position);
 }
 
-void ContentSearchIndex::insert(qsizetype position, const Entry &entry)
+void ContentSearchIndex::append(const Entry &entry)
 {
-    // An append, as a load makes for every content, moves nothing: no pass over the segments.
-    if (position < static_cast<qsizetype>(m_segmentOf.size())) {
-        for (qsizetype &p : m_positions) {
-            if (p >= position)
-                ++p;
-        }
-    }
-    m_segmentOf.insert(m_segmentOf.begin() + position, m_positions.size());
+    const auto position = static_cast<qsizetype>(m_segmentOf.size());
+    m_segmentOf.push_back(m_positions.size());
     appendSegment(entry, position);
 }
 
@@ -85,17 +79,6 @@ void ContentSearchIndex::remove(qsizetype position)
             --p;
     }
     compactIfMostlyDead();
-}
-
-void ContentSearchIndex::movePositions(const std::vector<qsizetype> &newPositionOf)
-{
-    for (std::size_t segment = 0; segment < m_positions.size(); ++segment) {
-        qsizetype &position = m_positions[segment];
-        if (position >= 0) {
-            position = newPositionOf[position];
-            m_segmentOf[position] = segment;
-        }
-    }
 }
 
 void ContentSearchIndex::compactIfMostlyDead()

@@ -29,14 +29,10 @@ public:
     static Entry makeEntry(const SearchableTexts &texts);
 
     // The texts of the content at the next position, one after the last.
-    void append(const Entry &entry) { insert(static_cast<qsizetype>(m_segmentOf.size()), entry); }
-    // The texts of a content put at that position; the contents from there on move one place up.
-    void insert(qsizetype position, const Entry &entry);
+    void append(const Entry &entry);
     void replace(qsizetype position, const Entry &entry);
     // The contents after position move one place down.
     void remove(qsizetype position);
-    // The contents moved: the content at position p is now at newPositionOf[p].
-    void movePositions(const std::vector<qsizetype> &newPositionOf);
 
     // Sets matched[position] for every content whose fields hold needle, a lower-cased UTF-8
     // text without '\0'.

@@ -1,6 +1,6 @@
 #include "content_sort_order.h"
 
-#include "content_provider.h"
+#include "content_collection.h"
 
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
@@ -9,20 +9,11 @@
 
 namespace vexo {
 
-ContentSortOrder::ContentSortOrder(ContentProvider &store, QObject *parent)
+ContentSortOrder::ContentSortOrder(const ContentCollection &collection, QObject *parent)
     : QObject(parent)
-    , m_store(store)
+    , m_collection(collection)
 {
     connect(&m_watcher, &QFutureWatcher<std::vector<int>>::finished, this, &ContentSortOrder::landed);
-    connect(&store, &ContentProvider::contentsReset, this, [this] {
-        m_positions.clear();
-        invalidate();
-    });
-    connect(&store, &ContentProvider::contentAboutToBeAdded, this, &ContentSortOrder::insertPosition);
-    connect(&store, &ContentProvider::contentAdded, this, &ContentSortOrder::placeAdded);
-    connect(&store, &ContentProvider::contentReplaced, this, &ContentSortOrder::placeReplaced);
-    connect(&store, &ContentProvider::contentAboutToBeRemoved, this, &ContentSortOrder::removePosition);
-    connect(&store, &ContentProvider::contentsReordered, this, &ContentSortOrder::movePositions);
 }
 
 void ContentSortOrder::setSort(ContentSortKey key, Qt::SortOrder order)
@@ -51,7 +42,7 @@ void ContentSortOrder::start()
     setRunning(true);
     // The collection's list is shared, not copied: the store replaces records, never edits them.
     m_watcher.setFuture(QtConcurrent::run(
-        [contents = m_store.allContents(), key = m_key, order = m_order, locale = m_sortingLocale] {
+        [contents = m_collection.contents(), key = m_key, order = m_order, locale = m_sortingLocale] {
             const QList<qsizetype> sorted = sortedPositions(contents, key, order, locale);
             return std::vector<int>(sorted.begin(), sorted.end());
         }));
@@ -82,64 +73,56 @@ void ContentSortOrder::setRunning(bool running)
     emit sortingChanged();
 }
 
-void ContentSortOrder::insertPosition(qsizetype position)
+void ContentSortOrder::collectionReset()
 {
+    m_positions.clear();
+    invalidate();
+}
+
+void ContentSortOrder::rowsInserted(qsizetype first, qsizetype last)
+{
+    const int count = static_cast<int>(last - first + 1);
     for (int &p : m_positions) {
-        if (p >= position)
-            ++p;
+        if (p >= first)
+            p += count;
     }
+    if (!m_placing) {
+        invalidate();
+        return;
+    }
+    for (qsizetype position = first; position <= last; ++position)
+        place(position);
 }
 
-void ContentSortOrder::placeAdded(const QString &id)
+void ContentSortOrder::rowsReplaced(qsizetype first, qsizetype last)
 {
     if (!m_placing) {
         invalidate();
         return;
     }
-    // Found by id: filtering on the way here may have moved it.
-    place(m_store.collection().indexOf(id));
-}
-
-void ContentSortOrder::placeReplaced(const QString &id)
-{
-    if (!m_placing) {
-        invalidate();
-        return;
+    for (qsizetype position = first; position <= last; ++position) {
+        std::erase(m_positions, static_cast<int>(position));
+        place(position);
     }
-    const qsizetype position = m_store.collection().indexOf(id);
-    std::erase(m_positions, static_cast<int>(position));
-    place(position);
 }
 
 void ContentSortOrder::place(qsizetype position)
 {
-    const ContentCollection &collection = m_store.collection();
     const ContentOrder &order = *m_placing;
-    const ContentOrder::Item placed = order.item(collection.at(position), position);
+    const ContentOrder::Item placed = order.item(m_collection.at(position), position);
     // Only the certificates probed get a collation key: log2(n) of them.
     const auto at = std::partition_point(m_positions.begin(), m_positions.end(),
-        [&](int p) { return order.before(order.item(collection.at(p), p), placed); });
+        [&](int p) { return order.before(order.item(m_collection.at(p), p), placed); });
     m_positions.insert(at, static_cast<int>(position));
-    emit orderChanged();
 }
 
-void ContentSortOrder::removePosition(qsizetype position)
+void ContentSortOrder::rowsRemoved(qsizetype first, qsizetype last)
 {
-    const int removed = static_cast<int>(position);
-    std::erase(m_positions, removed);
+    const int count = static_cast<int>(last - first + 1);
+    std::erase_if(m_positions, [&](int p) { return p >= first && p <= last; });
     for (int &p : m_positions) {
-        if (p > removed)
-            --p;
-    }
-    if (m_running)
-        ++m_generation;
-}
-
-void ContentSortOrder::movePositions(const std::vector<qsizetype> &newPositionOf)
-{
-    for (int &p : m_positions) {
-        if (static_cast<std::size_t>(p) < newPositionOf.size())
-            p = static_cast<int>(newPositionOf[static_cast<std::size_t>(p)]);
+        if (p > last)
+            p -= count;
     }
     if (m_running)
         ++m_generation;
@@ -153,7 +136,7 @@ QList<qsizetype> ContentSortOrder::arrange(QList<qsizetype> newestFirst) const
         return newestFirst;
     }
     // One pass over the whole order instead of a sort of the accepted ones.
-    std::vector<char> wanted(static_cast<std::size_t>(m_store.contentCount()), 0);
+    std::vector<char> wanted(static_cast<std::size_t>(m_collection.size()), 0);
     for (const qsizetype position : newestFirst)
         wanted[static_cast<std::size_t>(position)] = 1;
     QList<qsizetype> arranged;

@@ -12,22 +12,23 @@
 
 namespace vexo {
 
-class ContentProvider;
+class ContentCollection;
 
-// The order the list shows the store's certificates in, by one key. The creation time needs
+// The order the list shows the collection's certificates in, by one key. The creation time needs
 // nothing kept: the collection knows its newest-first order. Any other key keeps the whole
 // collection's order as one array of positions, computed on a pool thread with the command
 // line's rule (ContentOrder), so that a keystroke only picks the accepted positions out of it
 // and a sort never freezes the window. Once an order is in place, a created or replaced
 // certificate is put into it with a binary search by the same rule, in the language the order
 // was computed in, instead of sorting the whole store again. Until a new order lands, the
-// previous one stays in use: removals, insertions and reorderings of the store are applied to it
-// at once, certificates it does not know yet follow the ones it does, newest first.
+// previous one stays in use: insertions and removals of the collection are applied to it at once,
+// certificates it does not know yet follow the ones it does, newest first. Its owner tells it of
+// every change of the collection before it asks for an arrangement.
 class ContentSortOrder : public QObject {
     Q_OBJECT
 
 public:
-    explicit ContentSortOrder(ContentProvider &store, QObject *parent = nullptr);
+    explicit ContentSortOrder(const ContentCollection &collection, QObject *parent = nullptr);
 
     ContentSortKey key() const { return m_key; }
     Qt::SortOrder order() const { return m_order; }
@@ -38,8 +39,14 @@ public:
     // Those positions of the collection, given newest first, in this order.
     QList<qsizetype> arrange(QList<qsizetype> newestFirst) const;
 
+    // The collection's changes, as its list model announces them.
+    void collectionReset();
+    void rowsInserted(qsizetype first, qsizetype last);
+    void rowsReplaced(qsizetype first, qsizetype last);
+    void rowsRemoved(qsizetype first, qsizetype last);
+
 signals:
-    // A newly computed order is in place, or a certificate was put into the one in place.
+    // A newly computed order is in place.
     void orderChanged();
     void sortingChanged();
 
@@ -50,14 +57,9 @@ private:
     void start();
     void landed();
     void setRunning(bool running);
-    void insertPosition(qsizetype position);
-    void removePosition(qsizetype position);
-    void movePositions(const std::vector<qsizetype> &newPositionOf);
-    void placeAdded(const QString &id);
-    void placeReplaced(const QString &id);
     void place(qsizetype position);
 
-    ContentProvider &m_store;
+    const ContentCollection &m_collection;
     ContentSortKey m_key = ContentSortKey::Created;
     Qt::SortOrder m_order = Qt::DescendingOrder;
     std::vector<int> m_positions; // collection positions in display order; may lack the newest

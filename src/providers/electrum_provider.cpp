@@ -152,6 +152,8 @@ void ElectrumProvider::finishFetch(const QString &contentHash, const QFuture<Jso
         else
             m_profiles.insert(contentHash, answer);
         setError(std::nullopt);
+        if (!answer.is_null())
+            emit profileFound(contentHash, answer);
     } catch (const std::exception &error) {
         m_errorNodes = configuredNodes(m_settingsProvider);
         setError(vexo::errorText(error));
@@ -209,19 +211,13 @@ std::optional<Json> ElectrumProvider::profile(const QString &contentHash) const
     return *found;
 }
 
-QJSValue ElectrumProvider::getProfile(const QString &contentHash) const
+QJSValue ElectrumProvider::profileObject(const QString &contentHash) const
 {
     QJSEngine *engine = qjsEngine(this);
     const std::optional<Json> found = profile(contentHash);
     if (!engine || !found)
         return QJSValue(QJSValue::NullValue);
     return toScriptValue(*engine, *found);
-}
-
-QString ElectrumProvider::profileJson(const QString &contentHash) const
-{
-    const std::optional<Json> found = profile(contentHash);
-    return found ? QString::fromStdString(toCompactJson(*found)) : QString();
 }
 
 } // namespace vexo

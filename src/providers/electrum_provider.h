@@ -55,9 +55,7 @@ public:
 
     std::optional<Json> profile(const QString &contentHash) const;
     // The profile as a script object in the profile's own member order, or null.
-    Q_INVOKABLE QJSValue getProfile(const QString &contentHash) const;
-    // The profile as its compact JSON text, or "".
-    Q_INVOKABLE QString profileJson(const QString &contentHash) const;
+    Q_INVOKABLE QJSValue profileObject(const QString &contentHash) const;
 
     bool isLoading() const { return m_isLoading; }
     bool isConnected() const { return m_electrumService.isConnected(); }
@@ -71,6 +69,8 @@ signals:
     void loadingChanged();
     void connectedChanged();
     void errorChanged();
+    // The node answered with a profile for that hash (before profileFetchFinished).
+    void profileFound(const QString &contentHash, const vexo::Json &profile);
     void profileFetchFinished(bool ok, const QString &contentHash, const QString &error);
 
 private:

@@ -35,9 +35,9 @@ FileLocations::FileLocations(const QString &documentsDir, PreferenceStore &prefe
     }
 }
 
-FileLocations *FileLocations::create(QQmlEngine *, QJSEngine *)
+FileLocations *FileLocations::create(QQmlEngine *engine, QJSEngine *)
 {
-    return AppState::exposed(AppState::current()->fileLocations());
+    return AppState::exposed(AppState::of(engine).fileLocations());
 }
 
 QUrl FileLocations::openFolder() const

@@ -1,5 +1,5 @@
-// Where QML's singletons come from: the state objects of the latest AppState, which keeps them
-// (QML never owns them).
+// Where QML's singletons come from: the state objects of the AppState serving the engine, which
+// keeps them (QML never owns them).
 
 #include "app_localizations.h"
 #include "app_state.h"
@@ -10,44 +10,44 @@
 
 namespace vexo {
 
-ContentProvider *ContentProvider::create(QQmlEngine *, QJSEngine *)
+ContentProvider *ContentProvider::create(QQmlEngine *engine, QJSEngine *)
 {
-    return AppState::exposed(AppState::current()->content());
+    return AppState::exposed(AppState::of(engine).content());
 }
 
-ContentFilterModel *ContentFilterModel::create(QQmlEngine *, QJSEngine *)
+ContentFilterModel *ContentFilterModel::create(QQmlEngine *engine, QJSEngine *)
 {
-    return AppState::exposed(&AppState::current()->contentList()->filter);
+    return AppState::exposed(&AppState::of(engine).contentList()->filter);
 }
 
-ContentPageModel *ContentPageModel::create(QQmlEngine *, QJSEngine *)
+ContentPageModel *ContentPageModel::create(QQmlEngine *engine, QJSEngine *)
 {
-    return AppState::exposed(&AppState::current()->contentList()->pages);
+    return AppState::exposed(&AppState::of(engine).contentList()->pages);
 }
 
-ListPreferences *ListPreferences::create(QQmlEngine *, QJSEngine *)
+ListPreferences *ListPreferences::create(QQmlEngine *engine, QJSEngine *)
 {
-    return AppState::exposed(AppState::current()->listPreferences());
+    return AppState::exposed(AppState::of(engine).listPreferences());
 }
 
-ContentSelection *ContentSelection::create(QQmlEngine *, QJSEngine *)
+ContentSelection *ContentSelection::create(QQmlEngine *engine, QJSEngine *)
 {
-    return AppState::exposed(&AppState::current()->contentList()->selection);
+    return AppState::exposed(&AppState::of(engine).contentList()->selection);
 }
 
-CertificatePrinter *CertificatePrinter::create(QQmlEngine *, QJSEngine *)
+CertificatePrinter *CertificatePrinter::create(QQmlEngine *engine, QJSEngine *)
 {
-    return AppState::exposed(AppState::current()->printer());
+    return AppState::exposed(AppState::of(engine).printer());
 }
 
-ElectrumProvider *ElectrumProvider::create(QQmlEngine *, QJSEngine *)
+ElectrumProvider *ElectrumProvider::create(QQmlEngine *engine, QJSEngine *)
 {
-    return AppState::exposed(AppState::current()->electrum());
+    return AppState::exposed(AppState::of(engine).electrum());
 }
 
-AppLocalizations *AppLocalizations::create(QQmlEngine *, QJSEngine *)
+AppLocalizations *AppLocalizations::create(QQmlEngine *engine, QJSEngine *)
 {
-    return AppState::exposed(AppState::current()->localizations());
+    return AppState::exposed(AppState::of(engine).localizations());
 }
 
 } // namespace vexo

@@ -18,7 +18,10 @@ struct SettingsProviderSingleton {
     QML_SINGLETON
 
 public:
-    static SettingsProvider *create(QQmlEngine *, QJSEngine *) { return AppState::exposed(AppState::current()->settings()); }
+    static SettingsProvider *create(QQmlEngine *engine, QJSEngine *)
+    {
+        return AppState::exposed(AppState::of(engine).settings());
+    }
 };
 
 struct ThemeProviderSingleton {
@@ -28,7 +31,10 @@ struct ThemeProviderSingleton {
     QML_SINGLETON
 
 public:
-    static ThemeProvider *create(QQmlEngine *, QJSEngine *) { return AppState::exposed(AppState::current()->theme()); }
+    static ThemeProvider *create(QQmlEngine *engine, QJSEngine *)
+    {
+        return AppState::exposed(AppState::of(engine).theme());
+    }
 };
 
 } // namespace vexo

@@ -1,6 +1,6 @@
 #include "variant_json.h"
 
-#include "content_filter.h"
+#include "content_collection.h"
 
 #include <QVariantList>
 

@@ -7,10 +7,20 @@
 
 namespace vexo {
 
+CertificateHashCheck *CertificateHashCheck::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new CertificateHashCheck(*AppState::of(engine).content());
+}
+
+CertificateHashCheck::CertificateHashCheck(const ContentProvider &store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+}
+
 QVariantMap CertificateHashCheck::checkHash(const QString &contentId) const
 {
-    AppState *state = AppState::current();
-    const std::optional<PortableContent> content = state ? state->content()->contentById(contentId) : std::nullopt;
+    const std::optional<PortableContent> content = m_store.contentById(contentId);
     if (!content)
         return {};
     if (content->standardName() != Z5CertificateStandard::standardName)
@@ -20,10 +30,7 @@ QVariantMap CertificateHashCheck::checkHash(const QString &contentId) const
 
 QString CertificateHashCheck::canonicalJson(const QString &contentId) const
 {
-    AppState *state = AppState::current();
-    if (!state)
-        return {};
-    const std::optional<PortableContent> content = state->content()->contentById(contentId);
+    const std::optional<PortableContent> content = m_store.contentById(contentId);
     if (!content || content->standardName() != Z5CertificateStandard::standardName)
         return {};
     try {

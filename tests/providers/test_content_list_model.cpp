@@ -106,12 +106,18 @@ TEST_F(ListModelTest, RowsFollowTheStoreChangeByChange)
     EXPECT_EQ(shown(1, ContentListModel::SelectedRole), true);
 
     QSignalSpy inserted(&m_list->source, &QAbstractItemModel::rowsInserted);
-    m_provider->createContentDirect("New", "d", {}, certificateData("New"));
+    QSignalSpy filterInserted(&m_list->filter, &QAbstractItemModel::rowsInserted);
+    QSignalSpy filterReset(&m_list->filter, &QAbstractItemModel::modelReset);
+    QSignalSpy filterMoved(&m_list->filter, &QAbstractItemModel::layoutChanged);
+    m_provider->createContent("New", "d", certificateData("New"));
     ASSERT_TRUE(idle());
     EXPECT_EQ(sourceSignals(), (std::array<qsizetype, 5> { 1, 0, 0, 0, 0 }))
-        << "the unfiltered source is kept newest first: one row inserted, nothing moved";
+        << "one row inserted, nothing moved";
     ASSERT_EQ(inserted.count(), 1);
-    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0) << "the newest goes first";
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 45) << "the source keeps the order of arrival";
+    ASSERT_EQ(filterInserted.count(), 1) << "the proxy inserts the one row too";
+    EXPECT_EQ(filterInserted.at(0).at(1).toInt(), 0) << "the newest goes first";
+    EXPECT_EQ(filterReset.count() + filterMoved.count(), 0);
     EXPECT_EQ(shown(0, ContentListModel::NameRole), "New") << "newest first";
     // What the table shows, read from the certificate data.
     EXPECT_EQ(shown(0, ContentListModel::CertificateTypeRole), "degree");
@@ -120,9 +126,13 @@ TEST_F(ListModelTest, RowsFollowTheStoreChangeByChange)
     EXPECT_EQ(shown(0, ContentListModel::CertificateDateRole), "2025-06-30");
     EXPECT_EQ(shown(0, ContentListModel::StandardDataRole).toMap().value("issuer"), "ABC");
 
+    QSignalSpy filterRemoved(&m_list->filter, &QAbstractItemModel::rowsRemoved);
     m_provider->deleteContent(second);
     ASSERT_TRUE(idle());
     EXPECT_EQ(sourceSignals()[1], 1) << "one row removed";
+    ASSERT_EQ(filterRemoved.count(), 1);
+    EXPECT_EQ(filterRemoved.at(0).at(1).toInt(), 2) << "behind the new one";
+    EXPECT_EQ(filterReset.count() + filterMoved.count(), 0);
     EXPECT_FALSE(m_list->selection.contains(second)) << "a deleted certificate leaves the selection";
     EXPECT_EQ(m_list->source.rowCount(), 45);
 }
@@ -156,4 +166,29 @@ TEST_F(ListModelTest, FilterAndPagesAgreeWithTheirSource)
     m_list->filter.setSortOrder(Qt::AscendingOrder);
     EXPECT_EQ(m_list->pages.page(), 0) << "a new order starts from its first page";
     EXPECT_EQ(shown(1, ContentListModel::NameRole), "Item 4");
+}
+
+// A tag edit under a tag filter: the certificate leaves the filtered rows as one removed row, and
+// comes back as one inserted row; the pages follow.
+TEST_F(ListModelTest, AnEditThatChangesWhatPassesMovesOneRow)
+{
+    ASSERT_TRUE(idle());
+    m_list->filter.setSelectedTags({ QStringLiteral("even") });
+    const QString edited = m_list->filter.index(3, 0).data(ContentListModel::ContentIdRole).toString();
+    QSignalSpy removed(&m_list->filter, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&m_list->filter, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&m_list->filter, &QAbstractItemModel::modelReset);
+
+    m_provider->updateContentTags(edited, { QStringLiteral("odd") });
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(m_list->filter.count(), 21);
+
+    m_provider->updateContentTags(edited, { QStringLiteral("even") });
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 3) << "back in its place, newest first";
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(m_list->pages.index(3, 0).data(ContentListModel::ContentIdRole), edited);
 }

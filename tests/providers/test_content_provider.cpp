@@ -319,7 +319,6 @@ TEST_F(ProviderTest, CreateFromTheDialogsForm)
     EXPECT_EQ(created.standardData()["date"], "2025-07-01");
     EXPECT_EQ(memberNames(created.standardData()),
         (std::vector<std::string> { "name", "description", "type", "recipient", "issuer", "date", "tags" }));
-    EXPECT_EQ(provider.computeContentHash(certificateData(QStringLiteral("Jane Doe"))).size(), 64);
 
     provider.createContent(certificateForm(QStringLiteral("Bad"), QStringLiteral("diploma")));
     ASSERT_TRUE(finished.wait());
@@ -328,35 +327,27 @@ TEST_F(ProviderTest, CreateFromTheDialogsForm)
     EXPECT_TRUE(finished.at(1).at(2).toString().startsWith("Exception: Invalid certificate type: diploma"));
     EXPECT_EQ(provider.lastError(), finished.at(1).at(2).toString());
     EXPECT_EQ(provider.contentCount(), 1);
-    EXPECT_THROW(provider.computeContentHash(certificateData(QStringLiteral("X"), "diploma")), VexoError);
 }
 
-TEST_F(ProviderTest, CreateDirectRaisesThroughItsFuture)
+TEST_F(ProviderTest, CreateFromDataRaisesThroughItsFuture)
 {
     ContentProvider &provider = load();
-    QFuture<PortableContent> good = provider.createContentDirect("A", "d", {}, certificateData("A"));
-    QFuture<PortableContent> bad
-        = provider.createContentDirect("B", "d", {}, certificateData("B", "diploma"));
+    QFuture<PortableContent> good = provider.createContent("A", "d", certificateData("A"));
+    QFuture<PortableContent> bad = provider.createContent("B", "d", certificateData("B", "diploma"));
     ASSERT_TRUE(processEventsUntil([&] { return good.isFinished() && bad.isFinished(); }));
     EXPECT_EQ(good.result().name(), "A");
     EXPECT_THROW(bad.waitForFinished(), VexoError);
     EXPECT_EQ(notifications(),
         (QStringList { "availableStandards", "contentCount", "lastError", "loading", "loading" }))
         << "busy once for both";
-    EXPECT_EQ(provider.allContents().size(), 1);
+    EXPECT_EQ(provider.collection().contents().size(), 1);
 }
 
-TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
+TEST_F(ProviderTest, TagEditsAndDeletion)
 {
     const PortableContent stored = createStored(m_store, QStringLiteral("Cert"), certificateData("Jane"));
     ContentProvider &provider = load();
     QSignalSpy tagsDone(&provider, &ContentProvider::updateContentTagsFinished);
-
-    provider.selectContent(QStringLiteral("no-such-id"));
-    EXPECT_EQ(notifications(), QStringList());
-    provider.selectContent(stored.id());
-    EXPECT_EQ(notifications(), QStringList { "selectedContentId" });
-    EXPECT_EQ(provider.selectedContentId(), stored.id());
 
     const struct {
         QStringList tags;
@@ -367,7 +358,6 @@ TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
         ASSERT_TRUE(tagsDone.wait());
         EXPECT_EQ(notifications(), (QStringList { "availableTags", "loading", "loading" }));
         EXPECT_EQ(provider.contentById(stored.id())->standardData()["tags"], edit.stored);
-        EXPECT_EQ(provider.selectedContent()->standardData()["tags"], edit.stored) << "the selection follows";
         EXPECT_EQ(provider.contentById(stored.id())->contentHash(), stored.contentHash());
     }
     ContentService reread(m_store.documentsDir());
@@ -384,7 +374,6 @@ TEST_F(ProviderTest, SelectionTagEditsAndDeletion)
     provider.deleteContent(stored.id());
     ASSERT_TRUE(idle());
     EXPECT_EQ(provider.contentCount(), 0);
-    EXPECT_FALSE(provider.selectedContent());
     EXPECT_FALSE(QFile::exists(m_store.metadataPath(stored.id())));
 }
 
@@ -428,7 +417,7 @@ TEST_F(ProviderTest, StoreCallsRunInCallOrderAndFinishBeforeShutdown)
     {
         ContentProvider &provider = load();
         provider.updateContentTags(stored.id(), { "kept" });
-        provider.createContentDirect("Second", "d", {}, certificateData("Joe"));
+        provider.createContent("Second", "d", certificateData("Joe"));
         EXPECT_EQ(provider.isLoading(), true);
         // Destroyed at once: the queued writes still reach the disk.
         unload();
@@ -462,7 +451,7 @@ TEST_F(ProviderTest, MultiSelectionAndBatchDeleteWithOneFailure)
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(finished.at(0).at(0).toInt(), 2);
     EXPECT_EQ(finished.at(0).at(1).toInt(), 1);
-    EXPECT_EQ(finished.at(0).at(2).toString(), "2 certificates deleted, 1 failed");
+    EXPECT_FALSE(finished.at(0).at(2).value<OperationFailure>().failed()) << "the run itself went through";
     EXPECT_EQ(names(page()), (QStringList { shown[1].name(), shown[3].name() }));
     notifications();
 
@@ -507,17 +496,16 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
     EXPECT_EQ(finished.at(0).at(2).toString(), "Exception: No certificates selected for export");
 
     const QStringList ids { older.id(), newer.id() };
-    // The list shown unfiltered has put the collection newest first.
-    QFuture<QByteArray> text = provider.exportCertificatesToCsv(ids);
-    ASSERT_TRUE(processEventsUntil([&] { return text.isFinished(); }));
-    const QList<QByteArray> rows = text.result().split('\n');
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_TRUE(rows[1].startsWith("degree,Ben,")) << "collection order, newest first";
-
     // Without a file chosen: the usual name in the export folder, given as a full path.
     provider.exportCertificatesToCsvFile(ids);
     ASSERT_TRUE(finished.wait());
     const QFileInfo defaultFile(finished.at(1).at(1).toString());
+    QFile defaultText(defaultFile.filePath());
+    ASSERT_TRUE(defaultText.open(QIODevice::ReadOnly));
+    const QByteArray text = defaultText.readAll();
+    const QList<QByteArray> rows = text.split('\n');
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[1].startsWith("degree,Ben,")) << "newest first, whatever the order of the ids";
     EXPECT_EQ(defaultFile.absolutePath(), QDir(m_store.documentsDir()).filePath("VexoCertifier"));
     EXPECT_TRUE(defaultFile.fileName().startsWith("certificates_export_") && defaultFile.fileName().endsWith(".csv"))
         << defaultFile.filePath().toStdString();
@@ -529,7 +517,7 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
     for (const QString &path : { defaultFile.filePath(), chosen }) {
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
-        EXPECT_EQ(written.readAll(), text.result());
+        EXPECT_EQ(written.readAll(), text);
     }
 
     provider.deleteContent(older.id());
@@ -550,9 +538,10 @@ TEST_F(ProviderTest, ExportImportAndVerify)
     QSignalSpy imported(&provider, &ContentProvider::importContentFinished);
     QSignalSpy verified(&provider, &ContentProvider::verifyContentFinished);
 
-    provider.verifyContent();
+    provider.verify(QStringLiteral("no-such-id"));
     ASSERT_EQ(verified.count(), 1);
     EXPECT_FALSE(verified.at(0).at(0).toBool());
+    EXPECT_EQ(verified.at(0).at(1).toString(), "no-such-id");
     EXPECT_EQ(notifications(), QStringList { "lastError" }) << "a failure, no busy notification";
     EXPECT_EQ(provider.lastError(), "No content to verify");
 
@@ -575,12 +564,13 @@ TEST_F(ProviderTest, ExportImportAndVerify)
     EXPECT_TRUE(imported.at(0).at(0).toBool()) << imported.at(0).at(3).toString().toStdString();
     EXPECT_EQ(provider.contentCount(), 1);
     EXPECT_EQ(provider.contentById(stored.id())->rps(), 0);
-    EXPECT_EQ(provider.selectedContentId(), stored.id());
+    EXPECT_EQ(imported.at(0).at(1).toString(), stored.id());
     notifications();
 
-    provider.verifyContent();
+    provider.verify(stored.id());
     ASSERT_TRUE(verified.wait());
     EXPECT_TRUE(verified.at(1).at(0).toBool());
+    EXPECT_EQ(verified.at(1).at(1).toString(), stored.id());
     EXPECT_EQ(notifications(), (QStringList { "loading", "loading" })) << "busy, idle";
 
     const struct {
@@ -597,19 +587,74 @@ TEST_F(ProviderTest, ExportImportAndVerify)
     EXPECT_EQ(provider.contentCount(), 1);
 }
 
-TEST_F(ProviderTest, ProfileIsRecordedByIdWhateverPageIsShown)
+TEST_F(ProviderTest, ProfileIsRecordedByHashWhateverPageIsShown)
 {
     const PortableContent first = createStored(m_store, QStringLiteral("First"), certificateData("Jane"));
     createStored(m_store, QStringLiteral("Second"), certificateData("John"));
     ContentProvider &provider = load();
     pages().setPageSize(1);
     ASSERT_NE(page().first().id(), first.id()) << "the newest is on the first page";
-    EXPECT_FALSE(provider.recordProfile(QStringLiteral("unknown"), QStringLiteral("{}")));
+    EXPECT_FALSE(provider.recordProfile(QStringLiteral("unknown"), Json::object()));
 
-    EXPECT_TRUE(provider.recordProfile(first.id(), QStringLiteral(R"({"owner":"O1","rps":12})")));
+    EXPECT_TRUE(provider.recordProfile(first.contentHash(), Json { { "owner", "O1" }, { "rps", 12 } }));
     ASSERT_TRUE(processEventsUntil([&] { return provider.contentById(first.id())->rps() == 12; }));
     EXPECT_EQ(provider.contentById(first.id())->owner(), "O1");
     ContentService reread(m_store.documentsDir());
     reread.initialize();
     EXPECT_EQ(reread.cachedContent(first.id())->content.rps(), 12) << "written to the store";
+}
+
+// Failures the provider recognises arrive as their kind and facts, for the screens to word; the
+// English text stays what the console shows.
+TEST_F(ProviderTest, RecognisedFailuresArriveAsValues)
+{
+    const PortableContent stored = createStored(m_store, QStringLiteral("Cert"), certificateData("Jane"));
+    ContentProvider &provider = load();
+    QSignalSpy csv(&provider, &ContentProvider::csvExportFinished);
+    QSignalSpy imported(&provider, &ContentProvider::importContentFinished);
+    QSignalSpy exported(&provider, &ContentProvider::exportContentFinished);
+    const auto failure
+        = [](const QSignalSpy &spy, int at) { return spy.last().at(at).value<OperationFailure>(); };
+
+    const struct {
+        std::function<void()> start;
+        const QSignalSpy &spy;
+        int at;
+        OperationFailure::Kind kind;
+        QString text;
+    } cases[] = {
+        { [&] { provider.exportCertificatesToCsvFile({}); }, csv, 2,
+            OperationFailure::NothingSelectedForExport, "Exception: No certificates selected for export" },
+        { [&] { provider.exportCertificatesToCsvFile({ QStringLiteral("gone") }); }, csv, 2,
+            OperationFailure::NothingFoundForExport, "Exception: No certificates found for export" },
+        { [&] { provider.importContent({}); }, imported, 3, OperationFailure::NoFileSelected,
+            "Exception: No file selected" },
+        { [&] { provider.importContent(m_store.documentsDir() + "/cert.zip"); }, imported, 3,
+            OperationFailure::NotAnArchiveName, "Exception: Please select a .pcontent file" },
+        { [&] { provider.exportContent(QStringLiteral("gone")); }, exported, 3,
+            OperationFailure::ContentNotFound, "Exception: Content not found" },
+    };
+    for (const auto &c : cases) {
+        const qsizetype before = c.spy.count();
+        c.start();
+        ASSERT_TRUE(processEventsUntil([&] { return c.spy.count() > before; })) << c.text.toStdString();
+        EXPECT_FALSE(c.spy.last().at(0).toBool());
+        EXPECT_EQ(failure(c.spy, c.at).kind(), c.kind) << c.text.toStdString();
+        EXPECT_EQ(failure(c.spy, c.at).text(), c.text);
+        EXPECT_EQ(c.spy.last().at(c.at).toString(), c.text) << "reads as its English text";
+    }
+
+    // A failure of the store itself carries its message.
+    const QString notAZip = m_store.documentsDir() + "/broken.pcontent";
+    QFile broken(notAZip);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not an archive");
+    broken.close();
+    provider.importContent(notAZip);
+    ASSERT_TRUE(imported.wait());
+    EXPECT_EQ(failure(imported, 3).kind(), OperationFailure::Exception);
+    EXPECT_EQ(failure(imported, 3).text(), "Exception: " + failure(imported, 3).arguments().value(0));
+    EXPECT_EQ(provider.lastError(), "Failed to import content: " + failure(imported, 3).text());
+    EXPECT_EQ(provider.contentCount(), 1);
+    EXPECT_TRUE(provider.contentById(stored.id()));
 }

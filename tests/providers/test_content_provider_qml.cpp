@@ -47,7 +47,7 @@ TEST(ContentProviderQml, ScreensReadAndDriveTheProviderAndTheList)
                 firstTags = provider.certificateTags(id)
                 filter.standard = ""
                 pages.pageSize = 1
-                provider.verifyContent()
+                provider.verify("no-such-id")
             }
         }
     )",
@@ -64,7 +64,7 @@ TEST(ContentProviderQml, ScreensReadAndDriveTheProviderAndTheList)
     QMetaObject::invokeMethod(screen.get(), "run");
     EXPECT_EQ(screen->property("rows").toInt(), 1);
     EXPECT_EQ(screen->property("firstTags").toStringList(), (QStringList { "a", "b" }));
-    EXPECT_FALSE(screen->property("verified").toBool()) << "nothing selected: the signal reached QML";
+    EXPECT_FALSE(screen->property("verified").toBool()) << "no such certificate: the signal reached QML";
     EXPECT_EQ(list.filter.searchText(), "tagged");
     EXPECT_EQ(list.pages.pageSize(), 1);
 }

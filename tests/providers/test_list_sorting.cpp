@@ -70,7 +70,7 @@ protected:
 
     QString idOf(const QString &name) const
     {
-        for (const PortableContent &content : m_provider->allContents()) {
+        for (const PortableContent &content : m_provider->collection().contents()) {
             if (content.name() == name)
                 return content.id();
         }
@@ -151,7 +151,7 @@ TEST_F(ListSortingTest, SearchAndStoreChangesKeepTheOrderWithoutSortingAgain)
     ASSERT_TRUE(processEventsUntil([this] { return m_list->filter.rowCount() == 4; }));
     EXPECT_EQ(shown(), (QStringList { "Çağla", "Şule", "Zeynep", "سارة" })) << "a removal needs no new order";
 
-    m_provider->createContentDirect(QStringLiteral("Deniz"), {}, {},
+    m_provider->createContent(QStringLiteral("Deniz"), {},
         Json { { "type", "degree" }, { "recipient", "x" }, { "issuer", "ABC" }, { "description", "BSc" },
             { "date", "2025-06-30" } });
     ASSERT_TRUE(processEventsUntil([this] { return m_list->filter.rowCount() == 5; }));
@@ -185,7 +185,7 @@ TEST_F(ListSortingTest, ChangedCertificatesTakeTheirPlaceWithoutSortingAgain)
         return ids;
     };
     const auto resortedIds = [this, &english](const QString &key, Qt::SortOrder order) {
-        const QList<PortableContent> contents = m_provider->allContents();
+        const QList<PortableContent> contents = m_provider->collection().contents();
         QStringList ids;
         for (const qsizetype position : sortedPositions(contents, *contentSortKeyFromName(key), order, english))
             ids.append(contents.at(position).id());
@@ -208,13 +208,13 @@ TEST_F(ListSortingTest, ChangedCertificatesTakeTheirPlaceWithoutSortingAgain)
         };
 
         // The key of "Cem" (name, recipient, date): equal keys put the newest first.
-        QFuture<PortableContent> tie = m_provider->createContentDirect(QStringLiteral("Cem"), {}, {},
-            Json { { "type", "degree" }, { "recipient", "ali" }, { "issuer", "ABC" }, { "description", "BSc" },
-                { "date", "2023-12-31" } });
+        QFuture<PortableContent> tie = m_provider->createContent(QStringLiteral("Cem"), {},
+            Json { { "type", "degree" }, { "recipient", "ali" }, { "issuer", "ABC" },
+                { "description", "BSc" }, { "date", "2023-12-31" } });
         ASSERT_TRUE(waitForFuture(tie));
         agrees("a tie");
         const QString name = QStringLiteral("Çaka %1").arg(++created);
-        QFuture<PortableContent> accented = m_provider->createContentDirect(name, {}, {},
+        QFuture<PortableContent> accented = m_provider->createContent(name, {},
             Json { { "type", "degree" }, { "recipient", name.toStdString() }, { "issuer", "ABC" },
                 { "description", "BSc" }, { "date", "2024-03-01" } });
         ASSERT_TRUE(waitForFuture(accented));

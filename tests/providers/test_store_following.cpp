@@ -74,8 +74,8 @@ TEST(StoreFollowing, ChangesByAnotherProgramShowWithoutRefreshLoadingOnlyThem)
     };
     const QString untouchedId = create("Untouched Person");
     const std::unique_ptr<ContentProvider> provider = loadedProvider(store);
-    QSignalSpy resets(provider.get(), &ContentProvider::contentsReset);
-    QSignalSpy added(provider.get(), &ContentProvider::contentAdded);
+    QSignalSpy resets(&provider->list(), &QAbstractItemModel::modelReset);
+    QSignalSpy added(&provider->list(), &QAbstractItemModel::rowsInserted);
     QSignalSpy replaced(provider.get(), &ContentProvider::contentReplaced);
     QSignalSpy removed(provider.get(), &ContentProvider::contentRemoved);
     LogCapture log;
@@ -158,7 +158,7 @@ TEST(StoreFollowing, AnEditNeverWritesOverAChangeMadeElsewhereMeanwhile)
             provider->updateContentTags(target.id(), { QStringLiteral("mine") });
             break;
         case Edit::Profile:
-            ASSERT_TRUE(provider->recordProfile(target.id(), QStringLiteral(R"({"owner":"O1","rps":12})")));
+            ASSERT_TRUE(provider->recordProfile(target.contentHash(), Json::parse(R"({"owner":"O1","rps":12})")));
             break;
         case Edit::TagsOfSeveral:
             provider->updateTags({ target.id(), other.id() }, { QStringLiteral("mine") });

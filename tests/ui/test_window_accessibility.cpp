@@ -78,7 +78,7 @@ private slots:
         m_state = std::make_unique<vexo::AppState>(*m_preferences, m_settings.get(), m_theme.get(), &m_electrum,
                                                    &m_localizations, m_dir.path());
         m_engine.addImportPath(QStringLiteral(":/"));
-        m_state->followLanguage(&m_engine);
+        m_state->serve(&m_engine);
         m_engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));
         QVERIFY(!m_engine.rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());

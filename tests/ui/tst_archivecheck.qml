@@ -25,6 +25,11 @@ TestCase {
         anchors.fill: parent
         initialItem: HomeScreen {}
     }
+    SignalSpy {
+        id: importedSpy
+        target: ContentProvider
+        signalName: "importContentFinished"
+    }
 
     function initTestCase() {
         Shell.overlay = testCase.Overlay.overlay
@@ -217,7 +222,7 @@ TestCase {
         verify(dialog)
         compare(dialog.title, "Imported with warnings")
         const text = findChild(dialog, "messageText").text
-        const stored = ContentProvider.contentMap(ContentProvider.selectedContentId)
+        const stored = ContentProvider.contentMap(importedSpy.signalArguments[importedSpy.count - 1][1])
         verify(stored.contentHash !== recordedHash, "the altered certificate is stored under its recomputed hash")
         verify(text.includes(recordedHash) && text.includes(stored.contentHash), text)
         verify(text.includes("owner (owner-from-archive), creator (not set)"), text)

@@ -132,9 +132,9 @@ TestCase {
         compare(findChild(screen, "progressLabel").text, "Processing: 1 of 1")
         verify(findChild(screen, "createButton").visible)
 
-        ContentFilter.clear()
-        ContentFilter.searchText = "John Doe"
-        tryCompare(ContentFilter, "count", 1, 5000)
+        ContentFilterModel.clear()
+        ContentFilterModel.searchText = "John Doe"
+        tryCompare(ContentFilterModel, "count", 1, 5000)
         tryCompare(pageRows, "count", 1)
         const created = ContentProvider.contentMap(pageRows.objectAt(0).contentId)
         compare(created.name, "John Doe - 2025-06-30")
@@ -146,7 +146,7 @@ TestCase {
         compare(messages, ["Successfully created 0 certificates, skipped 1 duplicate"])
         compare(ContentProvider.contentCount, before + 1)
         compare(skippedTexts(screen), ["Row 1: duplicate of a certificate in the collection"])
-        ContentFilter.searchText = ""
+        ContentFilterModel.searchText = ""
     }
 
     function test_b_badTypeStopsTheRunAtItsRow() {

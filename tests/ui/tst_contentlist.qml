@@ -21,6 +21,11 @@ TestCase {
         }
     }
     ContentFixture { id: fixture }
+    // Where opened certificates go; out of sight, so the list keeps the keyboard.
+    StackView {
+        id: stack
+        visible: false
+    }
     TextMetrics { id: metrics }
 
     Component {
@@ -38,7 +43,15 @@ TestCase {
         SnackBar {}
     }
 
+    // The certificate the screen opened, taken off the page stack again.
+    function openedId() {
+        const id = stack.currentItem ? stack.currentItem.contentId : ""
+        stack.clear(StackView.Immediate)
+        return id
+    }
+
     function initTestCase() {
+        Shell.stack = stack
         Shell.overlay = testCase.Overlay.overlay
         Shell.messageHost = messageSink
         tryCompare(ContentProvider, "loading", false, 5000)
@@ -48,7 +61,7 @@ TestCase {
         Shell.messageHost = messageSink
         if (ContentSelection.multiSelectMode)
             ContentSelection.toggleMultiSelectMode()
-        ContentFilter.selectedTags = []
+        ContentFilterModel.selectedTags = []
         ContentPages.pageSize = 20
         ContentPages.page = 0
     }
@@ -128,11 +141,11 @@ TestCase {
         mouseClick(findChild(screen, "nextPageButton"))
         tryCompare(findChild(screen, "pagingText"), "text", "2/3")
         const name = cards(screen)[0].name
-        ContentFilter.searchText = name
+        ContentFilterModel.searchText = name
         tryCompare(findChild(screen, "listHeader"), "text", "Showing 1-1 of 1")
         tryCompare(findChild(screen, "pagingText"), "text", "1/1")
         compare(cards(screen).length, 1)
-        ContentFilter.searchText = ""
+        ContentFilterModel.searchText = ""
     }
 
     function test_c_longPressSelectAllAndCancel() {
@@ -241,16 +254,22 @@ TestCase {
         return [
             { tag: "all deleted", deleted: 2, failed: 0, message: "2 certificates deleted successfully", error: false },
             { tag: "some failed", deleted: 1, failed: 1, message: "1 certificates deleted, 1 failed", error: true },
-            { tag: "run failed", deleted: 0, failed: 0, message: "Failed to delete contents: Exception: disk gone",
-              error: true },
+            { tag: "run failed", deleted: 0, failed: 0, runFailed: true,
+              message: "Failed to delete contents: Exception: No certificates selected for export", error: true },
         ]
     }
 
     function test_db_batchDeletionOutcomesAreWordedAsWhatHappened(data) {
+        // A real failure value and a real "no failure", as the provider hands them out.
+        const outcome = createTemporaryObject(spyComponent, testCase,
+                                              { target: ContentProvider, signalName: "csvExportFinished" })
+        ContentProvider.exportCertificatesToCsvFile([])
+        tryCompare(outcome, "count", 1)
+        const failure = outcome.signalArguments[0][2]
         createTemporaryObject(screenComponent, testCase)
         messages = []
         errors = []
-        ContentProvider.deleteContentsFinished(data.deleted, data.failed, data.message)
+        ContentProvider.deleteContentsFinished(data.deleted, data.failed, data.runFailed ? failure : undefined)
         compare(messages, [data.message])
         compare(errors, [data.error])
     }
@@ -258,7 +277,7 @@ TestCase {
     function test_e_tagChipTogglesFilterAndEmptyResultOffersClear() {
         const screen = createTemporaryObject(screenComponent, testCase)
         const empty = findChild(screen, "emptyState")
-        ContentFilter.selectedTags = ["no-such-tag", "other"]
+        ContentFilterModel.selectedTags = ["no-such-tag", "other"]
         tryVerify(() => empty.visible)
         compare(empty.reason, "tags")
         compare(findChild(empty, "emptyTitle").text, "No certificates found")
@@ -266,14 +285,14 @@ TestCase {
         const chips = findChild(screen, "activeTags")
         tryVerify(() => Array.from(chips.children).filter(chip => chip.text !== undefined).length === 2)
         mouseClick(findChild(empty, "clearTagFiltersButton"))
-        compare(ContentFilter.selectedTags, [])
+        compare(ContentFilterModel.selectedTags, [])
         tryVerify(() => !empty.visible)
     }
 
     function test_f_searchWithoutMatchOffersToClearEverything() {
         const screen = createTemporaryObject(screenComponent, testCase)
         const empty = findChild(screen, "emptyState")
-        ContentFilter.searchText = "no certificate is called this"
+        ContentFilterModel.searchText = "no certificate is called this"
         tryVerify(() => empty.visible)
         compare(empty.reason, "search")
         compare(findChild(empty, "emptyTitle").text, "No certificates match")
@@ -281,7 +300,7 @@ TestCase {
         const spy = createTemporaryObject(spyComponent, testCase, { target: screen, signalName: "clearSearchRequested" })
         mouseClick(findChild(empty, "clearSearchAndFiltersButton"))
         compare(spy.count, 1)
-        ContentFilter.searchText = ""
+        ContentFilterModel.searchText = ""
         tryVerify(() => !empty.visible)
     }
 
@@ -342,7 +361,7 @@ TestCase {
             verify(ContentSelection.multiSelectMode)
             compare(ContentSelection.ids, [card.contentId])
         } else if (data.item === "viewItem") {
-            compare(ContentProvider.selectedContentId, card.contentId)
+            compare(openedId(), card.contentId)
         } else if (data.popup) {
             const popup = findChild(Overlay.overlay, data.popup)
             tryVerify(() => popup && popup.opened)
@@ -399,7 +418,7 @@ TestCase {
         verify(card.visualFocus)
 
         keyClick(Qt.Key_Return)
-        compare(ContentProvider.selectedContentId, card.contentId)
+        compare(openedId(), card.contentId)
 
         const count = ContentProvider.contentCount
         keyClick(Qt.Key_Delete)

@@ -22,6 +22,11 @@ TestCase {
         target: ContentProvider
         signalName: "createContentFinished"
     }
+    SignalSpy {
+        id: importedSpy
+        target: ContentProvider
+        signalName: "importContentFinished"
+    }
 
     StackView {
         id: stack
@@ -50,9 +55,10 @@ TestCase {
 
         // An archive with two files, tags and every optional field.
         ContentProvider.importContent(Qt.resolvedUrl("fixtures/certificate_with_files.pcontent").toString())
-        tryCompare(ContentProvider, "contentCount", 2, 10000)
+        tryCompare(importedSpy, "count", 1, 10000)
         tryCompare(ContentProvider, "loading", false, 5000)
-        archivedId = ContentProvider.selectedContentId
+        compare(ContentProvider.contentCount, 2)
+        archivedId = importedSpy.signalArguments[0][1]
         verify(archivedId.length > 0)
         verify(archivedId !== plainId)
     }
@@ -127,8 +133,12 @@ TestCase {
 
     function test_b_certificateWithTagsFilesAndProfile() {
         const hash = ContentProvider.contentMap(archivedId).contentHash
-        ContentFilter.clear()
-        verify(ContentProvider.recordProfile(archivedId, JSON.stringify({ owner: "LOwnerAddress1", creator: "LCreatorAddress2", rps: 7 })))
+        ContentFilterModel.clear()
+        // A profile the node gives is written into the certificate of that hash.
+        SettingsProvider.requestSaveNodeSettings("127.0.0.1", profileServer.port, "", "")
+        tryCompare(SettingsProvider.nodeSettings, "port", profileServer.port, 5000)
+        profileServer.setProfile({ owner: "LOwnerAddress1", creator: "LCreatorAddress2", rps: 7 })
+        ElectrumProvider.fetchProfile(hash)
         tryVerify(() => ContentProvider.contentMap(archivedId).owner === "LOwnerAddress1", 5000)
 
         const screen = openScreen(archivedId)

@@ -24,7 +24,7 @@ TestCase {
     }
 
     function init() {
-        ContentFilter.clear()
+        ContentFilterModel.clear()
     }
 
     function openDialog() {
@@ -48,7 +48,7 @@ TestCase {
         compare(dialog.pendingTags, ["x", "z"])
         mouseClick(findChild(dialog.footer, "closeButton"))
         tryCompare(dialog, "visible", false)
-        compare(ContentFilter.selectedTags, [])
+        compare(ContentFilterModel.selectedTags, [])
 
         dialog = openDialog()
         chip(dialog, "tagChoice_x").clicked()
@@ -57,46 +57,46 @@ TestCase {
         chip(dialog, "tagChoice_y").clicked()
         mouseClick(findChild(dialog.footer, "applyButton"))
         tryCompare(dialog, "visible", false)
-        compare(ContentFilter.selectedTags, ["x", "y"])
+        compare(ContentFilterModel.selectedTags, ["x", "y"])
     }
 
     function test_deletingActiveTagActsAtOnce() {
-        ContentFilter.selectedTags = ["x", "y"]
+        ContentFilterModel.selectedTags = ["x", "y"]
         const dialog = openDialog()
         chip(dialog, "activeTag_x").deleteClicked()
-        compare(ContentFilter.selectedTags, ["y"])
+        compare(ContentFilterModel.selectedTags, ["y"])
         compare(dialog.pendingTags, ["y"])
         mouseClick(findChild(dialog.footer, "closeButton"))
-        compare(ContentFilter.selectedTags, ["y"])
+        compare(ContentFilterModel.selectedTags, ["y"])
     }
 
     function test_logicChipsSwitchesAndClearFilters() {
         const dialog = openDialog()
-        verify(!ContentFilter.useAndLogic)
+        verify(!ContentFilterModel.useAndLogic)
         mouseClick(chip(dialog, "orChip")) // the selected chip switches too
-        verify(ContentFilter.useAndLogic)
+        verify(ContentFilterModel.useAndLogic)
         mouseClick(chip(dialog, "andChip"))
-        verify(!ContentFilter.useAndLogic)
+        verify(!ContentFilterModel.useAndLogic)
 
         mouseClick(chip(dialog, "registeredSwitch"))
-        verify(ContentFilter.registeredOnly)
+        verify(ContentFilterModel.registeredOnly)
         mouseClick(findChild(dialog.footer, "clearFiltersButton"))
         tryCompare(dialog, "visible", false)
-        verify(!ContentFilter.registeredOnly)
+        verify(!ContentFilterModel.registeredOnly)
     }
 
     function test_homeSearchAndFilterBadge() {
         const home = createTemporaryObject(homeComponent, testCase)
         const badgeButton = findChild(home, "filterButton")
         verify(!badgeButton.badge)
-        ContentFilter.useAndLogic = !ContentFilter.useAndLogic
-        ContentFilter.unified = !ContentFilter.unified
+        ContentFilterModel.useAndLogic = !ContentFilterModel.useAndLogic
+        ContentFilterModel.unified = !ContentFilterModel.unified
         verify(!badgeButton.badge)
-        ContentFilter.registeredOnly = true
+        ContentFilterModel.registeredOnly = true
         verify(badgeButton.badge)
-        ContentFilter.registeredOnly = false
-        ContentFilter.useAndLogic = !ContentFilter.useAndLogic
-        ContentFilter.unified = !ContentFilter.unified
+        ContentFilterModel.registeredOnly = false
+        ContentFilterModel.useAndLogic = !ContentFilterModel.useAndLogic
+        ContentFilterModel.unified = !ContentFilterModel.unified
 
         const search = findChild(home, "searchField")
         const clear = findChild(home, "clearSearchButton")
@@ -105,12 +105,12 @@ TestCase {
         keyClick("e")
         keyClick(" ")
         keyClick("2")
-        compare(ContentFilter.searchText, "e 2")
+        compare(ContentFilterModel.searchText, "e 2")
         tryVerify(() => clear.visible)
-        tryCompare(ContentFilter, "count", 1)
+        tryCompare(ContentFilterModel, "count", 1)
         mouseClick(clear)
         compare(search.text, "")
-        compare(ContentFilter.searchText, "")
+        compare(ContentFilterModel.searchText, "")
         verify(!clear.visible)
     }
 }

@@ -26,7 +26,21 @@ TestCase {
         { name: "bravo", recipient: "Cem", date: "2022-11-30" },
     ]
 
+    // Where opened certificates go; out of sight, so the list keeps the keyboard.
+    StackView {
+        id: stack
+        visible: false
+    }
+
+    // The certificate the screen opened, taken off the page stack again.
+    function openedId() {
+        const id = stack.currentItem ? stack.currentItem.contentId : ""
+        stack.clear(StackView.Immediate)
+        return id
+    }
+
     function initTestCase() {
+        Shell.stack = stack
         Shell.overlay = testCase.Overlay.overlay
         tryCompare(ContentProvider, "loading", false, 5000)
         for (const person of people) {
@@ -45,8 +59,8 @@ TestCase {
     }
 
     function init() {
-        ContentFilter.sortKey = "created"
-        ContentFilter.sortOrder = Qt.DescendingOrder
+        ContentFilterModel.sortKey = "created"
+        ContentFilterModel.sortOrder = Qt.DescendingOrder
         ListPreferences.tableView = false
         if (ContentSelection.multiSelectMode)
             ContentSelection.clear()
@@ -70,9 +84,9 @@ TestCase {
         verify(findChild(menu.contentItem, "descendingSortItem").checked)
 
         mouseClick(findChild(menu.contentItem, "nameSortItem"))
-        compare(ContentFilter.sortKey, "name")
-        compare(ContentFilter.sortOrder, Qt.AscendingOrder)
-        tryCompare(ContentFilter, "sorting", false)
+        compare(ContentFilterModel.sortKey, "name")
+        compare(ContentFilterModel.sortOrder, Qt.AscendingOrder)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["alpha", "bravo", "Charlie", "Delta"])
 
         mouseClick(button)
@@ -80,11 +94,11 @@ TestCase {
         verify(findChild(menu.contentItem, "nameSortItem").checked)
         verify(!findChild(menu.contentItem, "createdSortItem").checked)
         mouseClick(findChild(menu.contentItem, "descendingSortItem"))
-        tryCompare(ContentFilter, "sorting", false)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["Delta", "Charlie", "bravo", "alpha"])
 
         // A change from elsewhere still shows in the menu.
-        ContentFilter.sortKey = "date"
+        ContentFilterModel.sortKey = "date"
         mouseClick(button)
         tryVerify(() => menu.opened)
         verify(findChild(menu.contentItem, "dateSortItem").checked)
@@ -104,8 +118,8 @@ TestCase {
             keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
         tryVerify(() => !menu.visible)
-        compare(ContentFilter.sortKey, "recipient")
-        tryCompare(ContentFilter, "sorting", false)
+        compare(ContentFilterModel.sortKey, "recipient")
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["alpha", "bravo", "Charlie", "Delta"])
     }
 
@@ -159,24 +173,24 @@ TestCase {
         tryVerify(() => findChild(header, "dateColumn").x > name.x + name.width)
         verify(!findChild(name, "sortArrow").visible)
         mouseClick(name)
-        compare(ContentFilter.sortKey, "name")
-        compare(ContentFilter.sortOrder, Qt.AscendingOrder)
+        compare(ContentFilterModel.sortKey, "name")
+        compare(ContentFilterModel.sortOrder, Qt.AscendingOrder)
         verify(findChild(name, "sortArrow").visible)
-        tryCompare(ContentFilter, "sorting", false)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["alpha", "bravo", "Charlie", "Delta"])
 
         mouseClick(name)
-        compare(ContentFilter.sortOrder, Qt.DescendingOrder)
-        tryCompare(ContentFilter, "sorting", false)
+        compare(ContentFilterModel.sortOrder, Qt.DescendingOrder)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["Delta", "Charlie", "bravo", "alpha"])
 
         // The heading is a control of its own for the keyboard too.
         const date = findChild(header, "dateColumn")
         date.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Space)
-        compare(ContentFilter.sortKey, "date")
+        compare(ContentFilterModel.sortKey, "date")
         verify(!findChild(name, "sortArrow").visible)
-        tryCompare(ContentFilter, "sorting", false)
+        tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["bravo", "alpha", "Delta", "Charlie"])
         verify(!findChild(header, "typeColumn"), "the type is no sort key")
     }
@@ -206,7 +220,7 @@ TestCase {
         tryVerify(() => rows(screen).length === 4 && rows(screen)[0].compact)
         const row = rows(screen)[2]
         mouseClick(row, row.width / 2, row.height / 2)
-        compare(ContentProvider.selectedContentId, row.contentId)
+        compare(openedId(), row.contentId)
         mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
         tryVerify(() => row.menu && row.menu.opened)
         verify(findChild(row.menu.contentItem, "deleteItem"))

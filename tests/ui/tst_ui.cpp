@@ -136,7 +136,7 @@ public slots:
                                                    m_electrum.get(), m_localizations.get(), m_dir->path());
         m_server = std::make_unique<ProfileServer>();
         engine->rootContext()->setContextProperty(QStringLiteral("profileServer"), m_server.get());
-        m_state->followLanguage(engine);
+        m_state->serve(engine);
         m_credentials.failWrites = false;
         m_tools = std::make_unique<ScreenTestTools>(m_credentials.failWrites, m_dir->path());
         engine->rootContext()->setContextProperty(QStringLiteral("screenTools"), m_tools.get());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/portable_content.h"
-#include "archive/import_notice.h"
+#include "models/import_notice.h"
 #include "archive/zip_archive.h"
 
 #include <QList>

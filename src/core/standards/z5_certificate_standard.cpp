@@ -7,6 +7,7 @@
 #include "utils/logging.h"
 #include "utils/sha256.h"
 #include "utils/text.h"
+#include "utils/trace_json.h"
 
 #include <QStringList>
 
@@ -28,8 +29,6 @@ constexpr std::array<std::string_view, 4> otherRequiredFields{"recipient", "issu
 constexpr std::array<std::string_view, 9> hashFields{"type",     "recipient", "issuer",
                                                      "description", "date", "duration",
                                                      "event",    "location",  "certificate_id"};
-
-QString traceJson(const Json &data) { return QString::fromStdString(toCompactJson(data)); }
 
 bool isPresent(const Json &data, std::string_view key)
 {

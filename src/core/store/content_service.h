@@ -2,7 +2,7 @@
 
 #include "models/portable_content.h"
 #include "store/verification_report.h"
-#include "archive/import_notice.h"
+#include "models/import_notice.h"
 #include "standards/content_standard.h"
 #include "utils/errors.h"
 
@@ -96,6 +96,14 @@ struct ContentRestoration {
     std::vector<RefusedRestore> refused;
 };
 
+// What a check of a stored content looks at. A user's verify and the command line check the
+// files given and the certificate data; before an export, the store's own files are checked
+// (storedFiles: regular, non-empty files in the content's folder; the files given are not read)
+// and the data is not.
+struct ContentCheck {
+    bool storedFiles = false;
+};
+
 // The local content store under "{documents}/pcontent". Synchronous: the content provider runs
 // it on its worker thread, one operation at a time. The cache may be read from any thread.
 class ContentService {
@@ -145,10 +153,18 @@ public:
     ContentRestoration restoreContents(const QList<DeletedContent> &deleted);
 
     // --- verification ---
-    bool verifyContent(const PortableContent &content, const QStringList &files);
-    // The same check, telling what failed first; never throws.
-    VerificationReport checkContent(const PortableContent &content, const QStringList &files);
-    bool verifyContentFiles(const PortableContent &content);
+    // One check serves its three callers (see ContentCheck).
+    // What failed first; never throws, except that a stored-files check throws when the
+    // content's ids are not canonical.
+    VerificationReport checkContent(const PortableContent &content, const QStringList &files, ContentCheck check = {});
+    bool verifyContent(const PortableContent &content, const QStringList &files)
+    {
+        return checkContent(content, files).verified();
+    }
+    bool verifyContentFiles(const PortableContent &content)
+    {
+        return checkContent(content, {}, {.storedFiles = true}).verified();
+    }
     void printDirectoryStructure(const QString &folder, const QString &indent = {});
 
     // --- archives (.pcontent) ---

@@ -13,6 +13,7 @@
 #include "utils/errors.h"
 #include "utils/sha256.h"
 #include "utils/uuid.h"
+#include "utils/trace_json.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +23,6 @@
 namespace vexo {
 
 namespace {
-
-QString traceJson(const Json &data) { return QString::fromStdString(toCompactJson(data)); }
 
 // The extension of the source's file name, dot included ("scan.final.PDF" gives ".PDF");
 // nothing for a name without one or a hidden file such as ".profile".

@@ -6,6 +6,7 @@
 #include "store/store_paths.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"
+#include "utils/trace_json.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,119 +15,123 @@ namespace vexo {
 
 namespace {
 
-QString traceJson(const Json &data) { return QString::fromStdString(toCompactJson(data)); }
-
 QString yesNo(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 } // namespace
 
-bool ContentService::verifyContent(const PortableContent &content, const QStringList &files)
-{
-    return checkContent(content, files).verified();
-}
-
-VerificationReport ContentService::checkContent(const PortableContent &content, const QStringList &files)
+VerificationReport ContentService::checkContent(
+    const PortableContent &content, const QStringList &files, ContentCheck check)
 {
     using Failure = VerificationReport::Failure;
-    storeLog(QStringLiteral("Starting content verification..."));
-    storeLog(QStringLiteral("Content ID: %1").arg(content.id()));
-    storeLog(QStringLiteral("Standard: %1").arg(content.standardName()));
-    storeLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
-    storeLog(QStringLiteral("Number of files: %1").arg(files.size()));
-    storeLog(QStringLiteral("Content data: %1").arg(traceJson(content.standardData())));
-    const ContentStandard *contentStandard = standard(content.standardName());
-    if (!contentStandard) {
-        storeLog(QStringLiteral("Verification failed: Unknown standard: %1").arg(content.standardName()));
-        return {.failure = Failure::UnknownStandard, .subject = content.standardName()};
+    QStringList paths = files;
+    if (check.storedFiles) {
+        storeLog(QStringLiteral("\n=== Verifying Content Files ==="));
+        storeLog(QStringLiteral("Content ID: %1").arg(content.id()));
+        storeLog(QStringLiteral("Content Name: %1").arg(content.name()));
+        storeLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
+        storePaths::requireCanonicalIds(content);
+        const QString root = storageDir();
+        const QString folder = storePaths::filesFolder(root, content.id());
+        const bool folderExists = QFileInfo::exists(folder);
+        storeLog(QStringLiteral("\nStorage paths:"));
+        storeLog(QStringLiteral("Storage directory: %1").arg(root));
+        storeLog(QStringLiteral("Content directory: %1").arg(folder));
+        storeLog(QStringLiteral("Content directory exists: %1").arg(yesNo(folderExists)));
+        if (!folderExists) {
+            storeLog(QStringLiteral("ERROR: Content directory not found"));
+            return { .failure = Failure::FileMissing, .subject = folder };
+        }
+        if (const QString link = storeEntries::linkOnPath(root, folder); !link.isEmpty()) {
+            storeLog(QStringLiteral("ERROR: Symbolic link in the store: %1").arg(link));
+            return { .failure = Failure::FileUnreadable, .subject = folder, .detail = link };
+        }
+        // The listing hashes every file: only for a trace that is on.
+        if (lcStore().isDebugEnabled()) {
+            storeLog(QStringLiteral("\nContent directory structure:"));
+            printDirectoryStructure(folder);
+        }
+        storeLog(QStringLiteral("\nVerifying each content part:"));
+        paths.clear();
+        for (const ContentPart &part : content.parts())
+            paths.append(storePaths::partFile(folder, part.id()));
+    } else {
+        storeLog(QStringLiteral("Starting content verification..."));
+        storeLog(QStringLiteral("Content ID: %1").arg(content.id()));
+        storeLog(QStringLiteral("Standard: %1").arg(content.standardName()));
+        storeLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
+        storeLog(QStringLiteral("Number of files: %1").arg(files.size()));
+        storeLog(QStringLiteral("Content data: %1").arg(traceJson(content.standardData())));
     }
-    storeLog(QStringLiteral("Using standard: %1 v%2").arg(content.standardName(), content.standardVersion()));
+    const ContentStandard *contentStandard = standard(content.standardName());
+    if (!check.storedFiles) {
+        if (!contentStandard) {
+            storeLog(QStringLiteral("Verification failed: Unknown standard: %1").arg(content.standardName()));
+            return { .failure = Failure::UnknownStandard, .subject = content.standardName() };
+        }
+        storeLog(
+            QStringLiteral("Using standard: %1 v%2").arg(content.standardName(), content.standardVersion()));
+    }
 
     // Files are hashed where they are stored: a part's name comes from outside and is no
     // safe file name, and a copy would prove nothing more.
-    if (files.size() != content.parts().size()) {
-        const QString count = QStringLiteral("%1 files for %2 parts").arg(files.size()).arg(content.parts().size());
+    if (paths.size() != content.parts().size()) {
+        const QString count
+            = QStringLiteral("%1 files for %2 parts").arg(paths.size()).arg(content.parts().size());
         storeLog(QStringLiteral("Verification error: Exception: %1").arg(count));
         return {.failure = Failure::FileCount, .subject = count};
     }
-    for (qsizetype i = 0; i < files.size(); ++i) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
         const ContentPart &part = content.parts()[i];
-        if (!QFileInfo::exists(files[i])) {
-            storeLog(QStringLiteral("Verification error: Exception: File not found: %1").arg(files[i]));
+        const QFileInfo info(paths[i]);
+        if (check.storedFiles) {
+            storeLog(QStringLiteral("\nChecking part: %1").arg(part.name()));
+            storeLog(QStringLiteral("Part ID: %1").arg(part.id()));
+            storeLog(QStringLiteral("Expected hash: %1").arg(part.hash()));
+            storeLog(QStringLiteral("File path: %1").arg(paths[i]));
+            storeLog(QStringLiteral("File exists: %1").arg(yesNo(info.exists())));
+        }
+        if (!info.exists()) {
+            storeLog(check.storedFiles
+                    ? QStringLiteral("ERROR: File not found")
+                    : QStringLiteral("Verification error: Exception: File not found: %1").arg(paths[i]));
             return {.failure = Failure::FileMissing, .subject = part.name()};
+        }
+        if (check.storedFiles) {
+            if (info.isSymLink() || !info.isFile()) {
+                storeLog(QStringLiteral("ERROR: Not a regular file"));
+                return { .failure = Failure::FileUnreadable,
+                    .subject = part.name(),
+                    .detail = QStringLiteral("Not a regular file") };
+            }
+            storeLog(QStringLiteral("File size: %1 bytes").arg(info.size()));
+            if (info.size() == 0) {
+                storeLog(QStringLiteral("ERROR: File is empty"));
+                return { .failure = Failure::FileUnreadable,
+                    .subject = part.name(),
+                    .detail = QStringLiteral("File is empty") };
+            }
         }
         QString hash;
         try {
-            hash = Sha256::hexOfFile(files[i]);
+            hash = Sha256::hexOfFile(paths[i]);
         } catch (const std::exception &error) {
             storeLog(QStringLiteral("Verification error: %1").arg(errorText(error)));
             return {.failure = Failure::FileUnreadable, .subject = part.name(), .detail = errorMessage(error)};
         }
+        if (check.storedFiles)
+            storeLog(QStringLiteral("Computed hash: %1").arg(hash));
         if (hash != part.hash()) {
             storeLog(QStringLiteral("ERROR: Hash mismatch"));
             return {.failure = Failure::FileChanged, .subject = part.name(), .recorded = part.hash(), .computed = hash};
         }
+        if (check.storedFiles)
+            storeLog(QStringLiteral("Part verification: SUCCESS"));
+    }
+    if (check.storedFiles) {
+        storeLog(QStringLiteral("\n=== Content Verification Complete ==="));
+        return {};
     }
     return checkCertificateData(*contentStandard, content);
-}
-
-bool ContentService::verifyContentFiles(const PortableContent &content)
-{
-    storeLog(QStringLiteral("\n=== Verifying Content Files ==="));
-    storeLog(QStringLiteral("Content ID: %1").arg(content.id()));
-    storeLog(QStringLiteral("Content Name: %1").arg(content.name()));
-    storeLog(QStringLiteral("Number of parts: %1").arg(content.parts().size()));
-
-    storePaths::requireCanonicalIds(content);
-    const QString root = storageDir();
-    const QString folder = storePaths::filesFolder(root, content.id());
-    const bool folderExists = QFileInfo::exists(folder);
-    storeLog(QStringLiteral("\nStorage paths:"));
-    storeLog(QStringLiteral("Storage directory: %1").arg(root));
-    storeLog(QStringLiteral("Content directory: %1").arg(folder));
-    storeLog(QStringLiteral("Content directory exists: %1").arg(yesNo(folderExists)));
-    if (!folderExists) {
-        storeLog(QStringLiteral("ERROR: Content directory not found"));
-        return false;
-    }
-    if (const QString link = storeEntries::linkOnPath(root, folder); !link.isEmpty()) {
-        storeLog(QStringLiteral("ERROR: Symbolic link in the store: %1").arg(link));
-        return false;
-    }
-    storeLog(QStringLiteral("\nContent directory structure:"));
-    printDirectoryStructure(folder);
-
-    storeLog(QStringLiteral("\nVerifying each content part:"));
-    for (const ContentPart &part : content.parts()) {
-        const QString path = storePaths::partFile(folder, part.id());
-        const QFileInfo info(path);
-        storeLog(QStringLiteral("\nChecking part: %1").arg(part.name()));
-        storeLog(QStringLiteral("Part ID: %1").arg(part.id()));
-        storeLog(QStringLiteral("Expected hash: %1").arg(part.hash()));
-        storeLog(QStringLiteral("File path: %1").arg(path));
-        storeLog(QStringLiteral("File exists: %1").arg(yesNo(info.exists())));
-        if (!info.exists()) {
-            storeLog(QStringLiteral("ERROR: File not found"));
-            return false;
-        }
-        if (info.isSymLink() || !info.isFile()) {
-            storeLog(QStringLiteral("ERROR: Not a regular file"));
-            return false;
-        }
-        storeLog(QStringLiteral("File size: %1 bytes").arg(info.size()));
-        if (info.size() == 0) {
-            storeLog(QStringLiteral("ERROR: File is empty"));
-            return false;
-        }
-        const QString hash = Sha256::hexOfFile(path);
-        storeLog(QStringLiteral("Computed hash: %1").arg(hash));
-        if (hash != part.hash()) {
-            storeLog(QStringLiteral("ERROR: Hash mismatch"));
-            return false;
-        }
-        storeLog(QStringLiteral("Part verification: SUCCESS"));
-    }
-    storeLog(QStringLiteral("\n=== Content Verification Complete ==="));
-    return true;
 }
 
 void ContentService::printDirectoryStructure(const QString &folder, const QString &indent)

@@ -191,28 +191,6 @@
     </message>
 </context>
 <context>
-    <name>vexo::ContentProvider</name>
-    <message>
-        <source>&quot;%1&quot; was deleted by another program meanwhile, so your change was not saved.</source>
-        <translation>حذف برنامج آخر &quot;%1&quot; في أثناء ذلك، ولذلك لم يُحفظ تعديلك.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.</source>
-        <translation>عدّل برنامج آخر &quot;%1&quot; في أثناء ذلك، ولذلك لم يُحفظ تعديلك. تُعرض الآن النسخة المحفوظة: أعد إجراء تعديلك إن كنت لا تزال بحاجة إليه.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
-        <translation>
-            <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
-            <numerusform>عدّل برنامج آخر شهادة واحدة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
-            <numerusform>عدّل برنامج آخر شهادتين أو حذفهما في أثناء ذلك، فبقيتا كما هما محفوظتين: أعد إجراء تعديلك عليهما إن كنت لا تزال بحاجة إليه.</numerusform>
-            <numerusform>عدّل برنامج آخر %n شهادات أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
-            <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
-            <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>CertificatePrinting</name>
     <message>
         <source>Cancelled; nothing was written</source>
@@ -436,6 +414,22 @@
         <source>Table view</source>
         <translation>عرض الجدول</translation>
     </message>
+    <message>
+        <source>Failed to delete contents: %1</source>
+        <translation>فشل حذف المحتويات: %1</translation>
+    </message>
+    <message>
+        <source>%1 certificates deleted, %2 failed</source>
+        <translation>حُذفت %1 شهادة، وتعذّر حذف %2</translation>
+    </message>
+    <message>
+        <source>%1 certificates deleted successfully</source>
+        <translation>حُذفت %1 شهادة بنجاح</translation>
+    </message>
+    <message>
+        <source>Export to CSV: %1</source>
+        <translation>التصدير إلى CSV: %1</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
@@ -545,6 +539,10 @@
     <message>
         <source>Importing certificate...</source>
         <translation>جاري استيراد الشهادة...</translation>
+    </message>
+    <message>
+        <source>Failed to import content: %1</source>
+        <translation>فشل استيراد المحتوى: %1</translation>
     </message>
 </context>
 <context>
@@ -2368,6 +2366,56 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>The printed page does not match the certificate data: it does not show %1</source>
         <translation>الصفحة المطبوعة لا تطابق بيانات الشهادة: لا تظهر فيها %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Exception: No file selected</source>
+        <translation>خطأ: لم يُختر أي ملف</translation>
+    </message>
+    <message>
+        <source>Exception: Please select a .pcontent file</source>
+        <translation>خطأ: يُرجى اختيار ملف ‎.pcontent</translation>
+    </message>
+    <message>
+        <source>Exception: Content not found</source>
+        <translation>خطأ: المحتوى غير موجود</translation>
+    </message>
+    <message>
+        <source>Exception: No certificates selected for export</source>
+        <translation>خطأ: لم تُحدَّد أي شهادات للتصدير</translation>
+    </message>
+    <message>
+        <source>Exception: No certificates found for export</source>
+        <translation>خطأ: لم يُعثر على شهادات للتصدير</translation>
+    </message>
+    <message>
+        <source>Exception: Cannot write to the folder %1</source>
+        <translation>خطأ: تتعذر الكتابة في المجلد %1</translation>
+    </message>
+    <message>
+        <source>Exception: %1</source>
+        <translation>خطأ: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program meanwhile, so your change was not saved.</source>
+        <translation>حذف برنامج آخر &quot;%1&quot; في أثناء ذلك، ولذلك لم يُحفظ تعديلك.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.</source>
+        <translation>عدّل برنامج آخر &quot;%1&quot; في أثناء ذلك، ولذلك لم يُحفظ تعديلك. تُعرض الآن النسخة المحفوظة: أعد إجراء تعديلك إن كنت لا تزال بحاجة إليه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
+        <translation>
+            <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر شهادة واحدة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر شهادتين أو حذفهما في أثناء ذلك، فبقيتا كما هما محفوظتين: أعد إجراء تعديلك عليهما إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر %n شهادات أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+            <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -191,23 +191,6 @@
     </message>
 </context>
 <context>
-    <name>vexo::ContentProvider</name>
-    <message>
-        <source>&quot;%1&quot; was deleted by another program meanwhile, so your change was not saved.</source>
-        <translation>&quot;%1&quot; bu arada başka bir program tarafından silindi; bu yüzden değişikliğiniz kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.</source>
-        <translation>&quot;%1&quot; bu arada başka bir program tarafından değiştirildi; bu yüzden değişikliğiniz kaydedilmedi. Şimdi kayıtlı hâli gösteriliyor: gerekiyorsa değişikliğinizi yeniden yapın.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
-        <translation>
-            <numerusform>%n sertifika bu arada başka bir program tarafından değiştirildi veya silindi ve kayıtlı hâliyle bırakıldı: gerekiyorsa bunlardaki değişikliğinizi yeniden yapın.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>CertificatePrinting</name>
     <message>
         <source>Cancelled; nothing was written</source>
@@ -416,6 +399,22 @@
         <source>Table view</source>
         <translation>Tablo görünümü</translation>
     </message>
+    <message>
+        <source>Failed to delete contents: %1</source>
+        <translation>İçerikler silinemedi: %1</translation>
+    </message>
+    <message>
+        <source>%1 certificates deleted, %2 failed</source>
+        <translation>%1 sertifika silindi, %2 silinemedi</translation>
+    </message>
+    <message>
+        <source>%1 certificates deleted successfully</source>
+        <translation>%1 sertifika başarıyla silindi</translation>
+    </message>
+    <message>
+        <source>Export to CSV: %1</source>
+        <translation>CSV'ye aktarma: %1</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
@@ -525,6 +524,10 @@
     <message>
         <source>Importing certificate...</source>
         <translation>Sertifika içe aktarılıyor...</translation>
+    </message>
+    <message>
+        <source>Failed to import content: %1</source>
+        <translation>İçerik içe aktarılamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -2318,6 +2321,51 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>The printed page does not match the certificate data: it does not show %1</source>
         <translation>Basılı sayfa sertifika verileriyle eşleşmiyor: şunu göstermiyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Exception: No file selected</source>
+        <translation>Hata: Dosya seçilmedi</translation>
+    </message>
+    <message>
+        <source>Exception: Please select a .pcontent file</source>
+        <translation>Hata: Lütfen bir .pcontent dosyası seçin</translation>
+    </message>
+    <message>
+        <source>Exception: Content not found</source>
+        <translation>Hata: İçerik bulunamadı</translation>
+    </message>
+    <message>
+        <source>Exception: No certificates selected for export</source>
+        <translation>Hata: Dışa aktarmak için sertifika seçilmedi</translation>
+    </message>
+    <message>
+        <source>Exception: No certificates found for export</source>
+        <translation>Hata: Dışa aktarılacak sertifika bulunamadı</translation>
+    </message>
+    <message>
+        <source>Exception: Cannot write to the folder %1</source>
+        <translation>Hata: %1 klasörüne yazılamıyor</translation>
+    </message>
+    <message>
+        <source>Exception: %1</source>
+        <translation>Hata: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program meanwhile, so your change was not saved.</source>
+        <translation>&quot;%1&quot; bu arada başka bir program tarafından silindi; bu yüzden değişikliğiniz kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.</source>
+        <translation>&quot;%1&quot; bu arada başka bir program tarafından değiştirildi; bu yüzden değişikliğiniz kaydedilmedi. Şimdi kayıtlı hâli gösteriliyor: gerekiyorsa değişikliğinizi yeniden yapın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
+        <translation>
+            <numerusform>%n sertifika bu arada başka bir program tarafından değiştirildi veya silindi ve kayıtlı hâliyle bırakıldı: gerekiyorsa bunlardaki değişikliğinizi yeniden yapın.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

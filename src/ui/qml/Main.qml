@@ -71,7 +71,7 @@ ApplicationWindow {
     // An edit of this window was not saved because another program changed the certificate first.
     Connections {
         target: ContentProvider
-        function onChangedElsewhere(contentIds, message) { Shell.showError(message, 8000) }
+        function onChangedElsewhere(contentIds, failure) { Shell.showError(FailureText.of(failure), 8000) }
     }
 
     Connections {

@@ -27,7 +27,7 @@ AppDialog {
 
     Component.onCompleted: {
         tagChoices = Array.from(ContentProvider.availableTags)
-        pendingTags = Array.from(ContentFilter.selectedTags)
+        pendingTags = Array.from(ContentFilterModel.selectedTags)
     }
 
     footer: DialogButtons {
@@ -36,7 +36,7 @@ AppDialog {
             text: qsTr("Clear Filters")
             kind: "text"
             onClicked: {
-                ContentFilter.clear()
+                ContentFilterModel.clear()
                 dialog.close()
             }
         }
@@ -51,7 +51,7 @@ AppDialog {
             text: qsTr("Apply")
             kind: "filled"
             onClicked: {
-                ContentFilter.selectedTags = dialog.pendingTags
+                ContentFilterModel.selectedTags = dialog.pendingTags
                 dialog.close()
             }
         }
@@ -75,23 +75,23 @@ AppDialog {
                 AppChip {
                     objectName: "andChip"
                     text: "AND"
-                    selected: ContentFilter.useAndLogic
+                    selected: ContentFilterModel.useAndLogic
                     showCheck: true
-                    onClicked: ContentFilter.useAndLogic = !ContentFilter.useAndLogic
+                    onClicked: ContentFilterModel.useAndLogic = !ContentFilterModel.useAndLogic
                 }
                 AppChip {
                     objectName: "orChip"
                     text: "OR"
-                    selected: !ContentFilter.useAndLogic
+                    selected: !ContentFilterModel.useAndLogic
                     showCheck: true
-                    onClicked: ContentFilter.useAndLogic = !ContentFilter.useAndLogic
+                    onClicked: ContentFilterModel.useAndLogic = !ContentFilterModel.useAndLogic
                 }
                 Item { Layout.fillWidth: true }
                 Label { text: qsTr("Unified") }
                 Switch {
                     objectName: "unifiedSwitch"
-                    checked: ContentFilter.unified
-                    onToggled: ContentFilter.unified = !ContentFilter.unified
+                    checked: ContentFilterModel.unified
+                    onToggled: ContentFilterModel.unified = !ContentFilterModel.unified
                     Accessible.name: qsTr("Unified")
                 }
             }
@@ -102,9 +102,9 @@ AppDialog {
                 objectName: "standardBox"
                 Layout.fillWidth: true
                 model: [qsTr("All Standards")].concat(ContentProvider.availableStandards)
-                currentIndex: ContentFilter.standard === ""
-                              ? 0 : ContentProvider.availableStandards.indexOf(ContentFilter.standard) + 1
-                onActivated: (index) => ContentFilter.standard
+                currentIndex: ContentFilterModel.standard === ""
+                              ? 0 : ContentProvider.availableStandards.indexOf(ContentFilterModel.standard) + 1
+                onActivated: (index) => ContentFilterModel.standard
                              = index === 0 ? "" : ContentProvider.availableStandards[index - 1]
                 Accessible.name: qsTr("Standard:")
             }
@@ -113,8 +113,8 @@ AppDialog {
                 Label { text: qsTr("Show Registered Only"); Layout.fillWidth: true; horizontalAlignment: Text.AlignLeft }
                 Switch {
                     objectName: "registeredSwitch"
-                    checked: ContentFilter.registeredOnly
-                    onToggled: ContentFilter.registeredOnly = checked
+                    checked: ContentFilterModel.registeredOnly
+                    onToggled: ContentFilterModel.registeredOnly = checked
                     Accessible.name: qsTr("Show Registered Only")
                 }
             }
@@ -126,16 +126,16 @@ AppDialog {
                 font.weight: Font.Medium
             }
             Label {
-                visible: ContentFilter.selectedTags.length > 0
+                visible: ContentFilterModel.selectedTags.length > 0
                 text: qsTr("Active Tags:")
                 font.bold: true
             }
             Flow {
-                visible: ContentFilter.selectedTags.length > 0
+                visible: ContentFilterModel.selectedTags.length > 0
                 Layout.fillWidth: true
                 spacing: 6
                 Repeater {
-                    model: ContentFilter.selectedTags
+                    model: ContentFilterModel.selectedTags
                     AppChip {
                         required property string modelData
                         objectName: "activeTag_" + modelData
@@ -146,7 +146,7 @@ AppDialog {
                             // Removing the filter rebuilds this chip list: finish with the dialog first.
                             const tag = modelData
                             dialog.pendingTags = dialog.pendingTags.filter(t => t !== tag)
-                            ContentFilter.removeTag(tag)
+                            ContentFilterModel.removeTag(tag)
                         }
                     }
                 }

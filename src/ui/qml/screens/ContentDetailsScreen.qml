@@ -28,7 +28,7 @@ AppPage {
         return Shell.openDialog(addressQrDialog, { address: address, label: label })
     }
 
-    // What a verification report (ContentProvider.verifyContent, CertificateHashCheck.checkHash)
+    // What a verification report (ContentProvider.verify, CertificateHashCheck.checkHash)
     // found, in the user's language.
     function verificationFailureText(report) {
         switch (report.failure) {
@@ -70,10 +70,9 @@ AppPage {
     }
 
     function verify() {
-        ContentProvider.selectContent(contentId)
         verifying = true
         busyMessage.show(qsTr("Verifying content..."))
-        ContentProvider.verifyContent()
+        ContentProvider.verify(contentId)
     }
 
     function exportContent() {
@@ -120,8 +119,8 @@ AppPage {
 
     Connections {
         target: ContentProvider
-        function onVerifyContentFinished(verified, report) {
-            if (!screen.verifying)
+        function onVerifyContentFinished(verified, verifiedId, report) {
+            if (!screen.verifying || verifiedId !== screen.contentId)
                 return
             screen.verifying = false
             busyMessage.hide()
@@ -140,7 +139,7 @@ AppPage {
             if (id === screen.contentId && screen.StackView.status === StackView.Active)
                 Shell.pop()
         }
-        function onUpdateContentTagsFinished(ok, id, error) {
+        function onUpdateContentTagsFinished(ok, id, failure) {
             if (!screen.isUpdatingTags || id !== screen.contentId)
                 return
             screen.isUpdatingTags = false
@@ -148,7 +147,7 @@ AppPage {
                 screen.currentTags = screen.pendingTags.slice()
                 Shell.showSuccess(qsTr("Tags updated successfully"))
             } else {
-                Shell.showError(AppLocalizations.failedToUpdateTags(error))
+                Shell.showError(AppLocalizations.failedToUpdateTags(FailureText.of(failure)))
             }
         }
     }

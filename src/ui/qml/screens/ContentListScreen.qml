@@ -13,7 +13,7 @@ Item {
     // An empty page (the filter shrank the result below it) shows 0-0, not a range past the end.
     readonly property int toItem: ContentPages.count > 0
                                   ? ContentPages.page * ContentPages.pageSize + ContentPages.count : 0
-    readonly property string headerText: qsTr("Showing %1-%2 of %n", "", ContentFilter.count)
+    readonly property string headerText: qsTr("Showing %1-%2 of %n", "", ContentFilterModel.count)
                                          .arg(fromItem).arg(toItem)
     // An empty result still reads as one (empty) page.
     readonly property string pagingText: (ContentPages.page + 1) + "/" + Math.max(1, ContentPages.pageCount)
@@ -27,9 +27,9 @@ Item {
         if (ContentProvider.contentCount === 0)
             return "store"
         // A page past the end of a shrunken result is not an empty result: the pager leads back.
-        if (ContentFilter.count > 0)
+        if (ContentFilterModel.count > 0)
             return ""
-        return ContentFilter.selectedTags.length > 0 ? "tags" : "search"
+        return ContentFilterModel.selectedTags.length > 0 ? "tags" : "search"
     }
     signal createRequested()
     signal importRequested()
@@ -37,7 +37,6 @@ Item {
     signal clearSearchRequested()
 
     property string profileHash: ""
-    property string profileContentId: ""
     property var profileProgress: null
     property var exportProgress: null
     // The card a Shift+click selects from: the last one clicked into or out of the selection.
@@ -46,7 +45,6 @@ Item {
     property bool shortcutsEnabled: true
 
     function openDetails(contentId) {
-        ContentProvider.selectContent(contentId)
         Shell.push(detailsPage, { contentId: contentId })
     }
 
@@ -144,13 +142,13 @@ Item {
             Shell.showSuccess(message)
     }
 
-    function showRestored(ok, restored, refused, error) {
+    function showRestored(ok, restored, refused, failure) {
         if (ok) {
             Shell.showSuccess(qsTr("%n certificate(s) restored", "", restored))
             return
         }
         if (refused.length === 0) {
-            Shell.showError(qsTr("Nothing was restored: %1").arg(error), 5000)
+            Shell.showError(qsTr("Nothing was restored: %1").arg(FailureText.of(failure)), 5000)
             return
         }
         const lines = refused.map(function(report) {
@@ -165,10 +163,9 @@ Item {
                                           text: lines.join("\n\n") })
     }
 
-    function fetchProfile(contentId, contentHash) {
+    function fetchProfile(contentHash) {
         if (profileProgress)
             return
-        profileContentId = contentId
         profileHash = contentHash
         profileProgress = Shell.openDialog(progressDialog, {
             title: qsTr("Verifying Certificate"),
@@ -188,15 +185,8 @@ Item {
 
     function finishProfile(lookupError) {
         closeProfileProgress()
-        const profile = ElectrumProvider.getProfile(profileHash)
-        try {
-            if (profile)
-                ContentProvider.recordProfile(profileContentId, ElectrumProvider.profileJson(profileHash))
-        } catch (error) {
-            Shell.openDialog(messageDialog, { title: qsTr("Error"),
-                                              text: qsTr("Error fetching profile") + ": " + error })
-            return
-        }
+        // A profile found is in the certificate already: the lookup hands it to the store.
+        const profile = ElectrumProvider.profileObject(profileHash)
         const node = SettingsProvider.nodeSettings
         Shell.openDialog(profileDialog, { profile: profile ? profile : null, error: lookupError,
                                           node: node && node.host ? node.host + ":" + node.port : "" })
@@ -217,7 +207,7 @@ Item {
 
     Connections {
         target: ContentProvider
-        function onCsvExportFinished(ok, filePath, error) {
+        function onCsvExportFinished(ok, filePath, failure) {
             if (screen.exportProgress) {
                 screen.exportProgress.close()
                 screen.exportProgress = null
@@ -230,23 +220,28 @@ Item {
                     closeText: qsTr("Close")
                 })
             else
-                Shell.showError(qsTr("Export to CSV") + ": " + error)
+                Shell.showError(qsTr("Export to CSV: %1").arg(FailureText.of(failure)))
         }
-        function onDeleteContentsFinished(deleted, failed, message) {
+        function onDeleteContentsFinished(deleted, failed, failure) {
             if (deleted > 0 || failed > 0)
                 ContentSelection.clear()
             // A run that failed as a whole deleted nothing and counted nothing: never a success.
-            screen.showDeleted(message, failed > 0 || deleted === 0)
+            if (failure && failure.failed)
+                screen.showDeleted(qsTr("Failed to delete contents: %1").arg(FailureText.of(failure)), true)
+            else if (failed > 0)
+                screen.showDeleted(qsTr("%1 certificates deleted, %2 failed").arg(deleted).arg(failed), true)
+            else
+                screen.showDeleted(qsTr("%1 certificates deleted successfully").arg(deleted), deleted === 0)
         }
         // From this screen's cards and from a certificate's page alike, which has closed by now.
-        function onDeleteContentFinished(ok, contentId, error) {
+        function onDeleteContentFinished(ok, contentId, failure) {
             if (ok)
                 screen.showDeleted(qsTr("Certificate deleted"), false)
             else
-                Shell.showError(qsTr("Failed to delete content: %1").arg(error))
+                Shell.showError(qsTr("Failed to delete content: %1").arg(FailureText.of(failure)))
         }
-        function onUndoDeleteFinished(ok, restored, refused, error) {
-            screen.showRestored(ok, restored, refused, error)
+        function onUndoDeleteFinished(ok, restored, refused, failure) {
+            screen.showRestored(ok, restored, refused, failure)
         }
     }
 
@@ -318,7 +313,7 @@ Item {
         }
 
         RowLayout {
-            visible: ContentFilter.selectedTags.length > 0
+            visible: ContentFilterModel.selectedTags.length > 0
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
@@ -333,14 +328,14 @@ Item {
                 spacing: 6
                 Layout.fillWidth: true
                 Repeater {
-                    model: ContentFilter.selectedTags
+                    model: ContentFilterModel.selectedTags
                     AppChip {
                         required property string modelData
                         text: modelData
                         selected: true
                         small: true
                         deletable: true
-                        onDeleteClicked: ContentFilter.removeTag(modelData)
+                        onDeleteClicked: ContentFilterModel.removeTag(modelData)
                     }
                 }
             }
@@ -348,7 +343,7 @@ Item {
                 objectName: "clearTagFilters"
                 text: qsTr("Clear Filters")
                 kind: "text"
-                onClicked: ContentFilter.selectedTags = []
+                onClicked: ContentFilterModel.selectedTags = []
             }
         }
 
@@ -438,7 +433,7 @@ Item {
                     multiSelect: ContentSelection.multiSelectMode
                     compact: ListPreferences.tableView
                     columns: tableColumns
-                    activeTags: ContentFilter.selectedTags
+                    activeTags: ContentFilterModel.selectedTags
                     onOpened: screen.openDetails(contentId)
                     onSelectionToggled: screen.toggleOne(contentId)
                     onToggleClicked: screen.toggleOne(contentId)
@@ -449,9 +444,9 @@ Item {
                         screen.selectionAnchor = contentId
                     }
                     onExportClicked: screen.exportOne(contentId)
-                    onTagClicked: (tag) => ContentFilter.toggleTag(tag)
+                    onTagClicked: (tag) => ContentFilterModel.toggleTag(tag)
                     onShareClicked: Shell.openDialog(qrDialog, { contentHash: contentHash, contentName: name })
-                    onProfileClicked: screen.fetchProfile(contentId, contentHash)
+                    onProfileClicked: screen.fetchProfile(contentHash)
                     onDeleteClicked: screen.deleteOne(contentId)
                 }
             }
@@ -465,7 +460,7 @@ Item {
                 onCreateClicked: screen.createRequested()
                 onImportClicked: screen.importRequested()
                 onBatchClicked: screen.batchRequested()
-                onClearTagsClicked: ContentFilter.selectedTags = []
+                onClearTagsClicked: ContentFilterModel.selectedTags = []
                 onClearAllClicked: screen.clearSearchRequested()
             }
 

@@ -29,7 +29,7 @@ Pane {
     component SortHeading: AbstractButton {
         id: heading
         required property string key
-        readonly property bool sorted: ContentFilter.sortKey === key
+        readonly property bool sorted: ContentFilterModel.sortKey === key
         objectName: key + "Column"
         focusPolicy: Qt.TabFocus
         height: parent.height
@@ -37,10 +37,10 @@ Pane {
         Accessible.name: text
         onClicked: {
             if (sorted)
-                ContentFilter.sortOrder = ContentFilter.sortOrder === Qt.AscendingOrder
+                ContentFilterModel.sortOrder = ContentFilterModel.sortOrder === Qt.AscendingOrder
                         ? Qt.DescendingOrder : Qt.AscendingOrder
             else
-                ContentFilter.sortKey = key
+                ContentFilterModel.sortKey = key
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         FocusRing { target: heading; cornerRadius: 4 }
@@ -56,7 +56,7 @@ Pane {
                 id: arrow
                 objectName: "sortArrow"
                 visible: heading.sorted
-                glyph: ContentFilter.sortOrder === Qt.AscendingOrder ? Icons.arrowUpward : Icons.arrowDownward
+                glyph: ContentFilterModel.sortOrder === Qt.AscendingOrder ? Icons.arrowUpward : Icons.arrowDownward
                 size: 16
                 color: Theme.colors.primary
                 anchors.verticalCenter: parent.verticalCenter

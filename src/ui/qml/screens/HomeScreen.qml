@@ -83,11 +83,11 @@ Page {
 
     Connections {
         target: ContentProvider
-        function onCreateContentFinished(ok, contentId, error) {
+        function onCreateContentFinished(ok, contentId, failure) {
             if (!ok)
-                Shell.showError(error)
+                Shell.showError(FailureText.of(failure))
         }
-        function onImportContentFinished(ok, contentId, warnings, error) {
+        function onImportContentFinished(ok, contentId, warnings, failure) {
             if (!screen.importing)
                 return // the check page imports too, and answers for itself
             screen.importing = false
@@ -96,7 +96,7 @@ Page {
             else if (ok)
                 Shell.showSuccess(qsTr("Certificate imported successfully"))
             else
-                Shell.showError(ContentProvider.lastError, 5000)
+                Shell.showError(qsTr("Failed to import content: %1").arg(FailureText.of(failure)), 5000)
         }
     }
 
@@ -145,7 +145,7 @@ Page {
                 leftPadding: LayoutMirroring.enabled ? (clearButton.visible ? 40 : 12) : 40
                 rightPadding: LayoutMirroring.enabled ? 40 : (clearButton.visible ? 40 : 12)
                 Accessible.name: qsTr("Search certificates...")
-                onTextChanged: ContentFilter.searchText = text
+                onTextChanged: ContentFilterModel.searchText = text
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 22
@@ -172,7 +172,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     onClicked: {
                         searchField.clear()
-                        ContentFilter.searchText = ""
+                        ContentFilterModel.searchText = ""
                     }
                 }
             }
@@ -180,7 +180,7 @@ Page {
                 objectName: "filterButton"
                 glyph: Icons.filter
                 tooltip: qsTr("Filter Content")
-                badge: ContentFilter.hasActiveFilters
+                badge: ContentFilterModel.hasActiveFilters
                 onClicked: Shell.openDialog(filterDialog)
             }
             Item { Layout.fillWidth: true; Layout.maximumWidth: 24 }
@@ -243,7 +243,7 @@ Page {
             anchors.bottom: parent.bottom
             indeterminate: true
             // A new order over a large store takes a moment too; the list keeps the old one meanwhile.
-            visible: ContentProvider.loading || ContentFilter.sorting
+            visible: ContentProvider.loading || ContentFilterModel.sorting
         }
     }
 
@@ -255,7 +255,7 @@ Page {
         onBatchRequested: Shell.push(batchPage)
         onClearSearchRequested: {
             searchField.clear()
-            ContentFilter.clear()
+            ContentFilterModel.clear()
         }
     }
 

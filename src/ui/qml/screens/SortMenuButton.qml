@@ -18,7 +18,7 @@ IconButton {
     })
 
     glyph: Icons.sort
-    tooltip: qsTr("Sort by") + ": " + keyNames[ContentFilter.sortKey]
+    tooltip: qsTr("Sort by") + ": " + keyNames[ContentFilterModel.sortKey]
     onClicked: menu.opened ? menu.close() : menu.open()
 
     // A checked item shows the list's setting; choosing one changes the setting, which then
@@ -37,13 +37,13 @@ IconButton {
         required property string key
         objectName: key + "SortItem"
         text: button.keyNames[key]
-        chosen: ContentFilter.sortKey === key
-        onChose: ContentFilter.sortKey = key
+        chosen: ContentFilterModel.sortKey === key
+        onChose: ContentFilterModel.sortKey = key
     }
     component OrderChoice: Choice {
         required property int order
-        chosen: ContentFilter.sortOrder === order
-        onChose: ContentFilter.sortOrder = order
+        chosen: ContentFilterModel.sortOrder === order
+        onChose: ContentFilterModel.sortOrder = order
     }
 
     Menu {

@@ -27,7 +27,7 @@ SaveFileDialog {
 
     property Connections results: Connections {
         target: ContentProvider
-        function onExportContentFinished(ok, id, filePath, error) {
+        function onExportContentFinished(ok, id, filePath, failure) {
             if (id !== archiveExport.exportingId)
                 return
             archiveExport.exportingId = ""
@@ -35,7 +35,7 @@ SaveFileDialog {
                 Shell.showSaved(qsTr("Content exported successfully") + "\n" + filePath,
                                () => FileLocations.showFolderOf(filePath))
             else
-                Shell.showError(AppLocalizations.failedToExportContent(error))
+                Shell.showError(AppLocalizations.failedToExportContent(FailureText.of(failure)))
         }
     }
 }

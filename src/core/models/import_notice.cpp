@@ -1,4 +1,4 @@
-#include "archive/import_notice.h"
+#include "models/import_notice.h"
 
 #include <QCoreApplication>
 

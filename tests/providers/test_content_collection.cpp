@@ -1,4 +1,4 @@
-#include "content_filter.h"
+#include "content_collection.h"
 #include "models/content_search.h"
 #include "provider_test_support.h"
 
@@ -47,8 +47,7 @@ ContentCollection sampleCollection()
         makeContent({ QStringLiteral("Carol Art"), at(3),
             Json { { "tags", "Art" }, { "recipient", "Carol Şen" }, { "issuer", "Ankara University" },
                 { "certificate_id", "AU-2024-7" } },
-            QStringLiteral("cc33"),
-            {}, QStringLiteral("Other"), 5 }),
+            QStringLiteral("cc33"), {}, QStringLiteral("Other"), 5 }),
         makeContent({ QStringLiteral("Dan Maths"), at(4), Json::object(), QStringLiteral("dd44ff"), {},
             QStringLiteral("Z5-CERT-HASH"), 1 }),
     }));
@@ -75,7 +74,7 @@ TEST(ContentTags, StoredFormsGiveTheTagList)
         EXPECT_EQ(certificateTags(c.data), c.tags) << c.label;
 }
 
-TEST(ContentFilter, SearchTagsLogicUnifiedStandardAndRegistered)
+TEST(ContentCollection, SearchTagsLogicUnifiedStandardAndRegistered)
 {
     ContentCollection collection = sampleCollection();
     const auto state = [](QString query, QStringList tags, bool andLogic = false, bool unified = true) {
@@ -119,7 +118,7 @@ TEST(ContentFilter, SearchTagsLogicUnifiedStandardAndRegistered)
 }
 
 // The search index must give what lower-casing every field at every read gives, for any text.
-TEST(ContentFilter, SearchAgreesWithThePlainRuleOnAwkwardTexts)
+TEST(ContentCollection, SearchAgreesWithThePlainRuleOnAwkwardTexts)
 {
     const QString loneSurrogate(QChar(0xD800));
     const QList<PortableContent> contents {
@@ -128,8 +127,8 @@ TEST(ContentFilter, SearchAgreesWithThePlainRuleOnAwkwardTexts)
             { QStringLiteral("İstanbul Şehir"), at(2), Json::object(), QStringLiteral("Not-Hex-Hash") }),
         makeContent({ QStringLiteral("شهادة تخرج"), at(3), Json::object(), QStringLiteral("ABCDEF0123"),
             QStringLiteral("Broken ") + loneSurrogate + QStringLiteral(" text") }),
-        makeContent({ QStringLiteral("Tab\tand\nlines"), at(4), Json { { "recipient", "İpek" }, { "issuer", 42 } },
-            QString() }),
+        makeContent({ QStringLiteral("Tab\tand\nlines"), at(4),
+            Json { { "recipient", "İpek" }, { "issuer", 42 } }, QString() }),
     };
     const auto plainRule = [&contents](const QString &query) {
         QStringList kept;
@@ -150,20 +149,20 @@ TEST(ContentFilter, SearchAgreesWithThePlainRuleOnAwkwardTexts)
         state.searchQuery = query;
         EXPECT_EQ(filtered(collection, state), plainRule(query)) << query.toStdString();
     }
-    // The same after the collection was put newest first and its first content replaced.
-    collection.filter({});
-    PortableContent::Fields fields = collection.at(0).fields();
+    // The same after its newest content was replaced.
+    const qsizetype newest = collection.newestFirst().front();
+    PortableContent::Fields fields = collection.at(newest).fields();
     fields.name = QStringLiteral("Renamed cd");
-    collection.replace(0, PortableContent(fields));
+    collection.replace(newest, PortableContent(fields));
     ContentFilterState state;
     state.searchQuery = QStringLiteral("cd");
     EXPECT_EQ(filtered(collection, state), (QStringList { "Renamed cd", "شهادة تخرج", "ab" }));
 }
 
 // The search index, the id look-up and the newest-first order kept up to date through appends,
-// insertions, replacements, removals and reorders (enough of them to lay the index out anew) find
-// what a collection made at once finds.
-TEST(ContentFilter, SearchAfterManyChangesAgreesWithAFreshCollection)
+// replacements and removals (enough of them to lay the index out anew) find what a collection
+// made at once finds.
+TEST(ContentCollection, SearchAfterManyChangesAgreesWithAFreshCollection)
 {
     ContentCollection collection = sampleCollection();
     const QStringList queries { "a", "history", "cd", "new 1", "put", "renamed", "dd44", "z5-cert" };
@@ -173,7 +172,8 @@ TEST(ContentFilter, SearchAfterManyChangesAgreesWithAFreshCollection)
         for (const QString &query : queries) {
             ContentFilterState state;
             state.searchQuery = query;
-            EXPECT_EQ(filtered(collection, state), filtered(fresh, state)) << step << ": " << query.toStdString();
+            EXPECT_EQ(filtered(collection, state), filtered(fresh, state))
+                << step << ": " << query.toStdString();
         }
         for (qsizetype position = 0; position < collection.size(); ++position)
             EXPECT_EQ(collection.indexOf(collection.at(position).id()), position) << step;
@@ -181,9 +181,10 @@ TEST(ContentFilter, SearchAfterManyChangesAgreesWithAFreshCollection)
     for (int i = 0; i < 16; ++i) {
         collection.append(makeContent({ QStringLiteral("New %1 cd").arg(i), at(10 + i) }));
         agrees("append");
-        // Created at the same minute as an appended one: ties keep the collection's order.
-        collection.insert((i * 3) % (collection.size() + 1), makeContent({ QStringLiteral("Put %1").arg(i), at(10 + i / 2) }));
-        agrees("insert");
+        // Older than the last one appended, and at the same minute as another: ties keep the
+        // collection's order.
+        collection.append(makeContent({ QStringLiteral("Put %1").arg(i), at(10 + i / 2) }));
+        agrees("older appended");
         const qsizetype renamed = (i * 5) % collection.size();
         PortableContent::Fields fields = collection.at(renamed).fields();
         fields.name = QStringLiteral("Renamed %1").arg(i);
@@ -193,15 +194,11 @@ TEST(ContentFilter, SearchAfterManyChangesAgreesWithAFreshCollection)
             collection.remove((i * 7) % collection.size());
             agrees("remove");
         }
-        if (i % 4 == 0) {
-            collection.filter({});
-            agrees("reorder");
-        }
     }
 }
 
 // A look-up finds the first of two contents with the same id, and the other once that one is gone.
-TEST(ContentFilter, RemovingTheFirstOfTwoEqualIdsLeavesTheOtherFound)
+TEST(ContentCollection, RemovingTheFirstOfTwoEqualIdsLeavesTheOtherFound)
 {
     ContentCollection collection = sampleCollection();
     PortableContent::Fields copy = collection.at(1).fields();
@@ -215,25 +212,21 @@ TEST(ContentFilter, RemovingTheFirstOfTwoEqualIdsLeavesTheOtherFound)
     EXPECT_EQ(collection.indexOf(copy.id), -1);
 }
 
-TEST(ContentFilter, UnfilteredViewPutsTheCollectionItselfNewestFirst)
+TEST(ContentCollection, FilteringNeverReordersTheCollection)
 {
     ContentCollection collection = sampleCollection();
+    const QStringList stored = names(collection.contents());
     ContentFilterState search;
     search.searchQuery = QStringLiteral("a");
     collection.filter(search);
-    EXPECT_EQ(names(collection.contents()).first(), "Alice Physics")
-        << "a filtered read leaves the order alone";
-
     EXPECT_EQ(
         filtered(collection, {}), (QStringList { "Dan Maths", "Carol Art", "Bob History", "Alice Physics" }));
-    EXPECT_EQ(names(collection.contents()),
-        (QStringList { "Dan Maths", "Carol Art", "Bob History", "Alice Physics" }));
+    EXPECT_EQ(names(collection.contents()), stored);
 }
 
-TEST(ContentFilter, AppendedAndReplacedContentsKeepTheOrderOfAFullSort)
+TEST(ContentCollection, AppendedAndReplacedContentsKeepTheOrderOfAFullSort)
 {
     ContentCollection collection = sampleCollection();
-    collection.filter({});
     collection.append(makeContent({ QStringLiteral("Old"), QStringLiteral("2023-01-01T00:00:00.000") }));
     collection.append(makeContent({ QStringLiteral("Tie"), at(3) }));
     collection.append(makeContent({ QStringLiteral("New"), QStringLiteral("2025-01-01T00:00:00.000") }));
@@ -245,14 +238,14 @@ TEST(ContentFilter, AppendedAndReplacedContentsKeepTheOrderOfAFullSort)
     EXPECT_EQ(incremental.first(), "New");
     EXPECT_EQ(incremental.last(), "Old");
 
-    const qsizetype oldest = collection.indexOf(collection.contents().last().id());
+    const qsizetype oldest = collection.newestFirst().back();
     PortableContent::Fields fields = collection.at(oldest).fields();
     fields.createdAt = *DateTime::fromIso8601("2026-01-01T00:00:00");
     collection.replace(oldest, PortableContent(fields));
     EXPECT_EQ(filtered(collection, {}).first(), "Old");
 }
 
-TEST(ContentFilter, AvailableTagsAndStandardsSortByCodeUnits)
+TEST(ContentCollection, AvailableTagsAndStandardsSortByCodeUnits)
 {
     ContentCollection collection;
     collection.reset(ContentCollection::Prepared({
@@ -266,10 +259,11 @@ TEST(ContentFilter, AvailableTagsAndStandardsSortByCodeUnits)
 
 // The menus kept as counts through single changes equal the menus computed afresh from the
 // contents, and their revisions move exactly when a list changes.
-TEST(ContentFilter, AvailableTagsAndStandardsFollowSingleChanges)
+TEST(ContentCollection, AvailableTagsAndStandardsFollowSingleChanges)
 {
     const auto withTags = [](const char *name, Json tags, QString standard = QStringLiteral("Z5-CERT-HASH")) {
-        return makeContent({ QString::fromUtf8(name), at(1), Json { { "tags", std::move(tags) } }, {}, {}, standard });
+        return makeContent(
+            { QString::fromUtf8(name), at(1), Json { { "tags", std::move(tags) } }, {}, {}, standard });
     };
     const auto sortedDistinct = [](const QSet<QString> &values) {
         QStringList list(values.begin(), values.end());
@@ -277,7 +271,8 @@ TEST(ContentFilter, AvailableTagsAndStandardsFollowSingleChanges)
         return list;
     };
     ContentCollection collection;
-    collection.reset(ContentCollection::Prepared({ withTags("one", "a,b"), withTags("two", Json::array({ "a" })) }));
+    collection.reset(
+        ContentCollection::Prepared({ withTags("one", "a,b"), withTags("two", Json::array({ "a" })) }));
     const auto position = [&collection](const char *name) {
         const QStringList all = names(collection.contents());
         return all.indexOf(QString::fromUtf8(name));
@@ -296,19 +291,32 @@ TEST(ContentFilter, AvailableTagsAndStandardsFollowSingleChanges)
         bool standardsChange;
     } changes[] = {
         { "a new tag", [&] { collection.append(withTags("three", "c")); }, true, false },
-        { "only tags already offered", [&] { collection.insert(0, withTags("four", "b,a")); }, false, false },
+        { "only tags already offered", [&] { collection.append(withTags("four", "b,a")); }, false, false },
         { "the same tags in another order", [&] { retag("one", "b,a"); }, false, false },
-        { "a tag carried twice, and an empty one", [&] { retag("two", Json::array({ "d", "d", "" })); }, true, false },
-        { "one of the twice-carried tags dropped", [&] { retag("two", Json::array({ "d", "" })); }, false, false },
+        { "a tag carried twice, and an empty one",
+            [&] {
+                retag("two", Json::array({ "d", "d", "" }));
+            },
+            true, false },
+        { "one of the twice-carried tags dropped",
+            [&] {
+                retag("two", Json::array({ "d", "" }));
+            },
+            false, false },
         { "the last holder of a tag removed", [&] { collection.remove(position("three")); }, true, false },
-        { "a standard appears", [&] { collection.append(withTags("five", "a", QStringLiteral("Other"))); }, false, true },
-        { "the same values moved between holders", [&] { retag("four", "d"); retag("two", Json::array({ "a", "b", "" })); },
+        { "a standard appears", [&] { collection.append(withTags("five", "a", QStringLiteral("Other"))); },
+            false, true },
+        { "the same values moved between holders",
+            [&] {
+                retag("four", "d");
+                retag("two", Json::array({ "a", "b", "" }));
+            },
             false, false },
         { "a standard disappears", [&] { retag("five", "a"); }, false, true },
-        { "reset to the same values", [&] { collection.reset(ContentCollection::Prepared(collection.contents())); },
-            false, false },
-        { "reset to other values", [&] { collection.reset(ContentCollection::Prepared({ withTags("six", "z") })); },
-            true, false },
+        { "reset to the same values",
+            [&] { collection.reset(ContentCollection::Prepared(collection.contents())); }, false, false },
+        { "reset to other values",
+            [&] { collection.reset(ContentCollection::Prepared({ withTags("six", "z") })); }, true, false },
         { "reset to nothing", [&] { collection.reset(ContentCollection::Prepared()); }, true, true },
     };
     for (const auto &c : changes) {

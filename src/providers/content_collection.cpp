@@ -1,4 +1,4 @@
-#include "content_filter.h"
+#include "content_collection.h"
 
 #include "models/content_search.h"
 #include "utils/text.h"
@@ -9,32 +9,6 @@
 #include <numeric>
 
 namespace vexo {
-
-namespace {
-
-// Moves the item at every position p to newPositionOf[p], one cycle of the permutation at a time.
-template <typename List>
-void permute(List &items, const std::vector<qsizetype> &newPositionOf)
-{
-    std::vector<char> placed(newPositionOf.size(), 0);
-    for (std::size_t start = 0; start < newPositionOf.size(); ++start) {
-        if (placed[start])
-            continue;
-        auto carried = std::move(items[start]); // the item that belongs at `to` next
-        for (std::size_t at = start;;) {
-            placed[at] = 1;
-            const auto to = static_cast<std::size_t>(newPositionOf[at]);
-            if (to == start) {
-                items[start] = std::move(carried);
-                break;
-            }
-            std::swap(carried, items[to]);
-            at = to;
-        }
-    }
-}
-
-} // namespace
 
 void ContentCollection::MenuCounts::add(const QStringList &contentTags, const QString &standard)
 {
@@ -109,48 +83,29 @@ void ContentCollection::reset(Prepared prepared)
     m_entries = std::move(prepared.m_entries);
     m_index = std::move(prepared.m_index);
     m_newestFirst = std::move(prepared.m_newestFirst);
-    m_inOrder = std::is_sorted(m_newestFirst.begin(), m_newestFirst.end());
     m_orderValid = true;
     m_positionOf = std::move(prepared.m_positionOf);
     m_menuCounts.tags.replaceWith(std::move(prepared.m_menuCounts.tags));
     m_menuCounts.standards.replaceWith(std::move(prepared.m_menuCounts.standards));
 }
 
-void ContentCollection::insert(qsizetype position, PortableContent content)
+void ContentCollection::append(PortableContent content)
 {
-    const bool atEnd = position == m_contents.size();
+    const qsizetype position = m_contents.size();
     ContentSearchIndex::Entry search;
-    m_entries.insert(m_entries.begin() + position, makeEntry(content, search));
-    m_index.insert(position, search);
-    m_menuCounts.add(m_entries[position].tags, content.standardName());
-    const QString id = content.id();
-    m_contents.insert(position, std::move(content));
-    if (!atEnd) {
-        for (qsizetype &p : m_positionOf) {
-            if (p >= position)
-                ++p;
-        }
-    }
+    m_entries.push_back(makeEntry(content, search));
+    m_index.append(search);
+    m_menuCounts.add(m_entries.back().tags, content.standardName());
     // The first of two equal ids wins, as a scan from the front would find it.
-    const auto known = m_positionOf.constFind(id);
-    if (known == m_positionOf.cend() || *known > position)
-        m_positionOf.insert(id, position);
+    if (!m_positionOf.contains(content.id()))
+        m_positionOf.insert(content.id(), position);
+    m_contents.append(std::move(content));
     if (!m_orderValid)
         return;
-    if (!atEnd) {
-        for (qsizetype &p : m_newestFirst) {
-            if (p >= position)
-                ++p;
-        }
-    }
-    // Keep the order without sorting again: after every content newer, and after those as new
-    // that come before it in the collection.
-    const qint64 created = m_entries[position].createdAtMicros;
-    const auto at = std::partition_point(m_newestFirst.begin(), m_newestFirst.end(), [&](qsizetype p) {
-        const qint64 other = m_entries[p].createdAtMicros;
-        return other > created || (other == created && p < position);
-    });
-    m_inOrder = m_inOrder && at - m_newestFirst.begin() == position;
+    // Keep the order without sorting again: after every content at least as new.
+    const qint64 created = m_entries.back().createdAtMicros;
+    const auto at = std::partition_point(m_newestFirst.begin(), m_newestFirst.end(),
+        [&](qsizetype p) { return m_entries[p].createdAtMicros >= created; });
     m_newestFirst.insert(at, position);
 }
 
@@ -195,35 +150,23 @@ void ContentCollection::remove(qsizetype position)
         if (p > position)
             --p;
     }
-    m_inOrder = m_inOrder || std::is_sorted(m_newestFirst.begin(), m_newestFirst.end());
 }
 
-void ContentCollection::ensureOrder()
+void ContentCollection::ensureOrder() const
 {
     if (m_orderValid)
         return;
     m_newestFirst = newestFirstOrder(m_entries);
-    m_inOrder = std::is_sorted(m_newestFirst.begin(), m_newestFirst.end());
     m_orderValid = true;
 }
 
-std::vector<qsizetype> ContentCollection::sortCollectionNewestFirst()
+const std::vector<qsizetype> &ContentCollection::newestFirst() const
 {
-    std::vector<qsizetype> newPositionOf(m_entries.size());
-    for (qsizetype rank = 0; rank < static_cast<qsizetype>(m_newestFirst.size()); ++rank)
-        newPositionOf[m_newestFirst[rank]] = rank;
-    // Moved within their own storage: a large collection is never held twice.
-    permute(m_contents, newPositionOf);
-    permute(m_entries, newPositionOf);
-    m_index.movePositions(newPositionOf);
-    std::iota(m_newestFirst.begin(), m_newestFirst.end(), qsizetype(0));
-    m_inOrder = true;
-    m_positionOf.clear();
-    m_positionOf = positionsById(m_contents);
-    return newPositionOf;
+    ensureOrder();
+    return m_newestFirst;
 }
 
-std::vector<char> ContentCollection::textMatches(const QString &query)
+std::vector<char> ContentCollection::textMatches(const QString &query) const
 {
     const QString lowerQuery = query.toLower();
     std::vector<char> matched(m_contents.size(), 0);
@@ -233,47 +176,17 @@ std::vector<char> ContentCollection::textMatches(const QString &query)
     }
     for (qsizetype position = 0; position < m_contents.size(); ++position) {
         if (!indexable || m_entries[position].searchedExactly)
-            matched[position] = matchesSearch(m_contents.at(position), query); // the rule the index stands in for
+            matched[position]
+                = matchesSearch(m_contents.at(position), query); // the rule the index stands in for
     }
     return matched;
 }
 
-qsizetype ContentCollection::newestFirstPlace(const PortableContent &content)
+QList<qsizetype> ContentCollection::filter(const ContentFilterState &state) const
 {
     ensureOrder();
-    if (!m_inOrder)
-        return m_contents.size();
-    const qint64 created = content.createdAt().toMicrosSinceEpoch();
-    const auto at = std::partition_point(
-        m_entries.begin(), m_entries.end(), [created](const Entry &entry) { return entry.createdAtMicros >= created; });
-    return at - m_entries.begin();
-}
-
-void ContentCollection::putNewestFirst()
-{
-    ensureOrder();
-    if (!m_inOrder)
-        sortCollectionNewestFirst();
-}
-
-bool ContentCollection::filterReorders(const ContentFilterState &state)
-{
-    ensureOrder();
-    return !state.hasActiveFilters() && !m_inOrder;
-}
-
-QList<qsizetype> ContentCollection::filter(const ContentFilterState &state, std::vector<qsizetype> *newPositionOf)
-{
-    if (filterReorders(state)) {
-        std::vector<qsizetype> moved = sortCollectionNewestFirst();
-        if (newPositionOf)
-            *newPositionOf = std::move(moved);
-    }
-    if (!state.hasActiveFilters()) {
-        QList<qsizetype> all(m_contents.size());
-        std::iota(all.begin(), all.end(), qsizetype(0));
-        return all;
-    }
+    if (!state.hasActiveFilters())
+        return QList<qsizetype>(m_newestFirst.begin(), m_newestFirst.end());
 
     const bool searching = !state.searchQuery.isEmpty();
     const bool tagging = !state.selectedTags.isEmpty();
