@@ -98,18 +98,19 @@ TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
     QTemporaryDir documents;
     const QStringList batch{QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), calcFixture,
                             QStringLiteral("--tags"), QStringLiteral("imported, 2024")};
+    // A row left out for a fault of its own makes the exit code 1, the other rows created.
     const CliRun first = vexocert(batch);
-    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
-    EXPECT_EQ(first.out, "Row 4: Missing required field: issuer\nSuccessfully created 3 certificate(s)\n");
+    EXPECT_EQ(first.exitCode, 1) << first.err.toStdString();
+    EXPECT_EQ(first.out, "Row 5: Missing required field: issuer.\nSuccessfully created 3 certificate(s)\n");
     EXPECT_EQ(first.err, ""); // no progress off a terminal unless asked for
 
     const CliRun second = vexocert(batch + QStringList{QStringLiteral("--progress")});
     EXPECT_EQ(second.err, "Processing: 3 of 3\n");
-    EXPECT_EQ(second.out, "Row 1: Duplicate of an existing certificate\n"
-                          "Row 2: Duplicate of an existing certificate\n"
-                          "Row 3: Duplicate of an existing certificate\n"
-                          "Row 4: Missing required field: issuer\n"
-                          "Successfully created 0 certificate(s), skipped 3 duplicate(s)\n");
+    EXPECT_EQ(second.out, "Row 2: Duplicate of an existing certificate.\n"
+                          "Row 3: Duplicate of an existing certificate.\n"
+                          "Row 4: Duplicate of an existing certificate.\n"
+                          "Row 5: Missing required field: issuer.\n"
+                          "No certificate was created, skipped 3 duplicate(s)\n");
 
     const CliRun exported = vexocert(QStringList{QStringLiteral("--documents"), documents.path(), QStringLiteral("export-csv")}
                                   + storedIds(documents.path()));
@@ -136,21 +137,54 @@ TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
     EXPECT_EQ(sortedLines(readFile(reexportPath)), sortedLines(text));
 }
 
-TEST(CliCsv, FailingRowStopsTheBatchKeepingEarlierCertificates)
+TEST(CliCsv, RefusedRowsAreListedAndTheRestCreated)
 {
     QTemporaryDir documents;
     const QString csv = documents.filePath(QStringLiteral("rows.CSV"));
-    writeFile(csv, "type,recipient,issuer,description,date\n"
-                   "degree,Ann,U,Course,2024-06-15\n"
-                   "diploma,Bob,U,Course,2024-06-15\n"
-                   "honor,Cy,U,Course,2024-02-30\n");
-    const CliRun run = vexocert({QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), csv});
+    writeFile(csv, "type;Recipient;issuer;description;date\n"
+                   "degree;Ann;U;Course;15/06/2024\n"
+                   "diploma;Bob;U;Course;2024-06-15\n"
+                   "honor;Cy;U;Course;2024-02-30\n"
+                   "honor;Di;U;Course;06/15/24\n"
+                   "honor;Ed;U;Course;01/07/2024\n"
+                   ";;;;\n");
+    const QStringList arguments{QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), csv};
+    const CliRun run = vexocert(arguments);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "Row 3: warning: The date \"2024-02-30\" does not exist in the calendar; stored as 2024-03-01\n");
-    EXPECT_EQ(run.err, "error: Failed to create certificates: Exception: Invalid certificate type: diploma. "
-                       "Allowed types: degree, attendance, appreciation, participation, completion, honor "
-                       "(stopped at row 2; 1 certificate(s) created before it)\n");
-    EXPECT_EQ(storedIds(documents.path()).size(), 1);
+    EXPECT_EQ(run.out, "Row 3: Invalid certificate type: diploma. "
+                       "Allowed types: degree, attendance, appreciation, participation, completion, honor\n"
+                       "Row 4: The date \"2024-02-30\" is not a day of the calendar in the column's day/month order.\n"
+                       "Row 5: The date \"06/15/24\" has a two-digit year; write the year with four digits.\n"
+                       "Successfully created 2 certificate(s), refused 1 row(s)\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(storedIds(documents.path()).size(), 2);
+    // 01/07/2024 was read day-first, as 15/06/2024 settled the column.
+    const CliRun listed = vexocert({QStringLiteral("--documents"), documents.path(), QStringLiteral("list")});
+    EXPECT_TRUE(listed.out.contains("Ed - 2024-07-01")) << listed.out.toStdString();
+
+    // Without --quiet, how the file was read comes first on stderr.
+    QProcess process;
+    process.start(QStringLiteral(VEXOCERT_BINARY), arguments);
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.readAllStandardError(), "Read as UTF-8, separated by ';', dates day-first as the rows show\n");
+}
+
+TEST(CliCsv, ADateColumnNothingSettlesNeedsTheOrderGiven)
+{
+    QTemporaryDir documents;
+    const QString csv = documents.filePath(QStringLiteral("rows.csv"));
+    writeFile(csv, "type,recipient,issuer,description,date\ndegree,Ann,U,Course,01/07/2024\n");
+    const QStringList arguments{QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), csv};
+    const CliRun asking = vexocert(arguments);
+    EXPECT_EQ(asking.exitCode, 1);
+    EXPECT_EQ(asking.err, "error: The dates of the file can be read day-first or month-first; "
+                          "give --date-order day-first or --date-order month-first\n");
+    EXPECT_TRUE(storedIds(documents.path()).isEmpty());
+
+    const CliRun monthFirst = vexocert(arguments + QStringList{QStringLiteral("--date-order"), QStringLiteral("month-first")});
+    EXPECT_EQ(monthFirst.exitCode, 0) << monthFirst.err.toStdString();
+    const CliRun listed = vexocert({QStringLiteral("--documents"), documents.path(), QStringLiteral("list")});
+    EXPECT_TRUE(listed.out.contains("Ann - 2024-01-07")) << listed.out.toStdString();
 }
 
 TEST(CliCsv, ReportsWhatItCannotUse)
@@ -168,7 +202,7 @@ TEST(CliCsv, ReportsWhatItCannotUse)
         QByteArray out;
         QByteArray err;
     } cases[] = {
-        {{"batch", headerOnly}, 1, "Row 1: 2 values but 5 headers\n",
+        {{"batch", headerOnly}, 1, "Row 2: It has 2 values but the header has 5.\n",
          "error: No valid certificate data found in the CSV file\n"},
         {{"batch", text}, 1, "", "error: Failed to process CSV file: Exception: Selected file is not a CSV file\n"},
         {{"batch", docs + "/missing.csv"}, 1, "", "error: Failed to process CSV file: Exception: Cannot read "},

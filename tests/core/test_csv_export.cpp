@@ -97,6 +97,7 @@ TEST(CsvExport, ReadsBackAsTheSameCertificates)
     ASSERT_EQ(csv.certificates.size(), 2);
     Json expected = certificates[0];
     expected["duration"] = "4 yıl"; // cells are read trimmed
+    expected["description"] = "Çok satırlı\naçıklama, \"alıntı\""; // and with LF line breaks
     for (qsizetype i = 0; i < 2; ++i) {
         const Json &want = i == 0 ? expected : certificates[1];
         for (const auto &[key, value] : want.items())

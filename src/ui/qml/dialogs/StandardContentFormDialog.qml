@@ -37,18 +37,22 @@ AppDialog {
         valid = requireText(issuerField, qsTr("Please enter issuer name")) && valid
         valid = requireText(certificateDescriptionField, qsTr("Please enter a description")) && valid
 
-        let standardizedDate = ""
-        if (dateField.text.length === 0) {
-            dateField.errorText = qsTr("Please enter a date")
-        } else if (CertificateDates.isImpossible(dateField.text)) {
-            // The reader would carry such a day over into another date than the one written.
-            dateField.errorText = qsTr("This date does not exist in the calendar")
-        } else {
-            standardizedDate = CertificateDates.standardize(dateField.text)
-            dateField.errorText = standardizedDate.length === 0 ? qsTr("Please enter a valid date") : ""
-        }
+        dateField.errorText = dateProblemText(typedDate.problem)
         valid = dateField.errorText.length === 0 && valid
-        return { valid: valid, standardizedDate: standardizedDate }
+        return valid
+    }
+
+    // The date as it will be stored, read in the window's language's day/month order.
+    readonly property var typedDate: CertificateDates.read(dateField.text, AppLocalizations.languageCode)
+
+    function dateProblemText(problem) {
+        switch (problem) {
+        case "empty": return qsTr("Please enter a date")
+        case "shortYear": return qsTr("Please write the year with four digits (for example 2025)")
+        case "notInCalendar": return qsTr("This date does not exist in the calendar")
+        case "notADate": return qsTr("Please enter a valid date")
+        }
+        return ""
     }
 
     function buildResult() {
@@ -57,7 +61,7 @@ AppDialog {
         entered.type = selectedType.toLowerCase()
         entered.recipient = recipientField.text
         entered.issuer = issuerField.text
-        entered.date = dateField.text
+        entered.date = typedDate.iso
         entered.duration = durationField.text
         entered.event = eventField.text
         entered.location = locationField.text
@@ -68,13 +72,9 @@ AppDialog {
     }
 
     function submit() {
-        const check = validate()
-        const typed = buildResult()
-        // The standardised date replaces the typed one only after the whole pass.
-        if (check.standardizedDate.length > 0 && check.standardizedDate !== dateField.text)
-            dateField.text = check.standardizedDate
-        if (!check.valid)
+        if (!validate())
             return
+        const typed = buildResult()
         formResult = typed
         submitted(typed)
         accept()
@@ -198,7 +198,16 @@ AppDialog {
                 objectName: "dateField"
                 Layout.fillWidth: true
                 labelText: qsTr("Issue Date *")
-                placeholderText: qsTr("e.g., 2025-07-01, 07/01/2025, July 1, 2025")
+                placeholderText: qsTr("e.g., %1 or %2").arg("2025-07-01").arg(CertificateDates.numericForm(AppLocalizations.languageCode))
+            }
+            Label {
+                objectName: "datePreview"
+                visible: dialog.typedDate.iso.length > 0 && dateField.errorText.length === 0
+                text: qsTr("Will be stored as %1 (%2)").arg(dialog.typedDate.writtenOut).arg(dialog.typedDate.iso)
+                color: Theme.colors.primary
+                font.pixelSize: Theme.labelSize
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
             }
             Label {
                 text: qsTr("Optional Fields")
