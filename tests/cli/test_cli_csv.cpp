@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -119,22 +120,34 @@ TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
     EXPECT_EQ(QFileInfo(exportPath).path(), documents.filePath(QStringLiteral("VexoCertifier")));
     EXPECT_TRUE(QFileInfo(exportPath).fileName().startsWith(QLatin1String("certificates_export_")));
     const QByteArray text = readFile(exportPath);
-    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFtype,recipient,issuer,description,date,duration,event,location,"
-                                "certificate_id,tags\r\n"));
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFtype,recipient,issuer,description,date,tags,duration,event,location,"
+                                "certificate_id,name,certificate_hash,created,owner,creator,reputation_points,"
+                                "registered\r\n"));
     EXPECT_TRUE(text.contains("\"mühendislik,2024,imported\""));
     EXPECT_TRUE(text.contains(",007,"));
 
-    // The export, batched into another store and exported again, gives the same rows.
+    // Batched into the same store, the export creates nothing new.
+    const CliRun same = vexocert({QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), exportPath});
+    EXPECT_EQ(same.exitCode, 0) << same.err.toStdString();
+    EXPECT_TRUE(same.out.endsWith("No certificate was created, skipped 3 duplicate(s)\n")) << same.out.toStdString();
+
+    // Batched into another store and exported again, it gives the same certificates and hashes
+    // (only the store's own columns, such as the moment of creation, differ).
     QTemporaryDir other;
     const QString copy = other.filePath(QStringLiteral("export.csv"));
     QFile::copy(exportPath, copy);
     const CliRun again = vexocert({QStringLiteral("--documents"), other.path(), QStringLiteral("batch"), copy});
     EXPECT_EQ(again.out, "Successfully created 3 certificate(s)\n");
     const QString reexportPath = other.filePath(QStringLiteral("again.csv"));
-    vexocert(QStringList{QStringLiteral("--documents"), other.path(), QStringLiteral("export-csv"), QStringLiteral("--out"),
-                         reexportPath}
-             + storedIds(other.path()));
-    EXPECT_EQ(sortedLines(readFile(reexportPath)), sortedLines(text));
+    vexocert({QStringLiteral("--documents"), other.path(), QStringLiteral("export-csv"), QStringLiteral("--all"),
+              QStringLiteral("--out"), reexportPath});
+    const auto withoutCreated = [](const QByteArray &exported) {
+        QStringList lines = sortedLines(exported);
+        for (QString &line : lines)
+            line.remove(QRegularExpression(QStringLiteral(",\\d{4}-\\d\\d-\\d\\dT[\\d:.]+,")));
+        return lines;
+    };
+    EXPECT_EQ(withoutCreated(readFile(reexportPath)), withoutCreated(text));
 }
 
 TEST(CliCsv, RefusedRowsAreListedAndTheRestCreated)
@@ -185,6 +198,42 @@ TEST(CliCsv, ADateColumnNothingSettlesNeedsTheOrderGiven)
     EXPECT_EQ(monthFirst.exitCode, 0) << monthFirst.err.toStdString();
     const CliRun listed = vexocert({QStringLiteral("--documents"), documents.path(), QStringLiteral("list")});
     EXPECT_TRUE(listed.out.contains("Ann - 2024-01-07")) << listed.out.toStdString();
+}
+
+TEST(CliCsv, ListAndExportSelectByTypeIssuerDatesTagsAndSearch)
+{
+    QTemporaryDir documents;
+    const QString csv = documents.filePath(QStringLiteral("rows.csv"));
+    writeFile(csv, "type,recipient,issuer,description,date,tags\n"
+                   "degree,Ayşe,İstanbul Teknik Üniversitesi,Course,2024-06-15,a\n"
+                   "honor,Işık,Ankara Üniversitesi,Course,2024-07-01,\"a,b\"\n"
+                   "honor,Can,Ankara Üniversitesi,Course,2025-01-05,b\n");
+    const QString docs = documents.path();
+    ASSERT_EQ(vexocert({"--documents", docs, "batch", csv}).exitCode, 0);
+    const auto listed = [&docs](const QStringList &options) {
+        QStringList names;
+        for (const QString &line : QString::fromUtf8(vexocert(QStringList{"--documents", docs, "list", "--sort", "name"}
+                                                               + options)
+                                                          .out)
+                                       .split('\n', Qt::SkipEmptyParts))
+            names.append(line.section('\t', 2).section(QStringLiteral(" - "), 0, 0));
+        return names;
+    };
+    EXPECT_EQ(listed({"--type", "HONOR"}), (QStringList{"Can", "Işık"}));
+    EXPECT_EQ(listed({"--issuer", "istanbul"}), QStringList{"Ayşe"});
+    EXPECT_EQ(listed({"--from", "2024-07-01", "--to", "2024-12-31"}), QStringList{"Işık"});
+    EXPECT_EQ(listed({"--tag", "a", "--tag", "b"}), QStringList{"Işık"});
+    EXPECT_EQ(listed({"--search", "ISIK"}), QStringList{"Işık"});
+    EXPECT_EQ(listed({"--search", "ayse"}), QStringList{"Ayşe"});
+
+    const QString out = documents.filePath(QStringLiteral("honor.csv"));
+    const CliRun exported = vexocert({"--documents", docs, "export-csv", "--type", "honor", "--tag", "b", "-o", out});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(sortedLines(readFile(out)).size(), 2);
+    const CliRun mixed = vexocert({"--documents", docs, "export-csv", "--all", storedIds(docs).first()});
+    EXPECT_EQ(mixed.exitCode, 2);
+    const CliRun none = vexocert({"--documents", docs, "export-csv", "--type", "degree", "--from", "2025-01-01"});
+    EXPECT_EQ(none.err, "error: Export to CSV: Exception: No certificates found for export\n");
 }
 
 TEST(CliCsv, ReportsWhatItCannotUse)

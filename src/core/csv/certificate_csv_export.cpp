@@ -38,11 +38,18 @@ CsvRow exportRow(const PortableContent &content)
         description == data.end() || description->is_null() ? content.description().toStdString()
                                                              : textForm(*description),
         cell(data, "date"),
+        CertificateCsvExport::formatTagsForCSV(data.value("tags", Json())),
         cell(data, "duration"),
         cell(data, "event"),
         cell(data, "location"),
         cell(data, "certificate_id"),
-        CertificateCsvExport::formatTagsForCSV(data.value("tags", Json())),
+        content.name().toStdString(),
+        content.contentHash().toStdString(),
+        content.createdAt().toIso8601(),
+        content.owner().toStdString(),
+        content.creator().toStdString(),
+        std::to_string(content.rps()),
+        content.rps() > 0 ? "yes" : "no",
     };
     for (std::string &value : row)
         value = spreadsheetText(std::move(value));
@@ -58,8 +65,11 @@ QByteArray CertificateCsvExport::exportSelectedCertificatesToCSV(const QList<Por
         throw VexoError(QStringLiteral("No certificates selected for export"));
     const QSet<QString> selected(selectedIds.begin(), selectedIds.end());
 
+    // The template's columns in its order, so an export is a filled-in template, then what the
+    // store adds; the reader reads those as nothing.
     std::vector<CsvRow> rows{
-        {"type", "recipient", "issuer", "description", "date", "duration", "event", "location", "certificate_id", "tags"},
+        {"type", "recipient", "issuer", "description", "date", "tags", "duration", "event", "location",
+         "certificate_id", "name", "certificate_hash", "created", "owner", "creator", "reputation_points", "registered"},
     };
     for (const PortableContent &content : collection) {
         if (selected.contains(content.id()))

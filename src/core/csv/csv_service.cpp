@@ -72,6 +72,16 @@ std::string withLfLineBreaks(std::string value)
     return out;
 }
 
+// The export guards a cell that starts like a formula with a "'", which a spreadsheet shows as
+// "this is text" and never saves; read back, the guard goes, so the hash comes back too.
+std::string withoutFormulaGuard(std::string value)
+{
+    static constexpr std::string_view formulaStarts = "=+-@\t\r";
+    if (value.size() >= 2 && value.front() == '\'' && formulaStarts.find(value[1]) != std::string_view::npos)
+        value.erase(value.begin());
+    return value;
+}
+
 bool isBlankRow(const CsvRow &values)
 {
     return std::all_of(
@@ -347,7 +357,7 @@ CertificateCsvContent CSVService::parseCertificateText(
             const std::string &key = headers[column];
             if (!isOneOf(requiredFields, key) && !isOneOf(optionalFields, key))
                 continue;
-            std::string value = withLfLineBreaks(trimWhitespace(values[column]));
+            std::string value = withLfLineBreaks(withoutFormulaGuard(trimWhitespace(values[column])));
             if (value.empty())
                 continue;
             if (key == "date") {
