@@ -283,7 +283,7 @@ void ContentProvider::createContent(const CertificateForm &form)
         this,
         [=](ContentService &store) {
             return store.createContent(
-                form.name, form.description, {}, Z5CertificateStandard::standardName, data);
+                form.name, form.description, form.files, Z5CertificateStandard::standardName, data);
         },
         [this](QFuture<PortableContent> created) {
             QString id;

@@ -740,6 +740,30 @@
         <source>Will be stored as %1 (%2)</source>
         <translation>سيُحفظ بتاريخ %1 (%2)</translation>
     </message>
+    <message>
+        <source>Cannot read: %1</source>
+        <translation>تعذرت القراءة: %1</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>الملفات المرفقة</translation>
+    </message>
+    <message>
+        <source>Add files with the button, or drop them onto this dialog.</source>
+        <translation>أضف الملفات بالزر، أو أفلتها على هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>إضافة ملفات…</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>إرفاق ملفات</translation>
+    </message>
 </context>
 <context>
     <name>TagsField</name>
@@ -1367,6 +1391,34 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Certificate hash verification failed</source>
         <translation>فشل التحقق من هاش الشهادة</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>الملفات المرفقة</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>حفظ باسم…</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>تعذر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>تم الحفظ في %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the file: %1</source>
+        <translation>تعذر حفظ الملف: %1</translation>
+    </message>
+    <message>
+        <source>Save attached file</source>
+        <translation>حفظ الملف المرفق</translation>
     </message>
 </context>
 <context>

@@ -725,6 +725,30 @@
         <source>Will be stored as %1 (%2)</source>
         <translation>%1 (%2) olarak saklanacak</translation>
     </message>
+    <message>
+        <source>Cannot read: %1</source>
+        <translation>Okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Ekli dosyalar</translation>
+    </message>
+    <message>
+        <source>Add files with the button, or drop them onto this dialog.</source>
+        <translation>Dosyaları düğmeyle ekleyin ya da bu pencereye bırakın.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 dosyasını kaldır</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Dosya ekle…</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Dosya ekle</translation>
+    </message>
 </context>
 <context>
     <name>TagsField</name>
@@ -1312,6 +1336,34 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Certificate hash verification failed</source>
         <translation>Sertifika hash&apos;i doğrulanamadı</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Ekli dosyalar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Farklı kaydet…</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 konumuna kaydedildi</translation>
+    </message>
+    <message>
+        <source>Cannot save the file: %1</source>
+        <translation>Dosya kaydedilemiyor: %1</translation>
+    </message>
+    <message>
+        <source>Save attached file</source>
+        <translation>Ekli dosyayı kaydet</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Dialogs
 import VexoCertifier
 
 // The form for one certificate. It creates nothing: "Create" hands the entered texts over as a
@@ -15,9 +16,34 @@ AppDialog {
     property string selectedType: "degree"
     property var certificateTags: []
     property certificateForm entered
+    // The files to attach: {path, name, size}, in the order added.
+    property var attachedFiles: []
     // The form as "Create" handed it over; null until then.
     property var formResult: null
     signal submitted(certificateForm result)
+
+    // Adds files (URLs or paths) the picker or a drop gave; a file already attached, or one
+    // that cannot be read, is not added twice or at all.
+    function addFiles(files) {
+        const added = attachedFiles.slice()
+        let unreadable = []
+        for (const file of files) {
+            const info = attachments.describe(file.toString())
+            if (info.size < 0)
+                unreadable.push(info.name)
+            else if (!added.some(existing => existing.path === info.path))
+                added.push(info)
+        }
+        attachedFiles = added
+        attachmentError.text = unreadable.length > 0
+            ? qsTr("Cannot read: %1").arg(unreadable.join(", ")) : ""
+    }
+
+    function removeFile(index) {
+        const kept = attachedFiles.slice()
+        kept.splice(index, 1)
+        attachedFiles = kept
+    }
 
     function capitalized(word) {
         return word.charAt(0).toUpperCase() + word.slice(1)
@@ -68,6 +94,7 @@ AppDialog {
         entered.certificateId = certificateIdField.text
         entered.tags = certificateTags
         entered.contentDescription = contentDescriptionField.text
+        entered.files = attachedFiles.map(file => file.path)
         return entered
     }
 
@@ -100,11 +127,41 @@ AppDialog {
         }
     }
 
+    AttachmentFiles { id: attachments }
+    FileDialog {
+        id: filePicker
+        objectName: "attachmentPicker"
+        title: qsTr("Attach files")
+        fileMode: FileDialog.OpenFiles
+        onAccepted: dialog.addFiles(selectedFiles)
+    }
+
     contentItem: FocusScrollView {
         id: scroller
         clip: true
         contentWidth: availableWidth
         implicitHeight: form.implicitHeight
+
+        DropArea {
+            objectName: "attachmentDropArea"
+            width: form.width
+            height: form.height
+            keys: ["text/uri-list"]
+            onEntered: (drag) => drag.accept(Qt.CopyAction)
+            onDropped: (drop) => {
+                drop.accept(Qt.CopyAction)
+                dialog.addFiles(drop.urls)
+            }
+            Rectangle {
+                anchors.fill: parent
+                visible: parent.containsDrag
+                z: 10
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.colors.primary
+                radius: 12
+            }
+        }
 
         ColumnLayout {
             id: form
@@ -254,6 +311,77 @@ AppDialog {
                 Layout.fillWidth: true
                 labelText: qsTr("Certificate ID")
                 placeholderText: qsTr("Enter unique certificate identifier")
+            }
+            ColumnLayout {
+                objectName: "attachmentsSection"
+                spacing: 4
+                Layout.fillWidth: true
+                Label {
+                    text: qsTr("Attached files")
+                    font.bold: true
+                    Layout.topMargin: 8
+                }
+                Label {
+                    visible: dialog.attachedFiles.length === 0
+                    text: qsTr("Add files with the button, or drop them onto this dialog.")
+                    color: Theme.colors.onSurfaceVariant
+                    font.pixelSize: Theme.labelSize
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Repeater {
+                    objectName: "attachedFiles"
+                    model: dialog.attachedFiles
+                    RowLayout {
+                        required property var modelData
+                        required property int index
+                        objectName: "attachedFile"
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Icon {
+                            glyph: Icons.description
+                            color: Theme.colors.onSurfaceVariant
+                        }
+                        Label {
+                            objectName: "attachedFileName"
+                            textFormat: Text.PlainText
+                            text: modelData.name
+                            elide: Text.ElideMiddle
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            objectName: "attachedFileSize"
+                            text: Qt.locale(AppLocalizations.languageCode).formattedDataSize(modelData.size)
+                            color: Theme.colors.onSurfaceVariant
+                            font.pixelSize: Theme.labelSize
+                        }
+                        IconButton {
+                            objectName: "removeFileButton"
+                            glyph: Icons.close
+                            iconSize: 18
+                            implicitWidth: 28
+                            implicitHeight: 28
+                            padding: 4
+                            tooltip: qsTr("Remove %1").arg(modelData.name)
+                            onClicked: dialog.removeFile(index)
+                        }
+                    }
+                }
+                Label {
+                    id: attachmentError
+                    visible: text.length > 0
+                    color: Theme.colors.error
+                    font.pixelSize: Theme.smallSize
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                AppButton {
+                    objectName: "addFilesButton"
+                    text: qsTr("Add files…")
+                    glyph: Icons.add
+                    kind: "text"
+                    onClicked: filePicker.open()
+                }
             }
         }
     }
