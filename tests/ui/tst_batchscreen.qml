@@ -182,7 +182,7 @@ TestCase {
         compare(findChild(screen, "readingLabel").text, "Read as Windows-1254, values separated by semicolons.")
         compare(findChild(screen, "dateOrderLabel").text, "Dates are read day first (DD/MM/YYYY), as the rows show.")
         const rows = findChild(screen, "previewList")
-        compare(findChild(rows.itemAtIndex(1), "rowDate").text,
+        compare(findChild(rows.itemAtIndex(1), "rowDate").text.replace(/[\u2066\u2069]/g, ""),
                 "Row 3: the sheet says \"01.07.2024\", stored as 2024-07-01 (1 July 2024)")
         compare(screen.certificates[1].recipient, "Işık Şahin")
 

@@ -107,7 +107,7 @@ TestCase {
         fillRequired(dialog, data.date)
         const preview = findChild(dialog.contentItem, "datePreview")
         verify(preview.visible)
-        compare(preview.text, data.preview)
+        compare(preview.text.replace(/[\u2066\u2069]/g, ""), data.preview) // less the isolates around the ISO date
         pressCreate(dialog)
         compare(dialog.results.length, 1)
         compare(dialog.results[0].date, data.iso)

@@ -260,7 +260,9 @@ AppDialog {
             Label {
                 objectName: "datePreview"
                 visible: dialog.typedDate.iso.length > 0 && dateField.errorText.length === 0
-                text: qsTr("Will be stored as %1 (%2)").arg(dialog.typedDate.writtenOut).arg(dialog.typedDate.iso)
+                // The ISO date isolated left to right: in Arabic it must not read as day-month-year.
+                text: qsTr("Will be stored as %1 (%2)").arg(dialog.typedDate.writtenOut)
+                      .arg("\u2066" + dialog.typedDate.iso + "\u2069")
                 color: Theme.colors.primary
                 font.pixelSize: Theme.labelSize
                 wrapMode: Text.Wrap

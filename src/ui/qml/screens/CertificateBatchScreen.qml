@@ -484,9 +484,11 @@ AppPage {
                                             objectName: "rowDate"
                                             textFormat: Text.PlainText
                                             horizontalAlignment: Text.AlignLeft
+                                            // Isolated left to right: in Arabic, 2024-06-15 must not read as 15-06-2024.
                                             text: qsTr("Row %1: the sheet says \"%2\", stored as %3 (%4)")
-                                                  .arg(batch.rowNumbers[index]).arg(batch.writtenDates[index])
-                                                  .arg(modelData.date)
+                                                  .arg(batch.rowNumbers[index])
+                                                  .arg("\u2066" + batch.writtenDates[index] + "\u2069")
+                                                  .arg("\u2066" + modelData.date + "\u2069")
                                                   .arg(CertificateDates.writtenOut(modelData.date, AppLocalizations.languageCode))
                                             color: Theme.colors.onSurfaceVariant
                                             font.pixelSize: Theme.labelSize
