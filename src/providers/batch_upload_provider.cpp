@@ -154,7 +154,8 @@ QVariantList BatchUploadProvider::skippedRows() const
             { QStringLiteral("kind"), skipped.kind }, { QStringLiteral("column"), skipped.column },
             { QStringLiteral("value"), skipped.value }, { QStringLiteral("reason"), skipped.reason },
             { QStringLiteral("duplicate"), skipped.kind == QLatin1String("Duplicate") },
-            { QStringLiteral("refused"), skipped.kind == QLatin1String("Refused") } });
+            { QStringLiteral("refused"), skipped.kind == QLatin1String("Refused") },
+            { QStringLiteral("ordered"), TypedDateReader::needsOrder(skipped.value) } });
     }
     return list;
 }

@@ -32,7 +32,8 @@ class BatchUploadProvider : public QObject {
     // In step with certificates: the spreadsheet row number and the date cell as the sheet said it.
     Q_PROPERTY(QVariantList rowNumbers READ rowNumbers NOTIFY certificatesChanged)
     Q_PROPERTY(QStringList writtenDates READ writtenDates NOTIFY certificatesChanged)
-    // Rows left out, in file order: {row, kind, column, value, reason, duplicate, refused}. kind
+    // Rows left out, in file order: {row, kind, column, value, reason, duplicate, refused,
+    // ordered (the value is a date read in the column's day/month order)}. kind
     // is the reader's ("ValueCount", "MissingValue", "ShortYear", "NotADate", "NotInCalendar",
     // "SampleRow"), "Duplicate" or "Refused" (reason: the standard's words).
     Q_PROPERTY(QVariantList skippedRows READ skippedRows NOTIFY skippedRowsChanged)

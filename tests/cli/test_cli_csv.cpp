@@ -166,7 +166,7 @@ TEST(CliCsv, RefusedRowsAreListedAndTheRestCreated)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "Row 3: Invalid certificate type: diploma. "
                        "Allowed types: degree, attendance, appreciation, participation, completion, honor\n"
-                       "Row 4: The date \"2024-02-30\" is not a day of the calendar in the column's day/month order.\n"
+                       "Row 4: The date \"2024-02-30\" is not a day of the calendar.\n"
                        "Row 5: The date \"06/15/24\" has a two-digit year; write the year with four digits.\n"
                        "Successfully created 2 certificate(s), refused 1 row(s)\n");
     EXPECT_EQ(run.err, "");

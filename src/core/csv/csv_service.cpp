@@ -222,8 +222,10 @@ QString CsvRowProblem::text() const
     case Kind::NotADate:
         return QStringLiteral("The %1 \"%2\" is not a date.").arg(column, value);
     case Kind::NotInCalendar:
-        return QStringLiteral("The %1 \"%2\" is not a day of the calendar in the column's day/month order.")
-            .arg(column, value);
+        return TypedDateReader::needsOrder(value)
+            ? QStringLiteral("The %1 \"%2\" is not a day of the calendar in the column's day/month order.")
+                  .arg(column, value)
+            : QStringLiteral("The %1 \"%2\" is not a day of the calendar.").arg(column, value);
     case Kind::SampleRow:
         return QStringLiteral("This is the template's sample row.");
     }

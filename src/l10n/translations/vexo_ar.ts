@@ -1221,6 +1221,10 @@ You can open it with any spreadsheet application.</source>
         <source>Row %1: the sheet says &quot;%2&quot;, stored as %3 (%4)</source>
         <translation>الصف %1: في الجدول &quot;%2&quot;، ويُحفظ بصيغة %3 (%4)</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a day of the calendar.</source>
+        <translation>%1: &quot;%2&quot; ليس يومًا في التقويم.</translation>
+    </message>
 </context>
 <context>
     <name>ContentDetailsScreen</name>

@@ -1166,6 +1166,10 @@ You can open it with any spreadsheet application.</translation>
         <source>Row %1: the sheet says &quot;%2&quot;, stored as %3 (%4)</source>
         <translation>Satır %1: tabloda &quot;%2&quot; yazıyor, %3 (%4) olarak saklanacak</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a day of the calendar.</source>
+        <translation>%1: &quot;%2&quot; takvimde olmayan bir gün.</translation>
+    </message>
 </context>
 <context>
     <name>ContentDetailsScreen</name>

@@ -97,7 +97,9 @@ AppPage {
         case "MissingValue": return qsTr("%1: this required value is empty.").arg(column)
         case "ShortYear": return qsTr("%1: \"%2\" has a two-digit year. Write the year with four digits (for example 2024).").arg(column).arg(entry.value)
         case "NotADate": return qsTr("%1: \"%2\" is not a date.").arg(column).arg(entry.value)
-        case "NotInCalendar": return qsTr("%1: \"%2\" is not a day of the calendar in the column's day/month order.").arg(column).arg(entry.value)
+        case "NotInCalendar":
+            return entry.ordered ? qsTr("%1: \"%2\" is not a day of the calendar in the column's day/month order.").arg(column).arg(entry.value)
+                                 : qsTr("%1: \"%2\" is not a day of the calendar.").arg(column).arg(entry.value)
         case "SampleRow": return qsTr("This is the template's sample row; it is not imported.")
         case "Duplicate": return qsTr("duplicate of a certificate in the collection")
         case "Refused": return qsTr("Refused: %1").arg(entry.reason)
