@@ -289,6 +289,12 @@ void BatchUploadProvider::read(const QString &path, const CsvReadOptions &given)
             return;
         if (!outcome.error.isEmpty()) {
             clear();
+            // Text that is not in the encoding tried: the user picks another one.
+            if (outcome.errorKind == QLatin1String("NotText")) {
+                m_reading = QVariantMap { { QStringLiteral("encoding"), outcome.detail },
+                    { QStringLiteral("dateOrderSource"), QStringLiteral("none") } };
+                emit certificatesChanged();
+            }
             emit readFinished(false, 0, outcome.error, outcome.errorKind, outcome.detail);
             return;
         }

@@ -39,7 +39,8 @@ class BatchUploadProvider : public QObject {
     Q_PROPERTY(QVariantList skippedRows READ skippedRows NOTIFY skippedRowsChanged)
     // How the file was read: {encoding, byteOrderMark, separator ("comma", "semicolon", "tab"),
     // dateOrder ("day-first", "month-first"), dateOrderSource ("none", "rows", "file",
-    // "language", "unsettled", "chosen"), ignoredColumns}; empty before a file was read.
+    // "language", "unsettled", "chosen"), ignoredColumns}; empty before a file was read; only
+    // {encoding, dateOrderSource: "none"} when the file is no text in the encoding tried.
     Q_PROPERTY(QVariantMap reading READ reading NOTIFY certificatesChanged)
 
 public:

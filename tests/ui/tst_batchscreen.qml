@@ -194,8 +194,14 @@ TestCase {
         verify(!findChild(screen, "reviewCard").visible)
         compare(findChild(screen, "errorText").text,
                 "Failed to process CSV file: The file is not UTF-8 text. Choose another encoding.")
-        screen.isLoading = true
-        screen.batch.rereadFile("ISO-8859-9", "")
+        // The encoding can still be changed, in the box that shows it, for the same file.
+        compare(findChild(screen, "selectedFileLabel").text, "Selected file: tr_tr_semicolon_1254_crlf.csv")
+        const encodings = findChild(screen, "encodingBox")
+        verify(encodings.visible)
+        compare(encodings.currentText, "UTF-8")
+        verify(!findChild(screen, "readingLabel").visible)
+        encodings.currentIndex = encodings.find("ISO-8859-9")
+        encodings.activated(encodings.currentIndex)
         tryCompare(screen, "isLoading", false, 10000)
         compare(findChild(screen, "readingLabel").text, "Read as ISO-8859-9, values separated by semicolons.")
         compare(screen.certificates[1].recipient, "Işık Şahin")

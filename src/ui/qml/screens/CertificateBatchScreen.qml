@@ -53,9 +53,11 @@ AppPage {
         batch.createCertificates(commonTags)
     }
 
-    function failReading(error) {
+    // keepFile: the file stays chosen, to be read again in another encoding.
+    function failReading(error, keepFile) {
         errorMessage = AppLocalizations.failedToProcessCSV(error)
-        selectedFileName = ""
+        if (!keepFile)
+            selectedFileName = ""
     }
 
     // A certificate field as the window names it.
@@ -144,7 +146,7 @@ AppPage {
         onFileSelected: (fileName) => screen.selectedFileName = fileName
         onReadFinished: (ok, count, error, errorKind, detail) => {
             if (!ok)
-                screen.failReading(screen.readErrorText(errorKind, detail, error))
+                screen.failReading(screen.readErrorText(errorKind, detail, error), errorKind === "NotText")
             else if (count === 0)
                 Shell.showError(qsTr("No valid certificate data found in the CSV file"))
             else
@@ -315,6 +317,7 @@ AppPage {
                         Layout.fillWidth: true
                         Label {
                             objectName: "readingLabel"
+                            visible: batch.reading.separator !== undefined
                             horizontalAlignment: Text.AlignLeft
                             text: batch.reading.encoding === undefined ? "" : screen.readingText(batch.reading)
                             wrapMode: Text.Wrap
