@@ -1,6 +1,7 @@
 // CSV files saved by LibreOffice Calc in the settings of several locales (see
 // fixtures/csv/spreadsheets/make_spreadsheet_csvs.py): each reads to the right ISO dates or is
 // refused with the right row, column and reason.
+#include "csv/csv_codec.h"
 #include "csv/csv_service.h"
 #include "standards/z5_certificate_standard.h"
 
@@ -124,6 +125,33 @@ TEST(SpreadsheetCsv, TheSameSheetSavedWithCrLfAndWithLfGivesTheSameHashes)
     ASSERT_EQ(crlf.certificates.size(), 3);
     EXPECT_EQ(crlf.certificates, lf.certificates);
     EXPECT_EQ(hashesOf(crlf), hashesOf(lf));
+}
+
+// An export read back, as written and after LibreOffice opened and saved it in two locales (see
+// make_resaved_export.sh): every row gives the hash its certificate_hash column recorded.
+TEST(SpreadsheetCsv, AnExportReadBackReproducesEveryRecordedHash)
+{
+    for (const char *file :
+        { "export_by_vexocert", "export_resaved_en_us_comma", "export_resaved_tr_tr_semicolon" }) {
+        SCOPED_TRACE(file);
+        const QByteArray bytes = sheet(file);
+        const CertificateCsvContent csv = CSVService().parseCertificateText(bytes);
+        EXPECT_TRUE(csv.skippedRows.isEmpty());
+        EXPECT_TRUE(csv.ignoredColumns.isEmpty());
+
+        std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+        if (text.starts_with("\xEF\xBB\xBF"))
+            text.remove_prefix(3);
+        const std::vector<CsvRow> rows = CsvCodec::parse(text, CsvCodec::detectSeparator(text));
+        const auto hashColumn
+            = std::find(rows.front().begin(), rows.front().end(), "certificate_hash") - rows.front().begin();
+        QStringList recorded;
+        for (std::size_t row = 1; row < rows.size(); ++row)
+            recorded.append(QString::fromStdString(rows[row][std::size_t(hashColumn)]));
+        ASSERT_EQ(recorded.size(), 3);
+        EXPECT_EQ(hashesOf(csv), recorded);
+        EXPECT_EQ(csv.certificates[0]["recipient"], "-Ann"); // the export's formula guard is gone again
+    }
 }
 
 } // namespace
