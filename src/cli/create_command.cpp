@@ -1,7 +1,7 @@
 #include "commands.h"
 
-#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/content_service.h"
 #include "utils/errors.h"
 #include "utils/json.h"
 #include "utils/text.h"
@@ -57,18 +57,22 @@ Json withTypedDate(Json data, const QString &orderName)
     if (!order)
         order = TypedDateReader::orderSettledBy(written);
     if (!order && TypedDateReader::needsOrder(written))
-        throw VexoError(QStringLiteral("The date \"%1\" can be read day-first or month-first; give --date-order "
-                                       "day-first or --date-order month-first, or write it as YYYY-MM-DD")
-                            .arg(written));
+        throw VexoError(
+            QStringLiteral("The date \"%1\" can be read day-first or month-first; give --date-order "
+                           "day-first or --date-order month-first, or write it as YYYY-MM-DD")
+                .arg(written));
     const TypedDate date = TypedDateReader::read(written, order.value_or(DayMonthOrder::DayFirst));
     switch (date.problem) {
-    case TypedDate::Problem::None: break;
+    case TypedDate::Problem::None:
+        break;
     case TypedDate::Problem::ShortYear:
-        throw VexoError(QStringLiteral("The date \"%1\" has a two-digit year; write the year with four digits")
-                            .arg(written));
+        throw VexoError(
+            QStringLiteral("The date \"%1\" has a two-digit year; write the year with four digits")
+                .arg(written));
     case TypedDate::Problem::NotInCalendar:
         throw VexoError(QStringLiteral("The date \"%1\" is not a day of the calendar").arg(written));
-    default: throw VexoError(QStringLiteral("The date \"%1\" is not a date").arg(written));
+    default:
+        throw VexoError(QStringLiteral("The date \"%1\" is not a date").arg(written));
     }
     (*found) = date.iso().toStdString();
     return data;
@@ -92,11 +96,10 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
                                                QStringLiteral("The content's description."), QStringLiteral("TEXT"));
     const QCommandLineOption fileOption(QStringLiteral("file"), QStringLiteral("A file to attach; may be repeated."),
                                         QStringLiteral("PATH"));
-    const QCommandLineOption dateOrderOption(
-        QStringLiteral("date-order"),
+    const QCommandLineOption dateOrderOption(QStringLiteral("date-order"),
         QStringLiteral("Read a date such as 06/07/2025 day-first (6 July) or month-first (June 7)."),
         QStringLiteral("day-first|month-first"));
-    parser.addOptions({dataOption, nameOption, descriptionOption, fileOption, dateOrderOption});
+    parser.addOptions({ dataOption, nameOption, descriptionOption, fileOption, dateOrderOption });
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (!parser.isSet(dataOption))

@@ -26,7 +26,8 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
         QStringLiteral("Write to FILE instead of certificates_export_{timestamp}.csv in the export folder."),
         QStringLiteral("FILE"));
     parser.addOption(outOption);
-    const QCommandLineOption allOption(QStringLiteral("all"), QStringLiteral("Export every stored certificate."));
+    const QCommandLineOption allOption(
+        QStringLiteral("all"), QStringLiteral("Export every stored certificate."));
     parser.addOption(allOption);
     const FilterOptions filterOptions;
     filterOptions.addTo(parser);

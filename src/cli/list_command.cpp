@@ -15,7 +15,8 @@ namespace {
 // The stored contents that pass the filter, in the order asked for; neither --sort nor --reverse
 // keeps the store's own order.
 QList<PortableContent> listedContents(const QList<PortableContent> &stored, const QCommandLineParser &parser,
-    const QCommandLineOption &sortOption, const QCommandLineOption &reverseOption, const CertificateFilter &filter)
+    const QCommandLineOption &sortOption, const QCommandLineOption &reverseOption,
+    const CertificateFilter &filter)
 {
     QList<PortableContent> contents;
     for (const PortableContent &content : stored) {
@@ -58,7 +59,7 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
         QStringLiteral("KEY"));
     const QCommandLineOption reverseOption(
         QStringLiteral("reverse"), QStringLiteral("Reverse the order (with no --sort: oldest created first)."));
-    parser.addOptions({jsonOption, sortOption, reverseOption});
+    parser.addOptions({ jsonOption, sortOption, reverseOption });
     const FilterOptions filterOptions;
     filterOptions.addTo(parser);
     if (!parseCommandLine(parser, arguments))

@@ -119,7 +119,8 @@ void ContentSearchIndex::compactIfMostlyDead()
 void ContentSearchIndex::markMatches(std::string_view lowerNeedle, std::vector<char> &matched) const
 {
     // Callers hand the query lower-cased; folding it too makes it compare as the texts do.
-    const std::string folded = searchFold(QString::fromUtf8(lowerNeedle.data(), qsizetype(lowerNeedle.size()))).toStdString();
+    const std::string folded
+        = searchFold(QString::fromUtf8(lowerNeedle.data(), qsizetype(lowerNeedle.size()))).toStdString();
     const std::string_view needle = folded;
     m_text.markMatches(needle, m_positions, matched);
     const bool couldBeHex = std::all_of(needle.begin(), needle.end(),

@@ -2,8 +2,8 @@
 #include "store/content_service.h"
 #include "csv/csv_service.h"
 
-#include <QLoggingCategory>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,11 +56,12 @@ TEST_F(BatchCreation, FilledTemplateCreatesOneCertificateThenIsADuplicate)
     QFile file(CSVService().createCertificateTemplate(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // The sample row itself is never imported; filled in with a real name, it is.
-    const QList<Json> rows = CSVService().parseCertificateText(file.readAll().replace("John Doe", "Jane Roe")).certificates;
+    const QList<Json> rows
+        = CSVService().parseCertificateText(file.readAll().replace("John Doe", "Jane Roe")).certificates;
 
     const BatchCreationResult first = run(rows);
     EXPECT_EQ(first.message(), "Successfully created 1 certificate(s)");
-    ASSERT_EQ(names(), QStringList{"Jane Roe - 2025-06-30"});
+    ASSERT_EQ(names(), QStringList { "Jane Roe - 2025-06-30" });
     const PortableContent created = m_store.allContents().first();
     EXPECT_EQ(created.description(), "Bachelor of Science in Computer Science");
     EXPECT_EQ(created.standardData()["tags"], Json::parse(R"(["academic","computer science","2025"])"));
@@ -97,14 +98,15 @@ TEST_F(BatchCreation, AnInvalidRowIsRefusedAndTheRunGoesOn)
     EXPECT_EQ(first.processed, 3);
     ASSERT_EQ(first.refused.size(), 1);
     EXPECT_EQ(first.refused[0].index, 1);
-    EXPECT_EQ(first.refused[0].error, "Invalid certificate type: diploma. "
-                                      "Allowed types: degree, attendance, appreciation, participation, completion, honor");
+    EXPECT_EQ(first.refused[0].error,
+        "Invalid certificate type: diploma. "
+        "Allowed types: degree, attendance, appreciation, participation, completion, honor");
     EXPECT_EQ(first.message(), "Successfully created 2 certificate(s), refused 1 row(s)");
-    EXPECT_EQ(names(), (QStringList{"Ann - 2024-06-15", "Cy - 2024-06-15"}));
+    EXPECT_EQ(names(), (QStringList { "Ann - 2024-06-15", "Cy - 2024-06-15" }));
 
     // Nothing created is never told as a success.
     const BatchCreationResult second = run(rows);
-    EXPECT_EQ(second.duplicates, (QList<qsizetype>{0, 2}));
+    EXPECT_EQ(second.duplicates, (QList<qsizetype> { 0, 2 }));
     EXPECT_EQ(second.created(), 0);
     EXPECT_EQ(second.message(), "No certificate was created, skipped 2 duplicate(s), refused 1 row(s)");
     EXPECT_EQ(m_store.allContents().size(), 2);
@@ -131,9 +133,10 @@ TEST_F(BatchCreation, StoredCertificateThatFailsValidationStopsNothing)
     broken.standardData["type"] = "diploma";
     m_store.updateContent(PortableContent(broken));
 
-    const BatchCreationResult result = run({row("degree", "Before"), row("degree", "New"), row("degree", "After")});
+    const BatchCreationResult result
+        = run({ row("degree", "Before"), row("degree", "New"), row("degree", "After") });
     EXPECT_FALSE(result.failed());
-    EXPECT_EQ(result.duplicates, (QList<qsizetype>{0, 2}));
+    EXPECT_EQ(result.duplicates, (QList<qsizetype> { 0, 2 }));
     EXPECT_EQ(result.created(), 1);
     EXPECT_EQ(m_store.allContents().size(), 4);
 }

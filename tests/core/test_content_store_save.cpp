@@ -65,7 +65,7 @@ TEST(ContentStoreSave, FilesAreCopiedToStoreAndBackupUnderPartIds)
     TempStore store;
     const struct {
         QString sourceName;
-    } sources[] = {{"scan.final.PDF"}, {"README"}, {".profile"}, {"photo.jpeg"}};
+    } sources[] = { { "scan.final.PDF" }, { "README" }, { ".profile" }, { "photo.jpeg" } };
     QStringList paths;
     QList<QByteArray> bytes;
     for (const auto &source : sources) {

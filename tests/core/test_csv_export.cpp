@@ -32,11 +32,15 @@ QString exportError(const QList<PortableContent> &collection, const QStringList 
     return QStringLiteral("(no error)");
 }
 
-const QByteArray exportHeader = "\xEF\xBB\xBFtype,recipient,issuer,description,date,tags,duration,event,location,"
-                                "certificate_id,name,certificate_hash,created,owner,creator,reputation_points,registered";
+const QByteArray exportHeader
+    = "\xEF\xBB\xBFtype,recipient,issuer,description,date,tags,duration,event,location,"
+      "certificate_id,name,certificate_hash,created,owner,creator,reputation_points,registered";
 
 // The store's columns of a content made by content(id, ...).
-QByteArray storeColumns(const char *id) { return QByteArray(id) + ",hash-" + id + ",2024-05-01T10:00:00.000,,,0,no"; }
+QByteArray storeColumns(const char *id)
+{
+    return QByteArray(id) + ",hash-" + id + ",2024-05-01T10:00:00.000,,,0,no";
+}
 
 } // namespace
 
@@ -51,10 +55,12 @@ TEST(CsvExport, WritesBomHeaderAndOneRowPerSelectedCertificateInCollectionOrder)
         content("d", R"({"type":"honor","recipient":"Dee"})"),
     };
     const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, {"c", "gone", "b", "a"});
-    EXPECT_EQ(text, exportHeader + "\r\n"
-                                   "degree,Ann,U,\"Said \"\"hi\"\"\",2024-06-15,\"x,y\",,,,7,"
-                        + storeColumns("a") + "\r\nhonor,Bob,,from the record,2024-01-02,\"kept, as is\",,,,,"
-                        + storeColumns("b") + "\r\nhonor,Cy,,,,,,,,," + storeColumns("c"));
+    EXPECT_EQ(text,
+        exportHeader
+            + "\r\n"
+              "degree,Ann,U,\"Said \"\"hi\"\"\",2024-06-15,\"x,y\",,,,7,"
+            + storeColumns("a") + "\r\nhonor,Bob,,from the record,2024-01-02,\"kept, as is\",,,,,"
+            + storeColumns("b") + "\r\nhonor,Cy,,,,,,,,," + storeColumns("c"));
 }
 
 TEST(CsvExport, FailsWhenNothingIsSelectedOrFound)
@@ -83,7 +89,7 @@ TEST(CsvExport, NamesTheFileAfterTheMomentDownToTheMicrosecond)
 
 TEST(CsvExport, ReadsBackAsTheSameCertificatesWithTheSameHashes)
 {
-    const QList<Json> certificates{
+    const QList<Json> certificates {
         Json::parse(R"({"type":"degree","recipient":"Ayşe Yılmaz","issuer":"İTÜ, Maslak",
                        "description":"Çok satırlı\naçıklama, \"alıntı\"","date":"2024-06-15",
                        "duration":" 4 yıl","event":"Mezuniyet","location":"İstanbul","certificate_id":"007",
@@ -91,7 +97,8 @@ TEST(CsvExport, ReadsBackAsTheSameCertificatesWithTheSameHashes)
         Json::parse(R"({"type":"attendance","recipient":"محمد العلي","issuer":"جامعة القاهرة",
                        "description":"ورشة عمل\nالذكاء الاصطناعي","date":"2024-01-02","certificate_id":"1.50"})"),
         // Guarded against running as formulas in the export, and unguarded when read back.
-        Json::parse(R"({"type":"honor","recipient":"-Ann","issuer":"=U","description":"+1","date":"2024-01-03",
+        Json::parse(
+            R"({"type":"honor","recipient":"-Ann","issuer":"=U","description":"+1","date":"2024-01-03",
                        "event":"@home"})"),
     };
     QList<PortableContent> collection;
@@ -114,7 +121,7 @@ TEST(CsvExport, ReadsBackAsTheSameCertificatesWithTheSameHashes)
             EXPECT_EQ(csv.certificates[i].value(key, Json()), value) << key;
         EXPECT_EQ(csv.certificates[i].size(), want.size());
         EXPECT_EQ(standard.computeHash(standard.validateData(csv.certificates[i])),
-                  standard.computeHash(standard.validateData(certificates[i])));
+            standard.computeHash(standard.validateData(certificates[i])));
     }
 }
 
@@ -143,7 +150,8 @@ TEST(CsvExport, CellsThatStartLikeFormulasAreWrittenAsText)
         const QByteArray text =
             CertificateCsvExport::exportSelectedCertificatesToCSV({content("a", data.dump().c_str())}, {"a"});
         const QByteArray cell(testCase.cell);
-        EXPECT_EQ(text, exportHeader + "\r\ndegree," + cell + ',' + cell + ',' + cell + ",2024-06-15," + cell + ",,"
-                            + cell + ',' + cell + ',' + cell + ',' + storeColumns("a"));
+        EXPECT_EQ(text,
+            exportHeader + "\r\ndegree," + cell + ',' + cell + ',' + cell + ",2024-06-15," + cell + ",,"
+                + cell + ',' + cell + ',' + cell + ',' + storeColumns("a"));
     }
 }

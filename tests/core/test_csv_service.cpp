@@ -76,11 +76,12 @@ TEST(CsvTemplate, IsTwoRowsWithoutBomAndReadsBackAsOneFullCertificate)
 
     const CertificateCsvContent csv = parse(readAll(path).replace("John Doe", "Jane Roe"));
     ASSERT_EQ(csv.certificates.size(), 1);
-    EXPECT_EQ(csv.certificates[0], Json::parse(R"({"type":"degree","recipient":"Jane Roe","issuer":"University of ABC",
+    EXPECT_EQ(csv.certificates[0],
+        Json::parse(R"({"type":"degree","recipient":"Jane Roe","issuer":"University of ABC",
         "description":"Bachelor of Science in Computer Science","date":"2025-06-30",
         "tags":["academic","computer science","2025"],"duration":"4 years","event":"Graduation Ceremony",
         "location":"Main Campus","certificate_id":"CS-2025-001"})"));
-    EXPECT_EQ(csv.rowNumbers, QList<qsizetype>{2});
+    EXPECT_EQ(csv.rowNumbers, QList<qsizetype> { 2 });
     EXPECT_TRUE(csv.skippedRows.isEmpty());
 }
 
@@ -132,7 +133,7 @@ TEST(CsvReader, ReadsAFileSavedByLibreOfficeCalc)
         "tags":["ذكاء اصطناعي"],"certificate_id":"1.50"})"));
     EXPECT_EQ(csv.certificates[2], Json::parse(R"({"type":"HONOR","recipient":"Jane \"JD\" Doe",
         "issuer":"Example University","description":"Dean's list","date":"2024-06-15","certificate_id":"1e3"})"));
-    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype>{2, 3, 4}));
+    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype> { 2, 3, 4 }));
     ASSERT_EQ(csv.skippedRows.size(), 1);
     EXPECT_EQ(csv.skippedRows[0].row, 5); // the description's line break keeps its row one spreadsheet row
     EXPECT_EQ(csv.skippedRows[0].text(), "Missing required field: issuer.");
@@ -154,7 +155,7 @@ TEST(CsvReader, ReadsAFileWrittenByPythonsCsvModule)
         "recipient":"Ali Öztürk","issuer":"ODTÜ","description":"Python, C++ and Qt","date":"2024-06-15",
         "tags":["ödev"]})"));
     EXPECT_TRUE(csv.skippedRows.isEmpty());
-    EXPECT_EQ(csv.ignoredColumns, QStringList{"notes"});
+    EXPECT_EQ(csv.ignoredColumns, QStringList { "notes" });
     EXPECT_TRUE(csv.byteOrderMark);
 }
 
@@ -212,16 +213,18 @@ TEST(CsvReader, SkipsBrokenRowsWithTheirNumbersAndReasonsAndKeepsTheRest)
     EXPECT_EQ(csv.certificates[1], Json::parse(R"({"type":"degree","recipient":"G","issuer":"B",
         "description":"C","date":"2024-06-15"})"));
     // Spreadsheet row numbers: the header is row 1; the blank row is no data and no problem.
-    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype>{2, 7}));
+    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype> { 2, 7 }));
 
     QStringList skipped;
     for (const CsvRowProblem &row : csv.skippedRows)
         skipped.append(QStringLiteral("%1: %2").arg(row.row).arg(row.text()));
-    EXPECT_EQ(skipped, (QStringList{"3: It has 4 values but the header has 6.", "4: The date \"someday\" is not a date.",
-                                    "5: Missing required field: issuer."}));
-    EXPECT_EQ(console, (QStringList{"Warning: Row 3: It has 4 values but the header has 6. Skipping.",
-                                    "Warning: Row 4: The date \"someday\" is not a date. Skipping.",
-                                    "Warning: Row 5: Missing required field: issuer. Skipping."}));
+    EXPECT_EQ(skipped,
+        (QStringList { "3: It has 4 values but the header has 6.", "4: The date \"someday\" is not a date.",
+            "5: Missing required field: issuer." }));
+    EXPECT_EQ(console,
+        (QStringList { "Warning: Row 3: It has 4 values but the header has 6. Skipping.",
+            "Warning: Row 4: The date \"someday\" is not a date. Skipping.",
+            "Warning: Row 5: Missing required field: issuer. Skipping." }));
 }
 
 TEST(CsvReader, MatchesHeadersTrimmedInAnyLetterCase)
@@ -247,8 +250,9 @@ TEST(CsvReader, RejectsFilesItCannotUse)
     EXPECT_EQ(parseError("kind,recipient,issuer,description,date"), "CSV is missing required field: type");
     EXPECT_EQ(parseError("type,recipient,description\r\n"), "CSV is missing required field: issuer");
     try {
-        CSVService().parseCertificateText("type,recipient,issuer,description,date\r\ndegree,\xC3\x28,B,C,2024-06-15",
-                                          {CsvEncoding::Utf8, {}, {}});
+        CSVService().parseCertificateText(
+            "type,recipient,issuer,description,date\r\ndegree,\xC3\x28,B,C,2024-06-15",
+            { CsvEncoding::Utf8, {}, {} });
         ADD_FAILURE() << "no error";
     } catch (const CsvFileError &error) {
         EXPECT_EQ(error.kind(), CsvFileError::Kind::NotText);

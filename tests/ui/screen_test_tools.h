@@ -50,7 +50,8 @@ public:
     Q_INVOKABLE QString readFile(const QString &path) const
     {
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("(unreadable)");
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll())
+                                              : QStringLiteral("(unreadable)");
     }
     // Drags local files (paths or file URLs) onto the middle of a window as a file manager would:
     // the drag enters and moves, then, with drop, the files are let go. Gives whether the window

@@ -8,7 +8,6 @@
 
 #include <QSet>
 
-
 namespace vexo {
 
 namespace {
@@ -74,14 +73,14 @@ BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Jso
             }
             hash = hashOf(row);
         } catch (const std::exception &error) {
-            result.refused.append({result.processed, errorMessage(error)});
+            result.refused.append({ result.processed, errorMessage(error) });
         }
         if (existingHashes.contains(hash)) {
             result.duplicates.append(result.processed);
         } else if (!hash.isEmpty()) {
             try {
                 m_store.createContent(textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date"),
-                                      textOf(row, "description"), {}, Z5CertificateStandard::standardName, row);
+                    textOf(row, "description"), {}, Z5CertificateStandard::standardName, row);
             } catch (const std::exception &error) {
                 result.error = QStringLiteral("Failed to create certificates: %1").arg(errorText(error));
                 return result;

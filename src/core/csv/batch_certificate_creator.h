@@ -20,10 +20,11 @@ struct RefusedRow {
 
 struct BatchCreationResult {
     qsizetype total = 0;
-    qsizetype processed = 0;      // rows handled, created, skipped or refused; at a failure, the failing row's index
+    qsizetype processed
+        = 0; // rows handled, created, skipped or refused; at a failure, the failing row's index
     QList<qsizetype> duplicates;  // indexes of the rows skipped as duplicates, in order
-    QList<RefusedRow> refused;    // rows the standard refused, in order; the run goes on after them
-    QString error;                // set when the store failed and the run stopped; certificates created before stay
+    QList<RefusedRow> refused; // rows the standard refused, in order; the run goes on after them
+    QString error; // set when the store failed and the run stopped; certificates created before stay
 
     bool failed() const { return !error.isEmpty(); }
     qsizetype created() const { return processed - duplicates.size() - refused.size(); }

@@ -31,12 +31,12 @@ CsvRow exportRow(const PortableContent &content)
 {
     const Json &data = content.standardData();
     const auto description = data.find("description");
-    CsvRow row{
+    CsvRow row {
         cell(data, "type"),
         cell(data, "recipient"),
         cell(data, "issuer"),
         description == data.end() || description->is_null() ? content.description().toStdString()
-                                                             : textForm(*description),
+                                                            : textForm(*description),
         cell(data, "date"),
         CertificateCsvExport::formatTagsForCSV(data.value("tags", Json())),
         cell(data, "duration"),
@@ -67,9 +67,10 @@ QByteArray CertificateCsvExport::exportSelectedCertificatesToCSV(const QList<Por
 
     // The template's columns in its order, so an export is a filled-in template, then what the
     // store adds; the reader reads those as nothing.
-    std::vector<CsvRow> rows{
-        {"type", "recipient", "issuer", "description", "date", "tags", "duration", "event", "location",
-         "certificate_id", "name", "certificate_hash", "created", "owner", "creator", "reputation_points", "registered"},
+    std::vector<CsvRow> rows {
+        { "type", "recipient", "issuer", "description", "date", "tags", "duration", "event", "location",
+            "certificate_id", "name", "certificate_hash", "created", "owner", "creator", "reputation_points",
+            "registered" },
     };
     for (const PortableContent &content : collection) {
         if (selected.contains(content.id()))

@@ -22,11 +22,16 @@ bool isAscii(const QString &text)
 char16_t foldedChar(char16_t c)
 {
     switch (c) {
-    case u'\u0131': return u'i';                  // dotless ı
-    case u'\u0640': return 0;                     // tatweel
-    case u'\u0649': return u'\u064A';             // alef maksura: ya
-    case u'\u0671': return u'\u0627';             // alef wasla: alef
-    default: break;
+    case u'\u0131':
+        return u'i'; // dotless ı
+    case u'\u0640':
+        return 0; // tatweel
+    case u'\u0649':
+        return u'\u064A'; // alef maksura: ya
+    case u'\u0671':
+        return u'\u0627'; // alef wasla: alef
+    default:
+        break;
     }
     if (c >= 0x0660 && c <= 0x0669)
         return char16_t(u'0' + (c - 0x0660));
