@@ -70,10 +70,10 @@ TestCase {
         findChild(dialog.contentItem, "contentDescriptionField").text = "Shown on the certificate page"
         findChild(dialog.contentItem, "dateField").text = "2025-06-07"
 
-        // What the picker or a drop hands over: file URLs. One added twice is kept once; one is
-        // taken away again before saving.
-        dialog.addFiles([screenTools.fileUrl(letter), screenTools.fileUrl(transcript), screenTools.fileUrl(extra)])
-        dialog.addFiles([screenTools.fileUrl(letter)])
+        // Dropped onto the dialog as a file manager drops them; then what the picker hands over.
+        // One added twice is kept once; one is taken away again before saving.
+        verify(screenTools.dragFiles(testCase.Window.window, [letter, transcript], true))
+        dialog.addFiles([screenTools.fileUrl(extra), screenTools.fileUrl(letter)])
         compare(texts(dialog.contentItem, "attachedFileName", []), ["Davet mektubu.txt", "transcript.pdf", "extra.png"])
         compare(texts(dialog.contentItem, "attachedFileSize", []).length, 3)
         const rows = []
