@@ -1,10 +1,11 @@
 #include "commands.h"
 
-#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/content_service.h"
 #include "utils/errors.h"
 #include "utils/json.h"
 #include "utils/text.h"
+#include "utils/typed_date.h"
 
 #include <QFile>
 
@@ -38,6 +39,45 @@ QString textOf(const Json &data, const char *key)
     return found == data.end() ? QString() : QString::fromStdString(textForm(*found));
 }
 
+// The data's date as the standard stores it, read without guessing: a two-digit year is
+// refused, and 06/07/2025 needs --date-order (15/06/2024 tells its order itself).
+Json withTypedDate(Json data, const QString &orderName)
+{
+    const auto found = data.find("date");
+    if (found == data.end() || !found->is_string())
+        return data;
+    const QString written = QString::fromStdString(found->get<std::string>());
+    std::optional<DayMonthOrder> order;
+    if (orderName == QLatin1String("day-first"))
+        order = DayMonthOrder::DayFirst;
+    else if (orderName == QLatin1String("month-first"))
+        order = DayMonthOrder::MonthFirst;
+    else if (!orderName.isEmpty())
+        throw UsageError("--date-order takes day-first or month-first");
+    if (!order)
+        order = TypedDateReader::orderSettledBy(written);
+    if (!order && TypedDateReader::needsOrder(written))
+        throw VexoError(
+            QStringLiteral("The date \"%1\" can be read day-first or month-first; give --date-order "
+                           "day-first or --date-order month-first, or write it as YYYY-MM-DD")
+                .arg(written));
+    const TypedDate date = TypedDateReader::read(written, order.value_or(DayMonthOrder::DayFirst));
+    switch (date.problem) {
+    case TypedDate::Problem::None:
+        break;
+    case TypedDate::Problem::ShortYear:
+        throw VexoError(
+            QStringLiteral("The date \"%1\" has a two-digit year; write the year with four digits")
+                .arg(written));
+    case TypedDate::Problem::NotInCalendar:
+        throw VexoError(QStringLiteral("The date \"%1\" is not a day of the calendar").arg(written));
+    default:
+        throw VexoError(QStringLiteral("The date \"%1\" is not a date").arg(written));
+    }
+    (*found) = date.iso().toStdString();
+    return data;
+}
+
 } // namespace
 
 int runCreateCommand(const CliContext &context, const QStringList &arguments)
@@ -46,7 +86,7 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Creates a certificate in the store from certificate data and attached files, and prints\n"
         "{\"id\":ID,\"contentHash\":HASH}. The name defaults to \"{recipient} - {date}\", the\n"
-        "description to the data's description."));
+        "description to the data's description. The date needs a four-digit year."));
     const QCommandLineOption dataOption(QStringLiteral("data"),
                                         QStringLiteral("The certificate data: a file holding one JSON object."),
                                         QStringLiteral("FILE"));
@@ -56,7 +96,10 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
                                                QStringLiteral("The content's description."), QStringLiteral("TEXT"));
     const QCommandLineOption fileOption(QStringLiteral("file"), QStringLiteral("A file to attach; may be repeated."),
                                         QStringLiteral("PATH"));
-    parser.addOptions({dataOption, nameOption, descriptionOption, fileOption});
+    const QCommandLineOption dateOrderOption(QStringLiteral("date-order"),
+        QStringLiteral("Read a date such as 06/07/2025 day-first (6 July) or month-first (June 7)."),
+        QStringLiteral("day-first|month-first"));
+    parser.addOptions({ dataOption, nameOption, descriptionOption, fileOption, dateOrderOption });
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (!parser.isSet(dataOption))
@@ -64,7 +107,7 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         throw UsageError("create takes no arguments; attach files with --file PATH");
 
-    const Json data = readDataFile(parser.value(dataOption));
+    const Json data = withTypedDate(readDataFile(parser.value(dataOption)), parser.value(dateOrderOption));
     ContentService store(context.documentsDir);
     const Json validated = store.certificateStandard()->validateData(data);
     const QString name = parser.isSet(nameOption)

@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "stored_content_lookup.h"
+#include "filter_options.h"
 
 #include "store/atomic_file.h"
 #include "csv/certificate_csv_export.h"
@@ -17,19 +18,30 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Writes the certificates with the given ids to a CSV file (UTF-8 with a byte-order mark,\n"
-        "newest first, as the window exports them) and prints its path."));
+        "Writes the certificates with the given ids, or all of them (--all), or those the filter\n"
+        "options select, to a CSV file (UTF-8 with a byte-order mark, newest first, as the window\n"
+        "exports them) and prints its path. The file has the template's columns first and reads back\n"
+        "through 'vexocert batch' as the same certificates."));
     const QCommandLineOption outOption(
         {QStringLiteral("o"), QStringLiteral("out")},
         QStringLiteral("Write to FILE instead of certificates_export_{timestamp}.csv in the export folder."),
         QStringLiteral("FILE"));
     parser.addOption(outOption);
+    const QCommandLineOption allOption(
+        QStringLiteral("all"), QStringLiteral("Export every stored certificate."));
+    parser.addOption(allOption);
+    const FilterOptions filterOptions;
+    filterOptions.addTo(parser);
     const QCommandLineOption force = forceOption();
     parser.addOption(force);
     parser.addPositionalArgument(QStringLiteral("ids"), QStringLiteral("Ids of the certificates to export."),
                                  QStringLiteral("ID..."));
     if (!parseCommandLine(parser, arguments))
         return 0;
+    const CertificateFilter filter = filterOptions.filter(parser);
+    const bool byFilter = parser.isSet(allOption) || !filter.isEmpty();
+    if (byFilter && !parser.positionalArguments().isEmpty())
+        throw UsageError("give ids, or --all or filter options, not both");
 
     ContentService store(context.documentsDir);
     loadStore(store);
@@ -38,8 +50,16 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
         QList<PortableContent> collection = store.allContents();
         std::stable_sort(collection.begin(), collection.end(),
                          [](const PortableContent &a, const PortableContent &b) { return a.createdAt() > b.createdAt(); });
-        const QByteArray text =
-            CertificateCsvExport::exportSelectedCertificatesToCSV(collection, parser.positionalArguments());
+        QStringList ids = parser.positionalArguments();
+        if (byFilter) {
+            for (const PortableContent &content : collection) {
+                if (filter.matches(content))
+                    ids.append(content.id());
+            }
+            if (ids.isEmpty())
+                throw VexoError(QStringLiteral("No certificates found for export"));
+        }
+        const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
         const QString path = parser.isSet(outOption)
             ? parser.value(outOption)
             : exportDirectory(context.documentsDir) + QLatin1Char('/')

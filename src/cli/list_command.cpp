@@ -1,8 +1,8 @@
 #include "commands.h"
 #include "stored_content_lookup.h"
+#include "filter_options.h"
 
 #include "models/content_order.h"
-#include "models/content_search.h"
 #include "store/content_service.h"
 
 #include <iostream>
@@ -13,16 +13,15 @@ namespace vexo::cli {
 
 namespace {
 
-// The stored contents that match search (all of them without one), in the order asked for;
-// neither --sort nor --reverse keeps the store's own order.
+// The stored contents that pass the filter, in the order asked for; neither --sort nor --reverse
+// keeps the store's own order.
 QList<PortableContent> listedContents(const QList<PortableContent> &stored, const QCommandLineParser &parser,
     const QCommandLineOption &sortOption, const QCommandLineOption &reverseOption,
-    const QCommandLineOption &searchOption)
+    const CertificateFilter &filter)
 {
     QList<PortableContent> contents;
-    const QString query = parser.value(searchOption);
     for (const PortableContent &content : stored) {
-        if (!parser.isSet(searchOption) || matchesSearch(content, query))
+        if (filter.isEmpty() || filter.matches(content))
             contents.append(content);
     }
     if (!parser.isSet(sortOption) && !parser.isSet(reverseOption))
@@ -61,20 +60,19 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
         QStringLiteral("KEY"));
     const QCommandLineOption reverseOption(
         QStringLiteral("reverse"), QStringLiteral("Reverse the order (with no --sort: oldest created first)."));
-    const QCommandLineOption searchOption(QStringLiteral("search"),
-        QStringLiteral("Only contents whose name, certificate hash, standard, description, recipient, issuer or "
-                       "certificate id holds TEXT, ignoring case (the window's search)."),
-        QStringLiteral("TEXT"));
-    parser.addOptions({jsonOption, sortOption, reverseOption, searchOption});
+    parser.addOptions({ jsonOption, sortOption, reverseOption });
+    const FilterOptions filterOptions;
+    filterOptions.addTo(parser);
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (!parser.positionalArguments().isEmpty())
         throw UsageError("list takes no arguments");
 
+    const CertificateFilter filter = filterOptions.filter(parser);
     ContentService store(context.documentsDir);
     loadStore(store);
     const QList<PortableContent> contents
-        = listedContents(store.allContents(), parser, sortOption, reverseOption, searchOption);
+        = listedContents(store.allContents(), parser, sortOption, reverseOption, filter);
     if (parser.isSet(jsonOption)) {
         // The array is written an object at a time: built whole, a large store's list would take
         // several times the store's own memory.

@@ -1,16 +1,16 @@
 #include "batch_upload_provider.h"
 
 #include "content_provider.h"
-#include "local_path.h"
 #include "csv/batch_certificate_creator.h"
-#include "csv/csv_service.h"
+#include "local_path.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "variant_json.h"
 
 #include <QFileInfo>
-#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace vexo {
 
@@ -20,6 +20,8 @@ namespace {
 struct ReadOutcome {
     CertificateCsvContent content;
     QString error;
+    QString errorKind;
+    QString detail;
 };
 
 struct TemplateOutcome {
@@ -35,9 +37,74 @@ QString bareCreationError(const QString &message)
     return message.startsWith(prefix) ? message.mid(prefix.size()) : message;
 }
 
+QString kindName(CsvRowProblem::Kind kind)
+{
+    switch (kind) {
+    case CsvRowProblem::Kind::ValueCount:
+        return QStringLiteral("ValueCount");
+    case CsvRowProblem::Kind::MissingValue:
+        return QStringLiteral("MissingValue");
+    case CsvRowProblem::Kind::ShortYear:
+        return QStringLiteral("ShortYear");
+    case CsvRowProblem::Kind::NotADate:
+        return QStringLiteral("NotADate");
+    case CsvRowProblem::Kind::NotInCalendar:
+        return QStringLiteral("NotInCalendar");
+    case CsvRowProblem::Kind::SampleRow:
+        return QStringLiteral("SampleRow");
+    }
+    return {};
+}
+
+QString kindName(CsvFileError::Kind kind)
+{
+    switch (kind) {
+    case CsvFileError::Kind::Unreadable:
+        return QStringLiteral("Unreadable");
+    case CsvFileError::Kind::Empty:
+        return QStringLiteral("Empty");
+    case CsvFileError::Kind::MissingColumn:
+        return QStringLiteral("MissingColumn");
+    case CsvFileError::Kind::UnclosedQuote:
+        return QStringLiteral("UnclosedQuote");
+    case CsvFileError::Kind::NotText:
+        return QStringLiteral("NotText");
+    }
+    return {};
+}
+
+QString sourceName(ColumnDateOrder::Source source)
+{
+    switch (source) {
+    case ColumnDateOrder::Source::NotNeeded:
+        return QStringLiteral("none");
+    case ColumnDateOrder::Source::Rows:
+        return QStringLiteral("rows");
+    case ColumnDateOrder::Source::File:
+        return QStringLiteral("file");
+    case ColumnDateOrder::Source::Language:
+        return QStringLiteral("language");
+    case ColumnDateOrder::Source::Unsettled:
+        return QStringLiteral("unsettled");
+    case ColumnDateOrder::Source::Chosen:
+        return QStringLiteral("chosen");
+    }
+    return {};
+}
+
+QString separatorName(char separator)
+{
+    return separator == ';' ? QStringLiteral("semicolon")
+        : separator == '\t' ? QStringLiteral("tab")
+                            : QStringLiteral("comma");
+}
+
 } // namespace
 
-BatchUploadProvider::BatchUploadProvider(QObject *parent) : QObject(parent) {}
+BatchUploadProvider::BatchUploadProvider(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void BatchUploadProvider::setContentProvider(ContentProvider *provider)
 {
@@ -51,6 +118,14 @@ void BatchUploadProvider::setContentProvider(ContentProvider *provider)
     emit contentProviderChanged();
 }
 
+void BatchUploadProvider::setLanguageCode(const QString &code)
+{
+    if (code == m_languageCode)
+        return;
+    m_languageCode = code;
+    emit languageCodeChanged();
+}
+
 QVariantList BatchUploadProvider::certificates() const
 {
     QVariantList list;
@@ -60,26 +135,28 @@ QVariantList BatchUploadProvider::certificates() const
     return list;
 }
 
-QVariantList BatchUploadProvider::skippedRows() const
+QVariantList BatchUploadProvider::rowNumbers() const
 {
     QVariantList list;
-    for (const QList<SkippedRow> *part : {&m_readSkips, &m_duplicates}) {
-        for (const SkippedRow &skipped : *part) {
-            list.append(QVariantMap{{QStringLiteral("row"), skipped.row},
-                                    {QStringLiteral("reason"), skipped.reason},
-                                    {QStringLiteral("duplicate"), skipped.duplicate}});
-        }
-    }
+    for (const qsizetype row : m_rowNumbers)
+        list.append(qint64(row));
     return list;
 }
 
-QVariantList BatchUploadProvider::dateWarnings() const
+QVariantList BatchUploadProvider::skippedRows() const
 {
+    QList<SkippedRow> all = m_readSkips + m_runSkips;
+    std::stable_sort(
+        all.begin(), all.end(), [](const SkippedRow &a, const SkippedRow &b) { return a.row < b.row; });
     QVariantList list;
-    for (const CsvDateWarning &warning : m_dateWarnings)
-        list.append(QVariantMap{{QStringLiteral("row"), warning.row},
-                                {QStringLiteral("written"), warning.written},
-                                {QStringLiteral("stored"), warning.stored}});
+    for (const SkippedRow &skipped : all) {
+        list.append(QVariantMap { { QStringLiteral("row"), qint64(skipped.row) },
+            { QStringLiteral("kind"), skipped.kind }, { QStringLiteral("column"), skipped.column },
+            { QStringLiteral("value"), skipped.value }, { QStringLiteral("reason"), skipped.reason },
+            { QStringLiteral("duplicate"), skipped.kind == QLatin1String("Duplicate") },
+            { QStringLiteral("refused"), skipped.kind == QLatin1String("Refused") },
+            { QStringLiteral("ordered"), TypedDateReader::needsOrder(skipped.value) } });
+    }
     return list;
 }
 
@@ -95,14 +172,47 @@ QString BatchUploadProvider::rowProblem(int index) const
     }
 }
 
-void BatchUploadProvider::setRows(QList<Json> rows, QList<qsizetype> rowNumbers, QList<SkippedRow> skipped,
-                                  QList<CsvDateWarning> dateWarnings)
+QStringList BatchUploadProvider::encodings() const
 {
-    m_rows = std::move(rows);
-    m_rowNumbers = std::move(rowNumbers);
-    m_readSkips = std::move(skipped);
-    m_dateWarnings = std::move(dateWarnings);
-    m_duplicates.clear();
+    QStringList names;
+    for (const CsvEncoding encoding :
+        { CsvEncoding::Utf8, CsvEncoding::Windows1254, CsvEncoding::Windows1256, CsvEncoding::Iso8859_9 })
+        names.append(csvEncodingName(encoding));
+    return names;
+}
+
+void BatchUploadProvider::clear()
+{
+    m_rows.clear();
+    m_rowNumbers.clear();
+    m_writtenDates.clear();
+    m_readSkips.clear();
+    m_runSkips.clear();
+    m_reading.clear();
+    emit certificatesChanged();
+    emit skippedRowsChanged();
+}
+
+void BatchUploadProvider::setContent(const CertificateCsvContent &content)
+{
+    m_rows = content.certificates;
+    m_rowNumbers = content.rowNumbers;
+    m_writtenDates = content.writtenDates;
+    m_readSkips.clear();
+    for (const CsvRowProblem &problem : content.skippedRows)
+        m_readSkips.append(
+            { problem.row, kindName(problem.kind), problem.column, problem.value, problem.text() });
+    m_runSkips.clear();
+    m_reading = QVariantMap {
+        { QStringLiteral("encoding"), csvEncodingName(content.encoding) },
+        { QStringLiteral("byteOrderMark"), content.byteOrderMark },
+        { QStringLiteral("separator"), separatorName(content.separator) },
+        { QStringLiteral("dateOrder"),
+            content.dateOrder.order == DayMonthOrder::DayFirst ? QStringLiteral("day-first")
+                                                               : QStringLiteral("month-first") },
+        { QStringLiteral("dateOrderSource"), sourceName(content.dateOrder.source) },
+        { QStringLiteral("ignoredColumns"), content.ignoredColumns },
+    };
     emit certificatesChanged();
     emit skippedRowsChanged();
 }
@@ -113,7 +223,8 @@ void BatchUploadProvider::createTemplate(const QString &targetFile)
         TemplateOutcome outcome;
         try {
             const CSVService csv;
-            outcome.path = target.isEmpty() ? csv.createCertificateTemplate() : csv.createCertificateTemplate(target);
+            outcome.path
+                = target.isEmpty() ? csv.createCertificateTemplate() : csv.createCertificateTemplate(target);
         } catch (const std::exception &error) {
             outcome.error = errorText(error);
         }
@@ -126,23 +237,49 @@ void BatchUploadProvider::createTemplate(const QString &targetFile)
 void BatchUploadProvider::clearCertificates()
 {
     ++m_readGeneration;
-    setRows({}, {}, {});
+    clear();
 }
 
 void BatchUploadProvider::readFile(const QString &fileUrlOrPath)
 {
-    const quint64 generation = ++m_readGeneration;
     const QString path = localPath(fileUrlOrPath);
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        emit readFinished(false, 0, errorText(VexoError(QStringLiteral("Selected file is not a CSV file"))));
+        ++m_readGeneration;
+        emit readFinished(
+            false, 0, errorText(VexoError(QStringLiteral("Selected file is not a CSV file"))), {}, {});
         return;
     }
+    m_path = path;
     emit fileSelected(QFileInfo(path).fileName());
+    read(path, {});
+}
 
-    QtConcurrent::run([path] {
+void BatchUploadProvider::rereadFile(const QString &encoding, const QString &dateOrder)
+{
+    if (m_path.isEmpty())
+        return;
+    CsvReadOptions options;
+    options.encoding = csvEncodingFromName(encoding);
+    if (dateOrder == QLatin1String("day-first"))
+        options.dateOrder = DayMonthOrder::DayFirst;
+    else if (dateOrder == QLatin1String("month-first"))
+        options.dateOrder = DayMonthOrder::MonthFirst;
+    read(m_path, options);
+}
+
+void BatchUploadProvider::read(const QString &path, const CsvReadOptions &given)
+{
+    const quint64 generation = ++m_readGeneration;
+    CsvReadOptions options = given;
+    options.languageOrder = TypedDateReader::orderOfLanguage(m_languageCode);
+    QtConcurrent::run([path, options] {
         ReadOutcome outcome;
         try {
-            outcome.content = CSVService().parseCertificateCSV(path);
+            outcome.content = CSVService().parseCertificateCSV(path, options);
+        } catch (const CsvFileError &error) {
+            outcome.error = errorText(error);
+            outcome.errorKind = kindName(error.kind());
+            outcome.detail = error.detail();
         } catch (const std::exception &error) {
             outcome.error = errorText(error);
         }
@@ -151,44 +288,54 @@ void BatchUploadProvider::readFile(const QString &fileUrlOrPath)
         if (generation != m_readGeneration)
             return;
         if (!outcome.error.isEmpty()) {
-            setRows({}, {}, {});
-            emit readFinished(false, 0, outcome.error);
+            clear();
+            // Text that is not in the encoding tried: the user picks another one.
+            if (outcome.errorKind == QLatin1String("NotText")) {
+                m_reading = QVariantMap { { QStringLiteral("encoding"), outcome.detail },
+                    { QStringLiteral("dateOrderSource"), QStringLiteral("none") } };
+                emit certificatesChanged();
+            }
+            emit readFinished(false, 0, outcome.error, outcome.errorKind, outcome.detail);
             return;
         }
-        QList<SkippedRow> skipped;
-        for (const CsvRowWarning &warning : outcome.content.skippedRows)
-            skipped.append({warning.row, warning.reason, false});
-        setRows(outcome.content.certificates, outcome.content.rowNumbers, std::move(skipped),
-                outcome.content.dateWarnings);
-        emit readFinished(true, int(m_rows.size()), {});
+        setContent(outcome.content);
+        emit readFinished(true, int(m_rows.size()), {}, {}, {});
     });
 }
 
 void BatchUploadProvider::createCertificates(const QStringList &commonTags)
 {
     if (!m_contentProvider) {
-        emit creationFinished(false, 0, 0, 0, errorText(VexoError(QStringLiteral("No content provider"))));
+        emit creationFinished(false, 0, 0, 0, 0, errorText(VexoError(QStringLiteral("No content provider"))));
         return;
     }
-    if (!m_duplicates.isEmpty()) {
-        m_duplicates.clear();
+    if (!m_runSkips.isEmpty()) {
+        m_runSkips.clear();
         emit skippedRowsChanged();
     }
     const QList<qsizetype> rowNumbers = m_rowNumbers;
     m_contentProvider->createCertificatesInBatch(m_rows, commonTags)
         .then(this,
-              [this, rowNumbers](const BatchCreationResult &result) {
-                  for (qsizetype index : result.duplicates)
-                      m_duplicates.append({rowNumbers.value(index, index + 1), QString(), true});
-                  if (!result.duplicates.isEmpty())
-                      emit skippedRowsChanged();
-                  // The row the run stopped at; an empty run stops at none.
-                  const qint64 stoppedAt = result.failed() && result.processed < rowNumbers.size()
-                      ? rowNumbers.at(result.processed) : 0;
-                  emit creationFinished(!result.failed(), result.processed, result.duplicates.size(), stoppedAt,
-                                        result.failed() ? bareCreationError(result.error) : QString());
-              })
-        .onFailed(this, [this](const std::exception &error) { emit creationFinished(false, 0, 0, 0, errorText(error)); });
+            [this, rowNumbers](const BatchCreationResult &result) {
+                for (const qsizetype index : result.duplicates)
+                    m_runSkips.append(
+                        { rowNumbers.value(index, index + 2), QStringLiteral("Duplicate"), {}, {}, {} });
+                for (const RefusedRow &refused : result.refused)
+                    m_runSkips.append({ rowNumbers.value(refused.index, refused.index + 2),
+                        QStringLiteral("Refused"), {}, {}, refused.error });
+                if (!m_runSkips.isEmpty())
+                    emit skippedRowsChanged();
+                // The row the run stopped at; an empty run stops at none.
+                const qint64 stoppedAt = result.failed() && result.processed < rowNumbers.size()
+                    ? rowNumbers.at(result.processed)
+                    : 0;
+                emit creationFinished(!result.failed(), result.processed, result.duplicates.size(),
+                    result.refused.size(), stoppedAt,
+                    result.failed() ? bareCreationError(result.error) : QString());
+            })
+        .onFailed(this, [this](const std::exception &error) {
+            emit creationFinished(false, 0, 0, 0, 0, errorText(error));
+        });
 }
 
 } // namespace vexo

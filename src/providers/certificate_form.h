@@ -28,6 +28,8 @@ struct CertificateForm {
     Q_PROPERTY(QStringList tags MEMBER tags)
     // The form's first, optional description: kept with the data outside the hashed fields.
     Q_PROPERTY(QString contentDescription MEMBER contentDescription)
+    // The files to attach, as paths.
+    Q_PROPERTY(QStringList files MEMBER files)
 
 public:
     QString name;
@@ -42,6 +44,7 @@ public:
     QString certificateId;
     QStringList tags;
     QString contentDescription;
+    QStringList files;
 
     // The certificate data to store, members in the form's order: name, description, type,
     // recipient, issuer, date, then the optional texts given, the tags as "a,b" and the

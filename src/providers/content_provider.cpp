@@ -294,11 +294,11 @@ QStringList ContentProvider::commonTags(const QStringList &ids) const
 
 void ContentProvider::createContent(const CertificateForm &form)
 {
-    createContent(form.name, form.description, form.certificateData());
+    createContent(form.name, form.description, form.certificateData(), form.files);
 }
 
 QFuture<PortableContent> ContentProvider::createContent(
-    const QString &name, const QString &description, const Json &standardData)
+    const QString &name, const QString &description, const Json &standardData, const QStringList &files)
 {
     setLoading(true);
     providerLog(QStringLiteral("Initial standardData: %1").arg(traceJson(standardData)));
@@ -306,7 +306,7 @@ QFuture<PortableContent> ContentProvider::createContent(
         this,
         [=](ContentService &store) {
             return store.createContent(
-                name, description, {}, Z5CertificateStandard::standardName, standardData);
+                name, description, files, Z5CertificateStandard::standardName, standardData);
         },
         [this](QFuture<PortableContent> created) {
             try {
@@ -690,11 +690,16 @@ QFuture<ExportedArchive> ContentProvider::exportedArchive(const PortableContent 
     return m_worker->run([content](ContentService &store) { return vexo::exportedArchive(store, content); });
 }
 
+std::optional<StoredContent> ContentProvider::storedContent(const QString &id) const
+{
+    // The store's cache is guarded, so it may be read from this thread.
+    return m_contentService->cachedContent(id);
+}
+
 void ContentProvider::verify(const QString &id)
 {
     providerLog(QStringLiteral("\nStarting content verification..."));
-    // The store's cache is guarded, so it may be read from this thread.
-    const std::optional<StoredContent> stored = m_contentService->cachedContent(id);
+    const std::optional<StoredContent> stored = storedContent(id);
     if (!stored) {
         providerLog(QStringLiteral("No content to verify"));
         setError(QStringLiteral("No content to verify"));

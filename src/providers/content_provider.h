@@ -7,6 +7,7 @@
 #include "archive/exported_archive.h"
 #include "models/portable_content.h"
 #include "operation_failure.h"
+#include "store/content_service.h"
 
 #include <QFuture>
 #include <QObject>
@@ -68,6 +69,8 @@ public:
     const ContentCollection &collection() const { return m_list.collection(); }
     qint64 contentCount() const { return collection().size(); }
     std::optional<PortableContent> contentById(const QString &id) const;
+    // The certificate with its stored files, from the store's own (guarded) cache.
+    std::optional<StoredContent> storedContent(const QString &id) const;
     Q_INVOKABLE QVariantMap contentMap(const QString &id) const; // empty when not found
     // The tags of the certificate with that id, as its data carries them.
     Q_INVOKABLE QStringList certificateTags(const QString &id) const;
@@ -79,10 +82,10 @@ public:
     // --- single certificates ---
     // Creates the certificate the create dialog describes (the screen shows the dialog).
     Q_INVOKABLE void createContent(const vexo::CertificateForm &form);
-    // Creates a certificate of those data; createContentFinished follows, and the future carries
-    // the certificate or the failure.
-    QFuture<PortableContent> createContent(
-        const QString &name, const QString &description, const Json &standardData);
+    // Creates a certificate of those data with those files attached; createContentFinished
+    // follows, and the future carries the certificate or the failure.
+    QFuture<PortableContent> createContent(const QString &name, const QString &description,
+        const Json &standardData, const QStringList &files = {});
     // deleteContentFinished follows; the deletion can then be undone for a while.
     Q_INVOKABLE void deleteContent(const QString &id);
     Q_INVOKABLE void updateContentTags(const QString &id, const QStringList &tags);

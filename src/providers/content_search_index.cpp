@@ -16,7 +16,7 @@ bool isLowerHex(QStringView text)
 
 void appendField(std::string &text, const QString &field)
 {
-    text += field.toLower().toStdString();
+    text += searchFold(field).toStdString();
     text += '\0';
 }
 
@@ -99,8 +99,12 @@ void ContentSearchIndex::compactIfMostlyDead()
     *this = std::move(compact);
 }
 
-void ContentSearchIndex::markMatches(std::string_view needle, std::vector<char> &matched) const
+void ContentSearchIndex::markMatches(std::string_view lowerNeedle, std::vector<char> &matched) const
 {
+    // Callers hand the query lower-cased; folding it too makes it compare as the texts do.
+    const std::string folded
+        = searchFold(QString::fromUtf8(lowerNeedle.data(), qsizetype(lowerNeedle.size()))).toStdString();
+    const std::string_view needle = folded;
     m_text.markMatches(needle, m_positions, matched);
     const bool couldBeHex = std::all_of(needle.begin(), needle.end(),
         [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });

@@ -10,7 +10,7 @@
 
 namespace vexo {
 
-// The lower-cased search text of every content, laid out in two flat UTF-8 buffers so that a
+// The folded search text (searchFold) of every content, laid out in two flat UTF-8 buffers so that a
 // keystroke costs one pass of a fast substring search over memory read in order, instead of
 // one search per content. Every content's fields end in '\0', so a query without '\0' never
 // matches across two fields or two contents. Certificate hashes that are plain hexadecimal sit
@@ -25,7 +25,7 @@ public:
         std::string text; // the words of a content (and a hash that is not plain hex)
         std::string hexHash; // the certificate hash when it is plain lower-case hexadecimal
     };
-    // Lower-cases each field as the search compares them.
+    // Folds each field as the search compares them.
     static Entry makeEntry(const SearchableTexts &texts);
 
     // The texts of the content at the next position, one after the last.
@@ -34,9 +34,9 @@ public:
     // The contents after position move one place down.
     void remove(qsizetype position);
 
-    // Sets matched[position] for every content whose fields hold needle, a lower-cased UTF-8
-    // text without '\0'.
-    void markMatches(std::string_view needle, std::vector<char> &matched) const;
+    // Sets matched[position] for every content whose fields hold lowerNeedle, folded; a
+    // lower-cased UTF-8 text without '\0'.
+    void markMatches(std::string_view lowerNeedle, std::vector<char> &matched) const;
 
 private:
     // Segments laid end to end in blocks of a fixed capacity. A segment never straddles two

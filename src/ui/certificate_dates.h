@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace vexo {
 
-// Certificate date checks for the forms, the same rules the certificate standard applies.
+// Certificate dates for the forms: what a person typed, read in the window's language's
+// day/month order, and the date written out before it is stored.
 class CertificateDates : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -15,10 +17,13 @@ class CertificateDates : public QObject {
 public:
     using QObject::QObject;
 
-    // The date as yyyy-MM-dd, or an empty text when it is not a date.
-    Q_INVOKABLE QString standardize(const QString &text) const;
-    // True for a date the calendar does not have ("2024-02-30", "31.04.2024").
-    Q_INVOKABLE bool isImpossible(const QString &text) const;
+    // {iso: "yyyy-MM-dd" or "", problem: "" or "empty", "shortYear", "notADate",
+    // "notInCalendar", writtenOut: the date in words in that language ("7 June 2025")}.
+    Q_INVOKABLE QVariantMap read(const QString &text, const QString &languageCode) const;
+    // An ISO date in words in the language: "7 June 2025", "7 Haziran 2025"; "" for none.
+    Q_INVOKABLE QString writtenOut(const QString &isoDate, const QString &languageCode) const;
+    // How the language writes a numeric date: "MM/DD/YYYY" or "DD/MM/YYYY".
+    Q_INVOKABLE QString numericForm(const QString &languageCode) const;
 };
 
 } // namespace vexo

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -98,18 +99,20 @@ TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
     QTemporaryDir documents;
     const QStringList batch{QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), calcFixture,
                             QStringLiteral("--tags"), QStringLiteral("imported, 2024")};
+    // A row left out for a fault of its own makes the exit code 1, the other rows created.
     const CliRun first = vexocert(batch);
-    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
-    EXPECT_EQ(first.out, "Row 4: Missing required field: issuer\nSuccessfully created 3 certificate(s)\n");
+    EXPECT_EQ(first.exitCode, 1) << first.err.toStdString();
+    EXPECT_EQ(first.out, "Row 5: Missing required field: issuer.\nSuccessfully created 3 certificate(s)\n");
     EXPECT_EQ(first.err, ""); // no progress off a terminal unless asked for
 
     const CliRun second = vexocert(batch + QStringList{QStringLiteral("--progress")});
     EXPECT_EQ(second.err, "Processing: 3 of 3\n");
-    EXPECT_EQ(second.out, "Row 1: Duplicate of an existing certificate\n"
-                          "Row 2: Duplicate of an existing certificate\n"
-                          "Row 3: Duplicate of an existing certificate\n"
-                          "Row 4: Missing required field: issuer\n"
-                          "Successfully created 0 certificate(s), skipped 3 duplicate(s)\n");
+    EXPECT_EQ(second.out,
+        "Row 2: Duplicate of an existing certificate.\n"
+        "Row 3: Duplicate of an existing certificate.\n"
+        "Row 4: Duplicate of an existing certificate.\n"
+        "Row 5: Missing required field: issuer.\n"
+        "No certificate was created, skipped 3 duplicate(s)\n");
 
     const CliRun exported = vexocert(QStringList{QStringLiteral("--documents"), documents.path(), QStringLiteral("export-csv")}
                                   + storedIds(documents.path()));
@@ -118,39 +121,134 @@ TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
     EXPECT_EQ(QFileInfo(exportPath).path(), documents.filePath(QStringLiteral("VexoCertifier")));
     EXPECT_TRUE(QFileInfo(exportPath).fileName().startsWith(QLatin1String("certificates_export_")));
     const QByteArray text = readFile(exportPath);
-    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFtype,recipient,issuer,description,date,duration,event,location,"
-                                "certificate_id,tags\r\n"));
+    EXPECT_TRUE(
+        text.startsWith("\xEF\xBB\xBFtype,recipient,issuer,description,date,tags,duration,event,location,"
+                        "certificate_id,name,certificate_hash,created,owner,creator,reputation_points,"
+                        "registered\r\n"));
     EXPECT_TRUE(text.contains("\"mühendislik,2024,imported\""));
     EXPECT_TRUE(text.contains(",007,"));
 
-    // The export, batched into another store and exported again, gives the same rows.
+    // Batched into the same store, the export creates nothing new.
+    const CliRun same
+        = vexocert({ QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), exportPath });
+    EXPECT_EQ(same.exitCode, 0) << same.err.toStdString();
+    EXPECT_TRUE(same.out.endsWith("No certificate was created, skipped 3 duplicate(s)\n"))
+        << same.out.toStdString();
+
+    // Batched into another store and exported again, it gives the same certificates and hashes
+    // (only the store's own columns, such as the moment of creation, differ).
     QTemporaryDir other;
     const QString copy = other.filePath(QStringLiteral("export.csv"));
     QFile::copy(exportPath, copy);
     const CliRun again = vexocert({QStringLiteral("--documents"), other.path(), QStringLiteral("batch"), copy});
     EXPECT_EQ(again.out, "Successfully created 3 certificate(s)\n");
     const QString reexportPath = other.filePath(QStringLiteral("again.csv"));
-    vexocert(QStringList{QStringLiteral("--documents"), other.path(), QStringLiteral("export-csv"), QStringLiteral("--out"),
-                         reexportPath}
-             + storedIds(other.path()));
-    EXPECT_EQ(sortedLines(readFile(reexportPath)), sortedLines(text));
+    vexocert({ QStringLiteral("--documents"), other.path(), QStringLiteral("export-csv"),
+        QStringLiteral("--all"), QStringLiteral("--out"), reexportPath });
+    const auto withoutCreated = [](const QByteArray &exported) {
+        QStringList lines = sortedLines(exported);
+        for (QString &line : lines)
+            line.remove(QRegularExpression(QStringLiteral(",\\d{4}-\\d\\d-\\d\\dT[\\d:.]+,")));
+        return lines;
+    };
+    EXPECT_EQ(withoutCreated(readFile(reexportPath)), withoutCreated(text));
 }
 
-TEST(CliCsv, FailingRowStopsTheBatchKeepingEarlierCertificates)
+TEST(CliCsv, RefusedRowsAreListedAndTheRestCreated)
 {
     QTemporaryDir documents;
     const QString csv = documents.filePath(QStringLiteral("rows.CSV"));
-    writeFile(csv, "type,recipient,issuer,description,date\n"
-                   "degree,Ann,U,Course,2024-06-15\n"
-                   "diploma,Bob,U,Course,2024-06-15\n"
-                   "honor,Cy,U,Course,2024-02-30\n");
-    const CliRun run = vexocert({QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), csv});
+    writeFile(csv,
+        "type;Recipient;issuer;description;date\n"
+        "degree;Ann;U;Course;15/06/2024\n"
+        "diploma;Bob;U;Course;2024-06-15\n"
+        "honor;Cy;U;Course;2024-02-30\n"
+        "honor;Di;U;Course;06/15/24\n"
+        "honor;Ed;U;Course;01/07/2024\n"
+        ";;;;\n");
+    const QStringList arguments { QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"),
+        csv };
+    const CliRun run = vexocert(arguments);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "Row 3: warning: The date \"2024-02-30\" does not exist in the calendar; stored as 2024-03-01\n");
-    EXPECT_EQ(run.err, "error: Failed to create certificates: Exception: Invalid certificate type: diploma. "
-                       "Allowed types: degree, attendance, appreciation, participation, completion, honor "
-                       "(stopped at row 2; 1 certificate(s) created before it)\n");
-    EXPECT_EQ(storedIds(documents.path()).size(), 1);
+    EXPECT_EQ(run.out,
+        "Row 3: Invalid certificate type: diploma. "
+        "Allowed types: degree, attendance, appreciation, participation, completion, honor\n"
+        "Row 4: The date \"2024-02-30\" is not a day of the calendar.\n"
+        "Row 5: The date \"06/15/24\" has a two-digit year; write the year with four digits.\n"
+        "Successfully created 2 certificate(s), refused 1 row(s)\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(storedIds(documents.path()).size(), 2);
+    // 01/07/2024 was read day-first, as 15/06/2024 settled the column.
+    const CliRun listed
+        = vexocert({ QStringLiteral("--documents"), documents.path(), QStringLiteral("list") });
+    EXPECT_TRUE(listed.out.contains("Ed - 2024-07-01")) << listed.out.toStdString();
+
+    // Without --quiet, how the file was read comes first on stderr.
+    QProcess process;
+    process.start(QStringLiteral(VEXOCERT_BINARY), arguments);
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.readAllStandardError(),
+        "Read as UTF-8, separated by ';', dates day-first as the rows show\n");
+}
+
+TEST(CliCsv, ADateColumnNothingSettlesNeedsTheOrderGiven)
+{
+    QTemporaryDir documents;
+    const QString csv = documents.filePath(QStringLiteral("rows.csv"));
+    writeFile(csv, "type,recipient,issuer,description,date\ndegree,Ann,U,Course,01/07/2024\n");
+    const QStringList arguments { QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"),
+        csv };
+    const CliRun asking = vexocert(arguments);
+    EXPECT_EQ(asking.exitCode, 1);
+    EXPECT_EQ(asking.err,
+        "error: The dates of the file can be read day-first or month-first; "
+        "give --date-order day-first or --date-order month-first\n");
+    EXPECT_TRUE(storedIds(documents.path()).isEmpty());
+
+    const CliRun monthFirst
+        = vexocert(arguments + QStringList { QStringLiteral("--date-order"), QStringLiteral("month-first") });
+    EXPECT_EQ(monthFirst.exitCode, 0) << monthFirst.err.toStdString();
+    const CliRun listed
+        = vexocert({ QStringLiteral("--documents"), documents.path(), QStringLiteral("list") });
+    EXPECT_TRUE(listed.out.contains("Ann - 2024-01-07")) << listed.out.toStdString();
+}
+
+TEST(CliCsv, ListAndExportSelectByTypeIssuerDatesTagsAndSearch)
+{
+    QTemporaryDir documents;
+    const QString csv = documents.filePath(QStringLiteral("rows.csv"));
+    writeFile(csv,
+        "type,recipient,issuer,description,date,tags\n"
+        "degree,Ayşe,İstanbul Teknik Üniversitesi,Course,2024-06-15,a\n"
+        "honor,Işık,Ankara Üniversitesi,Course,2024-07-01,\"a,b\"\n"
+        "honor,Can,Ankara Üniversitesi,Course,2025-01-05,b\n");
+    const QString docs = documents.path();
+    ASSERT_EQ(vexocert({ "--documents", docs, "batch", csv }).exitCode, 0);
+    const auto listed = [&docs](const QStringList &options) {
+        QStringList names;
+        for (const QString &line : QString::fromUtf8(
+                 vexocert(QStringList { "--documents", docs, "list", "--sort", "name" } + options).out)
+                                       .split('\n', Qt::SkipEmptyParts))
+            names.append(line.section('\t', 2).section(QStringLiteral(" - "), 0, 0));
+        return names;
+    };
+    EXPECT_EQ(listed({ "--type", "HONOR" }), (QStringList { "Can", "Işık" }));
+    EXPECT_EQ(listed({ "--issuer", "istanbul" }), QStringList { "Ayşe" });
+    EXPECT_EQ(listed({ "--from", "2024-07-01", "--to", "2024-12-31" }), QStringList { "Işık" });
+    EXPECT_EQ(listed({ "--tag", "a", "--tag", "b" }), QStringList { "Işık" });
+    EXPECT_EQ(listed({ "--search", "ISIK" }), QStringList { "Işık" });
+    EXPECT_EQ(listed({ "--search", "ayse" }), QStringList { "Ayşe" });
+
+    const QString out = documents.filePath(QStringLiteral("honor.csv"));
+    const CliRun exported
+        = vexocert({ "--documents", docs, "export-csv", "--type", "honor", "--tag", "b", "-o", out });
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(sortedLines(readFile(out)).size(), 2);
+    const CliRun mixed = vexocert({ "--documents", docs, "export-csv", "--all", storedIds(docs).first() });
+    EXPECT_EQ(mixed.exitCode, 2);
+    const CliRun none
+        = vexocert({ "--documents", docs, "export-csv", "--type", "degree", "--from", "2025-01-01" });
+    EXPECT_EQ(none.err, "error: Export to CSV: Exception: No certificates found for export\n");
 }
 
 TEST(CliCsv, ReportsWhatItCannotUse)
@@ -168,14 +266,16 @@ TEST(CliCsv, ReportsWhatItCannotUse)
         QByteArray out;
         QByteArray err;
     } cases[] = {
-        {{"batch", headerOnly}, 1, "Row 1: 2 values but 5 headers\n",
-         "error: No valid certificate data found in the CSV file\n"},
-        {{"batch", text}, 1, "", "error: Failed to process CSV file: Exception: Selected file is not a CSV file\n"},
-        {{"batch", docs + "/missing.csv"}, 1, "", "error: Failed to process CSV file: Exception: Cannot read "},
-        {{"export-csv", "0b5bcaa4-3c8e-4a3e-9d0b-6f1f2d1c9a11"}, 1, "",
-         "error: Export to CSV: Exception: No certificates found for export\n"},
-        {{"export-csv"}, 1, "", "error: Export to CSV: Exception: No certificates selected for export\n"},
-        {{"batch"}, 2, "", "error: expected one FILE.csv"},
+        { { "batch", headerOnly }, 1, "Row 2: It has 2 values but the header has 5.\n",
+            "error: No valid certificate data found in the CSV file\n" },
+        { { "batch", text }, 1, "",
+            "error: Failed to process CSV file: Exception: Selected file is not a CSV file\n" },
+        { { "batch", docs + "/missing.csv" }, 1, "",
+            "error: Failed to process CSV file: Exception: Cannot read " },
+        { { "export-csv", "0b5bcaa4-3c8e-4a3e-9d0b-6f1f2d1c9a11" }, 1, "",
+            "error: Export to CSV: Exception: No certificates found for export\n" },
+        { { "export-csv" }, 1, "", "error: Export to CSV: Exception: No certificates selected for export\n" },
+        { { "batch" }, 2, "", "error: expected one FILE.csv" },
     };
     for (const Case &c : cases) {
         const CliRun run = vexocert(QStringList{QStringLiteral("--documents"), docs} + c.arguments);

@@ -131,6 +131,45 @@ TEST(CliStore, CreateTakesNameDescriptionAndFiles)
     EXPECT_EQ(stored.readAll(), "photo");
 }
 
+// The date goes in as ISO, read without guessing: a two-digit year never becomes year 00xx.
+TEST(CliStore, CreateReadsTheDateInOneDeclaredOrder)
+{
+    const CliStore store;
+    struct Case {
+        const char *date;
+        QStringList options;
+        int exitCode;
+        QString name; // the stored name, "{recipient} - {date}"; or the start of the error
+    };
+    const Case cases[] = {
+        { "15/06/2024", {}, 0, "Ann - 2024-06-15" },
+        { "06/07/2025", { "--date-order", "day-first" }, 0, "Ann - 2025-07-06" },
+        { "06/07/2025", { "--date-order", "month-first" }, 0, "Ann - 2025-06-07" },
+        { "06/07/2025", {}, 1, "error: The date \"06/07/2025\" can be read day-first or month-first" },
+        { "6/15/24", {}, 1,
+            "error: The date \"6/15/24\" has a two-digit year; write the year with four digits" },
+        { "2024-02-30", {}, 1, "error: The date \"2024-02-30\" is not a day of the calendar" },
+    };
+    for (const Case &c : cases) {
+        const QString data = store.write(QStringLiteral("date.json"),
+            QByteArray(R"({"type":"degree","recipient":"Ann","issuer":"U",)"
+                       R"("description":"Course","date":")")
+                + c.date + "\"}");
+        const Outcome outcome
+            = store.run(QStringList { QStringLiteral("create"), QStringLiteral("--data"), data } + c.options);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.date;
+        if (c.exitCode == 0) {
+            const Json reply = Json::parse(outcome.out.toStdString());
+            const Outcome shown = store.run(
+                { QStringLiteral("show"), QString::fromStdString(reply["id"].get<std::string>()) });
+            EXPECT_TRUE(shown.out.contains(QStringLiteral("\"name\":\"%1\"").arg(c.name)))
+                << shown.out.toStdString();
+        } else {
+            EXPECT_TRUE(outcome.err.startsWith(c.name)) << outcome.err.toStdString();
+        }
+    }
+}
+
 TEST(CliStore, ListSortsAndSearchesAsTheWindowDoes)
 {
     CliStore cli;

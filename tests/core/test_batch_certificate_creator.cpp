@@ -2,6 +2,7 @@
 #include "store/content_service.h"
 #include "csv/csv_service.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -49,20 +50,24 @@ protected:
 
 } // namespace
 
-TEST_F(BatchCreation, TemplateCreatesOneCertificateThenIsADuplicate)
+TEST_F(BatchCreation, FilledTemplateCreatesOneCertificateThenIsADuplicate)
 {
     const QString path = m_documents.filePath(QStringLiteral("template.csv"));
-    const QList<Json> rows = CSVService().parseCertificateCSV(CSVService().createCertificateTemplate(path)).certificates;
+    QFile file(CSVService().createCertificateTemplate(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The sample row itself is never imported; filled in with a real name, it is.
+    const QList<Json> rows
+        = CSVService().parseCertificateText(file.readAll().replace("John Doe", "Jane Roe")).certificates;
 
     const BatchCreationResult first = run(rows);
     EXPECT_EQ(first.message(), "Successfully created 1 certificate(s)");
-    ASSERT_EQ(names(), QStringList{"John Doe - 2025-06-30"});
+    ASSERT_EQ(names(), QStringList { "Jane Roe - 2025-06-30" });
     const PortableContent created = m_store.allContents().first();
     EXPECT_EQ(created.description(), "Bachelor of Science in Computer Science");
     EXPECT_EQ(created.standardData()["tags"], Json::parse(R"(["academic","computer science","2025"])"));
 
     const BatchCreationResult second = run(rows);
-    EXPECT_EQ(second.message(), "Successfully created 0 certificate(s), skipped 1 duplicate(s)");
+    EXPECT_EQ(second.message(), "No certificate was created, skipped 1 duplicate(s)");
     EXPECT_EQ(second.duplicates, QList<qsizetype>{0});
     EXPECT_EQ(m_store.allContents().size(), 1);
 }
@@ -85,20 +90,26 @@ TEST_F(BatchCreation, DuplicatesAreJudgedByTheCertificateHashAlone)
     EXPECT_EQ(result.message(), "Successfully created 1 certificate(s), skipped 2 duplicate(s)");
 }
 
-TEST_F(BatchCreation, InvalidRowStopsTheRunAndKeepsWhatWasCreated)
+TEST_F(BatchCreation, AnInvalidRowIsRefusedAndTheRunGoesOn)
 {
     const QList<Json> rows{row("degree", "Ann"), row("diploma", "Bob"), row("honor", "Cy")};
     const BatchCreationResult first = run(rows);
-    EXPECT_TRUE(first.failed());
-    EXPECT_EQ(first.processed, 1);
-    EXPECT_EQ(first.message(), "Failed to create certificates: Exception: Invalid certificate type: diploma. "
-                               "Allowed types: degree, attendance, appreciation, participation, completion, honor");
-    EXPECT_EQ(names(), QStringList{"Ann - 2024-06-15"});
+    EXPECT_FALSE(first.failed());
+    EXPECT_EQ(first.processed, 3);
+    ASSERT_EQ(first.refused.size(), 1);
+    EXPECT_EQ(first.refused[0].index, 1);
+    EXPECT_EQ(first.refused[0].error,
+        "Invalid certificate type: diploma. "
+        "Allowed types: degree, attendance, appreciation, participation, completion, honor");
+    EXPECT_EQ(first.message(), "Successfully created 2 certificate(s), refused 1 row(s)");
+    EXPECT_EQ(names(), (QStringList { "Ann - 2024-06-15", "Cy - 2024-06-15" }));
 
+    // Nothing created is never told as a success.
     const BatchCreationResult second = run(rows);
-    EXPECT_EQ(second.error, first.error);
-    EXPECT_EQ(second.duplicates, QList<qsizetype>{0});
-    EXPECT_EQ(m_store.allContents().size(), 1);
+    EXPECT_EQ(second.duplicates, (QList<qsizetype> { 0, 2 }));
+    EXPECT_EQ(second.created(), 0);
+    EXPECT_EQ(second.message(), "No certificate was created, skipped 2 duplicate(s), refused 1 row(s)");
+    EXPECT_EQ(m_store.allContents().size(), 2);
 }
 
 TEST_F(BatchCreation, CommonTagsFollowTheRowsOwnWithoutRepeats)
@@ -113,36 +124,21 @@ TEST_F(BatchCreation, CommonTagsFollowTheRowsOwnWithoutRepeats)
                                  Json::parse(R"(["x","y"])")}));
 }
 
-// Row by row, each row hashes the stored certificates in order, stops at the first equal one
-// and fails at the first whose data does not validate; hashing them once must agree.
-TEST_F(BatchCreation, StoredCertificateThatFailsValidationGivesTheRowByRowOutcome)
+// A stored certificate whose data no longer validates has no hash a row could equal: it is
+// passed over, and stops no run.
+TEST_F(BatchCreation, StoredCertificateThatFailsValidationStopsNothing)
 {
     run({row("degree", "Before"), row("degree", "Broken"), row("degree", "After")});
     PortableContent::Fields broken = m_store.allContents()[1].fields();
     broken.standardData["type"] = "diploma";
     m_store.updateContent(PortableContent(broken));
 
-    const QString brokenError = "Failed to create certificates: Exception: Invalid certificate type: diploma. "
-                                "Allowed types: degree, attendance, appreciation, participation, completion, honor";
-    struct Case {
-        QList<Json> rows;
-        QList<qsizetype> duplicates;
-        QString error;
-    };
-    const QList<Case> cases{
-        {{row("degree", "Before")}, {0}, {}},
-        {{row("degree", "Before"), row("degree", "After")}, {0}, brokenError},
-        {{row("degree", "New")}, {}, brokenError},
-        {{row("degree", "Before"), row("nope", "Bad")}, {0},
-         "Failed to create certificates: Exception: Invalid certificate type: nope. "
-         "Allowed types: degree, attendance, appreciation, participation, completion, honor"},
-    };
-    for (const Case &c : cases) {
-        const BatchCreationResult result = run(c.rows);
-        EXPECT_EQ(result.duplicates, c.duplicates);
-        EXPECT_EQ(result.error, c.error);
-    }
-    EXPECT_EQ(m_store.allContents().size(), 3);
+    const BatchCreationResult result
+        = run({ row("degree", "Before"), row("degree", "New"), row("degree", "After") });
+    EXPECT_FALSE(result.failed());
+    EXPECT_EQ(result.duplicates, (QList<qsizetype> { 0, 2 }));
+    EXPECT_EQ(result.created(), 1);
+    EXPECT_EQ(m_store.allContents().size(), 4);
 }
 
 TEST_F(BatchCreation, ReportsProgressAfterEveryRow)

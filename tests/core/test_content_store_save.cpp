@@ -67,8 +67,7 @@ TEST(ContentStoreSave, FilesAreCopiedToStoreAndBackupUnderPartIds)
     TempStore store;
     const struct {
         QString sourceName;
-        QString extension;
-    } sources[] = {{"scan.final.PDF", ".PDF"}, {"README", ""}, {".profile", ""}, {"photo.jpeg", ".jpeg"}};
+    } sources[] = { { "scan.final.PDF" }, { "README" }, { ".profile" }, { "photo.jpeg" } };
     QStringList paths;
     QList<QByteArray> bytes;
     for (const auto &source : sources) {
@@ -87,9 +86,7 @@ TEST(ContentStoreSave, FilesAreCopiedToStoreAndBackupUnderPartIds)
         SCOPED_TRACE(sources[i].sourceName.toStdString());
         const ContentPart &part = content.parts()[i];
         EXPECT_TRUE(isCanonicalUuid(part.id()));
-        EXPECT_TRUE(isCanonicalUuid(part.name().left(36)));
-        EXPECT_NE(part.name().left(36), part.id());
-        EXPECT_EQ(part.name().mid(36), sources[i].extension);
+        EXPECT_EQ(part.name(), sources[i].sourceName);
         EXPECT_EQ(part.hash(), Sha256::hex(bytes[i]));
         EXPECT_EQ(part.size(), bytes[i].size());
         EXPECT_EQ(part.mimeType(), "application/octet-stream");

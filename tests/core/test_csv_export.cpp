@@ -1,5 +1,6 @@
 #include "csv/certificate_csv_export.h"
 #include "csv/csv_service.h"
+#include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ PortableContent content(const QString &id, const char *standardData, const QStri
     fields.description = description;
     fields.standardName = QStringLiteral("Z5-CERT-HASH");
     fields.standardData = Json::parse(standardData);
+    fields.createdAt = *DateTime::fromIso8601("2024-05-01T10:00:00.000");
+    fields.contentHash = QStringLiteral("hash-") + id;
     return PortableContent(std::move(fields));
 }
 
@@ -29,8 +32,15 @@ QString exportError(const QList<PortableContent> &collection, const QStringList 
     return QStringLiteral("(no error)");
 }
 
-const QByteArray exportHeader =
-    "\xEF\xBB\xBFtype,recipient,issuer,description,date,duration,event,location,certificate_id,tags";
+const QByteArray exportHeader
+    = "\xEF\xBB\xBFtype,recipient,issuer,description,date,tags,duration,event,location,"
+      "certificate_id,name,certificate_hash,created,owner,creator,reputation_points,registered";
+
+// The store's columns of a content made by content(id, ...).
+QByteArray storeColumns(const char *id)
+{
+    return QByteArray(id) + ",hash-" + id + ",2024-05-01T10:00:00.000,,,0,no";
+}
 
 } // namespace
 
@@ -45,10 +55,12 @@ TEST(CsvExport, WritesBomHeaderAndOneRowPerSelectedCertificateInCollectionOrder)
         content("d", R"({"type":"honor","recipient":"Dee"})"),
     };
     const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, {"c", "gone", "b", "a"});
-    EXPECT_EQ(text, exportHeader + "\r\n"
-                                   "degree,Ann,U,\"Said \"\"hi\"\"\",2024-06-15,,,,7,\"x,y\"\r\n"
-                                   "honor,Bob,,from the record,2024-01-02,,,,,\"kept, as is\"\r\n"
-                                   "honor,Cy,,,,,,,,");
+    EXPECT_EQ(text,
+        exportHeader
+            + "\r\n"
+              "degree,Ann,U,\"Said \"\"hi\"\"\",2024-06-15,\"x,y\",,,,7,"
+            + storeColumns("a") + "\r\nhonor,Bob,,from the record,2024-01-02,\"kept, as is\",,,,,"
+            + storeColumns("b") + "\r\nhonor,Cy,,,,,,,,," + storeColumns("c"));
 }
 
 TEST(CsvExport, FailsWhenNothingIsSelectedOrFound)
@@ -75,15 +87,19 @@ TEST(CsvExport, NamesTheFileAfterTheMomentDownToTheMicrosecond)
               "certificates_export_2025-06-30T14-05-09-120.csv");
 }
 
-TEST(CsvExport, ReadsBackAsTheSameCertificates)
+TEST(CsvExport, ReadsBackAsTheSameCertificatesWithTheSameHashes)
 {
-    const QList<Json> certificates{
+    const QList<Json> certificates {
         Json::parse(R"({"type":"degree","recipient":"Ayşe Yılmaz","issuer":"İTÜ, Maslak",
-                       "description":"Çok satırlı\r\naçıklama, \"alıntı\"","date":"2024-06-15",
+                       "description":"Çok satırlı\naçıklama, \"alıntı\"","date":"2024-06-15",
                        "duration":" 4 yıl","event":"Mezuniyet","location":"İstanbul","certificate_id":"007",
                        "tags":["mühendislik","2024"]})"),
         Json::parse(R"({"type":"attendance","recipient":"محمد العلي","issuer":"جامعة القاهرة",
                        "description":"ورشة عمل\nالذكاء الاصطناعي","date":"2024-01-02","certificate_id":"1.50"})"),
+        // Guarded against running as formulas in the export, and unguarded when read back.
+        Json::parse(
+            R"({"type":"honor","recipient":"-Ann","issuer":"=U","description":"+1","date":"2024-01-03",
+                       "event":"@home"})"),
     };
     QList<PortableContent> collection;
     QStringList ids;
@@ -94,14 +110,18 @@ TEST(CsvExport, ReadsBackAsTheSameCertificates)
 
     const CertificateCsvContent csv =
         CSVService().parseCertificateText(CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids));
-    ASSERT_EQ(csv.certificates.size(), 2);
-    Json expected = certificates[0];
-    expected["duration"] = "4 yıl"; // cells are read trimmed
-    for (qsizetype i = 0; i < 2; ++i) {
-        const Json &want = i == 0 ? expected : certificates[1];
+    ASSERT_EQ(csv.certificates.size(), 3);
+    EXPECT_TRUE(csv.ignoredColumns.isEmpty()); // the store's own columns are known
+    const Z5CertificateStandard standard;
+    for (qsizetype i = 0; i < 3; ++i) {
+        Json want = certificates[i];
+        if (want.contains("duration"))
+            want["duration"] = "4 yıl"; // cells are read trimmed
         for (const auto &[key, value] : want.items())
             EXPECT_EQ(csv.certificates[i].value(key, Json()), value) << key;
         EXPECT_EQ(csv.certificates[i].size(), want.size());
+        EXPECT_EQ(standard.computeHash(standard.validateData(csv.certificates[i])),
+            standard.computeHash(standard.validateData(certificates[i])));
     }
 }
 
@@ -130,7 +150,8 @@ TEST(CsvExport, CellsThatStartLikeFormulasAreWrittenAsText)
         const QByteArray text =
             CertificateCsvExport::exportSelectedCertificatesToCSV({content("a", data.dump().c_str())}, {"a"});
         const QByteArray cell(testCase.cell);
-        EXPECT_EQ(text, exportHeader + "\r\ndegree," + cell + ',' + cell + ',' + cell + ",2024-06-15,," + cell + ',' +
-                            cell + ',' + cell + ',' + cell);
+        EXPECT_EQ(text,
+            exportHeader + "\r\ndegree," + cell + ',' + cell + ',' + cell + ",2024-06-15," + cell + ",,"
+                + cell + ',' + cell + ',' + cell + ',' + storeColumns("a"));
     }
 }

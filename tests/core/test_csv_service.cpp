@@ -67,13 +67,21 @@ TEST(CsvTemplate, IsTwoRowsWithoutBomAndReadsBackAsOneFullCertificate)
               "degree,John Doe,University of ABC,Bachelor of Science in Computer Science,2025-06-30,"
               "\"academic,computer science,2025\",4 years,Graduation Ceremony,Main Campus,CS-2025-001");
 
-    const CertificateCsvContent csv = CSVService().parseCertificateCSV(path);
+    // The sample itself is no one's certificate: named, never imported silently.
+    const CertificateCsvContent sample = CSVService().parseCertificateCSV(path);
+    EXPECT_TRUE(sample.certificates.isEmpty());
+    ASSERT_EQ(sample.skippedRows.size(), 1);
+    EXPECT_EQ(sample.skippedRows[0].kind, CsvRowProblem::Kind::SampleRow);
+    EXPECT_EQ(sample.skippedRows[0].row, 2);
+
+    const CertificateCsvContent csv = parse(readAll(path).replace("John Doe", "Jane Roe"));
     ASSERT_EQ(csv.certificates.size(), 1);
-    EXPECT_EQ(csv.certificates[0], Json::parse(R"({"type":"degree","recipient":"John Doe","issuer":"University of ABC",
+    EXPECT_EQ(csv.certificates[0],
+        Json::parse(R"({"type":"degree","recipient":"Jane Roe","issuer":"University of ABC",
         "description":"Bachelor of Science in Computer Science","date":"2025-06-30",
         "tags":["academic","computer science","2025"],"duration":"4 years","event":"Graduation Ceremony",
         "location":"Main Campus","certificate_id":"CS-2025-001"})"));
-    EXPECT_EQ(csv.rowNumbers, QList<qsizetype>{1});
+    EXPECT_EQ(csv.rowNumbers, QList<qsizetype> { 2 });
     EXPECT_TRUE(csv.skippedRows.isEmpty());
 }
 
@@ -125,28 +133,30 @@ TEST(CsvReader, ReadsAFileSavedByLibreOfficeCalc)
         "tags":["ذكاء اصطناعي"],"certificate_id":"1.50"})"));
     EXPECT_EQ(csv.certificates[2], Json::parse(R"({"type":"HONOR","recipient":"Jane \"JD\" Doe",
         "issuer":"Example University","description":"Dean's list","date":"2024-06-15","certificate_id":"1e3"})"));
-    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype>{1, 2, 3}));
+    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype> { 2, 3, 4 }));
     ASSERT_EQ(csv.skippedRows.size(), 1);
-    EXPECT_EQ(csv.skippedRows[0].row, 4);
-    EXPECT_EQ(csv.skippedRows[0].reason, "Missing required field: issuer");
+    EXPECT_EQ(csv.skippedRows[0].row, 5); // the description's line break keeps its row one spreadsheet row
+    EXPECT_EQ(csv.skippedRows[0].text(), "Missing required field: issuer.");
 }
 
 // Written by Python's csv module: CR LF, a byte-order mark, columns in another order, an extra
-// column and line breaks inside quotes.
+// column (named as ignored) and line breaks inside quotes (read as LF).
 TEST(CsvReader, ReadsAFileWrittenByPythonsCsvModule)
 {
     const CertificateCsvContent csv = parse(readFixture("python_crlf_bom.csv"));
     ASSERT_EQ(csv.certificates.size(), 3);
     EXPECT_EQ(csv.certificates[0], Json::parse(R"({"certificate_id":"+0042","type":"participation",
         "recipient":"Zeynep Çelik","issuer":"Ankara Üniversitesi",
-        "description":"Workshop on \"CSV, quoting\r\nand line breaks\"","date":"2024-06-15",
-        "tags":["şeker","çiçek"],"notes":"extra column"})"));
+        "description":"Workshop on \"CSV, quoting\nand line breaks\"","date":"2024-06-15",
+        "tags":["şeker","çiçek"]})"));
     EXPECT_EQ(csv.certificates[1], Json::parse(R"({"certificate_id":"0x1F","type":"appreciation",
         "recipient":"فاطمة الزهراء","issuer":"مؤسسة الخير","description":"شكر وتقدير","date":"2024-06-15"})"));
     EXPECT_EQ(csv.certificates[2], Json::parse(R"({"certificate_id":"1e3","type":"completion",
         "recipient":"Ali Öztürk","issuer":"ODTÜ","description":"Python, C++ and Qt","date":"2024-06-15",
         "tags":["ödev"]})"));
     EXPECT_TRUE(csv.skippedRows.isEmpty());
+    EXPECT_EQ(csv.ignoredColumns, QStringList { "notes" });
+    EXPECT_TRUE(csv.byteOrderMark);
 }
 
 TEST(CsvReader, KeepsEveryCellAsWrittenTrimmed)
@@ -170,17 +180,17 @@ TEST(CsvReader, ReadsLfOnlyFilesRowByRow)
     EXPECT_EQ(csv.certificates[1]["recipient"], "D");
 }
 
-TEST(CsvReader, KeepsRowsWithDatesTheCalendarDoesNotHaveButWarnsOfThem)
+TEST(CsvReader, RefusesDatesTheCalendarDoesNotHaveInsteadOfCarryingThemOver)
 {
     const CertificateCsvContent csv
         = parse(header + "\ndegree,A,B,C,2024-02-30\nhonor,D,E,F,2024-06-16\nhonor,G,H,I,31.04.2024\n");
-    ASSERT_EQ(csv.certificates.size(), 2);
-    EXPECT_EQ(csv.certificates[0]["date"], "2024-03-01");
-    ASSERT_EQ(csv.dateWarnings.size(), 1);
-    EXPECT_EQ(csv.dateWarnings[0].row, 1);
-    EXPECT_EQ(csv.dateWarnings[0].text(), "The date \"2024-02-30\" does not exist in the calendar; stored as 2024-03-01");
-    ASSERT_EQ(csv.skippedRows.size(), 1);
-    EXPECT_EQ(csv.skippedRows[0].row, 3);
+    ASSERT_EQ(csv.certificates.size(), 1);
+    EXPECT_EQ(csv.certificates[0]["date"], "2024-06-16");
+    ASSERT_EQ(csv.skippedRows.size(), 2);
+    EXPECT_EQ(csv.skippedRows[0].row, 2);
+    EXPECT_EQ(csv.skippedRows[0].kind, CsvRowProblem::Kind::NotInCalendar);
+    EXPECT_EQ(csv.skippedRows[1].row, 4);
+    EXPECT_EQ(csv.skippedRows[1].value, "31.04.2024");
 }
 
 TEST(CsvReader, SkipsBrokenRowsWithTheirNumbersAndReasonsAndKeepsTheRest)
@@ -202,24 +212,24 @@ TEST(CsvReader, SkipsBrokenRowsWithTheirNumbersAndReasonsAndKeepsTheRest)
     ASSERT_EQ(csv.certificates.size(), 2);
     EXPECT_EQ(csv.certificates[1], Json::parse(R"({"type":"degree","recipient":"G","issuer":"B",
         "description":"C","date":"2024-06-15"})"));
-    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype>{1, 6}));
+    // Spreadsheet row numbers: the header is row 1; the blank row is no data and no problem.
+    EXPECT_EQ(csv.rowNumbers, (QList<qsizetype> { 2, 7 }));
 
     QStringList skipped;
-    for (const CsvRowWarning &row : csv.skippedRows)
-        skipped.append(QStringLiteral("%1: %2").arg(row.row).arg(row.reason));
-    EXPECT_EQ(skipped, (QStringList{"2: 4 values but 6 headers", "3: Invalid date format: \"someday \"",
-                                    "4: Missing required field: issuer", "5: 1 values but 6 headers"}));
+    for (const CsvRowProblem &row : csv.skippedRows)
+        skipped.append(QStringLiteral("%1: %2").arg(row.row).arg(row.text()));
+    EXPECT_EQ(skipped,
+        (QStringList { "3: It has 4 values but the header has 6.", "4: The date \"someday\" is not a date.",
+            "5: Missing required field: issuer." }));
     EXPECT_EQ(console,
-              (QStringList{"Warning: Row 2 has 4 values but 6 headers. Skipping.",
-                           "Warning: Row 3 has invalid date format: \"someday \". Skipping.",
-                           "Warning: Row 3 is missing required field: date. Skipping.",
-                           "Warning: Row 4 is missing required field: issuer. Skipping.",
-                           "Warning: Row 5 has 1 values but 6 headers. Skipping."}));
+        (QStringList { "Warning: Row 3: It has 4 values but the header has 6. Skipping.",
+            "Warning: Row 4: The date \"someday\" is not a date. Skipping.",
+            "Warning: Row 5: Missing required field: issuer. Skipping." }));
 }
 
-TEST(CsvReader, MatchesHeadersTrimmedAndCaseSensitively)
+TEST(CsvReader, MatchesHeadersTrimmedInAnyLetterCase)
 {
-    const CertificateCsvContent csv = parse(" type ,recipient,issuer,description,date,issuer\r\n"
+    const CertificateCsvContent csv = parse(" Type ,RECIPIENT,issuer,Description,date,issuer\r\n"
                                             "degree,A,first,C,2024-06-15,second\r\n"
                                             "degree,A,first,C,2024-06-15, ");
     ASSERT_EQ(csv.certificates.size(), 2);
@@ -237,10 +247,17 @@ TEST(CsvReader, RejectsFilesItCannotUse)
 {
     EXPECT_EQ(parseError(""), "CSV file is empty");
     EXPECT_EQ(parseError("\xEF\xBB\xBF"), "CSV file is empty");
-    EXPECT_EQ(parseError("Type,recipient,issuer,description,date"), "CSV is missing required field: type");
+    EXPECT_EQ(parseError("kind,recipient,issuer,description,date"), "CSV is missing required field: type");
     EXPECT_EQ(parseError("type,recipient,description\r\n"), "CSV is missing required field: issuer");
-    EXPECT_EQ(parseError("type,recipient,issuer,description,date\r\ndegree,\xC3\x28,B,C,2024-06-15"),
-              "CSV file is not valid UTF-8 text");
+    try {
+        CSVService().parseCertificateText(
+            "type,recipient,issuer,description,date\r\ndegree,\xC3\x28,B,C,2024-06-15",
+            { CsvEncoding::Utf8, {}, {} });
+        ADD_FAILURE() << "no error";
+    } catch (const CsvFileError &error) {
+        EXPECT_EQ(error.kind(), CsvFileError::Kind::NotText);
+        EXPECT_EQ(error.message(), "CSV file is not valid UTF-8 text");
+    }
     EXPECT_EQ(parseError(header + "\r\ndegree,\"A,B,C,2024-06-15\r\n"),
               "CSV has an unclosed quoted value starting on line 2");
 }

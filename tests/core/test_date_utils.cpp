@@ -87,19 +87,4 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"\xff\xfe" "2024-06-15", none}, DateCase{"2024-06-15\xff", "2024-06-15"},
         DateCase{"\xe0\x80\xa0" "2024-06-15", none}));
 
-TEST(ImpossibleDate, NamesDatesTheCalendarDoesNotHave)
-{
-    const std::pair<const char *, bool> cases[] = {
-        // Read with a day past the month's end, or carried over by the ISO-8601 reading.
-        {"2024-02-30", true}, {"31.04.2024", true}, {"02/30/2024", true}, {"2023-02-29", true},
-        {"April 31, 2024", true}, {"20240230", true}, {"2024-13-01", true}, {"2024-00-10", true},
-        {"2024-06-00", true}, {"2024-02-32", true}, {" 2024-04-31T10:00:00Z ", true},
-        // Real dates, and texts that are no date at all.
-        {"2024-02-29", false}, {"29.02.2000", false}, {"15-06-24", false}, {"2024-06-15", false},
-        {"20240615", false}, {"13/13/2024", false}, {"someday", false}, {"", false},
-    };
-    for (const auto &[text, impossible] : cases)
-        EXPECT_EQ(CertificateDateUtils::isImpossibleDate(text), impossible) << text;
-}
-
 } // namespace

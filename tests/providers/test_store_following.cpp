@@ -141,7 +141,9 @@ TEST(StoreFollowing, AnEditNeverWritesOverAChangeMadeElsewhereMeanwhile)
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
         TemporaryStore store;
-        const PortableContent target = store.add({ QStringLiteral("Jane Doe") });
+        // Its own certificate hash: a found profile goes to the newest certificate of that hash.
+        const PortableContent target
+            = store.add({ .name = QStringLiteral("Jane Doe"), .contentHash = QStringLiteral("aa") });
         const PortableContent other = store.add({ QStringLiteral("John Roe") });
         const std::unique_ptr<ContentProvider> provider = loadedProvider(store);
         QSignalSpy refusals(provider.get(), &ContentProvider::changedElsewhere);

@@ -46,6 +46,13 @@ public:
             return {};
         return file.fileName();
     }
+    // A file's bytes as Latin-1 text, so that any bytes compare exactly; "(unreadable)" otherwise.
+    Q_INVOKABLE QString readFile(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll())
+                                              : QStringLiteral("(unreadable)");
+    }
     // Drags local files (paths or file URLs) onto the middle of a window as a file manager would:
     // the drag enters and moves, then, with drop, the files are let go. Gives whether the window
     // took the drag (or the drop).

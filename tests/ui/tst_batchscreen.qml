@@ -103,7 +103,11 @@ TestCase {
         delegate: QtObject { required property string contentId }
     }
 
-    function test_a_templateTwiceCreatesThenSkips() {
+    function fixture(name) {
+        return Qt.resolvedUrl(name).toString().replace("file://", "")
+    }
+
+    function test_a_theTemplatesSampleRowIsNamedNotImported() {
         const screen = createTemporaryObject(screenComponent, testCase)
         const path = writeTemplate(screen)
         compare("file://" + path, FileLocations.exportFolder + "/certificate_template.csv")
@@ -113,49 +117,18 @@ TestCase {
         compare(FileLocations.openFolder, FileLocations.exportFolder)
         messages = []
         pick(screen, path)
-        compare(messages, ["Found 1 certificate to process."])
+        compare(messages, ["error: No valid certificate data found in the CSV file"])
         compare(findChild(screen, "selectedFileLabel").text, "Selected file: certificate_template.csv")
-        verify(findChild(screen, "reviewCard").visible)
-        compare(findChild(screen, "foundLabel").text, "Found 1 certificate to process.")
-        compare(findChild(screen, "previewList").count, 1)
-
-        // Common tags join the row's own, repeated ones once.
-        typeTags(screen, "2025, ceremony")
-        compare(screen.commonTags, ["2025", "ceremony"])
-
-        const before = ContentProvider.contentCount
-        messages = []
-        create(screen)
-        compare(messages, ["Successfully created 1 certificate"])
-        compare(ContentProvider.contentCount, before + 1)
-        compare(screen.processedCount, 1)
-        compare(findChild(screen, "progressLabel").text, "Processing: 1 of 1")
-        verify(findChild(screen, "createButton").visible)
-
-        ContentFilterModel.clear()
-        ContentFilterModel.searchText = "John Doe"
-        tryCompare(ContentFilterModel, "count", 1, 5000)
-        tryCompare(pageRows, "count", 1)
-        const created = ContentProvider.contentMap(pageRows.objectAt(0).contentId)
-        compare(created.name, "John Doe - 2025-06-30")
-        compare(created.standardData.tags, ["academic", "computer science", "2025", "ceremony"])
-
-        // The same file again: a duplicate of the certificate just made.
-        messages = []
-        create(screen)
-        compare(messages, ["Successfully created 0 certificates, skipped 1 duplicate"])
-        compare(ContentProvider.contentCount, before + 1)
-        compare(skippedTexts(screen), ["Row 1: duplicate of a certificate in the collection"])
-        ContentFilterModel.searchText = ""
+        verify(!findChild(screen, "reviewCard").visible)
+        compare(skippedTexts(screen), ["Row 2: This is the template's sample row; it is not imported."])
     }
 
-    function test_b_badTypeStopsTheRunAtItsRow() {
+    function test_b_aRefusedRowNeverStopsTheRest() {
         const screen = createTemporaryObject(screenComponent, testCase)
-        const file = Qt.resolvedUrl("fixtures/bad_type.csv").toString().replace("file://", "")
-        pick(screen, file)
+        pick(screen, fixture("fixtures/bad_type.csv"))
         compare(messages, ["Found 3 certificates to process."])
-        // The row without an issuer was left out when the file was read.
-        compare(skippedTexts(screen), ["Row 2: Missing required field: issuer"])
+        // Rows carry the spreadsheet's own numbers, the header being row 1.
+        compare(skippedTexts(screen), ["Row 3: Issuer: this required value is empty."])
         compare(findChild(screen, "leftOutLabel").text, "1 row left out by the reader (listed below)")
         // The review marks the row the standard will refuse, and only that one.
         const rows = findChild(screen, "previewList")
@@ -165,49 +138,99 @@ TestCase {
         compare(problems, [false, true, false])
         verify(rows.itemAtIndex(1).problem.startsWith("Invalid certificate type: wizardry"))
 
+        // Common tags join the row's own, repeated ones once.
+        typeTags(screen, "first, ceremony")
+        compare(screen.commonTags, ["first", "ceremony"])
+
         const before = ContentProvider.contentCount
         messages = []
         create(screen)
-        compare(ContentProvider.contentCount, before + 1)
-        compare(screen.processedCount, 1)
-        compare(messages.length, 1)
-        verify(messages[0].startsWith("error: Failed to create certificates: Exception: "), messages[0])
-        verify(messages[0].endsWith("\nStopped at row 3; 1 certificate created before it."), messages[0])
-        verify(findChild(screen, "errorCard").visible)
-        compare(findChild(screen, "errorText").text, messages[0].substring("error: ".length))
+        compare(ContentProvider.contentCount, before + 2)
+        compare(screen.processedCount, 3)
+        compare(messages, ["error: Successfully created 2 certificates. 1 row refused (listed below)"])
+        verify(!findChild(screen, "errorCard").visible)
+        compare(skippedTexts(screen), ["Row 3: Issuer: this required value is empty.",
+                                       "Row 4: Refused: Invalid certificate type: wizardry. Allowed types: degree, "
+                                       + "attendance, appreciation, participation, completion, honor"])
 
-        // Again: the first row is now a duplicate, and the run stops at the same row.
+        ContentFilterModel.clear()
+        ContentFilterModel.searchText = "Ada Row One"
+        tryCompare(ContentFilterModel, "count", 1, 5000)
+        tryCompare(pageRows, "count", 1)
+        const created = ContentProvider.contentMap(pageRows.objectAt(0).contentId)
+        compare(created.name, "Ada Row One - 2025-03-01")
+        compare(created.standardData.tags, ["first", "ceremony"])
+        ContentFilterModel.searchText = ""
+
+        // Again: nothing new, and nothing new is no success.
         messages = []
         create(screen)
-        compare(ContentProvider.contentCount, before + 1)
-        compare(screen.processedCount, 1)
-        verify(messages[0].startsWith("error: Failed to create certificates: "))
-        verify(messages[0].endsWith("\nStopped at row 3; 0 certificates created before it."), messages[0])
-        compare(skippedTexts(screen), ["Row 2: Missing required field: issuer",
-                                       "Row 1: duplicate of a certificate in the collection"])
+        compare(ContentProvider.contentCount, before + 2)
+        compare(messages, ["error: No certificate was created. 2 duplicates skipped. 1 row refused (listed below)"])
+        compare(skippedTexts(screen), ["Row 2: duplicate of a certificate in the collection",
+                                       "Row 3: Issuer: this required value is empty.",
+                                       "Row 4: Refused: Invalid certificate type: wizardry. Allowed types: degree, "
+                                       + "attendance, appreciation, participation, completion, honor",
+                                       "Row 5: duplicate of a certificate in the collection"])
     }
 
-    function test_ba_aDateTheCalendarDoesNotHaveIsNamedWithTheStoredDate() {
+    // A Turkish spreadsheet's "CSV": semicolons, Windows-1254, CR LF, DD.MM.YYYY.
+    function test_ba_aSemicolonCodePageFileIsReadAndShownHowItWasRead() {
         const screen = createTemporaryObject(screenComponent, testCase)
-        pick(screen, Qt.resolvedUrl("fixtures/impossible_date.csv").toString().replace("file://", ""))
-        compare(messages, ["Found 2 certificates to process."])
-        compare(FileLocations.openFolder, Qt.resolvedUrl("fixtures"))
-        verify(findChild(screen, "dateWarningsCard").visible)
-        const texts = []
-        collectLabels(findChild(screen, "dateWarningsCard"), texts)
-        compare(texts.filter(text => text.startsWith("Row ")),
-                ["Row 1: the date \"2025-02-29\" does not exist in the calendar; it will be stored as 2025-03-01"])
-        verify(!findChild(screen, "leftOutLabel").visible)
+        pick(screen, fixture("../core/fixtures/csv/spreadsheets/tr_tr_semicolon_1254_crlf.csv"))
+        compare(messages, ["Found 3 certificates to process."])
+        compare(findChild(screen, "readingLabel").text, "Read as Windows-1254, values separated by semicolons.")
+        compare(findChild(screen, "dateOrderLabel").text, "Dates are read day first (DD/MM/YYYY), as the rows show.")
+        const rows = findChild(screen, "previewList")
+        compare(findChild(rows.itemAtIndex(1), "rowDate").text.replace(/[\u2066\u2069]/g, ""),
+                "Row 3: the sheet says \"01.07.2024\", stored as 2024-07-01 (1 July 2024)")
+        compare(screen.certificates[1].recipient, "Işık Şahin")
+
+        // The user corrects the encoding: the file is read again in it.
+        messages = []
+        screen.isLoading = true
+        screen.batch.rereadFile("UTF-8", "")
+        tryCompare(screen, "isLoading", false, 10000)
+        verify(!findChild(screen, "reviewCard").visible)
+        compare(findChild(screen, "errorText").text,
+                "Failed to process CSV file: The file is not UTF-8 text. Choose another encoding.")
+        // The encoding can still be changed, in the box that shows it, for the same file.
+        compare(findChild(screen, "selectedFileLabel").text, "Selected file: tr_tr_semicolon_1254_crlf.csv")
+        const encodings = findChild(screen, "encodingBox")
+        verify(encodings.visible)
+        compare(encodings.currentText, "UTF-8")
+        verify(!findChild(screen, "readingLabel").visible)
+        encodings.currentIndex = encodings.find("ISO-8859-9")
+        encodings.activated(encodings.currentIndex)
+        tryCompare(screen, "isLoading", false, 10000)
+        compare(findChild(screen, "readingLabel").text, "Read as ISO-8859-9, values separated by semicolons.")
+        compare(screen.certificates[1].recipient, "Işık Şahin")
+    }
+
+    function test_bb_aDateColumnReadBothWaysAsksForItsOrder() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        pick(screen, fixture("fixtures/mixed_date_orders.csv"))
+        compare(findChild(screen, "dateOrderLabel").text,
+                "Some dates read only day first and others only month first. Choose the order of the date column.")
+        verify(!findChild(screen, "createButton").enabled)
+        screen.isLoading = true
+        screen.batch.rereadFile("", "month-first")
+        tryCompare(screen, "isLoading", false, 10000)
+        compare(findChild(screen, "dateOrderLabel").text, "Dates are read month first (MM/DD/YYYY), as you chose.")
+        verify(findChild(screen, "createButton").enabled)
+        compare(screen.certificates.map(row => row.date), ["2024-06-16"])
+        compare(skippedTexts(screen),
+                ["Row 2: Date: \"15/06/2024\" is not a day of the calendar in the column's day/month order."])
     }
 
     function test_c_cancelKeepsTheFileNameButDropsTheRows() {
         const screen = createTemporaryObject(screenComponent, testCase)
-        pick(screen, writeTemplate(screen))
+        pick(screen, fixture("fixtures/bad_type.csv"))
         verify(findChild(screen, "reviewCard").visible)
         messages = []
         pick(screen, null)
         verify(!findChild(screen, "reviewCard").visible)
-        compare(findChild(screen, "selectedFileLabel").text, "Selected file: certificate_template.csv")
+        compare(findChild(screen, "selectedFileLabel").text, "Selected file: bad_type.csv")
         compare(messages, [])
         verify(!findChild(screen, "errorCard").visible)
     }
@@ -216,7 +239,7 @@ TestCase {
         const screen = createTemporaryObject(screenComponent, testCase)
         pick(screen, Qt.resolvedUrl("fixtures/certificate_with_files.pcontent").toString().replace("file://", ""))
         const expected = "Failed to process CSV file: Exception: Selected file is not a CSV file"
-        compare(messages, ["error: " + expected])
+        compare(messages, [])
         compare(findChild(screen, "errorText").text, expected)
         verify(!findChild(screen, "selectedFileLabel").visible)
         verify(!findChild(screen, "reviewCard").visible)

@@ -88,24 +88,40 @@ TestCase {
         compare(result.event, "")
     }
 
-    function test_dateIsValidatedAndStandardisedAfterThePass() {
-        const dialog = openDialog()
-        fillRequired(dialog, "07/01/2025")
-        field(dialog, "nameField").text = ""
-        pressCreate(dialog)
-        compare(dialog.results.length, 0)
-        compare(field(dialog, "dateField").errorText, "")
-        compare(field(dialog, "dateField").text, "2025-07-01")
-
-        field(dialog, "dateField").text = "not a date"
-        pressCreate(dialog)
-        compare(field(dialog, "dateField").errorText, "Please enter a valid date")
+    // Read in the window language's day/month order, shown written out before it is stored.
+    function test_dateIsReadInTheLanguagesOrderAndShownBeforeSaving_data() {
+        return [
+            { tag: "en month first", language: "en", date: "06/07/2025", iso: "2025-06-07", preview: "Will be stored as 7 June 2025 (2025-06-07)" },
+            { tag: "tr day first", language: "tr", date: "06/07/2025", iso: "2025-07-06", preview: "6 Temmuz 2025 (2025-07-06) olarak saklanacak" },
+            { tag: "tr dots", language: "tr", date: "15.06.2024", iso: "2024-06-15", preview: "15 Haziran 2024 (2024-06-15) olarak saklanacak" },
+            { tag: "tr month name", language: "tr", date: "7 Haziran 2025", iso: "2025-06-07", preview: "7 Haziran 2025 (2025-06-07) olarak saklanacak" },
+            { tag: "ar day first", language: "ar", date: "06/07/2025", iso: "2025-07-06", preview: "سيُحفظ بتاريخ ٦ يوليو ٢٠٢٥ (2025-07-06)" },
+            { tag: "iso in any language", language: "tr", date: "2025-06-07", iso: "2025-06-07", preview: "7 Haziran 2025 (2025-06-07) olarak saklanacak" },
+        ]
     }
 
-    function test_datesTheCalendarDoesNotHaveAreRefused_data() {
+    function test_dateIsReadInTheLanguagesOrderAndShownBeforeSaving(data) {
+        SettingsProvider.setLanguage(data.language)
+        tryCompare(AppLocalizations, "languageCode", data.language)
+        const dialog = openDialog()
+        fillRequired(dialog, data.date)
+        const preview = findChild(dialog.contentItem, "datePreview")
+        verify(preview.visible)
+        compare(preview.text.replace(/[\u2066\u2069]/g, ""), data.preview) // less the isolates around the ISO date
+        pressCreate(dialog)
+        compare(dialog.results.length, 1)
+        compare(dialog.results[0].date, data.iso)
+        SettingsProvider.setLanguage("en")
+        tryCompare(AppLocalizations, "languageCode", "en")
+    }
+
+    function test_datesThatCannotBeStoredAreRefused_data() {
         return [
+            { tag: "two-digit year", date: "06/15/24", error: "Please write the year with four digits (for example 2025)" },
+            { tag: "year 0024", date: "0024-06-15", error: "Please write the year with four digits (for example 2025)" },
             { tag: "February 30", date: "2024-02-30", error: "This date does not exist in the calendar" },
             { tag: "April 31", date: "31.04.2024", error: "This date does not exist in the calendar" },
+            { tag: "day-first in a month-first window", date: "15/06/2024", error: "This date does not exist in the calendar" },
             { tag: "month 13", date: "2024-13-01", error: "This date does not exist in the calendar" },
             { tag: "not a date", date: "someday", error: "Please enter a valid date" },
             { tag: "the hint's own form", date: "July 1, 2025", error: "" },
@@ -113,22 +129,19 @@ TestCase {
         ]
     }
 
-    function test_datesTheCalendarDoesNotHaveAreRefused(data) {
+    function test_datesThatCannotBeStoredAreRefused(data) {
         const dialog = openDialog()
         fillRequired(dialog, data.date)
         pressCreate(dialog)
         compare(field(dialog, "dateField").errorText, data.error)
         compare(dialog.results.length, data.error.length > 0 ? 0 : 1)
-        if (data.error.length > 0)
-            compare(field(dialog, "dateField").text, data.date)
+        compare(field(dialog, "dateField").text, data.date)
+        verify(!findChild(dialog.contentItem, "datePreview").visible || data.error.length === 0)
     }
 
-    function test_hintOffersOnlyFormsTheReaderAccepts() {
+    function test_hintOffersTheLanguagesOwnForm() {
         const dialog = openDialog()
-        const forms = ["2025-07-01", "07/01/2025", "July 1, 2025"]
-        compare(field(dialog, "dateField").placeholderText, "e.g., " + forms.join(", "))
-        for (const form of forms)
-            verify(CertificateDates.standardize(form).length > 0, form)
+        compare(field(dialog, "dateField").placeholderText, "e.g., 2025-07-01 or MM/DD/YYYY")
     }
 
     function test_aFieldsErrorGoesWhenItsTextChanges() {
@@ -141,14 +154,6 @@ TestCase {
         keyClick("2")
         compare(date.errorText, "")
         compare(name.errorText, "Please enter a name")
-    }
-
-    function test_resultCarriesTheDateAsTyped() {
-        const dialog = openDialog()
-        fillRequired(dialog, "07/01/2025")
-        pressCreate(dialog)
-        compare(dialog.results.length, 1)
-        compare(dialog.results[0].date, "07/01/2025")
     }
 
     function test_cancelGivesNoResult() {

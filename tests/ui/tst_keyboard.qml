@@ -89,7 +89,7 @@ TestCase {
         const dialog = openDialog()
         const order = ["nameField", "contentDescriptionField", "typeBox", "recipientField", "issuerField",
                        "certificateDescriptionField", "dateField", "tagsField", "durationField", "eventField",
-                       "locationField", "certificateIdField", "cancelButton", "createButton"]
+                       "locationField", "certificateIdField", "addFilesButton", "cancelButton", "createButton"]
         tryVerify(() => focusedName() === "nameField") // the first field, at once
         for (let i = 1; i < order.length; ++i) {
             keyClick(Qt.Key_Tab)

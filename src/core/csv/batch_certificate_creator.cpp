@@ -27,11 +27,13 @@ QString BatchCreationResult::message() const
 {
     if (failed())
         return error;
-    if (duplicates.isEmpty())
-        return QStringLiteral("Successfully created %1 certificate(s)").arg(processed);
-    return QStringLiteral("Successfully created %1 certificate(s), skipped %2 duplicate(s)")
-        .arg(created())
-        .arg(duplicates.size());
+    QString text = created() == 0 ? QStringLiteral("No certificate was created")
+                                  : QStringLiteral("Successfully created %1 certificate(s)").arg(created());
+    if (!duplicates.isEmpty())
+        text += QStringLiteral(", skipped %1 duplicate(s)").arg(duplicates.size());
+    if (!refused.isEmpty())
+        text += QStringLiteral(", refused %1 row(s)").arg(refused.size());
+    return text;
 }
 
 QString BatchCertificateCreator::hashOf(Json data) const
@@ -63,41 +65,39 @@ BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Jso
         return result;
     }
 
-    // Compared row by row, each row would hash the stored certificates in order, stop at the
-    // first equal hash, and fail at the first one whose data does not validate. Hashing them
-    // once, up to that first failure, gives the same outcome for every row.
+    // Each stored certificate is hashed once. One whose data no longer validates has no hash a
+    // valid row could equal, so it is passed over instead of stopping every run.
     QSet<QString> existingHashes;
-    std::exception_ptr existingFailure;
     for (const PortableContent &content : m_store.allContents()) {
         try {
             existingHashes.insert(hashOf(content.standardData()));
         } catch (const std::exception &) {
-            existingFailure = std::current_exception();
-            break;
         }
     }
 
     for (const Json &source : rows) {
+        QString hash;
+        Json row = source;
         try {
-            Json row = source;
-            const QString name = textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date");
-            const QString description = textOf(row, "description");
             if (!commonTags.isEmpty()) {
                 QStringList tags = readTags(row.value("tags", Json())) + commonTags;
                 tags.removeDuplicates();
                 row["tags"] = tagTextJson(tags);
             }
-            const QString hash = hashOf(row);
-            if (existingHashes.contains(hash)) {
-                result.duplicates.append(result.processed);
-            } else {
-                if (existingFailure)
-                    std::rethrow_exception(existingFailure);
-                m_store.createContent(name, description, {}, Z5CertificateStandard::standardName, row);
-            }
+            hash = hashOf(row);
         } catch (const std::exception &error) {
-            result.error = QStringLiteral("Failed to create certificates: %1").arg(errorText(error));
-            return result;
+            result.refused.append({ result.processed, errorMessage(error) });
+        }
+        if (existingHashes.contains(hash)) {
+            result.duplicates.append(result.processed);
+        } else if (!hash.isEmpty()) {
+            try {
+                m_store.createContent(textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date"),
+                    textOf(row, "description"), {}, Z5CertificateStandard::standardName, row);
+            } catch (const std::exception &error) {
+                result.error = QStringLiteral("Failed to create certificates: %1").arg(errorText(error));
+                return result;
+            }
         }
         ++result.processed;
         if (progress)

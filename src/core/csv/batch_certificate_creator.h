@@ -12,21 +12,31 @@ namespace vexo {
 
 class ContentService;
 
+// A row the standard refused when the run came to it (an unknown type, say).
+struct RefusedRow {
+    qsizetype index = 0;
+    QString error; // the bare message
+};
+
 struct BatchCreationResult {
     qsizetype total = 0;
-    qsizetype processed = 0;      // rows handled, created or skipped; at a failure, the failing row's index
+    qsizetype processed
+        = 0; // rows handled, created, skipped or refused; at a failure, the failing row's index
     QList<qsizetype> duplicates;  // indexes of the rows skipped as duplicates, in order
-    QString error;                // set when the run stopped early; certificates created before stay
+    QList<RefusedRow> refused; // rows the standard refused, in order; the run goes on after them
+    QString error; // set when the store failed and the run stopped; certificates created before stay
 
     bool failed() const { return !error.isEmpty(); }
-    qsizetype created() const { return processed - duplicates.size(); }
-    // The closing message: the success text, or the error when the run failed.
+    qsizetype created() const { return processed - duplicates.size() - refused.size(); }
+    // The closing message: the error when the run failed, a success text only when something
+    // was created.
     QString message() const;
 };
 
 // Creates one certificate per row of certificate data, one row after the other, skipping
 // every row whose certificate hash equals that of a certificate in the store when the run
-// starts. Rows created during the run are not looked at, so two equal rows both go in.
+// starts. Rows created during the run are not looked at, so two equal rows both go in. A row the
+// standard refuses is listed and the run goes on; only a failing store stops it.
 class BatchCertificateCreator {
 public:
     using Progress = std::function<void(qsizetype processed, qsizetype total)>;

@@ -21,18 +21,25 @@ CsvRow exportRow(const PortableContent &content)
 {
     const Json &data = content.standardData();
     const auto description = data.find("description");
-    CsvRow row{
+    CsvRow row {
         cell(data, "type"),
         cell(data, "recipient"),
         cell(data, "issuer"),
         description == data.end() || description->is_null() ? content.description().toStdString()
-                                                             : textForm(*description),
+                                                            : textForm(*description),
         cell(data, "date"),
+        CertificateCsvExport::formatTagsForCSV(data.value("tags", Json())),
         cell(data, "duration"),
         cell(data, "event"),
         cell(data, "location"),
         cell(data, "certificate_id"),
-        CertificateCsvExport::formatTagsForCSV(data.value("tags", Json())),
+        content.name().toStdString(),
+        content.contentHash().toStdString(),
+        content.createdAt().toIso8601(),
+        content.owner().toStdString(),
+        content.creator().toStdString(),
+        std::to_string(content.rps()),
+        content.rps() > 0 ? "yes" : "no",
     };
     for (std::string &value : row)
         value = CsvCodec::spreadsheetText(std::move(value));
@@ -48,8 +55,12 @@ QByteArray CertificateCsvExport::exportSelectedCertificatesToCSV(const QList<Por
         throw VexoError(QStringLiteral("No certificates selected for export"));
     const QSet<QString> selected(selectedIds.begin(), selectedIds.end());
 
-    std::vector<CsvRow> rows{
-        {"type", "recipient", "issuer", "description", "date", "duration", "event", "location", "certificate_id", "tags"},
+    // The template's columns in its order, so an export is a filled-in template, then what the
+    // store adds; the reader reads those as nothing.
+    std::vector<CsvRow> rows {
+        { "type", "recipient", "issuer", "description", "date", "tags", "duration", "event", "location",
+            "certificate_id", "name", "certificate_hash", "created", "owner", "creator", "reputation_points",
+            "registered" },
     };
     for (const PortableContent &content : collection) {
         if (selected.contains(content.id()))

@@ -14,6 +14,10 @@
 namespace vexo {
 
 // The CSV export of selected certificates: byte-order mark, header, one row per certificate.
+// Columns: the template's (type, recipient, issuer, description, date, tags, duration, event,
+// location, certificate_id), then name, certificate_hash, created, owner, creator,
+// reputation_points and registered ("yes" when the reputation points are above 0). Read back,
+// it gives every certificate's data and hash again.
 class CertificateCsvExport {
 public:
     // The export text of the contents of collection whose ids are selected, in the

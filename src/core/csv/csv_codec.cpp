@@ -8,7 +8,7 @@
 
 namespace vexo {
 
-std::vector<CsvRow> CsvCodec::parse(std::string_view text)
+std::vector<CsvRow> CsvCodec::parse(std::string_view text, char separator)
 {
     std::vector<CsvRow> rows;
     CsvRow row;
@@ -40,7 +40,7 @@ std::vector<CsvRow> CsvCodec::parse(std::string_view text)
             continue;
         }
         atValueStart = false;
-        if (c == ',') {
+        if (c == separator) {
             row.push_back(std::move(value));
             value.clear();
             atValueStart = true;
@@ -63,6 +63,31 @@ std::vector<CsvRow> CsvCodec::parse(std::string_view text)
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+char CsvCodec::detectSeparator(std::string_view text)
+{
+    std::size_t commas = 0, semicolons = 0, tabs = 0;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '\n' || c == '\r')
+            break;
+        else if (c == ',')
+            ++commas;
+        else if (c == ';')
+            ++semicolons;
+        else if (c == '\t')
+            ++tabs;
+    }
+    if (semicolons > commas && semicolons >= tabs)
+        return ';';
+    if (tabs > commas && tabs > semicolons)
+        return '\t';
+    return ',';
 }
 
 namespace {

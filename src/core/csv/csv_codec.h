@@ -18,8 +18,12 @@ public:
     // Values keep their text exactly (no trimming, no number conversion). A quote opens a
     // quoted value only as the first character of a value; "" inside stands for one quote.
     // Throws VexoError when a quoted value is never closed, rather than swallowing every
-    // row after it.
-    static std::vector<CsvRow> parse(std::string_view text);
+    // row after it. separator is ",", or ";" or a tab as spreadsheets of many languages save.
+    static std::vector<CsvRow> parse(std::string_view text, char separator = ',');
+
+    // The separator of a file: of ",", ";" and tab, the one its first row (outside quotes)
+    // holds most often; "," when it holds none of them.
+    static char detectSeparator(std::string_view text);
 
     // Joins rows with CR LF (none after the last row) and values with ",". A value is
     // quoted only when it holds a comma, a quote, a CR or an LF; quotes inside are doubled.

@@ -1,35 +1,82 @@
 #pragma once
 
+#include "utils/errors.h"
 #include "utils/json.h"
+#include "utils/typed_date.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace vexo {
 
-// A data row the reader left out, numbered as in the file (the header is row 0).
-struct CsvRowWarning {
-    qsizetype row = 0;
-    QString reason; // e.g. "Missing required field: issuer"
+// The encodings spreadsheets save "CSV" in: UTF-8 (with or without a byte-order mark), and
+// without UTF-8 the code page of the system's language.
+enum class CsvEncoding { Utf8, Windows1254, Windows1256, Iso8859_9 };
+QString csvEncodingName(CsvEncoding encoding); // "UTF-8", "Windows-1254", ...
+std::optional<CsvEncoding> csvEncodingFromName(const QString &name);
+
+// A file the reader cannot use at all. kind lets a window word it in its own language;
+// message() is the English text.
+class CsvFileError : public VexoError {
+public:
+    enum class Kind { Unreadable, Empty, MissingColumn, UnclosedQuote, NotText };
+    CsvFileError(Kind kind, const QString &message, QString detail = {})
+        : VexoError(message)
+        , m_kind(kind)
+        , m_detail(std::move(detail))
+    {
+    }
+    Kind kind() const { return m_kind; }
+    // The missing column's name, the line of the quote, the encoding tried.
+    const QString &detail() const { return m_detail; }
+
+private:
+    Kind m_kind;
+    QString m_detail;
 };
 
-// A row kept although the calendar does not have its date ("2024-02-30"): the reader gives
-// another date than the one written, and that one is stored.
-struct CsvDateWarning {
+// A data row the reader left out, with the spreadsheet's own row number (the header is row 1).
+struct CsvRowProblem {
+    enum class Kind {
+        ValueCount, // value: "{count}/{headers}"
+        MissingValue, // a required column's cell is blank
+        ShortYear, // the date has a year of fewer than four digits
+        NotADate,
+        NotInCalendar,
+        SampleRow, // the template's own example, left in the file
+    };
     qsizetype row = 0;
-    QString written;
-    QString stored;
+    Kind kind = Kind::MissingValue;
+    QString column; // the certificate field ("issuer", "date"); empty for the whole row
+    QString value; // the cell as written
 
     QString text() const; // one English sentence
+};
+
+// How to read a file; what is not given is decided from the file.
+struct CsvReadOptions {
+    std::optional<CsvEncoding> encoding;
+    std::optional<DayMonthOrder> dateOrder;
+    // The order dates are read in when neither the rows nor the file tell it; none: the
+    // column asks (ColumnDateOrder::Source::Unsettled).
+    std::optional<DayMonthOrder> languageOrder;
 };
 
 // What a certificate CSV file holds: one certificate data map per accepted data row.
 struct CertificateCsvContent {
     QList<Json> certificates;
-    QList<qsizetype> rowNumbers; // the file row of each certificate, in step with certificates
-    QList<CsvRowWarning> skippedRows;
-    QList<CsvDateWarning> dateWarnings;
+    QList<qsizetype> rowNumbers; // the spreadsheet row of each certificate, in step with certificates
+    QStringList writtenDates; // each certificate's date cell as the sheet said it, in step
+    QList<CsvRowProblem> skippedRows;
+    QStringList ignoredColumns; // headers that are no certificate field, as written
+    CsvEncoding encoding = CsvEncoding::Utf8;
+    bool byteOrderMark = false;
+    char separator = ',';
+    ColumnDateOrder dateOrder;
 };
 
 // The certificate CSV layouts: the template to fill in and the reader of a filled-in file.
@@ -46,11 +93,18 @@ public:
     // path: a fixed name in that shared folder could be a link planted by another user.
     QString createCertificateTemplate() const;
 
-    // Reads a file as UTF-8. Throws VexoError for an unreadable or non-UTF-8 file, an empty
-    // one or a missing required header; rows that break the rules are skipped, logged and
+    // Reads a file as spreadsheets save it: separator ",", ";" or tab (from the header row),
+    // UTF-8 or a code page (detected unless given), headers in any letter case, line breaks in
+    // cells as LF, blank rows ignored, dates read in one order for the whole column. Throws
+    // CsvFileError for a file it cannot use; rows that break the rules are skipped, logged and
     // listed in skippedRows.
-    CertificateCsvContent parseCertificateCSV(const QString &file) const;
-    CertificateCsvContent parseCertificateText(const QByteArray &utf8) const;
+    CertificateCsvContent parseCertificateCSV(const QString &file, const CsvReadOptions &options = {}) const;
+    CertificateCsvContent parseCertificateText(
+        const QByteArray &bytes, const CsvReadOptions &options = {}) const;
+
+    // The encoding of bytes when it is not UTF-8: Windows-1256 for mostly Arabic letters,
+    // ISO-8859-9 when it holds bytes Windows-1254 does not define, else Windows-1254.
+    static CsvEncoding detectEncoding(const QByteArray &bytes);
 };
 
 } // namespace vexo

@@ -23,8 +23,14 @@ struct SearchableTexts {
 // data: content.standardData(), read once by the caller that wants more of it.
 SearchableTexts searchableTexts(const PortableContent &content, const Json &data);
 
-// Whether query, compared without regard to case, is part of any searchable text. An empty
-// query matches nothing.
+// The form a search compares texts in: letter case, Latin diacritics and Arabic tashkeel and
+// tatweel left out, so that "İstanbul", "istanbul" and "ISTANBUL" are one, İ, I, ı and i all are
+// i, "Şahin" is "sahin", and the hamza seats أ إ آ ٱ are ا, ؤ is و, ئ and ى are ي. Arabic-Indic
+// digits become ASCII ones. Folding a folded text changes nothing, and folding a lower-cased
+// text gives what folding the text gives.
+QString searchFold(const QString &text);
+
+// Whether query, folded, is part of any searchable text, folded. An empty query matches nothing.
 bool matchesSearch(const PortableContent &content, const QString &query);
 
 } // namespace vexo

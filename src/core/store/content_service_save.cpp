@@ -24,19 +24,12 @@ namespace vexo {
 
 namespace {
 
-// The extension of the source's file name, dot included ("scan.final.PDF" gives ".PDF");
-// nothing for a name without one or a hidden file such as ".profile".
-QString extensionOf(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.mid(dot) : QString();
-}
 
 ContentPart makePart(const QString &source)
 {
     const QString hash = Sha256::hexOfFile(source);
-    return ContentPart(newUuid(), newUuid() + extensionOf(source), hash, QStringLiteral("application/octet-stream"),
+    // The name is the file's own, so the window can list attachments as the user knows them.
+    return ContentPart(newUuid(), QFileInfo(source).fileName(), hash, QStringLiteral("application/octet-stream"),
                        QFileInfo(source).size());
 }
 

@@ -165,14 +165,6 @@ DateTime DateTime::currentLocal()
                     msecs);
 }
 
-std::optional<DateTime::WrittenDate> DateTime::writtenDate(std::string_view text)
-{
-    const std::optional<IsoFields> fields = readIsoFields(text);
-    if (!fields)
-        return std::nullopt;
-    return WrittenDate{fields->year, fields->month, fields->day};
-}
-
 std::optional<DateTime> DateTime::fromIso8601(std::string_view text)
 {
     const std::optional<IsoFields> fields = readIsoFields(text);

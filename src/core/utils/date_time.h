@@ -27,15 +27,6 @@ public:
     // and for a moment more than 100,000,000 days from 1970-01-01.
     static std::optional<DateTime> fromIso8601(std::string_view text);
 
-    // The year, month and day of an ISO-8601 text as written, before anything carries over;
-    // none when fromIso8601 would not read the text's form.
-    struct WrittenDate {
-        int year;
-        int month;
-        int day;
-    };
-    static std::optional<WrittenDate> writtenDate(std::string_view text);
-
     // yyyy-MM-ddTHH:mm:ss.mmm, then three more digits only when the microseconds are not
     // zero, then "Z" only in UTC.
     std::string toIso8601() const;

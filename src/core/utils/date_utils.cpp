@@ -166,33 +166,7 @@ std::optional<std::string> matchPattern(const DatePattern &pattern, std::string_
     return formatDate(reading->year, reading->month, reading->day);
 }
 
-bool isPastMonthEnd(long year, long month, long day)
-{
-    return year >= 0 && year < outOfRange && month >= 1 && month <= 12 && day > daysInMonth(year, month) && day <= 31;
-}
-
 } // namespace
-
-bool CertificateDateUtils::isImpossibleDate(std::string_view text)
-{
-    const std::string trimmed = trimWhitespace(text);
-    bool pastMonthEnd = false;
-    for (const DatePattern &pattern : dateFormats()) {
-        const std::optional<Reading> reading = readPattern(pattern, trimmed);
-        if (!reading)
-            continue;
-        if (reading->isValid())
-            return false;
-        pastMonthEnd = pastMonthEnd || isPastMonthEnd(reading->year, reading->month, reading->day);
-    }
-    if (pastMonthEnd)
-        return true;
-    const std::optional<DateTime::WrittenDate> written = DateTime::writtenDate(trimmed);
-    if (!written || !DateTime::fromIso8601(trimmed))
-        return false;
-    return written->month < 1 || written->month > 12 || written->day < 1
-        || written->day > daysInMonth(written->year, written->month);
-}
 
 std::optional<std::string> CertificateDateUtils::parseAndStandardizeDate(std::string_view text)
 {

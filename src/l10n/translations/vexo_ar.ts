@@ -760,6 +760,42 @@
         <source>This date does not exist in the calendar</source>
         <translation>هذا التاريخ غير موجود في التقويم</translation>
     </message>
+    <message>
+        <source>Please write the year with four digits (for example 2025)</source>
+        <translation>يرجى كتابة السنة بأربعة أرقام (مثل 2025)</translation>
+    </message>
+    <message>
+        <source>e.g., %1 or %2</source>
+        <translation>مثال: %1 أو %2</translation>
+    </message>
+    <message>
+        <source>Will be stored as %1 (%2)</source>
+        <translation>سيُحفظ بتاريخ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read: %1</source>
+        <translation>تعذرت القراءة: %1</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>الملفات المرفقة</translation>
+    </message>
+    <message>
+        <source>Add files with the button, or drop them onto this dialog.</source>
+        <translation>أضف الملفات بالزر، أو أفلتها على هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>إضافة ملفات…</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>إرفاق ملفات</translation>
+    </message>
 </context>
 <context>
     <name>TagsField</name>
@@ -1035,6 +1071,192 @@ You can open it with any spreadsheet application.</source>
         <source>Save CSV Template</source>
         <translation>حفظ قالب CSV</translation>
     </message>
+    <message>
+        <source>Certificate Type</source>
+        <translation>نوع الشهادة</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>المستلم</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>المُصدِر</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>العلامات</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>الحدث</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>معرف الشهادة</translation>
+    </message>
+    <message>
+        <source>The CSV file is empty.</source>
+        <translation>ملف CSV فارغ.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; (%2) is missing from the header row.</source>
+        <translation>العمود &quot;%1&quot; (%2) غير موجود في صف العناوين.</translation>
+    </message>
+    <message>
+        <source>A quoted value starting on line %1 is never closed.</source>
+        <translation>قيمة بين علامتي اقتباس تبدأ في السطر %1 لم تُغلق.</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text. Choose another encoding.</source>
+        <translation>الملف ليس نصًا بترميز %1. اختر ترميزًا آخر.</translation>
+    </message>
+    <message>
+        <source>It has %1 values but the header row has %2.</source>
+        <translation>يحتوي على %1 قيم بينما يحتوي صف العناوين على %2.</translation>
+    </message>
+    <message>
+        <source>%1: this required value is empty.</source>
+        <translation>%1: هذه القيمة المطلوبة فارغة.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has a two-digit year. Write the year with four digits (for example 2024).</source>
+        <translation>%1: &quot;%2&quot; سنته من رقمين. اكتب السنة بأربعة أرقام (مثل 2024).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a date.</source>
+        <translation>%1: &quot;%2&quot; ليس تاريخًا.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a day of the calendar in the column&apos;s day/month order.</source>
+        <translation>%1: &quot;%2&quot; ليس يومًا في التقويم وفق ترتيب اليوم/الشهر في هذا العمود.</translation>
+    </message>
+    <message>
+        <source>This is the template&apos;s sample row; it is not imported.</source>
+        <translation>هذا هو صف المثال في القالب؛ لا يُستورد.</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>مرفوض: %1</translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation>فواصل منقوطة</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>علامات جدولة</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>فواصل</translation>
+    </message>
+    <message>
+        <source>Read as %1, values separated by %2.</source>
+        <translation>قُرئ بترميز %1، والقيم مفصولة بـ%2.</translation>
+    </message>
+    <message>
+        <source>day first (DD/MM/YYYY)</source>
+        <translation>اليوم أولًا (يوم/شهر/سنة)</translation>
+    </message>
+    <message>
+        <source>month first (MM/DD/YYYY)</source>
+        <translation>الشهر أولًا (شهر/يوم/سنة)</translation>
+    </message>
+    <message>
+        <source>Dates are read %1, as the rows show.</source>
+        <translation>تُقرأ التواريخ %1، كما تُظهر الصفوف.</translation>
+    </message>
+    <message>
+        <source>Dates are read %1, as the file&apos;s encoding or separator shows.</source>
+        <translation>تُقرأ التواريخ %1، كما يُظهر ترميز الملف أو فاصله.</translation>
+    </message>
+    <message>
+        <source>Dates are read %1, as the window&apos;s language writes them. No row tells the order: check it.</source>
+        <translation>تُقرأ التواريخ %1، كما تكتبها لغة النافذة. لا يحدد أي صف الترتيب: تحقق منه.</translation>
+    </message>
+    <message>
+        <source>Dates are read %1, as you chose.</source>
+        <translation>تُقرأ التواريخ %1، كما اخترت.</translation>
+    </message>
+    <message>
+        <source>Some dates read only day first and others only month first. Choose the order of the date column.</source>
+        <translation>بعض التواريخ لا تُقرأ إلا باليوم أولًا وبعضها إلا بالشهر أولًا. اختر ترتيب عمود التاريخ.</translation>
+    </message>
+    <message>
+        <source>No certificate was created</source>
+        <translation>لم تُنشأ أي شهادة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) skipped</source>
+        <translation>
+            <numerusform>لم يُتخطَّ أي تكرار</numerusform>
+            <numerusform>تم تخطي تكرار واحد</numerusform>
+            <numerusform>تم تخطي تكرارين</numerusform>
+            <numerusform>تم تخطي %n تكرارات</numerusform>
+            <numerusform>تم تخطي %n تكرارًا</numerusform>
+            <numerusform>تم تخطي %n تكرار</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) refused (listed below)</source>
+        <translation>
+            <numerusform>لم يُرفض أي صف (مدرجة أدناه)</numerusform>
+            <numerusform>رُفض صف واحد (مدرج أدناه)</numerusform>
+            <numerusform>رُفض صفان (مدرجان أدناه)</numerusform>
+            <numerusform>رُفضت %n صفوف (مدرجة أدناه)</numerusform>
+            <numerusform>رُفض %n صفًا (مدرجة أدناه)</numerusform>
+            <numerusform>رُفض %n صف (مدرجة أدناه)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ignored columns (not certificate fields): %1</source>
+        <translation>أعمدة متجاهلة (ليست من حقول الشهادة): %1</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <source>Day/month order of the dates</source>
+        <translation>ترتيب اليوم/الشهر في التواريخ</translation>
+    </message>
+    <message>
+        <source>Day first (DD/MM/YYYY)</source>
+        <translation>اليوم أولًا (يوم/شهر/سنة)</translation>
+    </message>
+    <message>
+        <source>Month first (MM/DD/YYYY)</source>
+        <translation>الشهر أولًا (شهر/يوم/سنة)</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>اختر…</translation>
+    </message>
+    <message>
+        <source>Row %1: the sheet says &quot;%2&quot;, stored as %3 (%4)</source>
+        <translation>الصف %1: في الجدول &quot;%2&quot;، ويُحفظ بصيغة %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a day of the calendar.</source>
+        <translation>%1: &quot;%2&quot; ليس يومًا في التقويم.</translation>
+    </message>
 </context>
 <context>
     <name>ContentDetailsScreen</name>
@@ -1205,6 +1427,34 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Certificate hash verification failed</source>
         <translation>فشل التحقق من هاش الشهادة</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>الملفات المرفقة</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>حفظ باسم…</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>تعذر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>تم الحفظ في %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the file: %1</source>
+        <translation>تعذر حفظ الملف: %1</translation>
+    </message>
+    <message>
+        <source>Save attached file</source>
+        <translation>حفظ الملف المرفق</translation>
     </message>
 </context>
 <context>

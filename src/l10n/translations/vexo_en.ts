@@ -49,6 +49,20 @@
             <numerusform>%n rows left out by the reader (listed below)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) skipped</source>
+        <translation>
+            <numerusform>%n duplicate skipped</numerusform>
+            <numerusform>%n duplicates skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) refused (listed below)</source>
+        <translation>
+            <numerusform>%n row refused (listed below)</numerusform>
+            <numerusform>%n rows refused (listed below)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ContentListScreen</name>

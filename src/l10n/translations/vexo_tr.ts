@@ -745,6 +745,42 @@
         <source>This date does not exist in the calendar</source>
         <translation>Bu tarih takvimde yok</translation>
     </message>
+    <message>
+        <source>Please write the year with four digits (for example 2025)</source>
+        <translation>Lütfen yılı dört haneyle yazın (örneğin 2025)</translation>
+    </message>
+    <message>
+        <source>e.g., %1 or %2</source>
+        <translation>örn. %1 veya %2</translation>
+    </message>
+    <message>
+        <source>Will be stored as %1 (%2)</source>
+        <translation>%1 (%2) olarak saklanacak</translation>
+    </message>
+    <message>
+        <source>Cannot read: %1</source>
+        <translation>Okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Ekli dosyalar</translation>
+    </message>
+    <message>
+        <source>Add files with the button, or drop them onto this dialog.</source>
+        <translation>Dosyaları düğmeyle ekleyin ya da bu pencereye bırakın.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 dosyasını kaldır</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Dosya ekle…</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Dosya ekle</translation>
+    </message>
 </context>
 <context>
     <name>TagsField</name>
@@ -990,6 +1026,182 @@ You can open it with any spreadsheet application.</translation>
         <source>Save CSV Template</source>
         <translation>Save CSV Template</translation>
     </message>
+    <message>
+        <source>Certificate Type</source>
+        <translation>Sertifika Türü</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Alıcı</translation>
+    </message>
+    <message>
+        <source>Issuer</source>
+        <translation>Veren Kurum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiketler</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Etkinlik</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>Sertifika Kimliği</translation>
+    </message>
+    <message>
+        <source>The CSV file is empty.</source>
+        <translation>CSV dosyası boş.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; (%2) is missing from the header row.</source>
+        <translation>Başlık satırında &quot;%1&quot; (%2) sütunu yok.</translation>
+    </message>
+    <message>
+        <source>A quoted value starting on line %1 is never closed.</source>
+        <translation>%1. satırda başlayan tırnaklı bir değer hiç kapatılmamış.</translation>
+    </message>
+    <message>
+        <source>The file is not %1 text. Choose another encoding.</source>
+        <translation>Dosya %1 metni değil. Başka bir kodlama seçin.</translation>
+    </message>
+    <message>
+        <source>It has %1 values but the header row has %2.</source>
+        <translation>%1 değer içeriyor, ancak başlık satırında %2 sütun var.</translation>
+    </message>
+    <message>
+        <source>%1: this required value is empty.</source>
+        <translation>%1: bu zorunlu değer boş.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has a two-digit year. Write the year with four digits (for example 2024).</source>
+        <translation>%1: &quot;%2&quot; iki haneli bir yıl içeriyor. Yılı dört haneyle yazın (örneğin 2024).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a date.</source>
+        <translation>%1: &quot;%2&quot; bir tarih değil.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a day of the calendar in the column&apos;s day/month order.</source>
+        <translation>%1: &quot;%2&quot;, sütunun gün/ay sırasına göre takvimde olmayan bir gün.</translation>
+    </message>
+    <message>
+        <source>This is the template&apos;s sample row; it is not imported.</source>
+        <translation>Bu, şablonun örnek satırı; içe aktarılmaz.</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Reddedildi: %1</translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation>noktalı virgüllerle</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>sekmelerle</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>virgüllerle</translation>
+    </message>
+    <message>
+        <source>Read as %1, values separated by %2.</source>
+        <translation>%1 olarak okundu, değerler %2 ayrılmış.</translation>
+    </message>
+    <message>
+        <source>day first (DD/MM/YYYY)</source>
+        <translation>önce gün (GG/AA/YYYY)</translation>
+    </message>
+    <message>
+        <source>month first (MM/DD/YYYY)</source>
+        <translation>önce ay (AA/GG/YYYY)</translation>
+    </message>
+    <message>
+        <source>Dates are read %1, as the rows show.</source>
+        <translation>Tarihler satırların gösterdiği gibi %1 okunuyor.</translation>
+    </message>
+    <message>
+        <source>Dates are read %1, as the file&apos;s encoding or separator shows.</source>
+        <translation>Tarihler dosyanın kodlamasının veya ayırıcısının gösterdiği gibi %1 okunuyor.</translation>
+    </message>
+    <message>
+        <source>Dates are read %1, as the window&apos;s language writes them. No row tells the order: check it.</source>
+        <translation>Tarihler pencerenin dilindeki gibi %1 okunuyor. Hiçbir satır sırayı belirlemiyor: kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Dates are read %1, as you chose.</source>
+        <translation>Tarihler seçtiğiniz gibi %1 okunuyor.</translation>
+    </message>
+    <message>
+        <source>Some dates read only day first and others only month first. Choose the order of the date column.</source>
+        <translation>Bazı tarihler yalnızca önce gün, bazıları yalnızca önce ay okunabiliyor. Tarih sütununun sırasını seçin.</translation>
+    </message>
+    <message>
+        <source>No certificate was created</source>
+        <translation>Hiç sertifika oluşturulmadı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) skipped</source>
+        <translation>
+            <numerusform>%n yinelenen atlandı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) refused (listed below)</source>
+        <translation>
+            <numerusform>%n satır reddedildi (aşağıda listelenmiştir)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ignored columns (not certificate fields): %1</source>
+        <translation>Yok sayılan sütunlar (sertifika alanı değil): %1</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodlama</translation>
+    </message>
+    <message>
+        <source>Day/month order of the dates</source>
+        <translation>Tarihlerin gün/ay sırası</translation>
+    </message>
+    <message>
+        <source>Day first (DD/MM/YYYY)</source>
+        <translation>Önce gün (GG/AA/YYYY)</translation>
+    </message>
+    <message>
+        <source>Month first (MM/DD/YYYY)</source>
+        <translation>Önce ay (AA/GG/YYYY)</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Seçin…</translation>
+    </message>
+    <message>
+        <source>Row %1: the sheet says &quot;%2&quot;, stored as %3 (%4)</source>
+        <translation>Satır %1: tabloda &quot;%2&quot; yazıyor, %3 (%4) olarak saklanacak</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a day of the calendar.</source>
+        <translation>%1: &quot;%2&quot; takvimde olmayan bir gün.</translation>
+    </message>
 </context>
 <context>
     <name>ContentDetailsScreen</name>
@@ -1160,6 +1372,34 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Certificate hash verification failed</source>
         <translation>Sertifika hash&apos;i doğrulanamadı</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Ekli dosyalar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Farklı kaydet…</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 konumuna kaydedildi</translation>
+    </message>
+    <message>
+        <source>Cannot save the file: %1</source>
+        <translation>Dosya kaydedilemiyor: %1</translation>
+    </message>
+    <message>
+        <source>Save attached file</source>
+        <translation>Ekli dosyayı kaydet</translation>
     </message>
 </context>
 <context>

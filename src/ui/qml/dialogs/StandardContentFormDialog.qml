@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Dialogs
 import VexoCertifier
 
 // The form for one certificate. It creates nothing: "Create" hands the entered texts over as a
@@ -15,9 +16,34 @@ AppDialog {
     property string selectedType: "degree"
     property var certificateTags: []
     property certificateForm entered
+    // The files to attach: {path, name, size}, in the order added.
+    property var attachedFiles: []
     // The form as "Create" handed it over; null until then.
     property var formResult: null
     signal submitted(certificateForm result)
+
+    // Adds files (URLs or paths) the picker or a drop gave; a file already attached, or one
+    // that cannot be read, is not added twice or at all.
+    function addFiles(files) {
+        const added = attachedFiles.slice()
+        let unreadable = []
+        for (const file of files) {
+            const info = attachments.describe(file.toString())
+            if (info.size < 0)
+                unreadable.push(info.name)
+            else if (!added.some(existing => existing.path === info.path))
+                added.push(info)
+        }
+        attachedFiles = added
+        attachmentError.text = unreadable.length > 0
+            ? qsTr("Cannot read: %1").arg(unreadable.join(", ")) : ""
+    }
+
+    function removeFile(index) {
+        const kept = attachedFiles.slice()
+        kept.splice(index, 1)
+        attachedFiles = kept
+    }
 
     function capitalized(word) {
         return word.charAt(0).toUpperCase() + word.slice(1)
@@ -37,18 +63,22 @@ AppDialog {
         valid = requireText(issuerField, qsTr("Please enter issuer name")) && valid
         valid = requireText(certificateDescriptionField, qsTr("Please enter a description")) && valid
 
-        let standardizedDate = ""
-        if (dateField.text.length === 0) {
-            dateField.errorText = qsTr("Please enter a date")
-        } else if (CertificateDates.isImpossible(dateField.text)) {
-            // The reader would carry such a day over into another date than the one written.
-            dateField.errorText = qsTr("This date does not exist in the calendar")
-        } else {
-            standardizedDate = CertificateDates.standardize(dateField.text)
-            dateField.errorText = standardizedDate.length === 0 ? qsTr("Please enter a valid date") : ""
-        }
+        dateField.errorText = dateProblemText(typedDate.problem)
         valid = dateField.errorText.length === 0 && valid
-        return { valid: valid, standardizedDate: standardizedDate }
+        return valid
+    }
+
+    // The date as it will be stored, read in the window's language's day/month order.
+    readonly property var typedDate: CertificateDates.read(dateField.text, AppLocalizations.languageCode)
+
+    function dateProblemText(problem) {
+        switch (problem) {
+        case "empty": return qsTr("Please enter a date")
+        case "shortYear": return qsTr("Please write the year with four digits (for example 2025)")
+        case "notInCalendar": return qsTr("This date does not exist in the calendar")
+        case "notADate": return qsTr("Please enter a valid date")
+        }
+        return ""
     }
 
     function buildResult() {
@@ -57,24 +87,21 @@ AppDialog {
         entered.type = selectedType.toLowerCase()
         entered.recipient = recipientField.text
         entered.issuer = issuerField.text
-        entered.date = dateField.text
+        entered.date = typedDate.iso
         entered.duration = durationField.text
         entered.event = eventField.text
         entered.location = locationField.text
         entered.certificateId = certificateIdField.text
         entered.tags = certificateTags
         entered.contentDescription = contentDescriptionField.text
+        entered.files = attachedFiles.map(file => file.path)
         return entered
     }
 
     function submit() {
-        const check = validate()
-        const typed = buildResult()
-        // The standardised date replaces the typed one only after the whole pass.
-        if (check.standardizedDate.length > 0 && check.standardizedDate !== dateField.text)
-            dateField.text = check.standardizedDate
-        if (!check.valid)
+        if (!validate())
             return
+        const typed = buildResult()
         formResult = typed
         submitted(typed)
         accept()
@@ -100,11 +127,41 @@ AppDialog {
         }
     }
 
+    AttachmentFiles { id: attachments }
+    FileDialog {
+        id: filePicker
+        objectName: "attachmentPicker"
+        title: qsTr("Attach files")
+        fileMode: FileDialog.OpenFiles
+        onAccepted: dialog.addFiles(selectedFiles)
+    }
+
     contentItem: FocusScrollView {
         id: scroller
         clip: true
         contentWidth: availableWidth
         implicitHeight: form.implicitHeight
+
+        DropArea {
+            objectName: "attachmentDropArea"
+            width: form.width
+            height: form.height
+            keys: ["text/uri-list"]
+            onEntered: (drag) => drag.accept(Qt.CopyAction)
+            onDropped: (drop) => {
+                drop.accept(Qt.CopyAction)
+                dialog.addFiles(drop.urls)
+            }
+            Rectangle {
+                anchors.fill: parent
+                visible: parent.containsDrag
+                z: 10
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.colors.primary
+                radius: 12
+            }
+        }
 
         ColumnLayout {
             id: form
@@ -198,7 +255,18 @@ AppDialog {
                 objectName: "dateField"
                 Layout.fillWidth: true
                 labelText: qsTr("Issue Date *")
-                placeholderText: qsTr("e.g., 2025-07-01, 07/01/2025, July 1, 2025")
+                placeholderText: qsTr("e.g., %1 or %2").arg("2025-07-01").arg(CertificateDates.numericForm(AppLocalizations.languageCode))
+            }
+            Label {
+                objectName: "datePreview"
+                visible: dialog.typedDate.iso.length > 0 && dateField.errorText.length === 0
+                // The ISO date isolated left to right: in Arabic it must not read as day-month-year.
+                text: qsTr("Will be stored as %1 (%2)").arg(dialog.typedDate.writtenOut)
+                      .arg("\u2066" + dialog.typedDate.iso + "\u2069")
+                color: Theme.colors.primary
+                font.pixelSize: Theme.labelSize
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
             }
             Label {
                 text: qsTr("Optional Fields")
@@ -245,6 +313,77 @@ AppDialog {
                 Layout.fillWidth: true
                 labelText: qsTr("Certificate ID")
                 placeholderText: qsTr("Enter unique certificate identifier")
+            }
+            ColumnLayout {
+                objectName: "attachmentsSection"
+                spacing: 4
+                Layout.fillWidth: true
+                Label {
+                    text: qsTr("Attached files")
+                    font.bold: true
+                    Layout.topMargin: 8
+                }
+                Label {
+                    visible: dialog.attachedFiles.length === 0
+                    text: qsTr("Add files with the button, or drop them onto this dialog.")
+                    color: Theme.colors.onSurfaceVariant
+                    font.pixelSize: Theme.labelSize
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Repeater {
+                    objectName: "attachedFiles"
+                    model: dialog.attachedFiles
+                    RowLayout {
+                        required property var modelData
+                        required property int index
+                        objectName: "attachedFile"
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Icon {
+                            glyph: Icons.description
+                            color: Theme.colors.onSurfaceVariant
+                        }
+                        Label {
+                            objectName: "attachedFileName"
+                            textFormat: Text.PlainText
+                            text: modelData.name
+                            elide: Text.ElideMiddle
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            objectName: "attachedFileSize"
+                            text: Qt.locale(AppLocalizations.languageCode).formattedDataSize(modelData.size)
+                            color: Theme.colors.onSurfaceVariant
+                            font.pixelSize: Theme.labelSize
+                        }
+                        IconButton {
+                            objectName: "removeFileButton"
+                            glyph: Icons.close
+                            iconSize: 18
+                            implicitWidth: 28
+                            implicitHeight: 28
+                            padding: 4
+                            tooltip: qsTr("Remove %1").arg(modelData.name)
+                            onClicked: dialog.removeFile(index)
+                        }
+                    }
+                }
+                Label {
+                    id: attachmentError
+                    visible: text.length > 0
+                    color: Theme.colors.error
+                    font.pixelSize: Theme.smallSize
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                AppButton {
+                    objectName: "addFilesButton"
+                    text: qsTr("Add files…")
+                    glyph: Icons.add
+                    kind: "text"
+                    onClicked: filePicker.open()
+                }
             }
         }
     }

@@ -53,17 +53,88 @@ AppPage {
         batch.createCertificates(commonTags)
     }
 
-    function failReading(error) {
+    // keepFile: the file stays chosen, to be read again in another encoding.
+    function failReading(error, keepFile) {
         errorMessage = AppLocalizations.failedToProcessCSV(error)
-        selectedFileName = ""
-        Shell.showError(errorMessage)
+        if (!keepFile)
+            selectedFileName = ""
     }
+
+    // A certificate field as the window names it.
+    function columnName(key) {
+        switch (key) {
+        case "type": return qsTr("Certificate Type")
+        case "recipient": return qsTr("Recipient")
+        case "issuer": return qsTr("Issuer")
+        case "description": return qsTr("Description")
+        case "date": return qsTr("Date")
+        case "tags": return qsTr("Tags")
+        case "duration": return qsTr("Duration")
+        case "event": return qsTr("Event")
+        case "location": return qsTr("Location")
+        case "certificate_id": return qsTr("Certificate ID")
+        }
+        return key
+    }
+
+    // Why a file could not be read at all, in the window's language.
+    function readErrorText(kind, detail, error) {
+        switch (kind) {
+        case "Empty": return qsTr("The CSV file is empty.")
+        case "MissingColumn": return qsTr("The column \"%1\" (%2) is missing from the header row.").arg(detail).arg(columnName(detail))
+        case "UnclosedQuote": return qsTr("A quoted value starting on line %1 is never closed.").arg(detail)
+        case "NotText": return qsTr("The file is not %1 text. Choose another encoding.").arg(detail)
+        }
+        return error
+    }
+
+    // Why a row was left out, in the window's language.
+    function skippedText(entry) {
+        const column = columnName(entry.column)
+        switch (entry.kind) {
+        case "ValueCount": {
+            const counts = entry.value.split("/")
+            return qsTr("It has %1 values but the header row has %2.").arg(counts[0]).arg(counts[1])
+        }
+        case "MissingValue": return qsTr("%1: this required value is empty.").arg(column)
+        case "ShortYear": return qsTr("%1: \"%2\" has a two-digit year. Write the year with four digits (for example 2024).").arg(column).arg(entry.value)
+        case "NotADate": return qsTr("%1: \"%2\" is not a date.").arg(column).arg(entry.value)
+        case "NotInCalendar":
+            return entry.ordered ? qsTr("%1: \"%2\" is not a day of the calendar in the column's day/month order.").arg(column).arg(entry.value)
+                                 : qsTr("%1: \"%2\" is not a day of the calendar.").arg(column).arg(entry.value)
+        case "SampleRow": return qsTr("This is the template's sample row; it is not imported.")
+        case "Duplicate": return qsTr("duplicate of a certificate in the collection")
+        case "Refused": return qsTr("Refused: %1").arg(entry.reason)
+        }
+        return entry.reason
+    }
+
+    function readingText(reading) {
+        const separator = reading.separator === "semicolon" ? qsTr("semicolons")
+                        : reading.separator === "tab" ? qsTr("tabs") : qsTr("commas")
+        return qsTr("Read as %1, values separated by %2.").arg(reading.encoding).arg(separator)
+    }
+
+    function dateOrderText(reading) {
+        const order = reading.dateOrder === "day-first" ? qsTr("day first (DD/MM/YYYY)") : qsTr("month first (MM/DD/YYYY)")
+        switch (reading.dateOrderSource) {
+        case "rows": return qsTr("Dates are read %1, as the rows show.").arg(order)
+        case "file": return qsTr("Dates are read %1, as the file's encoding or separator shows.").arg(order)
+        case "language": return qsTr("Dates are read %1, as the window's language writes them. No row tells the order: check it.").arg(order)
+        case "chosen": return qsTr("Dates are read %1, as you chose.").arg(order)
+        case "unsettled": return qsTr("Some dates read only day first and others only month first. Choose the order of the date column.")
+        }
+        return ""
+    }
+
+    readonly property bool dateOrderUnsettled: batch.reading.dateOrderSource === "unsettled"
 
     title: qsTr("Batch Certificate Upload")
 
     BatchUploadProvider {
         id: batch
         contentProvider: ContentProvider
+        languageCode: AppLocalizations.languageCode
 
         onTemplateFinished: (ok, path, error) => {
             if (ok)
@@ -73,9 +144,9 @@ AppPage {
             screen.isLoading = false
         }
         onFileSelected: (fileName) => screen.selectedFileName = fileName
-        onReadFinished: (ok, count, error) => {
+        onReadFinished: (ok, count, error, errorKind, detail) => {
             if (!ok)
-                screen.failReading(error)
+                screen.failReading(screen.readErrorText(errorKind, detail, error), errorKind === "NotText")
             else if (count === 0)
                 Shell.showError(qsTr("No valid certificate data found in the CSV file"))
             else
@@ -86,18 +157,28 @@ AppPage {
             if (screen.isProcessing)
                 screen.processedCount = processed
         }
-        onCreationFinished: (ok, processed, skipped, stoppedAtRow, error) => {
+        onCreationFinished: (ok, processed, skipped, refused, stoppedAtRow, error) => {
             screen.processedCount = processed
+            const created = processed - skipped - refused
             if (!ok) {
                 screen.errorMessage = AppLocalizations.failedToCreateCertificates(error)
                 if (stoppedAtRow > 0)
                     screen.errorMessage += "\n" + qsTr("Stopped at row %1; %n certificate(s) created before it.", "",
-                                                        processed - skipped).arg(stoppedAtRow)
+                                                        created).arg(stoppedAtRow)
                 Shell.showError(screen.errorMessage)
-            } else if (skipped === 0) {
-                Shell.showSuccess(AppLocalizations.certificatesCreatedSuccess(processed))
             } else {
-                Shell.showSuccess(AppLocalizations.certificatesCreatedWithSkipped(processed - skipped, skipped))
+                const parts = [created === 0 ? qsTr("No certificate was created")
+                               : skipped === 0 ? AppLocalizations.certificatesCreatedSuccess(created)
+                               : AppLocalizations.certificatesCreatedWithSkipped(created, skipped)]
+                if (created === 0 && skipped > 0)
+                    parts.push(qsTr("%n duplicate(s) skipped", "", skipped))
+                if (refused > 0)
+                    parts.push(qsTr("%n row(s) refused (listed below)", "", refused))
+                const text = parts.join(". ")
+                if (created === 0 || refused > 0)
+                    Shell.showError(text)
+                else
+                    Shell.showSuccess(text)
             }
             screen.isProcessing = false
         }
@@ -229,6 +310,86 @@ AppPage {
                         wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
+                    ColumnLayout {
+                        objectName: "readingBox"
+                        visible: batch.reading.encoding !== undefined
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Label {
+                            objectName: "readingLabel"
+                            visible: batch.reading.separator !== undefined
+                            horizontalAlignment: Text.AlignLeft
+                            text: batch.reading.encoding === undefined ? "" : screen.readingText(batch.reading)
+                            wrapMode: Text.Wrap
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            objectName: "dateOrderLabel"
+                            horizontalAlignment: Text.AlignLeft
+                            visible: text.length > 0
+                            text: batch.reading.encoding === undefined ? "" : screen.dateOrderText(batch.reading)
+                            color: screen.dateOrderUnsettled ? Theme.colors.error : Theme.colors.onSurface
+                            font.bold: screen.dateOrderUnsettled
+                            wrapMode: Text.Wrap
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            objectName: "ignoredColumnsLabel"
+                            horizontalAlignment: Text.AlignLeft
+                            textFormat: Text.PlainText
+                            visible: (batch.reading.ignoredColumns || []).length > 0
+                            text: qsTr("Ignored columns (not certificate fields): %1").arg((batch.reading.ignoredColumns || []).join(", "))
+                            wrapMode: Text.Wrap
+                            Layout.fillWidth: true
+                        }
+                        Flow {
+                            spacing: 12
+                            Layout.fillWidth: true
+                            ColumnLayout {
+                                spacing: 2
+                                Label {
+                                    text: qsTr("Encoding")
+                                    font.pixelSize: Theme.labelSize
+                                    color: Theme.colors.onSurfaceVariant
+                                }
+                                ComboBox {
+                                    objectName: "encodingBox"
+                                    model: batch.encodings()
+                                    currentIndex: model.indexOf(batch.reading.encoding || "UTF-8")
+                                    enabled: !screen.isLoading && !screen.isProcessing
+                                    implicitContentWidthPolicy: ComboBox.WidestText
+                                    onActivated: {
+                                        screen.isLoading = true
+                                        batch.rereadFile(currentText, batch.reading.dateOrderSource === "chosen" ? batch.reading.dateOrder : "")
+                                    }
+                                    Accessible.name: qsTr("Encoding")
+                                }
+                            }
+                            ColumnLayout {
+                                spacing: 2
+                                visible: batch.reading.dateOrderSource !== "none"
+                                Label {
+                                    text: qsTr("Day/month order of the dates")
+                                    font.pixelSize: Theme.labelSize
+                                    color: Theme.colors.onSurfaceVariant
+                                }
+                                ComboBox {
+                                    objectName: "dateOrderBox"
+                                    readonly property var orders: ["day-first", "month-first"]
+                                    model: [qsTr("Day first (DD/MM/YYYY)"), qsTr("Month first (MM/DD/YYYY)")]
+                                    displayText: screen.dateOrderUnsettled ? qsTr("Choose…") : currentText
+                                    currentIndex: orders.indexOf(batch.reading.dateOrder)
+                                    enabled: !screen.isLoading && !screen.isProcessing
+                                    implicitContentWidthPolicy: ComboBox.WidestText
+                                    onActivated: (index) => {
+                                        screen.isLoading = true
+                                        batch.rereadFile(batch.reading.encoding, orders[index])
+                                    }
+                                    Accessible.name: qsTr("Day/month order of the dates")
+                                }
+                            }
+                        }
+                    }
                 }
             }
 
@@ -260,7 +421,7 @@ AppPage {
                         Layout.fillWidth: true
                     }
                     Label {
-                        readonly property int leftOut: batch.skippedRows.filter(row => !row.duplicate).length
+                        readonly property int leftOut: batch.skippedRows.filter(row => !row.duplicate && !row.refused).length
                         horizontalAlignment: Text.AlignLeft
                         objectName: "leftOutLabel"
                         visible: leftOut > 0
@@ -325,6 +486,21 @@ AppPage {
                                             Layout.fillWidth: true
                                         }
                                         Label {
+                                            objectName: "rowDate"
+                                            textFormat: Text.PlainText
+                                            horizontalAlignment: Text.AlignLeft
+                                            // Isolated left to right: in Arabic, 2024-06-15 must not read as 15-06-2024.
+                                            text: qsTr("Row %1: the sheet says \"%2\", stored as %3 (%4)")
+                                                  .arg(batch.rowNumbers[index])
+                                                  .arg("\u2066" + batch.writtenDates[index] + "\u2069")
+                                                  .arg("\u2066" + modelData.date + "\u2069")
+                                                  .arg(CertificateDates.writtenOut(modelData.date, AppLocalizations.languageCode))
+                                            color: Theme.colors.onSurfaceVariant
+                                            font.pixelSize: Theme.labelSize
+                                            elide: Text.ElideRight
+                                            Layout.fillWidth: true
+                                        }
+                                        Label {
                                             textFormat: Text.PlainText
                                             horizontalAlignment: Text.AlignLeft
                                             text: modelData.type + " from " + modelData.issuer
@@ -375,7 +551,7 @@ AppPage {
                         visible: !screen.isProcessing
                         text: qsTr("Create Certificates")
                         glyph: Icons.check
-                        enabled: !screen.isLoading
+                        enabled: !screen.isLoading && !screen.dateOrderUnsettled
                         Layout.fillWidth: true
                         onClicked: screen.processCertificates()
                     }
@@ -405,41 +581,7 @@ AppPage {
                             textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignLeft
                             required property var modelData
-                            text: qsTr("Row %1: %2").arg(modelData.row)
-                                  .arg(modelData.duplicate ? qsTr("duplicate of a certificate in the collection")
-                                                           : modelData.reason)
-                            wrapMode: Text.Wrap
-                            font.pixelSize: Theme.labelSize
-                            Layout.fillWidth: true
-                        }
-                    }
-                }
-            }
-
-            AppCard {
-                objectName: "dateWarningsCard"
-                visible: batch.dateWarnings.length > 0
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-
-                ColumnLayout {
-                    width: parent.width
-                    spacing: 6
-                    Label {
-                        horizontalAlignment: Text.AlignLeft
-                        text: qsTr("Dates that do not exist")
-                        font.bold: true
-                        Layout.fillWidth: true
-                    }
-                    Repeater {
-                        objectName: "dateWarnings"
-                        model: batch.dateWarnings
-                        Label {
-                            horizontalAlignment: Text.AlignLeft
-                            required property var modelData
-                            text: qsTr("Row %1: the date \"%2\" does not exist in the calendar; it will be stored as %3")
-                                  .arg(modelData.row).arg(modelData.written).arg(modelData.stored)
+                            text: qsTr("Row %1: %2").arg(modelData.row).arg(screen.skippedText(modelData))
                             wrapMode: Text.Wrap
                             font.pixelSize: Theme.labelSize
                             Layout.fillWidth: true

@@ -92,6 +92,15 @@ AppPage {
         return dialog
     }
 
+    function openAttachment(partId) {
+        attachments.open(contentId, partId)
+    }
+
+    function saveAttachment(partId, name) {
+        attachmentSaveDialog.partId = partId
+        attachmentSaveDialog.ask(name)
+    }
+
     function copyHash() {
         SystemClipboard.setText(content.contentHash || "")
         Shell.showSuccess(qsTr("Copied to clipboard"))
@@ -161,6 +170,28 @@ AppPage {
         onActivated: printing.print([screen.contentId])
     }
 
+    AttachmentFiles {
+        id: attachments
+        objectName: "attachmentFiles"
+        contentProvider: ContentProvider
+        onOpened: (ok, name, error) => {
+            if (!ok)
+                Shell.showError(qsTr("Cannot open %1: %2").arg(name).arg(error))
+        }
+        onSaved: (ok, path, error) => {
+            if (ok)
+                Shell.showSaved(qsTr("Saved to %1").arg(path), () => FileLocations.showFolderOf(path))
+            else
+                Shell.showError(qsTr("Cannot save the file: %1").arg(error))
+        }
+    }
+    SaveFileDialog {
+        id: attachmentSaveDialog
+        objectName: "attachmentSaveDialog"
+        property string partId
+        title: qsTr("Save attached file")
+        onSaveTo: (file) => attachments.saveAs(screen.contentId, partId, file.toString())
+    }
     Component { id: qrDialog; QRDialog {} }
     Component { id: addressQrDialog; AddressQRDialog {} }
     Component { id: confirmDialog; ConfirmDialog {} }
@@ -273,18 +304,48 @@ AppPage {
                     InfoRow {
                         objectName: "filesRow"
                         visible: (screen.content.parts || []).length > 0
-                        label: qsTr("Files")
+                        label: qsTr("Attached files")
                         Repeater {
                             model: screen.content.parts || []
-                            Label {
-                                textFormat: Text.PlainText
-                                horizontalAlignment: Text.AlignLeft
+                            RowLayout {
                                 required property var modelData
-                                objectName: "fileName"
-                                text: modelData.name
-                                font.pixelSize: Theme.smallSize
-                                wrapMode: Text.Wrap
+                                objectName: "attachment"
+                                spacing: 4
                                 Layout.fillWidth: true
+                                Label {
+                                    textFormat: Text.PlainText
+                                    horizontalAlignment: Text.AlignLeft
+                                    objectName: "fileName"
+                                    text: modelData.name
+                                    font.pixelSize: Theme.smallSize
+                                    wrapMode: Text.Wrap
+                                    Layout.fillWidth: true
+                                }
+                                Label {
+                                    text: Qt.locale(AppLocalizations.languageCode).formattedDataSize(modelData.size)
+                                    color: Theme.colors.onSurfaceVariant
+                                    font.pixelSize: Theme.smallSize
+                                }
+                                IconButton {
+                                    objectName: "openAttachmentButton"
+                                    glyph: Icons.link
+                                    iconSize: 18
+                                    implicitWidth: 28
+                                    implicitHeight: 28
+                                    padding: 4
+                                    tooltip: qsTr("Open")
+                                    onClicked: screen.openAttachment(modelData.id)
+                                }
+                                IconButton {
+                                    objectName: "saveAttachmentButton"
+                                    glyph: Icons.save
+                                    iconSize: 18
+                                    implicitWidth: 28
+                                    implicitHeight: 28
+                                    padding: 4
+                                    tooltip: qsTr("Save as…")
+                                    onClicked: screen.saveAttachment(modelData.id, modelData.name)
+                                }
                             }
                         }
                     }
@@ -361,7 +422,12 @@ AppPage {
                         }
                     }
                     InfoRow { label: qsTr("Name"); value: screen.content.name || "" }
-                    InfoRow { label: qsTr("Description"); value: screen.content.description || "" }
+                    // The form's own first description where it was given; else the content's.
+                    InfoRow {
+                        objectName: "contentDescriptionRow"
+                        label: qsTr("Description")
+                        value: screen.certificateData.content_description || screen.content.description || ""
+                    }
                     InfoRow { label: qsTr("Created"); value: screen.content.createdAt || "" }
                     InfoRow {
                         objectName: "creatorRow"
