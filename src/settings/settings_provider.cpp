@@ -1,5 +1,8 @@
 #include "settings_provider.h"
 
+#include "signing/signing_key.h"
+#include "trusted_issuer_list.h"
+
 #include "credential_store.h"
 #include "preference_store.h"
 #include "settings_logging.h"
@@ -211,6 +214,51 @@ QVariantMap SettingsProvider::nodeSettingsMap() const
 QVariantMap SettingsProvider::defaultNodeSettingsMap()
 {
     return toVariantMap(NodeSettings::defaults());
+}
+
+} // namespace vexo
+
+namespace vexo {
+
+TrustedIssuers SettingsProvider::trustedIssuers() const
+{
+    return TrustedIssuerList(m_prefs).load();
+}
+
+QString SettingsProvider::trustIssuer(const QString &fingerprint, const QString &label)
+{
+    const QString normalized = normalizedFingerprint(fingerprint);
+    if (normalized.isEmpty())
+        return tr("A key's fingerprint is 20 hexadecimal digits, such as 3F2A 91C0 5B7E D4A8 0C61");
+    if (label.trimmed().isEmpty())
+        return tr("Give the issuer a name, such as the institution and office");
+    try {
+        TrustedIssuerList::save(m_prefs, trustedIssuers().with({normalized, label.trimmed()}));
+    } catch (const std::exception &error) {
+        return tr("The trusted issuers could not be saved: %1").arg(errorMessage(error));
+    }
+    emit trustedIssuersChanged();
+    return {};
+}
+
+QString SettingsProvider::removeTrustedIssuer(const QString &fingerprint)
+{
+    try {
+        TrustedIssuerList::save(m_prefs, trustedIssuers().without(fingerprint));
+    } catch (const std::exception &error) {
+        return tr("The trusted issuers could not be saved: %1").arg(errorMessage(error));
+    }
+    emit trustedIssuersChanged();
+    return {};
+}
+
+QVariantList SettingsProvider::trustedIssuerMaps() const
+{
+    QVariantList list;
+    for (const TrustedIssuer &issuer : trustedIssuers().issuers())
+        list.append(QVariantMap{{QStringLiteral("fingerprint"), issuer.fingerprint},
+                                {QStringLiteral("label"), issuer.label}});
+    return list;
 }
 
 } // namespace vexo

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "node_settings.h"
+#include "signing/trusted_issuers.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
@@ -26,6 +28,8 @@ class SettingsProvider : public QObject {
     // An entry of an earlier version still holds the node password in clear text (no credential
     // store could take it).
     Q_PROPERTY(bool cleartextPasswordStored READ cleartextPasswordStored NOTIFY changed)
+    // One map per trusted issuer: fingerprint, label.
+    Q_PROPERTY(QVariantList trustedIssuers READ trustedIssuerMaps NOTIFY trustedIssuersChanged)
 
 public:
     // Starts loading at once; without a password member in the stored entry, the settings and
@@ -55,12 +59,19 @@ public:
     // Finishes when loading has ended, the password read from the credential store included.
     QFuture<void> whenLoaded() const { return m_loaded; }
 
+    TrustedIssuers trustedIssuers() const;
+    // Adds (or relabels) a key by its fingerprint, as typed or pasted; the error text, "" when saved.
+    Q_INVOKABLE QString trustIssuer(const QString &fingerprint, const QString &label);
+    Q_INVOKABLE QString removeTrustedIssuer(const QString &fingerprint);
+    QVariantList trustedIssuerMaps() const;
+
     QVariantMap nodeSettingsMap() const;
     static QVariantMap defaultNodeSettingsMap();
 
 signals:
     void changed();
     void nodeSettingsSaveFinished(const QString &errorText);
+    void trustedIssuersChanged();
 
 private:
     QFuture<void> loadSettings();

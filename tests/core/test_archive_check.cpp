@@ -31,7 +31,7 @@ protected:
 
     QString stepDetail(const ArchiveCheck &check, const QString &key) const
     {
-        for (const CheckStep &step : archiveCheckSteps(check, false, std::nullopt)) {
+        for (const CheckStep &step : archiveCheckReport(check, {}, false, std::nullopt).steps) {
             if (step.key == key)
                 return step.detail;
         }
@@ -61,7 +61,7 @@ TEST_F(ArchiveCheckTest, EveryFaultyFileIsNamedAndTheDataStillChecked)
     // The data is intact, so its hash still matches; the archive as a whole is not.
     EXPECT_TRUE(check.hashMatches());
     EXPECT_FALSE(check.intact());
-    EXPECT_EQ(archiveVerdict(check, true, std::nullopt), CheckVerdict::Altered);
+    EXPECT_EQ(archiveCheckReport(check, {}, true, std::nullopt).verdict, CheckVerdict::Altered);
 }
 
 TEST_F(ArchiveCheckTest, FindingsPerStage)
@@ -92,7 +92,7 @@ TEST_F(ArchiveCheckTest, FindingsPerStage)
         const ArchiveCheck check = checkContentArchive(standards, archive(c.meta, part0, &part1),
                                                        [&stages](const ArchiveCheck &partial) { stages << partial.stage; });
         EXPECT_EQ(stages, (QList{ArchiveCheck::Stage::Read, ArchiveCheck::Stage::FilesProven,
-                                 ArchiveCheck::Stage::DataChecked}));
+                                 ArchiveCheck::Stage::DataChecked, ArchiveCheck::Stage::SignatureChecked}));
         EXPECT_TRUE(check.filesMatch());
         EXPECT_EQ(check.dataValid(), c.dataValid) << check.dataError.toStdString();
         EXPECT_EQ(check.hashMatches(), c.hashMatches);
@@ -122,7 +122,7 @@ TEST_F(ArchiveCheckTest, UnreadableArchivesStopAtTheFirstStep)
         EXPECT_FALSE(check.readable());
         EXPECT_FALSE(check.readError.isEmpty());
         EXPECT_EQ(stages, QList{ArchiveCheck::Stage::Read});
-        EXPECT_EQ(archiveVerdict(check, true, std::nullopt), CheckVerdict::Altered);
+        EXPECT_EQ(archiveCheckReport(check, {}, true, std::nullopt).verdict, CheckVerdict::Altered);
     }
 }
 

@@ -45,8 +45,9 @@ protected:
     QStringList stepStatuses() const
     {
         QStringList statuses;
-        for (const QVariant &step : provider.steps())
-            statuses << step.toMap().value(QStringLiteral("status")).toString();
+        CheckStepModel &steps = *provider.steps();
+        for (int row = 0; row < steps.rowCount(); ++row)
+            statuses << steps.index(row).data(CheckStepModel::StatusRole).toString();
         return statuses;
     }
 
@@ -73,17 +74,18 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
     struct Case {
         const char *name;
         std::function<void()> setUp;
-        const char *verdict;
+        ArchiveCheckProvider::Verdict verdict;
         const char *chainStatus;
     };
     const Case cases[] = {
         {"registered", [&] { node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}}; },
-         "verified", "passed"},
-        {"no profile", [&] { node.profile = Json(nullptr); }, "not-registered", "failed"},
+         ArchiveCheckProvider::Verdict::Verified, "passed"},
+        {"no profile", [&] { node.profile = Json(nullptr); }, ArchiveCheckProvider::Verdict::NotRegistered, "failed"},
         // Lines that are not JSON never answer the request; the reply time limit ends the wait.
         {"garbage", [&] { node.onRequest = [](QTcpSocket &client, const Json &) { FakeElectrumServer::send(client, "}{ not json\n"); }; },
-         "could-not-check", "could-not-check"},
-        {"silent", [&] { node.onRequest = [](QTcpSocket &, const Json &) {}; }, "could-not-check", "could-not-check"},
+         ArchiveCheckProvider::Verdict::CouldNotCheck, "could-not-check"},
+        {"silent", [&] { node.onRequest = [](QTcpSocket &, const Json &) {}; }, ArchiveCheckProvider::Verdict::CouldNotCheck,
+         "could-not-check"},
     };
     useNode(node.port());
     for (const Case &c : cases) {
@@ -98,17 +100,42 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
             EXPECT_TRUE(provider.busy());
         }));
         QObject::disconnect(&provider, &ArchiveCheckProvider::changed, &provider, nullptr);
-        EXPECT_EQ(provider.verdict(), QLatin1String(c.verdict));
-        EXPECT_EQ(stepStatuses(),
-                  (QStringList{"passed", "passed", "passed", "passed", QString::fromLatin1(c.chainStatus)}));
+        EXPECT_EQ(provider.verdict(), c.verdict);
+        // Unsigned: the files rest on the archive's own list, and nothing names the issuer.
+        EXPECT_EQ(stepStatuses(), (QStringList{"passed", "partial", "passed", "passed", "partial",
+                                               QString::fromLatin1(c.chainStatus)}));
         // Steps appear one after another: the first notice shows them all still pending.
         ASSERT_FALSE(seen.isEmpty());
-        EXPECT_EQ(seen.first(), QStringList(5, QStringLiteral("pending")));
+        EXPECT_EQ(seen.first(), QStringList(6, QStringLiteral("pending")));
         EXPECT_FALSE(provider.busy());
         EXPECT_TRUE(provider.canImport());
         EXPECT_EQ(provider.contentHash(), hash);
         EXPECT_TRUE(provider.hashedText().startsWith(QStringLiteral("{\"type\":\"degree\"")));
     }
+}
+
+TEST_F(ArchiveCheckProviderTest, TrustingTheSignerMakesTheFilesGreen)
+{
+    ContentService store(origin.documents());
+    store.initialize();
+    const SigningKey key = SigningKey::generate();
+    store.setSigningKey(key);
+    const QString signedArchive = work.filePath(QStringLiteral("signed.pcontent"));
+    store.exportContent(store.allContents().first(), signedArchive);
+
+    useNode(node.port());
+    node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}};
+    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(signedArchive); }));
+    EXPECT_EQ(provider.untrustedFingerprint(), key.publicKey().fingerprint());
+    EXPECT_EQ(stepStatuses(), (QStringList{"passed", "partial", "passed", "passed", "partial", "passed"}));
+
+    EXPECT_EQ(provider.trustIssuer(QStringLiteral("Registrar's office")), QString());
+    EXPECT_EQ(stepStatuses(), (QStringList{"passed", "passed", "passed", "passed", "passed", "passed"}));
+    EXPECT_EQ(provider.untrustedFingerprint(), QString());
+    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Verified);
+    EXPECT_EQ(provider.verdictText(),
+              QStringLiteral("This certificate is registered on the chain, and nothing in it was changed."));
+    EXPECT_EQ(settings->trustedIssuers().find(key.publicKey().fingerprint())->label, QStringLiteral("Registrar's office"));
 }
 
 } // namespace

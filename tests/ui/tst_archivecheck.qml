@@ -60,7 +60,7 @@ TestCase {
 
     function checkedPage(file) {
         const page = openPage(fixture(file))
-        tryVerify(() => page.checker.mode === "archive" && !page.checker.busy, 10000)
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Archive && !page.checker.busy, 10000)
         return page
     }
 
@@ -78,15 +78,15 @@ TestCase {
         return [
             { tag: "registered", file: "certificate_with_files.pcontent", node: "server",
               profile: { owner: "owner-address", creator: "creator-address", rps: 5 },
-              title: "Verified", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle] },
+              title: "Verified", marks: [Icons.checkCircle, Icons.info, Icons.checkCircle, Icons.checkCircle, Icons.info, Icons.checkCircle] },
             { tag: "no profile", file: "certificate_with_files.pcontent", node: "server", profile: null,
-              title: "Not registered", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.cancel] },
+              title: "Not registered", marks: [Icons.checkCircle, Icons.info, Icons.checkCircle, Icons.checkCircle, Icons.info, Icons.cancel] },
             { tag: "node down", file: "certificate_with_files.pcontent", node: "down", profile: null,
-              title: "Could not check", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.help] },
+              title: "Could not check", marks: [Icons.checkCircle, Icons.info, Icons.checkCircle, Icons.checkCircle, Icons.info, Icons.help] },
             { tag: "altered data", file: "altered_certificate.pcontent", node: "server", profile: null,
-              title: "Altered", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.cancel, Icons.radioUnchecked] },
+              title: "Altered", marks: [Icons.checkCircle, Icons.info, Icons.checkCircle, Icons.cancel, Icons.info, Icons.radioUnchecked] },
             { tag: "changed file", file: "changed_file.pcontent", node: "server", profile: null,
-              title: "Altered", marks: [Icons.checkCircle, Icons.cancel, Icons.checkCircle, Icons.checkCircle, Icons.radioUnchecked] },
+              title: "Altered", marks: [Icons.checkCircle, Icons.cancel, Icons.checkCircle, Icons.checkCircle, Icons.info, Icons.radioUnchecked] },
         ]
     }
 
@@ -98,7 +98,7 @@ TestCase {
         const page = checkedPage(data.file)
         tryCompare(findChild(page, "verdictTitle"), "text", data.title, 10000)
 
-        const keys = ["archive", "files", "data", "hash", "chain"]
+        const keys = ["archive", "files", "data", "hash", "signature", "chain"]
         compare(keys.map(key => step(page, key).mark), data.marks)
         const hash = step(page, "hash").detail
         const shownHash = findChild(page, "checkedHashRow").value
@@ -174,7 +174,8 @@ TestCase {
         field.text = data.text
         verify(!findChild(page, "hashError").visible)
         mouseClick(findChild(page, "checkHashButton"))
-        tryCompare(findChild(page, "verdictTitle"), "text", "Verified", 10000)
+        tryCompare(findChild(page, "verdictTitle"), "text", "This hash is registered", 10000)
+        verify(!findChild(page, "verdictText").text.includes("nothing in it was changed"))
         compare(profileServer.requestedHashes[profileServer.requestedHashes.length - 1], recordedHash)
         verify(findChild(page, "step_chain"))
         verify(!findChild(page, "step_archive"))

@@ -15,6 +15,7 @@ namespace {
 
 // The metadata is held in memory; a real one is a few kilobytes.
 constexpr qint64 kMaxMetadataBytes = qint64(16) << 20;
+constexpr qint64 kMaxSignatureBytes = 64 * 1024;
 
 PortableContent readMetadata(const ZipReader &reader)
 {
@@ -47,6 +48,24 @@ PartFinding provePart(const ZipReader &reader, const ContentPart &part)
         return {part, hash == part.hash() ? PartFinding::Kind::Matches : PartFinding::Kind::Changed, hash, {}};
     } catch (const std::exception &error) {
         return {part, PartFinding::Kind::Unreadable, {}, errorMessage(error)};
+    }
+}
+
+void checkSignature(const ZipReader &reader, ArchiveCheck &check)
+{
+    const ZipReader::Entry *entry = reader.find(signatureEntryName());
+    if (!entry)
+        return;
+    check.hasSignature = true;
+    try {
+        if (!entry->isFile() || entry->size > kMaxSignatureBytes)
+            throw VexoError(QStringLiteral("Invalid signature.json: not a small file"));
+        QByteArray bytes;
+        reader.read(*entry, [&bytes](QByteArrayView block) { bytes.append(block); });
+        check.signature = IssuerSignature::fromText(bytes);
+        check.signatureMatches = check.signature->matches(check.recorded);
+    } catch (const std::exception &error) {
+        check.signatureError = errorMessage(error);
     }
 }
 
@@ -109,6 +128,9 @@ ArchiveCheck checkContentArchive(const ContentService &store, const QString &fil
         check.dataError = errorMessage(error);
     }
     reached(ArchiveCheck::Stage::DataChecked);
+
+    checkSignature(*reader, check);
+    reached(ArchiveCheck::Stage::SignatureChecked);
     return check;
 }
 

@@ -3,6 +3,7 @@
 #include "models/portable_content.h"
 #include "archive/import_notice.h"
 #include "archive/zip_archive.h"
+#include "signing/issuer_signature.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +28,7 @@ struct PartFinding {
 // needs the one before: an archive that cannot be read has no files to prove, data that does
 // not validate has no hash to compare.
 struct ArchiveCheck {
-    enum class Stage { Started, Read, FilesProven, DataChecked };
+    enum class Stage { Started, Read, FilesProven, DataChecked, SignatureChecked };
     Stage stage = Stage::Started;
 
     // 1. the archive and its metadata
@@ -43,11 +44,20 @@ struct ArchiveCheck {
     Json validatedData;      // normalised as the store would keep it
     QString recomputedHash;  // empty when the data is not valid
 
+    // 5. the issuer's signature over the certificate as the archive states it
+    bool hasSignature = false;                     // the archive has a signature entry
+    std::optional<IssuerSignature> signature; // the entry, when it can be read
+    QString signatureError;                   // why it cannot be read
+    bool signatureMatches = false;
+
     bool readable() const { return stage >= Stage::Read && readError.isEmpty(); }
     bool filesMatch() const;
     bool dataValid() const { return stage >= Stage::DataChecked && dataError.isEmpty(); }
     bool hashMatches() const { return dataValid() && recomputedHash == recorded.contentHash(); }
-    bool intact() const { return readable() && filesMatch() && hashMatches(); }
+    bool signatureChecked() const { return stage >= Stage::SignatureChecked; }
+    // A signature that is there and does not hold counts as a change.
+    bool signatureFails() const { return signatureChecked() && hasSignature && !signatureMatches; }
+    bool intact() const { return readable() && filesMatch() && hashMatches() && !signatureFails(); }
     // The certificate as an import would store it (recomputed hash, profile dropped).
     PortableContent asImported() const;
     ImportNotice notice() const { return ImportNotice::of(recorded, asImported()); }

@@ -9,10 +9,45 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("ArchiveCheckReport", text); }
 
 using Status = CheckStep::Status;
+using Anchor = CheckStep::Anchor;
+
+// What the issuer's signature proves, once it is checked.
+enum class Signature { Pending, None, Unreadable, Fails, Untrusted, Trusted };
+
+struct Signer {
+    Signature state = Signature::Pending;
+    QString fingerprint;
+    QString label; // Trusted
+};
+
+Signer signerOf(const ArchiveCheck &check, const TrustedIssuers &trusted)
+{
+    if (!check.signatureChecked())
+        return {};
+    if (!check.hasSignature)
+        return {Signature::None, {}, {}};
+    if (!check.signature)
+        return {Signature::Unreadable, {}, {}};
+    const QString fingerprint = check.signature->fingerprint();
+    if (!check.signatureMatches)
+        return {Signature::Fails, fingerprint, {}};
+    if (const std::optional<TrustedIssuer> issuer = trusted.find(fingerprint))
+        return {Signature::Trusted, fingerprint, issuer->label};
+    return {Signature::Untrusted, fingerprint, {}};
+}
+
+bool unreadable(const ArchiveCheck &check) { return check.stage >= ArchiveCheck::Stage::Read && !check.readable(); }
+
+CheckStep skippedAsUnreadable(CheckStep step)
+{
+    step.status = Status::Skipped;
+    step.detail = tr("Not checked: the archive cannot be read");
+    return step;
+}
 
 CheckStep archiveStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("archive"), Status::Pending, tr("Readable archive"), {}};
+    CheckStep step{QStringLiteral("archive"), Status::Pending, Anchor::Archive, tr("Readable archive"), {}};
     if (check.stage < ArchiveCheck::Stage::Read)
         return step;
     if (!check.readable()) {
@@ -21,9 +56,7 @@ CheckStep archiveStep(const ArchiveCheck &check)
         return step;
     }
     step.status = Status::Passed;
-    step.detail = tr("Certificate \"%1\" (%2); entries in the archive: %3")
-                      .arg(check.recorded.name(), check.recorded.id())
-                      .arg(check.entryCount);
+    step.detail = tr("Certificate id %1; entries in the archive: %2").arg(check.recorded.id()).arg(check.entryCount);
     return step;
 }
 
@@ -42,14 +75,11 @@ QString partProblem(const PartFinding &finding)
     return {};
 }
 
-CheckStep filesStep(const ArchiveCheck &check)
+CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
 {
-    CheckStep step{QStringLiteral("files"), Status::Pending, tr("Attached files"), {}};
-    if (check.stage >= ArchiveCheck::Stage::Read && !check.readable()) {
-        step.status = Status::Skipped;
-        step.detail = tr("Not checked: the archive cannot be read");
-        return step;
-    }
+    CheckStep step{QStringLiteral("files"), Status::Pending, Anchor::ArchiveList, tr("Attached files"), {}};
+    if (unreadable(check))
+        return skippedAsUnreadable(step);
     if (check.stage < ArchiveCheck::Stage::FilesProven)
         return step;
     QStringList problems;
@@ -60,21 +90,46 @@ CheckStep filesStep(const ArchiveCheck &check)
     if (!problems.isEmpty()) {
         step.status = Status::Failed;
         step.detail = problems.join(QStringLiteral("; "));
-    } else {
+        return step;
+    }
+    if (check.parts.isEmpty()) {
         step.status = Status::Passed;
-        step.detail = check.parts.isEmpty() ? tr("The archive has no attached files")
-                                            : tr("Every file matches its recorded hash (files checked: %1)").arg(check.parts.size());
+        step.detail = tr("The archive has no attached files");
+        return step;
+    }
+    const qsizetype count = check.parts.size();
+    switch (signer.state) {
+    case Signature::Trusted:
+        step.status = Status::Passed;
+        step.anchor = Anchor::TrustedIssuer;
+        step.detail = tr("Every file matches the hash its issuer signed (files checked: %1)").arg(count);
+        break;
+    case Signature::Untrusted:
+        step.status = Status::Partial;
+        step.anchor = Anchor::UntrustedKey;
+        step.detail = tr("Every file matches the hash the signature covers, but the signing key is not one you trust "
+                         "(files checked: %1)")
+                          .arg(count);
+        break;
+    case Signature::Pending:
+        step.status = Status::Pending;
+        break;
+    default:
+        step.status = Status::Partial;
+        step.detail = tr("Every file matches the hash the archive lists for it; the registration does not cover "
+                         "attached files (files checked: %1)")
+                          .arg(count);
+        break;
     }
     return step;
 }
 
 CheckStep dataStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("data"), Status::Pending, tr("Certificate data"), {}};
-    if (check.stage >= ArchiveCheck::Stage::Read && !check.readable()) {
-        step.status = Status::Skipped;
-        step.detail = tr("Not checked: the archive cannot be read");
-    } else if (check.stage >= ArchiveCheck::Stage::DataChecked) {
+    CheckStep step{QStringLiteral("data"), Status::Pending, Anchor::Standard, tr("Certificate data"), {}};
+    if (unreadable(check))
+        return skippedAsUnreadable(step);
+    if (check.stage >= ArchiveCheck::Stage::DataChecked) {
         step.status = check.dataValid() ? Status::Passed : Status::Failed;
         step.detail = check.dataValid() ? tr("Valid under the standard %1").arg(check.recorded.standardName())
                                         : check.dataError;
@@ -84,11 +139,10 @@ CheckStep dataStep(const ArchiveCheck &check)
 
 CheckStep hashStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("hash"), Status::Pending, tr("Certificate hash"), {}};
-    if (check.stage >= ArchiveCheck::Stage::Read && !check.readable()) {
-        step.status = Status::Skipped;
-        step.detail = tr("Not checked: the archive cannot be read");
-    } else if (check.stage >= ArchiveCheck::Stage::DataChecked && !check.dataValid()) {
+    CheckStep step{QStringLiteral("hash"), Status::Pending, Anchor::CertificateData, tr("Certificate hash"), {}};
+    if (unreadable(check))
+        return skippedAsUnreadable(step);
+    if (check.stage >= ArchiveCheck::Stage::DataChecked && !check.dataValid()) {
         step.status = Status::Skipped;
         step.detail = tr("Not checked: the certificate data is not valid");
     } else if (check.hashMatches()) {
@@ -104,18 +158,99 @@ CheckStep hashStep(const ArchiveCheck &check)
     return step;
 }
 
+CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
+{
+    CheckStep step{QStringLiteral("signature"), Status::Pending, Anchor::Archive, tr("Issuer signature"), {}};
+    if (unreadable(check))
+        return skippedAsUnreadable(step);
+    switch (signer.state) {
+    case Signature::Pending:
+        break;
+    case Signature::None:
+        step.status = Status::Partial;
+        step.detail = tr("Not signed: nothing in the archive says who issued it, and anyone could have made it");
+        break;
+    case Signature::Unreadable:
+        step.status = Status::Failed;
+        step.detail = check.signatureError;
+        break;
+    case Signature::Fails:
+        step.status = Status::Failed;
+        step.anchor = Anchor::UntrustedKey;
+        step.detail = tr("The signature of the key %1 does not match: the certificate or its files were changed "
+                         "after it was signed")
+                          .arg(signer.fingerprint);
+        break;
+    case Signature::Untrusted:
+        step.status = Status::Partial;
+        step.anchor = Anchor::UntrustedKey;
+        step.detail = tr("Signed by a key you have not marked as trusted: %1").arg(signer.fingerprint);
+        break;
+    case Signature::Trusted:
+        step.status = Status::Passed;
+        step.anchor = Anchor::TrustedIssuer;
+        step.detail = tr("Signed by %1, a trusted issuer (key %2)").arg(signer.label, signer.fingerprint);
+        break;
+    }
+    return step;
+}
+
 bool failedBeforeChain(const ArchiveCheck &check)
 {
-    return (check.stage >= ArchiveCheck::Stage::Read && !check.readable())
-           || (check.stage >= ArchiveCheck::Stage::FilesProven && !check.filesMatch())
-           || (check.stage >= ArchiveCheck::Stage::DataChecked && !check.hashMatches());
+    return unreadable(check) || (check.stage >= ArchiveCheck::Stage::FilesProven && !check.filesMatch())
+           || (check.stage >= ArchiveCheck::Stage::DataChecked && !check.hashMatches()) || check.signatureFails();
+}
+
+QString verdictTitle(CheckVerdict verdict)
+{
+    switch (verdict) {
+    case CheckVerdict::Checking:
+        return tr("Checking…");
+    case CheckVerdict::Verified:
+        return tr("Verified");
+    case CheckVerdict::Intact:
+        return tr("Intact");
+    case CheckVerdict::NotRegistered:
+        return tr("Not registered");
+    case CheckVerdict::Altered:
+        return tr("Altered");
+    case CheckVerdict::CouldNotCheck:
+        return tr("Could not check");
+    }
+    return {};
+}
+
+// `covered`: the files, if any, are covered by a trusted issuer's signature.
+QString archiveExplanation(CheckVerdict verdict, bool covered)
+{
+    switch (verdict) {
+    case CheckVerdict::Checking:
+        return tr("The checks are running.");
+    case CheckVerdict::Verified:
+        return covered ? tr("This certificate is registered on the chain, and nothing in it was changed.")
+                       : tr("The certificate data is registered on the chain and was not changed. The attached files "
+                            "only match the archive's own list, which neither the registration nor a trusted "
+                            "issuer's signature covers.");
+    case CheckVerdict::Intact:
+        return covered ? tr("Nothing in this certificate was changed; its registration was not looked up.")
+                       : tr("The certificate data matches its hash; its registration was not looked up. The attached "
+                            "files only match the archive's own list, which no trusted issuer's signature covers.");
+    case CheckVerdict::NotRegistered:
+        return tr("The chain holds no registration for this certificate.");
+    case CheckVerdict::Altered:
+        return tr("This archive is damaged or was changed after it was exported. Do not rely on it.");
+    case CheckVerdict::CouldNotCheck:
+        return tr("The node could not be asked whether this certificate is registered. This is not the same as "
+                  "not registered: try again later or check the node settings.");
+    }
+    return {};
 }
 
 } // namespace
 
 CheckStep chainStep(const QString &contentHash, const std::optional<ChainAnswer> &chain)
 {
-    CheckStep step{QStringLiteral("chain"), Status::Pending, tr("Registration on the chain"), {}};
+    CheckStep step{QStringLiteral("chain"), Status::Pending, Anchor::Chain, tr("Registration on the chain"), {}};
     if (!chain)
         return step;
     switch (chain->status) {
@@ -139,36 +274,64 @@ CheckStep chainStep(const QString &contentHash, const std::optional<ChainAnswer>
     return step;
 }
 
-QList<CheckStep> archiveCheckSteps(const ArchiveCheck &check, bool withChain, const std::optional<ChainAnswer> &chain)
+CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &trusted, bool withChain,
+                               const std::optional<ChainAnswer> &chain)
 {
-    QList<CheckStep> steps{archiveStep(check), filesStep(check), dataStep(check), hashStep(check)};
-    if (!withChain)
-        return steps;
-    if (failedBeforeChain(check)) {
-        steps.append({QStringLiteral("chain"), Status::Skipped, tr("Registration on the chain"),
-                      tr("Not asked: the archive did not pass the checks above")});
-    } else {
-        steps.append(chainStep(check.recomputedHash, chain));
+    const Signer signer = signerOf(check, trusted);
+    CheckReport report;
+    report.steps = {archiveStep(check), filesStep(check, signer), dataStep(check), hashStep(check),
+                    signatureStep(check, signer)};
+    if (withChain) {
+        if (failedBeforeChain(check))
+            report.steps.append({QStringLiteral("chain"), Status::Skipped, Anchor::Chain, tr("Registration on the chain"),
+                                 tr("Not asked: the archive did not pass the checks above")});
+        else
+            report.steps.append(chainStep(check.recomputedHash, chain));
     }
-    return steps;
-}
+    if (signer.state == Signature::Untrusted)
+        report.untrustedFingerprint = signer.fingerprint;
 
-CheckVerdict hashVerdict(const std::optional<ChainAnswer> &chain)
-{
-    if (!chain)
-        return CheckVerdict::Checking;
-    if (chain->registered())
-        return CheckVerdict::Verified;
-    return chain->status == ChainAnswer::Status::Unreachable ? CheckVerdict::CouldNotCheck : CheckVerdict::NotRegistered;
-}
-
-CheckVerdict archiveVerdict(const ArchiveCheck &check, bool withChain, const std::optional<ChainAnswer> &chain)
-{
     if (failedBeforeChain(check))
-        return CheckVerdict::Altered;
-    if (check.stage < ArchiveCheck::Stage::DataChecked)
-        return CheckVerdict::Checking;
-    return withChain ? hashVerdict(chain) : CheckVerdict::Intact;
+        report.verdict = CheckVerdict::Altered;
+    else if (!check.signatureChecked())
+        report.verdict = CheckVerdict::Checking;
+    else if (!withChain)
+        report.verdict = CheckVerdict::Intact;
+    else if (!chain)
+        report.verdict = CheckVerdict::Checking;
+    else if (chain->registered())
+        report.verdict = CheckVerdict::Verified;
+    else
+        report.verdict = chain->status == ChainAnswer::Status::Unreachable ? CheckVerdict::CouldNotCheck
+                                                                           : CheckVerdict::NotRegistered;
+    report.title = verdictTitle(report.verdict);
+    report.explanation = archiveExplanation(report.verdict, check.parts.isEmpty() || signer.state == Signature::Trusted);
+    return report;
+}
+
+CheckReport hashCheckReport(const QString &contentHash, const std::optional<ChainAnswer> &chain)
+{
+    CheckReport report;
+    report.steps = {chainStep(contentHash, chain)};
+    if (!chain) {
+        report.verdict = CheckVerdict::Checking;
+        report.title = verdictTitle(report.verdict);
+        report.explanation = archiveExplanation(report.verdict, true);
+    } else if (chain->registered()) {
+        report.verdict = CheckVerdict::Verified;
+        report.title = tr("This hash is registered");
+        report.explanation = tr("Only the hash was looked up: this says nothing about a certificate's text or files. "
+                                "Check the archive itself to see whether it holds this certificate unchanged.");
+    } else if (chain->status == ChainAnswer::Status::Unreachable) {
+        report.verdict = CheckVerdict::CouldNotCheck;
+        report.title = verdictTitle(report.verdict);
+        report.explanation = archiveExplanation(report.verdict, true);
+    } else {
+        report.verdict = CheckVerdict::NotRegistered;
+        report.title = verdictTitle(report.verdict);
+        report.explanation = tr("The chain holds no registration for this hash.");
+    }
+    return report;
 }
 
 QString stepStatusKey(CheckStep::Status status)
@@ -178,12 +341,35 @@ QString stepStatusKey(CheckStep::Status status)
         return QStringLiteral("pending");
     case Status::Passed:
         return QStringLiteral("passed");
+    case Status::Partial:
+        return QStringLiteral("partial");
     case Status::Failed:
         return QStringLiteral("failed");
     case Status::CouldNotCheck:
         return QStringLiteral("could-not-check");
     case Status::Skipped:
         return QStringLiteral("skipped");
+    }
+    return {};
+}
+
+QString anchorKey(CheckStep::Anchor anchor)
+{
+    switch (anchor) {
+    case Anchor::Archive:
+        return QStringLiteral("archive");
+    case Anchor::ArchiveList:
+        return QStringLiteral("archive-list");
+    case Anchor::UntrustedKey:
+        return QStringLiteral("untrusted-key");
+    case Anchor::TrustedIssuer:
+        return QStringLiteral("trusted-issuer");
+    case Anchor::Standard:
+        return QStringLiteral("standard");
+    case Anchor::CertificateData:
+        return QStringLiteral("certificate-data");
+    case Anchor::Chain:
+        return QStringLiteral("chain");
     }
     return {};
 }
@@ -203,45 +389,6 @@ QString verdictKey(CheckVerdict verdict)
         return QStringLiteral("altered");
     case CheckVerdict::CouldNotCheck:
         return QStringLiteral("could-not-check");
-    }
-    return {};
-}
-
-QString verdictTitle(CheckVerdict verdict)
-{
-    switch (verdict) {
-    case CheckVerdict::Checking:
-        return tr("Checking…");
-    case CheckVerdict::Verified:
-        return tr("Verified");
-    case CheckVerdict::Intact:
-        return tr("Intact");
-    case CheckVerdict::NotRegistered:
-        return tr("Not registered");
-    case CheckVerdict::Altered:
-        return tr("Altered");
-    case CheckVerdict::CouldNotCheck:
-        return tr("Could not check");
-    }
-    return {};
-}
-
-QString verdictExplanation(CheckVerdict verdict)
-{
-    switch (verdict) {
-    case CheckVerdict::Checking:
-        return tr("The checks are running.");
-    case CheckVerdict::Verified:
-        return tr("This certificate is registered on the chain, and nothing in it was changed.");
-    case CheckVerdict::Intact:
-        return tr("Nothing in this certificate was changed; its registration was not looked up.");
-    case CheckVerdict::NotRegistered:
-        return tr("The chain holds no registration for this certificate.");
-    case CheckVerdict::Altered:
-        return tr("This archive is damaged or was changed after it was exported. Do not rely on it.");
-    case CheckVerdict::CouldNotCheck:
-        return tr("The node could not be asked whether this certificate is registered. This is not the same as "
-                  "not registered: try again later or check the node settings.");
     }
     return {};
 }

@@ -17,14 +17,18 @@ AppPage {
     property bool showHashed: false
     readonly property alias checker: checker
 
-    readonly property var verdictColors: ({
-        "verified": Theme.success,
-        "intact": Theme.success,
-        "not-registered": Theme.colors.tertiary,
-        "altered": Theme.colors.error,
-        "could-not-check": Theme.colors.onSurfaceVariant,
-        "checking": Theme.colors.primary
-    })
+    readonly property bool checking: checker.mode !== ArchiveCheckProvider.None
+    readonly property bool altered: checker.verdict === ArchiveCheckProvider.Altered
+    readonly property color verdictColor: {
+        switch (checker.verdict) {
+        case ArchiveCheckProvider.Verified:
+        case ArchiveCheckProvider.Intact: return Theme.success
+        case ArchiveCheckProvider.NotRegistered: return Theme.colors.tertiary
+        case ArchiveCheckProvider.Altered: return Theme.colors.error
+        case ArchiveCheckProvider.Checking: return Theme.colors.primary
+        default: return Theme.colors.onSurfaceVariant
+        }
+    }
 
     function checkArchive(path) {
         showHashed = false
@@ -64,6 +68,13 @@ AppPage {
     }
 
     CertificatePrinting { id: printing }
+
+    Component { id: confirmDialog; ConfirmDialog {} }
+
+    function importChecked() {
+        screen.importing = true
+        ContentProvider.importContent(checker.filePath)
+    }
 
     OpenFileDialog {
         id: archiveDialog
@@ -130,7 +141,7 @@ AppPage {
             }
 
             Label {
-                visible: checker.mode === ""
+                visible: !screen.checking
                 text: qsTr("Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.")
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
@@ -143,8 +154,8 @@ AppPage {
             // The verdict, in plain words and colour.
             AppCard {
                 objectName: "verdictCard"
-                visible: checker.mode !== ""
-                borderColor: screen.verdictColors[checker.verdict] || Theme.colors.outline
+                visible: screen.checking
+                borderColor: screen.verdictColor
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -153,11 +164,12 @@ AppPage {
                     width: parent.width
                     spacing: 16
                     Icon {
-                        glyph: checker.verdict === "verified" || checker.verdict === "intact" ? Icons.verifiedUser
-                             : checker.verdict === "altered" ? Icons.error
-                             : checker.verdict === "checking" ? Icons.refresh : Icons.info
+                        glyph: checker.verdict === ArchiveCheckProvider.Verified
+                               || checker.verdict === ArchiveCheckProvider.Intact ? Icons.verifiedUser
+                             : screen.altered ? Icons.error
+                             : checker.verdict === ArchiveCheckProvider.Checking ? Icons.refresh : Icons.info
                         size: 40
-                        color: screen.verdictColors[checker.verdict] || Theme.colors.onSurfaceVariant
+                        color: screen.verdictColor
                         Layout.alignment: Qt.AlignTop
                     }
                     ColumnLayout {
@@ -168,7 +180,7 @@ AppPage {
                             text: checker.verdictTitle
                             font.pixelSize: Theme.titleSize
                             font.bold: true
-                            color: screen.verdictColors[checker.verdict] || Theme.colors.onSurface
+                            color: screen.verdictColor
                             horizontalAlignment: Text.AlignLeft
                             Layout.fillWidth: true
                         }
@@ -195,7 +207,7 @@ AppPage {
             // Each step as it completes.
             AppCard {
                 objectName: "stepsCard"
-                visible: checker.mode !== ""
+                visible: screen.checking
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -207,8 +219,12 @@ AppPage {
                     Repeater {
                         model: checker.steps
                         delegate: RowLayout {
-                            required property var modelData
-                            objectName: "step_" + modelData.key
+                            id: stepRow
+                            required property string key
+                            required property string status
+                            required property string title
+                            required property string detail
+                            objectName: "step_" + key
                             spacing: 12
                             Layout.fillWidth: true
                             Item {
@@ -217,19 +233,21 @@ AppPage {
                                 Layout.alignment: Qt.AlignTop
                                 BusyIndicator {
                                     anchors.fill: parent
-                                    running: modelData.status === "pending"
+                                    running: stepRow.status === "pending"
                                     visible: running
                                 }
                                 Icon {
                                     objectName: "stepMark"
                                     anchors.fill: parent
-                                    visible: modelData.status !== "pending"
+                                    visible: stepRow.status !== "pending"
                                     size: 22
-                                    glyph: modelData.status === "passed" ? Icons.checkCircle
-                                         : modelData.status === "failed" ? Icons.cancel
-                                         : modelData.status === "could-not-check" ? Icons.help : Icons.radioUnchecked
-                                    color: modelData.status === "passed" ? Theme.success
-                                         : modelData.status === "failed" ? Theme.colors.error
+                                    glyph: stepRow.status === "passed" ? Icons.checkCircle
+                                         : stepRow.status === "partial" ? Icons.info
+                                         : stepRow.status === "failed" ? Icons.cancel
+                                         : stepRow.status === "could-not-check" ? Icons.help : Icons.radioUnchecked
+                                    color: stepRow.status === "passed" ? Theme.success
+                                         : stepRow.status === "partial" ? Theme.colors.tertiary
+                                         : stepRow.status === "failed" ? Theme.colors.error
                                          : Theme.colors.onSurfaceVariant
                                 }
                             }
@@ -238,21 +256,45 @@ AppPage {
                                 Layout.fillWidth: true
                                 Label {
                                     objectName: "stepTitle"
-                                    text: modelData.status === "could-not-check"
-                                          ? qsTr("%1: could not check").arg(modelData.title) : modelData.title
+                                    text: stepRow.status === "could-not-check"
+                                          ? qsTr("%1: could not check").arg(stepRow.title) : stepRow.title
                                     font.bold: true
                                     horizontalAlignment: Text.AlignLeft
                                     Layout.fillWidth: true
                                 }
                                 Label {
                                     objectName: "stepDetail"
-                                    text: modelData.detail
+                                    text: stepRow.detail
                                     visible: text.length > 0
                                     wrapMode: Text.WrapAnywhere
                                     color: Theme.colors.onSurfaceVariant
                                     horizontalAlignment: Text.AlignLeft
                                     Layout.fillWidth: true
                                 }
+                            }
+                        }
+                    }
+                    RowLayout {
+                        objectName: "trustIssuerRow"
+                        visible: checker.untrustedFingerprint.length > 0
+                        spacing: 8
+                        Layout.fillWidth: true
+                        TextField {
+                            id: issuerLabel
+                            objectName: "issuerLabelField"
+                            placeholderText: qsTr("Issuer's name, e.g. the university and office")
+                            horizontalAlignment: TextInput.AlignLeft
+                            Layout.fillWidth: true
+                        }
+                        AppButton {
+                            objectName: "trustIssuerButton"
+                            text: qsTr("Trust this issuer…")
+                            kind: "tonal"
+                            enabled: issuerLabel.text.trim().length > 0
+                            onClicked: {
+                                const error = checker.trustIssuer(issuerLabel.text)
+                                if (error.length > 0)
+                                    Shell.showError(error, 5000)
                             }
                         }
                     }
@@ -334,22 +376,31 @@ AppPage {
             }
             AppButton {
                 objectName: "savePdfButton"
-                visible: checker.mode === "archive"
+                visible: checker.mode === ArchiveCheckProvider.Archive
                 text: qsTr("Save as PDF…")
                 glyph: Icons.pictureAsPdf
                 kind: "outlined"
-                enabled: checker.canImport && !printing.busy
+                // An altered certificate is never written out as a clean page.
+                enabled: checker.canImport && !screen.altered && !printing.busy
                 onClicked: printing.saveAsPdfWith(checker.suggestedPdfName(),
                                                   file => checker.saveAsPdf(CertificatePrinter, file))
             }
             AppButton {
                 objectName: "importCheckedButton"
-                visible: checker.mode === "archive"
+                visible: checker.mode === ArchiveCheckProvider.Archive
                 text: qsTr("Import into my store")
                 enabled: checker.canImport && !screen.importing
                 onClicked: {
-                    screen.importing = true
-                    ContentProvider.importContent(checker.filePath)
+                    if (!screen.altered) {
+                        screen.importChecked()
+                        return
+                    }
+                    const dialog = Shell.openDialog(confirmDialog, {
+                        title: qsTr("Import an altered archive?"),
+                        text: qsTr("This check failed: %1 Import it anyway?").arg(checker.verdictText),
+                        confirmText: qsTr("IMPORT")
+                    })
+                    dialog.confirmed.connect(screen.importChecked)
                 }
             }
         }
