@@ -20,6 +20,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth zip unzip bzip2 python3 zbar-tools dbus dbus-x11 gnome-keyring
+  # an exported signature is checked with the openssl command line over a form rebuilt by jq
+  openssl jq
   # the certificate PDFs are read back (text, fonts, pages) by the tests
   poppler-utils
   # kills an import at each of its file-system steps in the crash test
