@@ -22,5 +22,7 @@ int runImportCommand(const CliContext &context, const QStringList &arguments);
 int runVerifyArchiveCommand(const CliContext &context, const QStringList &arguments);
 int runProfileCommand(const CliContext &context, const QStringList &arguments);
 int runSettingsCommand(const CliContext &context, const QStringList &arguments);
+int runKeyCommand(const CliContext &context, const QStringList &arguments);
+int runTrustCommand(const CliContext &context, const QStringList &arguments);
 
 } // namespace vexo::cli

@@ -1,19 +1,48 @@
 #include "signing_key_store.h"
 
+#include "preference_store.h"
+#include "utils/errors.h"
+
 namespace vexo {
+
+namespace {
+const QString kPublicKey = QStringLiteral("signing_public_key");
+}
+
+std::optional<PublicKey> SigningKeyStore::publicKey() const
+{
+    const QString pem = m_prefs.value(kPublicKey).value_or(QString());
+    if (pem.isEmpty())
+        return std::nullopt;
+    try {
+        return PublicKey::fromPem(pem.toLatin1());
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
 
 QFuture<std::optional<SigningKey>> SigningKeyStore::load()
 {
-    return m_credentials.readPassword().then([](const QString &text) -> std::optional<SigningKey> {
+    const std::optional<PublicKey> expected = publicKey();
+    if (!expected)
+        return QtFuture::makeReadyFuture(std::optional<SigningKey>());
+    return m_credentials.readPassword().then([expected](const QString &text) -> std::optional<SigningKey> {
         if (text.isEmpty())
-            return std::nullopt;
-        return SigningKey::fromRawPrivate(QByteArray::fromBase64(text.toLatin1()));
+            throw VexoError(QStringLiteral("The signing key %1 is not in the system's credential store")
+                                .arg(expected->fingerprint()));
+        SigningKey key = SigningKey::fromRawPrivate(QByteArray::fromBase64(text.toLatin1()));
+        if (!(key.publicKey() == *expected))
+            throw VexoError(QStringLiteral("The credential store holds another signing key than %1")
+                                .arg(expected->fingerprint()));
+        return key;
     });
 }
 
 QFuture<void> SigningKeyStore::save(const std::optional<SigningKey> &key)
 {
-    return m_credentials.writePassword(key ? QString::fromLatin1(key->rawPrivate().toBase64()) : QString());
+    const QString pem = key ? QString::fromLatin1(key->publicKey().toPem()) : QString();
+    return m_credentials.writePassword(key ? QString::fromLatin1(key->rawPrivate().toBase64()) : QString())
+        .then([this, pem] { m_prefs.setValue(kPublicKey, pem); });
 }
 
 } // namespace vexo

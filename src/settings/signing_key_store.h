@@ -9,18 +9,25 @@
 
 namespace vexo {
 
-// The institution's signing key in the system's credential store (its own entry, beside the
-// node password), never in a file: the private seed in base64.
+class PreferenceStore;
+
+// The institution's signing key: the private seed (base64) in the system's credential store, its
+// own entry beside the node password, never in a file; the public key in the preferences
+// ("signing_public_key", PEM), which say whether a key is set up without asking the credential store.
 class SigningKeyStore {
 public:
-    explicit SigningKeyStore(CredentialStore &credentials) : m_credentials(credentials) {}
+    SigningKeyStore(PreferenceStore &prefs, CredentialStore &credentials) : m_prefs(prefs), m_credentials(credentials) {}
 
-    // None when no key is set up; fails with VexoError when the store cannot be read.
+    // The public half of the key set up, read from the preferences alone.
+    std::optional<PublicKey> publicKey() const;
+    // None when no key is set up; fails with VexoError when the credential store cannot give
+    // the key the preferences name.
     QFuture<std::optional<SigningKey>> load();
-    // None removes the key.
+    // The private key first, then the public one; none removes both.
     QFuture<void> save(const std::optional<SigningKey> &key);
 
 private:
+    PreferenceStore &m_prefs;
     CredentialStore &m_credentials;
 };
 
