@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/store_signatures.h"
+
 #include "certificate_form.h"
 #include "content_filter.h"
 #include "deletion_undo.h"
@@ -63,6 +65,10 @@ public:
     QList<PortableContent> allContents() const { return m_contents.contents(); }
     qint64 contentCount() const { return m_contents.size(); }
     std::optional<PortableContent> contentById(const QString &id) const;
+    // The key exports of certificates created here are signed with; none leaves them unsigned.
+    void setSigningKey(std::optional<SigningKey> key);
+    // Who signed a stored certificate, as its import recorded it.
+    storeSignatures::Provenance provenance(const QString &id) const;
     Q_INVOKABLE QVariantMap contentMap(const QString &id) const; // empty when not found
     // The tags of the certificate with that id, as its data carries them.
     Q_INVOKABLE QStringList certificateTags(const QString &id) const;

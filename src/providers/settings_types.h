@@ -5,6 +5,7 @@
 
 #include "app_state.h"
 #include "settings_provider.h"
+#include "signing_provider.h"
 #include "theme_provider.h"
 
 #include <QtQml/qqml.h>
@@ -29,6 +30,16 @@ struct ThemeProviderSingleton {
 
 public:
     static ThemeProvider *create(QQmlEngine *, QJSEngine *) { return AppState::exposed(AppState::current()->theme()); }
+};
+
+struct SigningProviderSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::SigningProvider)
+    QML_NAMED_ELEMENT(SigningProvider)
+    QML_SINGLETON
+
+public:
+    static SigningProvider *create(QQmlEngine *, QJSEngine *) { return AppState::exposed(AppState::current()->signing()); }
 };
 
 } // namespace vexo

@@ -345,6 +345,11 @@ AppPage {
                 }
             }
 
+            SigningSettings {
+                visible: SigningProvider !== null
+                Layout.fillWidth: true
+            }
+
             Item { Layout.preferredHeight: 8 }
         }
     }
