@@ -255,7 +255,8 @@ QString SettingsProvider::removeTrustedIssuer(const QString &fingerprint)
 QVariantList SettingsProvider::trustedIssuerMaps() const
 {
     QVariantList list;
-    for (const TrustedIssuer &issuer : trustedIssuers().issuers())
+    const TrustedIssuers trusted = trustedIssuers();
+    for (const TrustedIssuer &issuer : trusted.issuers())
         list.append(QVariantMap{{QStringLiteral("fingerprint"), issuer.fingerprint},
                                 {QStringLiteral("label"), issuer.label}});
     return list;

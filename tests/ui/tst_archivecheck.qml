@@ -182,6 +182,43 @@ TestCase {
         verify(!findChild(page, "importCheckedButton").visible)
     }
 
+    function test_trustThisIssuerMakesTheFilesGreen() {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 5 })
+        const archive = screenTools.signedArchive("trusted", false)
+        const page = openPage(archive.path)
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Archive && !page.checker.busy, 10000)
+        compare(step(page, "files").mark, Icons.info)
+        verify(step(page, "signature").detail.includes(archive.fingerprint))
+        const row = findChild(page, "trustIssuerRow")
+        verify(row.visible)
+        findChild(page, "issuerLabelField").text = "Example University, registrar"
+        mouseClick(findChild(page, "trustIssuerButton"))
+        compare(step(page, "files").mark, Icons.checkCircle)
+        compare(step(page, "signature").mark, Icons.checkCircle)
+        verify(step(page, "signature").detail.includes("Example University, registrar"))
+        verify(!row.visible)
+        compare(findChild(page, "verdictText").text, "This certificate is registered on the chain, and nothing in it was changed.")
+        compare(SettingsProvider.removeTrustedIssuer(archive.fingerprint), "")
+    }
+
+    function test_anAlteredSignedArchiveIsNeitherPrintedNorImportedUnasked() {
+        useNode(profileServer.port)
+        const page = openPage(screenTools.signedArchive("altered", true).path)
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Archive && !page.checker.busy, 10000)
+        compare(findChild(page, "verdictTitle").text, "Altered")
+        compare(step(page, "signature").mark, Icons.cancel)
+        verify(!findChild(page, "savePdfButton").enabled)
+        const before = screenTools.storeSnapshot()
+        mouseClick(findChild(page, "importCheckedButton"))
+        const dialog = findChild(testCase.Overlay.overlay, "confirmDialog")
+        tryVerify(() => dialog && dialog.opened)
+        verify(dialog.text.includes("changed after it was exported"), dialog.text)
+        mouseClick(findChild(dialog, "cancelButton"))
+        tryVerify(() => !dialog.visible)
+        compare(screenTools.storeSnapshot(), before)
+    }
+
     // The last test: it adds to the store.
     function test_zImportOpensTheCertificatesPage() {
         useNode(profileServer.port)
