@@ -27,7 +27,8 @@ QString passphrase(bool confirmEmpty)
 {
     const QString text = secretLineFromStdin();
     if (text.isEmpty() && confirmEmpty)
-        throw VexoError(QStringLiteral("A key file needs a passphrase: give it on the first line of standard input"));
+        throw VexoError(
+            QStringLiteral("A key file needs a passphrase: give it on the first line of standard input"));
     return text;
 }
 
@@ -47,12 +48,13 @@ int runKeyCommand(const CliContext &, const QStringList &arguments)
         "  remove            forget the key; exports are no longer signed\n"
         "Passphrases are read from the first line of standard input. A created or imported key is\n"
         "put on the list of trusted issuers under --label."));
-    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("What to do."), QStringLiteral("ACTION"));
+    parser.addPositionalArgument(
+        QStringLiteral("action"), QStringLiteral("What to do."), QStringLiteral("ACTION"));
     const QCommandLineOption labelOption(QStringLiteral("label"),
-                                         QStringLiteral("The trusted issuers' name for this key (default: \"This institution\")."),
-                                         QStringLiteral("TEXT"), QStringLiteral("This institution"));
+        QStringLiteral("The trusted issuers' name for this key (default: \"This institution\")."),
+        QStringLiteral("TEXT"), QStringLiteral("This institution"));
     const QCommandLineOption force = forceOption();
-    parser.addOptions({labelOption, force});
+    parser.addOptions({ labelOption, force });
     if (!parseCommandLine(parser, arguments))
         return 0;
     const QStringList positional = parser.positionalArguments();
@@ -60,7 +62,7 @@ int runKeyCommand(const CliContext &, const QStringList &arguments)
         throw UsageError("expected an ACTION: create, show, export, import, export-public or remove");
     const QString action = positional.first();
     const bool takesFile = action == QLatin1String("export") || action == QLatin1String("import")
-                           || action == QLatin1String("export-public");
+        || action == QLatin1String("export-public");
     if (positional.size() != (takesFile ? 2 : 1))
         throw UsageError(takesFile ? "expected one FILE" : "this action takes no FILE");
 
@@ -70,15 +72,17 @@ int runKeyCommand(const CliContext &, const QStringList &arguments)
     const std::optional<PublicKey> current = keys.publicKey();
     const auto requireKey = [&] {
         if (!current)
-            throw VexoError(QStringLiteral("No signing key is set up: create one with \"vexocert key create\""));
+            throw VexoError(
+                QStringLiteral("No signing key is set up: create one with \"vexocert key create\""));
     };
     const auto setUp = [&](const SigningKey &key) {
         if (current && !parser.isSet(force))
             throw VexoError(QStringLiteral("A signing key is set up already (%1); --force replaces it")
                                 .arg(current->fingerprint()));
         awaitFuture(keys.save(key));
-        TrustedIssuerList::save(prefs, TrustedIssuerList(prefs).load().with(
-                                           {key.publicKey().fingerprint(), parser.value(labelOption)}));
+        TrustedIssuerList::save(prefs,
+            TrustedIssuerList(prefs).load().with(
+                { key.publicKey().fingerprint(), parser.value(labelOption) }));
         printLine(key.publicKey().fingerprint());
     };
 
@@ -98,7 +102,8 @@ int runKeyCommand(const CliContext &, const QStringList &arguments)
         requireKey();
         const QFuture<std::optional<SigningKey>> loaded = keys.load();
         awaitFuture(loaded);
-        writeFileAtomically(positional[1], loaded.result()->toEncryptedPem(passphrase(true)), FileAccess::OwnerOnly);
+        writeFileAtomically(
+            positional[1], loaded.result()->toEncryptedPem(passphrase(true)), FileAccess::OwnerOnly);
         printLine(positional[1]);
     } else if (action == QLatin1String("remove")) {
         awaitFuture(keys.save(std::nullopt));

@@ -22,8 +22,9 @@ QString fingerprintOf(const QString &keyOrFingerprint)
     }
     const QString fingerprint = normalizedFingerprint(keyOrFingerprint);
     if (fingerprint.isEmpty())
-        throw VexoError(QStringLiteral("%1 is neither a public key file nor a fingerprint of 20 hexadecimal digits")
-                            .arg(keyOrFingerprint));
+        throw VexoError(
+            QStringLiteral("%1 is neither a public key file nor a fingerprint of 20 hexadecimal digits")
+                .arg(keyOrFingerprint));
     return fingerprint;
 }
 
@@ -37,9 +38,10 @@ int runTrustCommand(const CliContext &, const QStringList &arguments)
         "  add KEY --label TEXT   trust a public key file (PEM) or a fingerprint\n"
         "  remove KEY             stop trusting it\n"
         "  list                   print each trusted issuer: fingerprint, tab, label"));
-    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("add, remove or list."), QStringLiteral("ACTION"));
-    const QCommandLineOption labelOption(QStringLiteral("label"), QStringLiteral("Who the key belongs to."),
-                                         QStringLiteral("TEXT"));
+    parser.addPositionalArgument(
+        QStringLiteral("action"), QStringLiteral("add, remove or list."), QStringLiteral("ACTION"));
+    const QCommandLineOption labelOption(
+        QStringLiteral("label"), QStringLiteral("Who the key belongs to."), QStringLiteral("TEXT"));
     parser.addOption(labelOption);
     if (!parseCommandLine(parser, arguments))
         return 0;
@@ -49,12 +51,12 @@ int runTrustCommand(const CliContext &, const QStringList &arguments)
     const TrustedIssuers trusted = TrustedIssuerList(prefs).load();
     if (action == QLatin1String("list") && positional.size() == 1) {
         for (const TrustedIssuer &issuer : trusted.issuers())
-            printFields({issuer.fingerprint, issuer.label});
+            printFields({ issuer.fingerprint, issuer.label });
     } else if (action == QLatin1String("add") && positional.size() == 2) {
         if (parser.value(labelOption).trimmed().isEmpty())
             throw UsageError("add needs --label, naming who the key belongs to");
         const QString fingerprint = fingerprintOf(positional[1]);
-        TrustedIssuerList::save(prefs, trusted.with({fingerprint, parser.value(labelOption).trimmed()}));
+        TrustedIssuerList::save(prefs, trusted.with({ fingerprint, parser.value(labelOption).trimmed() }));
         printLine(fingerprint);
     } else if (action == QLatin1String("remove") && positional.size() == 2) {
         const QString fingerprint = fingerprintOf(positional[1]);

@@ -30,8 +30,8 @@ QVariant CheckStepModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> CheckStepModel::roleNames() const
 {
-    return {{KeyRole, "key"}, {StatusRole, "status"}, {TitleRole, "title"}, {DetailRole, "detail"},
-            {AnchorRole, "anchoredBy"}};
+    return { { KeyRole, "key" }, { StatusRole, "status" }, { TitleRole, "title" }, { DetailRole, "detail" },
+        { AnchorRole, "anchoredBy" } };
 }
 
 // Steps keep their places while a check runs, so rows change in place; a different list of
@@ -39,8 +39,8 @@ QHash<int, QByteArray> CheckStepModel::roleNames() const
 void CheckStepModel::setSteps(const QList<CheckStep> &steps)
 {
     const bool sameRows = steps.size() == m_steps.size()
-                          && std::equal(steps.cbegin(), steps.cend(), m_steps.cbegin(),
-                                        [](const CheckStep &a, const CheckStep &b) { return a.key == b.key; });
+        && std::equal(steps.cbegin(), steps.cend(), m_steps.cbegin(),
+            [](const CheckStep &a, const CheckStep &b) { return a.key == b.key; });
     if (!sameRows) {
         beginResetModel();
         m_steps = steps;

@@ -16,7 +16,11 @@ class PreferenceStore;
 // ("signing_public_key", PEM), which say whether a key is set up without asking the credential store.
 class SigningKeyStore {
 public:
-    SigningKeyStore(PreferenceStore &prefs, CredentialStore &credentials) : m_prefs(prefs), m_credentials(credentials) {}
+    SigningKeyStore(PreferenceStore &prefs, CredentialStore &credentials)
+        : m_prefs(prefs)
+        , m_credentials(credentials)
+    {
+    }
 
     // The public half of the key set up, read from the preferences alone.
     std::optional<PublicKey> publicKey() const;

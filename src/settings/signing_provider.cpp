@@ -22,18 +22,20 @@ QString localPath(const QString &fileUrlOrPath)
 } // namespace
 
 SigningProvider::SigningProvider(PreferenceStore &prefs, CredentialStore &credentials, QObject *parent)
-    : QObject(parent), m_prefs(prefs), m_keys(prefs, credentials)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_keys(prefs, credentials)
 {
     if (!hasKey())
         return;
     setBusy(true);
     m_keys.load()
         .then(this,
-              [this](const std::optional<SigningKey> &key) {
-                  m_key = key;
-                  setBusy(false);
-                  emit keyChanged();
-              })
+            [this](const std::optional<SigningKey> &key) {
+                m_key = key;
+                setBusy(false);
+                emit keyChanged();
+            })
         .onFailed(this, [this](const std::exception &error) {
             qCWarning(lcSettings).noquote()
                 << QStringLiteral("Warning: exports are not signed: %1").arg(errorMessage(error));
@@ -70,14 +72,15 @@ void SigningProvider::setUp(const SigningKey &key, const QString &label)
     setBusy(true);
     m_keys.save(key)
         .then(this,
-              [this, key, label] {
-                  TrustedIssuerList::save(m_prefs, TrustedIssuerList(m_prefs).load().with(
-                                                       {key.publicKey().fingerprint(), label.trimmed()}));
-                  m_key = key;
-                  setBusy(false);
-                  emit keyChanged();
-                  emit finished({});
-              })
+            [this, key, label] {
+                TrustedIssuerList::save(m_prefs,
+                    TrustedIssuerList(m_prefs).load().with(
+                        { key.publicKey().fingerprint(), label.trimmed() }));
+                m_key = key;
+                setBusy(false);
+                emit keyChanged();
+                emit finished({});
+            })
         .onFailed(this, [this](const std::exception &error) {
             setBusy(false);
             emit finished(errorMessage(error));
@@ -89,7 +92,8 @@ void SigningProvider::createKey(const QString &label)
     run([&] { setUp(SigningKey::generate(), label); });
 }
 
-void SigningProvider::importKeyPair(const QString &fileUrlOrPath, const QString &passphrase, const QString &label)
+void SigningProvider::importKeyPair(
+    const QString &fileUrlOrPath, const QString &passphrase, const QString &label)
 {
     run([&] {
         QFile file(localPath(fileUrlOrPath));
@@ -115,7 +119,8 @@ void SigningProvider::exportKeyPair(const QString &fileUrlOrPath, const QString 
             throw VexoError(tr("No signing key is set up"));
         if (passphrase.isEmpty())
             throw VexoError(tr("A key file needs a passphrase"));
-        writeFileAtomically(localPath(fileUrlOrPath), m_key->toEncryptedPem(passphrase), FileAccess::OwnerOnly);
+        writeFileAtomically(
+            localPath(fileUrlOrPath), m_key->toEncryptedPem(passphrase), FileAccess::OwnerOnly);
         emit finished({});
     });
 }
@@ -136,12 +141,12 @@ void SigningProvider::removeKey()
     setBusy(true);
     m_keys.save(std::nullopt)
         .then(this,
-              [this] {
-                  m_key.reset();
-                  setBusy(false);
-                  emit keyChanged();
-                  emit finished({});
-              })
+            [this] {
+                m_key.reset();
+                setBusy(false);
+                emit keyChanged();
+                emit finished({});
+            })
         .onFailed(this, [this](const std::exception &error) {
             setBusy(false);
             emit finished(errorMessage(error));

@@ -31,7 +31,8 @@ public:
 
     // The new key goes on the trusted issuers' list under `label`.
     Q_INVOKABLE void createKey(const QString &label);
-    Q_INVOKABLE void importKeyPair(const QString &fileUrlOrPath, const QString &passphrase, const QString &label);
+    Q_INVOKABLE void importKeyPair(
+        const QString &fileUrlOrPath, const QString &passphrase, const QString &label);
     Q_INVOKABLE void exportKeyPair(const QString &fileUrlOrPath, const QString &passphrase);
     Q_INVOKABLE void exportPublicKey(const QString &fileUrlOrPath);
     Q_INVOKABLE void removeKey();

@@ -10,7 +10,10 @@ class PreferenceStore;
 // are kept: both are public.
 class TrustedIssuerList {
 public:
-    explicit TrustedIssuerList(const PreferenceStore &prefs) : m_prefs(prefs) {}
+    explicit TrustedIssuerList(const PreferenceStore &prefs)
+        : m_prefs(prefs)
+    {
+    }
 
     TrustedIssuers load() const;
     // Throws VexoError when the list cannot be written.

@@ -14,19 +14,18 @@ QVariantMap CertificateSigner::signer(const QString &contentId) const
     const storeSignatures::Provenance provenance = state->content()->provenance(contentId);
     switch (provenance.origin) {
     case storeSignatures::Origin::CreatedHere:
-        return {{QStringLiteral("origin"), QStringLiteral("here")}};
+        return { { QStringLiteral("origin"), QStringLiteral("here") } };
     case storeSignatures::Origin::ImportedUnsigned:
-        return {{QStringLiteral("origin"), QStringLiteral("unsigned")}};
+        return { { QStringLiteral("origin"), QStringLiteral("unsigned") } };
     case storeSignatures::Origin::SignedByIssuer:
         break;
     }
     const QString fingerprint = provenance.signature->fingerprint();
-    const std::optional<TrustedIssuer> trusted =
-        state->settings() ? state->settings()->trustedIssuers().find(fingerprint) : std::nullopt;
-    return {{QStringLiteral("origin"), QStringLiteral("issuer")},
-            {QStringLiteral("fingerprint"), fingerprint},
-            {QStringLiteral("trusted"), trusted.has_value()},
-            {QStringLiteral("label"), trusted ? trusted->label : QString()}};
+    const std::optional<TrustedIssuer> trusted
+        = state->settings() ? state->settings()->trustedIssuers().find(fingerprint) : std::nullopt;
+    return { { QStringLiteral("origin"), QStringLiteral("issuer") },
+        { QStringLiteral("fingerprint"), fingerprint }, { QStringLiteral("trusted"), trusted.has_value() },
+        { QStringLiteral("label"), trusted ? trusted->label : QString() } };
 }
 
 } // namespace vexo

@@ -1,11 +1,11 @@
 #include "archive_tools.h"
 #include "store_test_support.h"
 
+#include "archive/zip_archive.h"
 #include "check/archive_check_report.h"
 #include "signing/issuer_signature.h"
 #include "signing/signed_form.h"
 #include "store/content_service.h"
-#include "archive/zip_archive.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,9 +49,10 @@ TEST(SigningKey, SignsVerifiesAndRefusesAnyOtherKeyOrMessage)
     // The stored seed gives the same key back.
     EXPECT_EQ(SigningKey::fromRawPrivate(key.rawPrivate()).publicKey(), key.publicKey());
     EXPECT_EQ(PublicKey::fromPem(key.publicKey().toPem()), key.publicKey());
-    EXPECT_THAT(key.publicKey().fingerprint().toStdString(), ::testing::MatchesRegex("([0-9A-F]{4} ){4}[0-9A-F]{4}"));
+    EXPECT_THAT(
+        key.publicKey().fingerprint().toStdString(), ::testing::MatchesRegex("([0-9A-F]{4} ){4}[0-9A-F]{4}"));
     EXPECT_EQ(normalizedFingerprint(key.publicKey().fingerprint().toLower().remove(QLatin1Char(' '))),
-              key.publicKey().fingerprint());
+        key.publicKey().fingerprint());
     EXPECT_EQ(normalizedFingerprint(QStringLiteral("ABCD")), QString());
 }
 
@@ -62,7 +63,8 @@ TEST(SigningKey, KeyFileNeedsItsPassphraseAndOpensslReadsIt)
     const QByteArray pem = key.toEncryptedPem(QStringLiteral("correct horse"));
     EXPECT_TRUE(pem.startsWith("-----BEGIN ENCRYPTED PRIVATE KEY-----"));
     EXPECT_FALSE(pem.contains(key.rawPrivate().toBase64()));
-    EXPECT_EQ(SigningKey::fromEncryptedPem(pem, QStringLiteral("correct horse")).publicKey(), key.publicKey());
+    EXPECT_EQ(
+        SigningKey::fromEncryptedPem(pem, QStringLiteral("correct horse")).publicKey(), key.publicKey());
     try {
         SigningKey::fromEncryptedPem(pem, QStringLiteral("wrong horse"));
         ADD_FAILURE() << "a wrong passphrase opened the key file";
@@ -75,15 +77,16 @@ TEST(SigningKey, KeyFileNeedsItsPassphraseAndOpensslReadsIt)
     // Another reader of PKCS#8 opens it with the passphrase, and only with it.
     const QString file = work.filePath(QStringLiteral("key.pem"));
     writeBytes(file, pem);
-    const ToolResult opened = runTool(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), file,
-                                                                  QStringLiteral("-passin"), QStringLiteral("pass:correct horse"),
-                                                                  QStringLiteral("-pubout")});
+    const ToolResult opened = runTool(QStringLiteral("openssl"),
+        { QStringLiteral("pkey"), QStringLiteral("-in"), file, QStringLiteral("-passin"),
+            QStringLiteral("pass:correct horse"), QStringLiteral("-pubout") });
     EXPECT_EQ(opened.exitCode, 0) << opened.output.toStdString();
     EXPECT_EQ(opened.output.toUtf8(), key.publicKey().toPem());
-    EXPECT_NE(runTool(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), file,
-                                                  QStringLiteral("-passin"), QStringLiteral("pass:wrong")})
+    EXPECT_NE(runTool(QStringLiteral("openssl"),
+                  { QStringLiteral("pkey"), QStringLiteral("-in"), file, QStringLiteral("-passin"),
+                      QStringLiteral("pass:wrong") })
                   .exitCode,
-              0);
+        0);
 }
 
 // An issuer's store with its key, and a receiver who checks what it exports.
@@ -91,7 +94,7 @@ class SignedArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        content = issuer.create("Jane Doe", {QByteArray("%PDF transcript ").repeated(40), "photo bytes"});
+        content = issuer.create("Jane Doe", { QByteArray("%PDF transcript ").repeated(40), "photo bytes" });
         issuerStore.initialize();
         issuerStore.setSigningKey(key);
         signedArchive = exportFrom(issuerStore, content, QStringLiteral("signed"));
@@ -125,13 +128,14 @@ protected:
 
     TrustedIssuers trustingIssuer() const
     {
-        return TrustedIssuers().with({key.publicKey().fingerprint(), QStringLiteral("Example University, registrar")});
+        return TrustedIssuers().with(
+            { key.publicKey().fingerprint(), QStringLiteral("Example University, registrar") });
     }
 
     TempStore issuer;
-    ContentService issuerStore{issuer.documents()};
+    ContentService issuerStore { issuer.documents() };
     const SigningKey key = SigningKey::generate();
-    ContentService standards{QString()};
+    ContentService standards { QString() };
     QTemporaryDir work;
     PortableContent content;
     QString signedArchive;
@@ -140,13 +144,14 @@ protected:
 
 TEST_F(SignedArchiveTest, AnExportWithoutAKeyHoldsOnlyTheMetadataAndTheFiles)
 {
-    const QStringList files{QStringLiteral("files/") + content.parts()[0].id(),
-                            QStringLiteral("files/") + content.parts()[1].id()};
-    EXPECT_EQ(entryNames(unsignedArchive), QStringList{QStringLiteral("metadata.json")} + files);
+    const QStringList files { QStringLiteral("files/") + content.parts()[0].id(),
+        QStringLiteral("files/") + content.parts()[1].id() };
+    EXPECT_EQ(entryNames(unsignedArchive), QStringList { QStringLiteral("metadata.json") } + files);
     // The signature comes after the files, and everything before it is what an unsigned export holds.
-    EXPECT_EQ(entryNames(signedArchive), QStringList{QStringLiteral("metadata.json")} + files
-                                             + QStringList{QStringLiteral("signature.json")});
-    for (const QString &name : QStringList{QStringLiteral("metadata.json")} + files)
+    EXPECT_EQ(entryNames(signedArchive),
+        QStringList { QStringLiteral("metadata.json") } + files
+            + QStringList { QStringLiteral("signature.json") });
+    for (const QString &name : QStringList { QStringLiteral("metadata.json") } + files)
         EXPECT_EQ(entryOf(signedArchive, name), entryOf(unsignedArchive, name)) << name.toStdString();
 }
 
@@ -163,20 +168,20 @@ TEST_F(SignedArchiveTest, OpensslVerifiesTheSignatureOverTheFormRebuiltWithJq)
     writeBytes(signature, QByteArray::fromBase64(QByteArray::fromStdString(entry["signature"])));
 
     // The recipe of the README, run by tools this project did not write.
-    const ToolResult form = runTool(
-        QStringLiteral("jq"), {QStringLiteral("-cj"),
-                               QStringLiteral("{id, standardName, standardVersion, standardData, contentHash, "
-                                              "parts: [.parts[] | {id, name, mimeType, size, hash}]}"),
-                               metadata});
+    const ToolResult form = runTool(QStringLiteral("jq"),
+        { QStringLiteral("-cj"),
+            QStringLiteral("{id, standardName, standardVersion, standardData, contentHash, "
+                           "parts: [.parts[] | {id, name, mimeType, size, hash}]}"),
+            metadata });
     ASSERT_EQ(form.exitCode, 0) << form.output.toStdString();
     EXPECT_EQ(form.output.toUtf8(), signedForm(content));
     const QString formFile = work.filePath(QStringLiteral("form.json"));
     writeBytes(formFile, form.output.toUtf8());
     const auto verify = [&](const QString &message) {
-        return runTool(QStringLiteral("openssl"), {QStringLiteral("pkeyutl"), QStringLiteral("-verify"),
-                                                   QStringLiteral("-pubin"), QStringLiteral("-inkey"), publicKey,
-                                                   QStringLiteral("-rawin"), QStringLiteral("-in"), message,
-                                                   QStringLiteral("-sigfile"), signature});
+        return runTool(QStringLiteral("openssl"),
+            { QStringLiteral("pkeyutl"), QStringLiteral("-verify"), QStringLiteral("-pubin"),
+                QStringLiteral("-inkey"), publicKey, QStringLiteral("-rawin"), QStringLiteral("-in"), message,
+                QStringLiteral("-sigfile"), signature });
     };
     const ToolResult verified = verify(formFile);
     EXPECT_EQ(verified.exitCode, 0) << verified.output.toStdString();
@@ -187,7 +192,8 @@ TEST_F(SignedArchiveTest, OpensslVerifiesTheSignatureOverTheFormRebuiltWithJq)
 
 TEST_F(SignedArchiveTest, TheSignatureStepForEachKindOfSigner)
 {
-    const TrustedIssuers someoneElse = TrustedIssuers().with({SigningKey::generate().publicKey().fingerprint(), "X"});
+    const TrustedIssuers someoneElse
+        = TrustedIssuers().with({ SigningKey::generate().publicKey().fingerprint(), "X" });
     struct Case {
         const char *name;
         QString archive;
@@ -198,12 +204,12 @@ TEST_F(SignedArchiveTest, TheSignatureStepForEachKindOfSigner)
         const char *detail;
     };
     const Case cases[] = {
-        {"trusted", signedArchive, trustingIssuer(), CheckStep::Status::Passed, CheckStep::Status::Passed,
-         CheckStep::Anchor::TrustedIssuer, "Signed by Example University, registrar, a trusted issuer"},
-        {"untrusted", signedArchive, someoneElse, CheckStep::Status::Partial, CheckStep::Status::Partial,
-         CheckStep::Anchor::UntrustedKey, "Signed by a key you have not marked as trusted"},
-        {"unsigned", unsignedArchive, trustingIssuer(), CheckStep::Status::Partial, CheckStep::Status::Partial,
-         CheckStep::Anchor::ArchiveList, "Not signed"},
+        { "trusted", signedArchive, trustingIssuer(), CheckStep::Status::Passed, CheckStep::Status::Passed,
+            CheckStep::Anchor::TrustedIssuer, "Signed by Example University, registrar, a trusted issuer" },
+        { "untrusted", signedArchive, someoneElse, CheckStep::Status::Partial, CheckStep::Status::Partial,
+            CheckStep::Anchor::UntrustedKey, "Signed by a key you have not marked as trusted" },
+        { "unsigned", unsignedArchive, trustingIssuer(), CheckStep::Status::Partial,
+            CheckStep::Status::Partial, CheckStep::Anchor::ArchiveList, "Not signed" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +222,7 @@ TEST_F(SignedArchiveTest, TheSignatureStepForEachKindOfSigner)
         EXPECT_EQ(report.untrustedFingerprint.isEmpty(), QLatin1String(c.name) != QLatin1String("untrusted"));
         // Only a trusted issuer's signature lets the verdict speak for the files.
         EXPECT_EQ(report.explanation.contains(QStringLiteral("Nothing in this certificate was changed")),
-                  QLatin1String(c.name) == QLatin1String("trusted"));
+            QLatin1String(c.name) == QLatin1String("trusted"));
     }
 }
 
@@ -254,13 +260,14 @@ with zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFLATED) as out:
         if name == 'signature.json':
             out.writestr(name, data)
 )PY");
-    const char *changes[] = {"swapped file", "changed data", "dropped file", "added file"};
+    const char *changes[] = { "swapped file", "changed data", "dropped file", "added file" };
     for (const char *change : changes) {
-        for (const bool isSigned : {false, true}) {
+        for (const bool isSigned : { false, true }) {
             SCOPED_TRACE(std::string(change) + (isSigned ? ", signed" : ", unsigned"));
             const QString target = work.filePath(QStringLiteral("tampered.pcontent"));
             QFile::remove(target);
-            runPython(script, {isSigned ? signedArchive : unsignedArchive, target, QString::fromLatin1(change)});
+            runPython(
+                script, { isSigned ? signedArchive : unsignedArchive, target, QString::fromLatin1(change) });
             const CheckReport report = check(target, trustingIssuer());
             EXPECT_THAT(report.explanation.toStdString(), Not(HasSubstr("othing in")));
             if (isSigned) {
@@ -286,8 +293,9 @@ TEST_F(SignedArchiveTest, AnImportKeepsTheIssuersSignatureAndItsExportCarriesItU
     const ImportedContent imported = store.importContent(signedArchive);
     ASSERT_TRUE(imported.signature);
     EXPECT_EQ(imported.signature->fingerprint(), key.publicKey().fingerprint());
-    EXPECT_EQ(readBytes(receiver.root() + QStringLiteral("/signatures/") + content.id() + QStringLiteral(".json")),
-              entryOf(signedArchive, QStringLiteral("signature.json")));
+    EXPECT_EQ(
+        readBytes(receiver.root() + QStringLiteral("/signatures/") + content.id() + QStringLiteral(".json")),
+        entryOf(signedArchive, QStringLiteral("signature.json")));
     EXPECT_EQ(store.provenance(content.id()).origin, storeSignatures::Origin::SignedByIssuer);
 
     // A label changed locally stays outside the signed form.
@@ -297,9 +305,11 @@ TEST_F(SignedArchiveTest, AnImportKeepsTheIssuersSignatureAndItsExportCarriesItU
     store.updateContent(PortableContent(renamed));
     const QString again = work.filePath(QStringLiteral("again.pcontent"));
     store.exportContent(store.cachedContent(content.id())->content, again);
-    EXPECT_EQ(entryOf(again, QStringLiteral("signature.json")), entryOf(signedArchive, QStringLiteral("signature.json")));
+    EXPECT_EQ(entryOf(again, QStringLiteral("signature.json")),
+        entryOf(signedArchive, QStringLiteral("signature.json")));
     EXPECT_EQ(check(again, trustingIssuer()).verdict, CheckVerdict::Intact);
-    EXPECT_EQ(step(check(again, trustingIssuer()), QStringLiteral("files")).status, CheckStep::Status::Passed);
+    EXPECT_EQ(
+        step(check(again, trustingIssuer()), QStringLiteral("files")).status, CheckStep::Status::Passed);
 
     // An unsigned certificate from elsewhere stays unsigned, though this store has a key.
     TempStore third;
@@ -318,7 +328,7 @@ TEST_F(SignedArchiveTest, AnImportDropsASignatureThatDoesNotHold)
     const QString forged = work.filePath(QStringLiteral("forged.pcontent"));
     QList<PyEntry> entries;
     for (const QString &name : entryNames(signedArchive))
-        entries.append({name, entryOf(signedArchive, name)});
+        entries.append({ name, entryOf(signedArchive, name) });
     // A signature by someone else's key over the same certificate, passed off with the issuer's key.
     Json entry = parseJson(entries.last().bytes.toStdString());
     entry["signature"] = SigningKey::generate().sign(signedForm(content)).toBase64().toStdString();

@@ -37,6 +37,9 @@ private:
 };
 
 // The name of the entry in an archive.
-inline QString signatureEntryName() { return QStringLiteral("signature.json"); }
+inline QString signatureEntryName()
+{
+    return QStringLiteral("signature.json");
+}
 
 } // namespace vexo

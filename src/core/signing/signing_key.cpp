@@ -19,14 +19,20 @@ using PkeyPointer = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using BioPointer = std::unique_ptr<BIO, decltype(&BIO_free)>;
 using DigestPointer = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
-PkeyPointer wrap(EVP_PKEY *key) { return {key, &EVP_PKEY_free}; }
+PkeyPointer wrap(EVP_PKEY *key)
+{
+    return { key, &EVP_PKEY_free };
+}
 
 BioPointer readBio(const QByteArray &bytes)
 {
-    return {BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())), &BIO_free};
+    return { BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())), &BIO_free };
 }
 
-BioPointer writeBio() { return {BIO_new(BIO_s_mem()), &BIO_free}; }
+BioPointer writeBio()
+{
+    return { BIO_new(BIO_s_mem()), &BIO_free };
+}
 
 QByteArray bioBytes(BIO *bio)
 {
@@ -57,13 +63,15 @@ PkeyPointer publicPkey(const QByteArray &raw)
 } // namespace
 
 struct SigningKey::Key {
-    PkeyPointer pkey{nullptr, &EVP_PKEY_free};
+    PkeyPointer pkey { nullptr, &EVP_PKEY_free };
 };
 
-PublicKey::PublicKey(QByteArray raw) : m_raw(std::move(raw))
+PublicKey::PublicKey(QByteArray raw)
+    : m_raw(std::move(raw))
 {
     if (m_raw.size() != kKeyBytes)
-        throw VexoError(QStringLiteral("Not an Ed25519 public key: it must hold 32 bytes, not %1").arg(m_raw.size()));
+        throw VexoError(
+            QStringLiteral("Not an Ed25519 public key: it must hold 32 bytes, not %1").arg(m_raw.size()));
 }
 
 QString PublicKey::fingerprint() const
@@ -100,11 +108,11 @@ bool PublicKey::verify(const QByteArray &message, const QByteArray &signature) c
     const PkeyPointer key = publicPkey(m_raw);
     const DigestPointer context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     return context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1
-           && EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
-                               static_cast<std::size_t>(signature.size()),
-                               reinterpret_cast<const unsigned char *>(message.constData()),
-                               static_cast<std::size_t>(message.size()))
-                  == 1;
+        && EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
+               static_cast<std::size_t>(signature.size()),
+               reinterpret_cast<const unsigned char *>(message.constData()),
+               static_cast<std::size_t>(message.size()))
+        == 1;
 }
 
 QString normalizedFingerprint(const QString &text)
@@ -120,7 +128,11 @@ QString normalizedFingerprint(const QString &text)
     return groups.join(QLatin1Char(' '));
 }
 
-SigningKey::SigningKey(std::shared_ptr<Key> key) : m_key(std::move(key)), m_public(rawPublicOf(m_key->pkey.get())) {}
+SigningKey::SigningKey(std::shared_ptr<Key> key)
+    : m_key(std::move(key))
+    , m_public(rawPublicOf(m_key->pkey.get()))
+{
+}
 SigningKey::SigningKey(const SigningKey &other) = default;
 SigningKey &SigningKey::operator=(const SigningKey &other) = default;
 SigningKey::~SigningKey() = default;
@@ -142,8 +154,8 @@ SigningKey SigningKey::fromRawPrivate(const QByteArray &raw)
     if (raw.size() != kKeyBytes)
         throw VexoError(QStringLiteral("The stored signing key is damaged"));
     auto key = std::make_shared<Key>();
-    key->pkey = wrap(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr,
-                                                  reinterpret_cast<const unsigned char *>(raw.constData()), kKeyBytes));
+    key->pkey = wrap(EVP_PKEY_new_raw_private_key(
+        EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char *>(raw.constData()), kKeyBytes));
     if (!key->pkey)
         throw VexoError(QStringLiteral("The stored signing key is damaged"));
     return SigningKey(std::move(key));
@@ -169,7 +181,8 @@ QByteArray SigningKey::rawPrivate() const
 {
     QByteArray raw(kKeyBytes, Qt::Uninitialized);
     std::size_t size = static_cast<std::size_t>(raw.size());
-    if (EVP_PKEY_get_raw_private_key(m_key->pkey.get(), reinterpret_cast<unsigned char *>(raw.data()), &size) != 1)
+    if (EVP_PKEY_get_raw_private_key(m_key->pkey.get(), reinterpret_cast<unsigned char *>(raw.data()), &size)
+        != 1)
         throw VexoError(QStringLiteral("The signing key cannot be read"));
     return raw;
 }
@@ -180,8 +193,8 @@ QByteArray SigningKey::toEncryptedPem(const QString &passphrase) const
         throw VexoError(QStringLiteral("A key file needs a passphrase"));
     QByteArray secret = passphrase.toUtf8();
     const BioPointer out = writeBio();
-    const int written = PEM_write_bio_PKCS8PrivateKey(out.get(), m_key->pkey.get(), EVP_aes_256_cbc(), secret.data(),
-                                                      static_cast<int>(secret.size()), nullptr, nullptr);
+    const int written = PEM_write_bio_PKCS8PrivateKey(out.get(), m_key->pkey.get(), EVP_aes_256_cbc(),
+        secret.data(), static_cast<int>(secret.size()), nullptr, nullptr);
     secret.fill('\0');
     if (written != 1)
         throw VexoError(QStringLiteral("The key file cannot be written"));
@@ -195,9 +208,9 @@ QByteArray SigningKey::sign(const QByteArray &message) const
     std::size_t size = static_cast<std::size_t>(signature.size());
     if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, m_key->pkey.get()) != 1
         || EVP_DigestSign(context.get(), reinterpret_cast<unsigned char *>(signature.data()), &size,
-                          reinterpret_cast<const unsigned char *>(message.constData()),
-                          static_cast<std::size_t>(message.size()))
-               != 1)
+               reinterpret_cast<const unsigned char *>(message.constData()),
+               static_cast<std::size_t>(message.size()))
+            != 1)
         throw VexoError(QStringLiteral("The certificate cannot be signed"));
     return signature;
 }

@@ -11,14 +11,14 @@ std::optional<TrustedIssuer> TrustedIssuers::find(const QString &fingerprint) co
 {
     const QString wanted = normalizedFingerprint(fingerprint);
     const auto found = std::find_if(m_issuers.cbegin(), m_issuers.cend(),
-                                    [&wanted](const TrustedIssuer &issuer) { return issuer.fingerprint == wanted; });
+        [&wanted](const TrustedIssuer &issuer) { return issuer.fingerprint == wanted; });
     return found == m_issuers.cend() ? std::nullopt : std::optional(*found);
 }
 
 TrustedIssuers TrustedIssuers::with(const TrustedIssuer &issuer) const
 {
     QList<TrustedIssuer> issuers = without(issuer.fingerprint).m_issuers;
-    issuers.append({normalizedFingerprint(issuer.fingerprint), issuer.label});
+    issuers.append({ normalizedFingerprint(issuer.fingerprint), issuer.label });
     return TrustedIssuers(std::move(issuers));
 }
 
@@ -34,7 +34,8 @@ QString TrustedIssuers::toJsonText() const
 {
     Json list = Json::array();
     for (const TrustedIssuer &issuer : m_issuers)
-        list.push_back(Json{{"fingerprint", issuer.fingerprint.toStdString()}, {"label", issuer.label.toStdString()}});
+        list.push_back(Json {
+            { "fingerprint", issuer.fingerprint.toStdString() }, { "label", issuer.label.toStdString() } });
     return QString::fromStdString(toCompactJson(list));
 }
 
@@ -44,9 +45,10 @@ TrustedIssuers TrustedIssuers::fromJsonText(const QString &text)
     try {
         const Json list = parseJson(text.toStdString());
         for (const Json &item : list) {
-            const QString fingerprint = normalizedFingerprint(QString::fromStdString(item.value("fingerprint", "")));
+            const QString fingerprint
+                = normalizedFingerprint(QString::fromStdString(item.value("fingerprint", "")));
             if (!fingerprint.isEmpty())
-                issuers.append({fingerprint, QString::fromStdString(item.value("label", ""))});
+                issuers.append({ fingerprint, QString::fromStdString(item.value("label", "")) });
         }
     } catch (const std::exception &) {
         return {};

@@ -10,14 +10,17 @@ namespace vexo {
 // An issuer the user trusts: a key, known by its fingerprint, and the user's label for it.
 struct TrustedIssuer {
     QString fingerprint; // as PublicKey::fingerprint() writes it
-    QString label;       // "Ankara University, registrar's office"
+    QString label; // "Ankara University, registrar's office"
 };
 
 // The user's list of trusted issuers. Immutable; kept as one JSON array text in the preferences.
 class TrustedIssuers {
 public:
     TrustedIssuers() = default;
-    explicit TrustedIssuers(QList<TrustedIssuer> issuers) : m_issuers(std::move(issuers)) {}
+    explicit TrustedIssuers(QList<TrustedIssuer> issuers)
+        : m_issuers(std::move(issuers))
+    {
+    }
 
     const QList<TrustedIssuer> &issuers() const { return m_issuers; }
     std::optional<TrustedIssuer> find(const QString &fingerprint) const;

@@ -28,8 +28,9 @@ std::optional<IssuerSignature> ContentService::exportSignature(const PortableCon
     case storeSignatures::Origin::SignedByIssuer:
         if (kept.signature->matches(content))
             return kept.signature;
-        storeLog(QStringLiteral("Warning: the issuer's signature of %1 no longer matches it; exported without it")
-                     .arg(content.id()));
+        storeLog(
+            QStringLiteral("Warning: the issuer's signature of %1 no longer matches it; exported without it")
+                .arg(content.id()));
         return std::nullopt;
     case storeSignatures::Origin::ImportedUnsigned:
         return std::nullopt;

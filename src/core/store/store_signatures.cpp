@@ -10,9 +10,18 @@ namespace vexo::storeSignatures {
 
 namespace {
 
-QString folder(const QString &root) { return root + QStringLiteral("/signatures"); }
-QString signatureFile(const QString &root, const QString &id) { return folder(root) + QLatin1Char('/') + id + QStringLiteral(".json"); }
-QString foreignMarker(const QString &root, const QString &id) { return folder(root) + QLatin1Char('/') + id + QStringLiteral(".foreign"); }
+QString folder(const QString &root)
+{
+    return root + QStringLiteral("/signatures");
+}
+QString signatureFile(const QString &root, const QString &id)
+{
+    return folder(root) + QLatin1Char('/') + id + QStringLiteral(".json");
+}
+QString foreignMarker(const QString &root, const QString &id)
+{
+    return folder(root) + QLatin1Char('/') + id + QStringLiteral(".foreign");
+}
 
 void removeFile(const QString &path)
 {
@@ -27,14 +36,15 @@ Provenance read(const QString &root, const QString &id)
     QFile file(signatureFile(root, id));
     if (file.open(QIODevice::ReadOnly)) {
         try {
-            return {Origin::SignedByIssuer, IssuerSignature::fromText(file.read(64 * 1024))};
+            return { Origin::SignedByIssuer, IssuerSignature::fromText(file.read(64 * 1024)) };
         } catch (const std::exception &error) {
-            storeLog(QStringLiteral("Warning: the kept signature of %1 cannot be read: %2").arg(id, errorMessage(error)));
-            return {Origin::ImportedUnsigned, std::nullopt};
+            storeLog(QStringLiteral("Warning: the kept signature of %1 cannot be read: %2")
+                         .arg(id, errorMessage(error)));
+            return { Origin::ImportedUnsigned, std::nullopt };
         }
     }
     if (QFile::exists(foreignMarker(root, id)))
-        return {Origin::ImportedUnsigned, std::nullopt};
+        return { Origin::ImportedUnsigned, std::nullopt };
     return {};
 }
 
