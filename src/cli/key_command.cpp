@@ -1,12 +1,12 @@
 #include "await_future.h"
 #include "commands.h"
 #include "secret_input.h"
+#include "signing_key_access.h"
 
 #include "keychain_credential_store.h"
 #include "preference_store.h"
 #include "signing_key_store.h"
 #include "store/atomic_file.h"
-#include "trusted_issuer_list.h"
 #include "utils/errors.h"
 
 #include <QFile>
@@ -14,14 +14,6 @@
 namespace vexo::cli {
 
 namespace {
-
-QByteArray readKeyFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    return file.read(64 * 1024);
-}
 
 QString passphrase(bool confirmEmpty)
 {
@@ -79,10 +71,7 @@ int runKeyCommand(const CliContext &, const QStringList &arguments)
         if (current && !parser.isSet(force))
             throw VexoError(QStringLiteral("A signing key is set up already (%1); --force replaces it")
                                 .arg(current->fingerprint()));
-        awaitFuture(keys.save(key));
-        TrustedIssuerList::save(prefs,
-            TrustedIssuerList(prefs).load().with(
-                { key.publicKey().fingerprint(), parser.value(labelOption) }));
+        awaitFuture(keys.setUp(key, parser.value(labelOption)));
         printLine(key.publicKey().fingerprint());
     };
 

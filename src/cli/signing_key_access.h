@@ -11,4 +11,7 @@ namespace vexo::cli {
 // quietly go out unsigned.
 std::optional<SigningKey> storedSigningKey();
 
+// The text of a key file: a key file is small, and nothing larger is read in.
+QByteArray readKeyFile(const QString &path);
+
 } // namespace vexo::cli

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "signing_key_access.h"
 
 #include "preference_store.h"
 #include "signing/signing_key.h"
@@ -14,12 +15,8 @@ namespace {
 // A public key file (PEM) or a fingerprint as written or pasted.
 QString fingerprintOf(const QString &keyOrFingerprint)
 {
-    if (QFile::exists(keyOrFingerprint)) {
-        QFile file(keyOrFingerprint);
-        if (!file.open(QIODevice::ReadOnly))
-            throw VexoError(QStringLiteral("Cannot read %1: %2").arg(keyOrFingerprint, file.errorString()));
-        return PublicKey::fromPem(file.read(64 * 1024)).fingerprint();
-    }
+    if (QFile::exists(keyOrFingerprint))
+        return PublicKey::fromPem(readKeyFile(keyOrFingerprint)).fingerprint();
     const QString fingerprint = normalizedFingerprint(keyOrFingerprint);
     if (fingerprint.isEmpty())
         throw VexoError(

@@ -1,6 +1,7 @@
 #include "signing_key_store.h"
 
 #include "preference_store.h"
+#include "trusted_issuer_list.h"
 #include "utils/errors.h"
 
 namespace vexo {
@@ -43,6 +44,13 @@ QFuture<void> SigningKeyStore::save(const std::optional<SigningKey> &key)
     const QString pem = key ? QString::fromLatin1(key->publicKey().toPem()) : QString();
     return m_credentials.writePassword(key ? QString::fromLatin1(key->rawPrivate().toBase64()) : QString())
         .then([this, pem] { m_prefs.setValue(kPublicKey, pem); });
+}
+
+QFuture<void> SigningKeyStore::setUp(const SigningKey &key, const QString &label)
+{
+    return save(key).then([this, fingerprint = key.publicKey().fingerprint(), label] {
+        TrustedIssuerList::save(m_prefs, TrustedIssuerList(m_prefs).load().with({fingerprint, label.trimmed()}));
+    });
 }
 
 } // namespace vexo

@@ -29,6 +29,9 @@ public:
     QFuture<std::optional<SigningKey>> load();
     // The private key first, then the public one; none removes both.
     QFuture<void> save(const std::optional<SigningKey> &key);
+    // Saves a new key and puts it on the trusted issuers' list under `label`: the institution
+    // trusts its own signature.
+    QFuture<void> setUp(const SigningKey &key, const QString &label);
 
 private:
     PreferenceStore &m_prefs;

@@ -3,7 +3,6 @@
 #include "preference_store.h"
 #include "settings_logging.h"
 #include "store/atomic_file.h"
-#include "trusted_issuer_list.h"
 #include "utils/errors.h"
 
 #include <QFile>
@@ -23,7 +22,6 @@ QString localPath(const QString &fileUrlOrPath)
 
 SigningProvider::SigningProvider(PreferenceStore &prefs, CredentialStore &credentials, QObject *parent)
     : QObject(parent)
-    , m_prefs(prefs)
     , m_keys(prefs, credentials)
 {
     if (!hasKey())
@@ -67,20 +65,16 @@ void SigningProvider::run(const std::function<void()> &work)
     }
 }
 
-void SigningProvider::setUp(const SigningKey &key, const QString &label)
+void SigningProvider::answer(QFuture<void> work, const std::optional<SigningKey> &key)
 {
     setBusy(true);
-    m_keys.save(key)
-        .then(this,
-            [this, key, label] {
-                TrustedIssuerList::save(m_prefs,
-                    TrustedIssuerList(m_prefs).load().with(
-                        { key.publicKey().fingerprint(), label.trimmed() }));
-                m_key = key;
-                setBusy(false);
-                emit keyChanged();
-                emit finished({});
-            })
+    work.then(this,
+              [this, key] {
+                  m_key = key;
+                  setBusy(false);
+                  emit keyChanged();
+                  emit finished({});
+              })
         .onFailed(this, [this](const std::exception &error) {
             setBusy(false);
             emit finished(errorMessage(error));
@@ -89,7 +83,10 @@ void SigningProvider::setUp(const SigningKey &key, const QString &label)
 
 void SigningProvider::createKey(const QString &label)
 {
-    run([&] { setUp(SigningKey::generate(), label); });
+    run([&] {
+        const SigningKey key = SigningKey::generate();
+        answer(m_keys.setUp(key, label), key);
+    });
 }
 
 void SigningProvider::importKeyPair(
@@ -108,7 +105,7 @@ void SigningProvider::importKeyPair(
         } catch (const std::exception &) {
             throw VexoError(tr("The passphrase is wrong, or the key file is damaged"));
         }
-        setUp(*key, label);
+        answer(m_keys.setUp(*key, label), key);
     });
 }
 
@@ -138,19 +135,7 @@ void SigningProvider::exportPublicKey(const QString &fileUrlOrPath)
 
 void SigningProvider::removeKey()
 {
-    setBusy(true);
-    m_keys.save(std::nullopt)
-        .then(this,
-            [this] {
-                m_key.reset();
-                setBusy(false);
-                emit keyChanged();
-                emit finished({});
-            })
-        .onFailed(this, [this](const std::exception &error) {
-            setBusy(false);
-            emit finished(errorMessage(error));
-        });
+    answer(m_keys.save(std::nullopt), std::nullopt);
 }
 
 } // namespace vexo

@@ -43,11 +43,11 @@ signals:
     void finished(const QString &errorText);
 
 private:
-    void setUp(const SigningKey &key, const QString &label);
+    // Ends an action that changes the key: `key` is the key once `work` has finished.
+    void answer(QFuture<void> work, const std::optional<SigningKey> &key);
     void run(const std::function<void()> &work);
     void setBusy(bool busy);
 
-    PreferenceStore &m_prefs;
     SigningKeyStore m_keys;
     std::optional<SigningKey> m_key;
     bool m_busy = false;
