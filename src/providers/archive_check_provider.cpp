@@ -4,11 +4,14 @@
 #include "chain_lookup.h"
 #include "qr_payload.h"
 #include "store/content_service.h"
+#include "archive/content_archive_import.h"
 #include "archive/export_paths.h"
 #include "settings_provider.h"
 #include "standards/z5_certificate_standard.h"
 #include "variant_json.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QUrl>
@@ -103,6 +106,40 @@ bool ArchiveCheckProvider::canImport() const
 {
     return m_mode == Mode::Archive && m_check && m_check->readable() && m_check->filesMatch()
            && m_check->dataValid();
+}
+
+QVariantList ArchiveCheckProvider::attachments() const
+{
+    static const char *const statuses[] = {"matches", "changed", "missing", "unreadable"};
+    QVariantList list;
+    if (m_mode != Mode::Archive || !m_check || m_check->stage < ArchiveCheck::Stage::FilesProven)
+        return list;
+    for (const PartFinding &finding : m_check->parts)
+        list.append(QVariantMap{{QStringLiteral("name"), finding.part.name()},
+                                {QStringLiteral("size"), finding.part.size()},
+                                {QStringLiteral("status"), QLatin1String(statuses[static_cast<int>(finding.kind)])}});
+    return list;
+}
+
+QString ArchiveCheckProvider::openAttachment(int index)
+{
+    if (m_mode != Mode::Archive || !m_check || index < 0 || index >= m_check->parts.size()
+        || m_check->parts.at(index).kind != PartFinding::Kind::Matches)
+        return tr("Only a file that matches its recorded hash can be opened");
+    try {
+        if (!m_openedCopies)
+            m_openedCopies = std::make_unique<QTemporaryDir>(makeTemporaryFolder(QStringLiteral("pcontent_check_")));
+        // A folder per opened file, so that files of the same name never meet.
+        const QString folder = m_openedCopies->filePath(QString::number(++m_openedCount));
+        if (!QDir().mkdir(folder))
+            return tr("Cannot create a temporary folder");
+        const QString path = extractProvenPart(m_filePath, m_check->parts.at(index).part, folder);
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            return tr("No program is set up to open %1").arg(m_check->parts.at(index).part.name());
+    } catch (const std::exception &error) {
+        return errorMessage(error);
+    }
+    return {};
 }
 
 QString ArchiveCheckProvider::suggestedPdfName() const

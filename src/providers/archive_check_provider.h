@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -49,6 +51,9 @@ class ArchiveCheckProvider : public QObject {
     // What an import would not take over from the archive's claims, beyond the hash the steps
     // report: owner, creator and reputation points.
     Q_PROPERTY(QStringList warnings READ warnings NOTIFY changed)
+    // One map per attached file, in the archive's order: name (the file's own), size, status
+    // ("matches", "changed", "missing", "unreadable").
+    Q_PROPERTY(QVariantList attachments READ attachments NOTIFY changed)
     // An import of this archive would succeed: readable, every file proven, valid data.
     Q_PROPERTY(bool canImport READ canImport NOTIFY changed)
 
@@ -78,12 +83,17 @@ public:
     QString contentHash() const;
     QStringList warnings() const;
     bool canImport() const;
+    QVariantList attachments() const;
 
     // Checks the archive (a file URL or a path); changed() after each step.
     Q_INVOKABLE void checkArchive(const QString &fileUrlOrPath);
     // Looks a certificate hash up alone. Takes a bare hash or a scanned "UR:VERIFY-PROFILE/…" or
     // "UR:SEND-RPS/…"; returns false, and starts nothing, when the text holds no certificate hash.
     Q_INVOKABLE bool checkHash(const QString &text);
+
+    // Opens an attached file whose bytes the check proved, through the desktop, from a copy in a
+    // private temporary folder (removed with this object); the error text, "" when opened.
+    Q_INVOKABLE QString openAttachment(int index);
 
     // Puts the key of the checked archive's signature on the trusted list under `label` and
     // words the check again; the error text, "" when it is trusted.
@@ -123,6 +133,8 @@ private:
     bool m_lookingUp = false;
     quint64 m_generation = 0; // answers of an earlier check are dropped
     std::unique_ptr<QFutureWatcher<ArchiveCheck>> m_watcher;
+    std::unique_ptr<QTemporaryDir> m_openedCopies; // made when a first attachment is opened
+    int m_openedCount = 0;
 };
 
 } // namespace vexo

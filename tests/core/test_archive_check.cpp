@@ -141,3 +141,27 @@ TEST_F(ArchiveCheckTest, NothingIsWrittenAnywhere)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArchiveCheckTest, OnlyProvenBytesAreWrittenOutUnderTheFilesOwnName)
+{
+    const QString file = archive(source.toJson(), part0, &part1);
+    QTemporaryDir folder;
+    const QString written = extractProvenPart(file, source.parts()[0], folder.path());
+    EXPECT_EQ(QFileInfo(written).fileName(), QFileInfo(source.parts()[0].name()).fileName());
+    EXPECT_EQ(readBytes(written), part0);
+    EXPECT_EQ(QFileInfo(written).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+
+    // Bytes that no longer match the recorded hash are refused, and nothing is left behind.
+    QTemporaryDir other;
+    const QString changed = archive(source.toJson(), "changed", &part1);
+    EXPECT_THROW(extractProvenPart(changed, source.parts()[0], other.path()), VexoError);
+    EXPECT_TRUE(QDir(other.path()).isEmpty());
+    // A name from outside never becomes a path.
+    const ContentPart escaping(source.parts()[1].id(), QStringLiteral("../../../etc/x.png"), source.parts()[1].hash(),
+                               QStringLiteral("image/png"), part1.size());
+    EXPECT_EQ(extractProvenPart(file, escaping, other.path()), QDir(other.path()).filePath(QStringLiteral("x.png")));
+}
+
+} // namespace

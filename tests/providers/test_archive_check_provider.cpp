@@ -10,6 +10,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <QDesktopServices>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using namespace vexo;
@@ -114,6 +117,38 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
     }
 }
 
+// Stands for the desktop: remembers what it was asked to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+TEST_F(ArchiveCheckProviderTest, AttachmentsAreListedByNameAndOpenedFromAPrivateCopy)
+{
+    OpenedUrls desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(archive); }));
+    const QVariantList attachments = provider.attachments();
+    ASSERT_EQ(attachments.size(), 1);
+    const QString name = attachments[0].toMap()[QStringLiteral("name")].toString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral(".pdf"))) << name.toStdString();
+    EXPECT_EQ(attachments[0].toMap()[QStringLiteral("status")].toString(), QStringLiteral("matches"));
+
+    EXPECT_EQ(provider.openAttachment(0), QString());
+    ASSERT_EQ(desktop.urls.size(), 1);
+    const QString copy = desktop.urls[0].toLocalFile();
+    EXPECT_EQ(QFileInfo(copy).fileName(), name);
+    EXPECT_EQ(readBytes(copy), QByteArray("%PDF diploma ").repeated(50));
+    EXPECT_EQ(QFileInfo(QFileInfo(copy).absolutePath() + QStringLiteral("/..")).permissions()
+                  & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              0);
+    EXPECT_FALSE(provider.openAttachment(1).isEmpty());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
 TEST_F(ArchiveCheckProviderTest, TrustingTheSignerMakesTheFilesGreen)
 {
     ContentService store(origin.documents());
@@ -139,3 +174,5 @@ TEST_F(ArchiveCheckProviderTest, TrustingTheSignerMakesTheFilesGreen)
 }
 
 } // namespace
+
+#include "test_archive_check_provider.moc"

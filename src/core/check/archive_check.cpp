@@ -5,6 +5,9 @@
 #include "utils/errors.h"
 #include "utils/sha256.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -132,6 +135,37 @@ ArchiveCheck checkContentArchive(const ContentService &store, const QString &fil
     checkSignature(*reader, check);
     reached(ArchiveCheck::Stage::SignatureChecked);
     return check;
+}
+
+QString extractProvenPart(const QString &archive, const ContentPart &part, const QString &folder)
+{
+    // The name comes from outside: only its last component, never a path.
+    QString name = QFileInfo(QString(part.name()).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = part.id();
+    const QString path = QDir(folder).filePath(name);
+    const ZipReader reader(archive);
+    const ZipReader::Entry *entry = reader.find(QStringLiteral("files/") + part.id());
+    if (!entry || !entry->isFile())
+        throw VexoError(QStringLiteral("%1 is missing from the archive").arg(part.name()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    Sha256 sha;
+    try {
+        reader.read(*entry, [&](QByteArrayView block) {
+            sha.update(block);
+            if (file.write(block.data(), block.size()) != block.size())
+                throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        });
+        file.close();
+        if (sha.hexDigest() != part.hash())
+            throw VexoError(QStringLiteral("%1 does not match its recorded hash").arg(part.name()));
+    } catch (...) {
+        file.remove();
+        throw;
+    }
+    return path;
 }
 
 } // namespace vexo

@@ -71,4 +71,9 @@ ArchiveCheck checkContentArchive(const ContentService &store, const QString &fil
                                  const std::function<void(const ArchiveCheck &)> &progress = {},
                                  const ZipLimits &limits = {});
 
+// Writes the bytes of a checked part, as the archive holds them now, to a new file in `folder`
+// named after the part's own name, and gives its path; throws VexoError (and leaves no file)
+// when they no longer match the part's hash, so only proven bytes are ever opened.
+QString extractProvenPart(const QString &archive, const ContentPart &part, const QString &folder);
+
 } // namespace vexo

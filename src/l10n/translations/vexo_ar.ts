@@ -2180,6 +2180,34 @@ You can open it with any spreadsheet application.</source>
         <source>IMPORT</source>
         <translation>استيراد</translation>
     </message>
+    <message>
+        <source>Attached files</source>
+        <translation>الملفات المرفقة</translation>
+    </message>
+    <message>
+        <source>Matches its recorded hash</source>
+        <translation>يطابق الهاش المسجل له</translation>
+    </message>
+    <message>
+        <source>Does not match its recorded hash</source>
+        <translation>لا يطابق الهاش المسجل له</translation>
+    </message>
+    <message>
+        <source>Missing from the archive</source>
+        <translation>غير موجود في الأرشيف</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>تتعذر قراءته</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
 </context>
 <context>
     <name>CertificateDataRows</name>
@@ -2273,6 +2301,18 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>There is no signature to trust</source>
         <translation>لا يوجد توقيع للوثوق به</translation>
+    </message>
+    <message>
+        <source>Only a file that matches its recorded hash can be opened</source>
+        <translation>لا يمكن فتح إلا ملف يطابق الهاش المسجل له</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder</source>
+        <translation>تعذر إنشاء مجلد مؤقت</translation>
+    </message>
+    <message>
+        <source>No program is set up to open %1</source>
+        <translation>لا يوجد برنامج مُعد لفتح %1</translation>
     </message>
 </context>
 <context>

@@ -2135,6 +2135,34 @@ You can open it with any spreadsheet application.</translation>
         <source>IMPORT</source>
         <translation>İçe aktar</translation>
     </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Ekli dosyalar</translation>
+    </message>
+    <message>
+        <source>Matches its recorded hash</source>
+        <translation>Kayıtlı hash değeriyle eşleşiyor</translation>
+    </message>
+    <message>
+        <source>Does not match its recorded hash</source>
+        <translation>Kayıtlı hash değeriyle eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>Missing from the archive</source>
+        <translation>Arşivde yok</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Okunamıyor</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bayt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
 </context>
 <context>
     <name>CertificateDataRows</name>
@@ -2228,6 +2256,18 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>There is no signature to trust</source>
         <translation>Güvenilecek bir imza yok</translation>
+    </message>
+    <message>
+        <source>Only a file that matches its recorded hash can be opened</source>
+        <translation>Yalnızca kayıtlı hash değeriyle eşleşen bir dosya açılabilir</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder</source>
+        <translation>Geçici klasör oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>No program is set up to open %1</source>
+        <translation>%1 dosyasını açacak bir program ayarlanmamış</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,72 @@ AppPage {
                 }
             }
 
+            // The archive's attached files under their own names, each with its result.
+            AppCard {
+                objectName: "checkedAttachmentsCard"
+                visible: checker.attachments.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 8
+                    CardHeading { text: qsTr("Attached files") }
+                    Repeater {
+                        model: checker.attachments
+                        delegate: RowLayout {
+                            id: attachmentRow
+                            required property var modelData
+                            required property int index
+                            objectName: "checkedAttachment"
+                            spacing: 12
+                            Layout.fillWidth: true
+                            Icon {
+                                size: 22
+                                glyph: attachmentRow.modelData.status === "matches" ? Icons.checkCircle : Icons.cancel
+                                color: attachmentRow.modelData.status === "matches" ? Theme.success : Theme.colors.error
+                            }
+                            ColumnLayout {
+                                spacing: 0
+                                Layout.fillWidth: true
+                                Label {
+                                    objectName: "attachmentName"
+                                    text: attachmentRow.modelData.name
+                                    textFormat: Text.PlainText
+                                    font.bold: true
+                                    elide: Text.ElideMiddle
+                                    horizontalAlignment: Text.AlignLeft
+                                    Layout.fillWidth: true
+                                }
+                                Label {
+                                    text: (attachmentRow.modelData.status === "matches" ? qsTr("Matches its recorded hash")
+                                         : attachmentRow.modelData.status === "changed" ? qsTr("Does not match its recorded hash")
+                                         : attachmentRow.modelData.status === "missing" ? qsTr("Missing from the archive")
+                                         : qsTr("Cannot be read"))
+                                          + " · " + qsTr("%1 bytes").arg(attachmentRow.modelData.size)
+                                    color: Theme.colors.onSurfaceVariant
+                                    font.pixelSize: Theme.smallSize
+                                    horizontalAlignment: Text.AlignLeft
+                                    Layout.fillWidth: true
+                                }
+                            }
+                            AppButton {
+                                objectName: "openAttachmentButton"
+                                text: qsTr("Open")
+                                kind: "text"
+                                enabled: attachmentRow.modelData.status === "matches" && !checker.busy
+                                onClicked: {
+                                    const error = checker.openAttachment(attachmentRow.index)
+                                    if (error.length > 0)
+                                        Shell.showError(error, 5000)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
             // The certificate as its page would show it.
             AppCard {
                 objectName: "checkedCertificateCard"
