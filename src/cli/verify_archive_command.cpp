@@ -70,8 +70,11 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
     parser.setApplicationDescription(QStringLiteral(
         "Checks a .pcontent archive without importing it, step by step: the archive and its metadata,\n"
         "every file against its recorded hash, the certificate data, its recomputed hash against the\n"
-        "recorded one and, with --chain, its registration on the ElectrumX node. Prints one line per\n"
-        "step and the verdict, or with --json one object with the list of steps.\n"
+        "recorded one, the issuer's signature against the trusted issuers (vexocert trust) and, with\n"
+        "--chain, its registration on the ElectrumX node. Prints one line per step and the verdict, or\n"
+        "with --json one object with the list of steps, each with what it is anchored by\n"
+        "(\"anchoredBy\"), and the signer's fingerprint (\"signer\"). A step that is only \"partly\"\n"
+        "passed rests on the archive's own claims or on a key that is not trusted.\n"
         "Exits 0 when verified, 1 when a check failed, 3 when the node could not be asked."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
     const QCommandLineOption chainOption(QStringLiteral("chain"),
