@@ -165,3 +165,45 @@ TEST_F(ArchiveCheckTest, OnlyProvenBytesAreWrittenOutUnderTheFilesOwnName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArchiveCheckTest, AnArchiveOtherReadersReadDifferentlyIsNeverCalledIntact)
+{
+    const QByteArray meta = QByteArray::fromStdString(toCompactJson(source.toJson()));
+    QByteArray hiddenParts = meta;
+    hiddenParts.chop(1);
+    hiddenParts += R"(,"parts":[]})";
+    const QString fileEntry = QStringLiteral("files/") + source.parts()[0].id();
+    const QString otherFile = QStringLiteral("files/") + source.parts()[1].id();
+    struct Case {
+        const char *name;
+        QList<PyEntry> entries;
+        const char *named;
+    };
+    const Case cases[] = {
+        {"two metadata entries",
+         {{QStringLiteral("metadata.json"), "{}"}, {QStringLiteral("metadata.json"), meta}, {fileEntry, part0},
+          {otherFile, part1}},
+         "the archive holds 2 entries named metadata.json"},
+        {"a file twice", {{QStringLiteral("metadata.json"), meta}, {fileEntry, "other"}, {fileEntry, part0}, {otherFile, part1}},
+         "entries named files/"},
+        {"a second parts member", {{QStringLiteral("metadata.json"), hiddenParts}, {fileEntry, part0}, {otherFile, part1}},
+         "metadata.json has the member \"parts\" twice in one object"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = work.filePath(QStringLiteral("ambiguous-%1.pcontent").arg(++archives));
+        writePythonZip(path, c.entries);
+        const ArchiveCheck check = checkContentArchive(standards, path);
+        ASSERT_TRUE(check.readable()) << check.readError.toStdString();
+        EXPECT_FALSE(check.intact());
+        const CheckReport report = archiveCheckReport(check, {}, true, std::nullopt);
+        EXPECT_EQ(report.verdict, CheckVerdict::Altered);
+        EXPECT_EQ(report.steps[0].status, CheckStep::Status::Failed);
+        EXPECT_THAT(report.steps[0].detail.toStdString(), HasSubstr(c.named));
+    }
+    EXPECT_TRUE(checkContentArchive(standards, archive(source.toJson(), part0, &part1)).unambiguous());
+}
+
+} // namespace

@@ -11,6 +11,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace vexo {
 
@@ -20,14 +23,13 @@ namespace {
 constexpr qint64 kMaxMetadataBytes = qint64(16) << 20;
 constexpr qint64 kMaxSignatureBytes = 64 * 1024;
 
-PortableContent readMetadata(const ZipReader &reader)
+PortableContent readMetadata(const ZipReader &reader, QByteArray &bytes)
 {
     const ZipReader::Entry *entry = reader.find(QStringLiteral("metadata.json"));
     if (!entry || !entry->isFile())
         throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json not found"));
     if (entry->size > kMaxMetadataBytes)
         throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is too large (%1 bytes)").arg(entry->size));
-    QByteArray bytes;
     reader.read(*entry, [&bytes](QByteArrayView block) { bytes.append(block); });
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     (void)utf8.decode(bytes);
@@ -52,6 +54,39 @@ PartFinding provePart(const ZipReader &reader, const ContentPart &part)
     } catch (const std::exception &error) {
         return {part, PartFinding::Kind::Unreadable, {}, errorMessage(error)};
     }
+}
+
+// What different ZIP and JSON readers would read differently: two entries of one name, or an
+// object of the metadata with a member twice (a second "parts" can hide the files).
+QStringList ambiguitiesOf(const ZipReader &reader, const QByteArray &metadata)
+{
+    QStringList found;
+    QHash<QString, int> names;
+    for (const ZipReader::Entry &entry : reader.entries())
+        ++names[entry.name];
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (it.value() > 1)
+            found << QStringLiteral("the archive holds %1 entries named %2").arg(it.value()).arg(it.key());
+    }
+    std::vector<std::set<std::string>> members;
+    try {
+        (void)Json::parse(metadata.constData(), metadata.constData() + metadata.size(),
+                          [&](int, Json::parse_event_t event, Json &parsed) {
+                              if (event == Json::parse_event_t::object_start)
+                                  members.emplace_back();
+                              else if (event == Json::parse_event_t::object_end && !members.empty())
+                                  members.pop_back();
+                              else if (event == Json::parse_event_t::key && !members.empty()
+                                       && !members.back().insert(parsed.get<std::string>()).second)
+                                  found << QStringLiteral("metadata.json has the member \"%1\" twice in one object")
+                                               .arg(QString::fromStdString(parsed.get<std::string>()));
+                              return true;
+                          });
+    } catch (const std::exception &) {
+        // The metadata was read already; a reader that fails here has nothing more to say.
+    }
+    found.sort();
+    return found;
 }
 
 void checkSignature(const ZipReader &reader, ArchiveCheck &check)
@@ -109,7 +144,9 @@ ArchiveCheck checkContentArchive(const ContentService &store, const QString &fil
     try {
         reader.emplace(file, limits);
         check.entryCount = reader->entries().size();
-        check.recorded = readMetadata(*reader);
+        QByteArray metadata;
+        check.recorded = readMetadata(*reader, metadata);
+        check.ambiguities = ambiguitiesOf(*reader, metadata);
     } catch (const std::exception &error) {
         check.readError = errorMessage(error);
     }

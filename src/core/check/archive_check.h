@@ -35,6 +35,9 @@ struct ArchiveCheck {
     QString readError; // empty when readable
     qsizetype entryCount = 0;
     PortableContent recorded; // the metadata as the archive states it
+    // What other readers would read differently (duplicate entries or members); such an
+    // archive is read as an import reads it (the later one counts), but never called verified.
+    QStringList ambiguities;
 
     // 2. every part's bytes against its recorded hash, in the metadata's order
     QList<PartFinding> parts;
@@ -51,13 +54,17 @@ struct ArchiveCheck {
     bool signatureMatches = false;
 
     bool readable() const { return stage >= Stage::Read && readError.isEmpty(); }
+    bool unambiguous() const { return ambiguities.isEmpty(); }
     bool filesMatch() const;
     bool dataValid() const { return stage >= Stage::DataChecked && dataError.isEmpty(); }
     bool hashMatches() const { return dataValid() && recomputedHash == recorded.contentHash(); }
     bool signatureChecked() const { return stage >= Stage::SignatureChecked; }
     // A signature that is there and does not hold counts as a change.
     bool signatureFails() const { return signatureChecked() && hasSignature && !signatureMatches; }
-    bool intact() const { return readable() && filesMatch() && hashMatches() && !signatureFails(); }
+    bool intact() const
+    {
+        return readable() && unambiguous() && filesMatch() && hashMatches() && !signatureFails();
+    }
     // The certificate as an import would store it (recomputed hash, profile dropped).
     PortableContent asImported() const;
     ImportNotice notice() const { return ImportNotice::of(recorded, asImported()); }

@@ -55,6 +55,11 @@ CheckStep archiveStep(const ArchiveCheck &check)
         step.detail = check.readError;
         return step;
     }
+    if (!check.unambiguous()) {
+        step.status = Status::Failed;
+        step.detail = tr("Other programs would read this archive differently: %1").arg(check.ambiguities.join(QStringLiteral("; ")));
+        return step;
+    }
     step.status = Status::Passed;
     step.detail = tr("Certificate id %1; entries in the archive: %2").arg(check.recorded.id()).arg(check.entryCount);
     return step;
@@ -197,7 +202,8 @@ CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
 
 bool failedBeforeChain(const ArchiveCheck &check)
 {
-    return unreadable(check) || (check.stage >= ArchiveCheck::Stage::FilesProven && !check.filesMatch())
+    return unreadable(check) || (check.stage >= ArchiveCheck::Stage::Read && !check.unambiguous())
+           || (check.stage >= ArchiveCheck::Stage::FilesProven && !check.filesMatch())
            || (check.stage >= ArchiveCheck::Stage::DataChecked && !check.hashMatches()) || check.signatureFails();
 }
 

@@ -2070,6 +2070,10 @@ You can open it with any spreadsheet application.</source>
         <source>The chain holds no registration for this hash.</source>
         <translation>لا يوجد على السلسلة أي تسجيل لهذا الهاش.</translation>
     </message>
+    <message>
+        <source>Other programs would read this archive differently: %1</source>
+        <translation>ستقرأ برامج أخرى هذا الأرشيف بشكل مختلف: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>

@@ -2025,6 +2025,10 @@ You can open it with any spreadsheet application.</translation>
         <source>The chain holds no registration for this hash.</source>
         <translation>Zincirde bu hash için bir kayıt yok.</translation>
     </message>
+    <message>
+        <source>Other programs would read this archive differently: %1</source>
+        <translation>Diğer programlar bu arşivi farklı okur: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>
