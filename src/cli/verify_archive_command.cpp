@@ -103,11 +103,12 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
         awaitFuture(lookup);
         chain = lookup.result();
     }
+
     const PreferenceStore prefs;
     const CheckReport report = archiveCheckReport(check, TrustedIssuerList(prefs).load(), withChain, chain);
 
     const ImportNotice notice = check.notice();
-    const QStringList warnings = check.dataValid() ? notice.warnings() : QStringList();
+    const QStringList warnings = report.labelWarnings + (check.dataValid() ? notice.warnings() : QStringList());
     for (const QString &warning : warnings)
         std::cerr << "warning: " << warning.toStdString() << '\n';
 

@@ -99,7 +99,7 @@ QStringList ArchiveCheckProvider::warnings() const
         return {};
     ImportNotice notice = m_check->notice();
     notice.recordedHash = notice.recomputedHash; // the hash step names both hashes already
-    return notice.warnings();
+    return m_report.labelWarnings + notice.warnings();
 }
 
 bool ArchiveCheckProvider::canImport() const

@@ -187,7 +187,10 @@ TEST_F(VerifyArchiveTest, AlteredDataNamesBothHashesOnEveryChannel)
     EXPECT_THAT(detail.toStdString(), HasSubstr(recomputed.toStdString()));
     EXPECT_THAT(detail.toStdString(), HasSubstr("not the certificate that was registered"));
     EXPECT_THAT(outcome.err.toStdString(), HasSubstr("warning: The archive records the certificate hash " + hash.toStdString()));
-    EXPECT_EQ(report[QStringLiteral("warnings")].toArray().size(), 1);
+    // The archive's name, a label outside the hashed data, still names the old recipient.
+    ASSERT_EQ(report[QStringLiteral("warnings")].toArray().size(), 2);
+    EXPECT_THAT(report[QStringLiteral("warnings")][0].toString().toStdString(),
+                HasSubstr("does not mention the recipient Mallory of the certified data"));
 
     // The plain form: one line per step, then the verdict.
     const Outcome text = verify(tampered(QStringLiteral("data")), closedPort(), false);

@@ -108,7 +108,9 @@ TestCase {
             verify(hash.includes(recordedHash) && hash.includes(shownHash), hash)
             verify(shownHash !== recordedHash)
             verify(step(page, "chain").detail.length > 0)
-            verify(findChild(page, "checkWarning").text.includes("owner-from-archive"))
+            // The archive's name still names the recipient the hashed data no longer holds.
+            verify(page.checker.warnings[0].includes("does not mention the recipient Jane Dough"), page.checker.warnings[0])
+            verify(page.checker.warnings[1].includes("owner-from-archive"), page.checker.warnings[1])
         } else if (data.tag === "changed file") {
             const files = step(page, "files").detail
             verify(files.includes("df179851-3f15-4b02-9ddc-a0d49a54dd6f.pdf") && !files.includes(".png"), files)

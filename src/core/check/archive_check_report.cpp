@@ -200,6 +200,31 @@ CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
     return step;
 }
 
+QStringList labelWarningsOf(const ArchiveCheck &check)
+{
+    if (!check.dataValid())
+        return {};
+    const auto text = [&check](const char *field) {
+        const auto found = check.validatedData.find(field);
+        return found != check.validatedData.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                                         : QString();
+    };
+    QStringList warnings;
+    const QString recipient = text("recipient");
+    const QString &name = check.recorded.name();
+    if (!recipient.isEmpty() && !name.contains(recipient, Qt::CaseInsensitive))
+        warnings << tr("The archive's name \"%1\" does not mention the recipient %2 of the certified data; the name "
+                       "is a label the check does not cover")
+                        .arg(name, recipient);
+    const QString description = text("description");
+    const QString &label = check.recorded.description();
+    if (!label.isEmpty() && !description.isEmpty() && label != description)
+        warnings << tr("The archive's description \"%1\" differs from the certified description \"%2\"; it is a "
+                       "label the check does not cover")
+                        .arg(label, description);
+    return warnings;
+}
+
 bool failedBeforeChain(const ArchiveCheck &check)
 {
     return unreadable(check) || (check.stage >= ArchiveCheck::Stage::Read && !check.unambiguous())
@@ -296,6 +321,7 @@ CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &
     }
     if (signer.state == Signature::Untrusted)
         report.untrustedFingerprint = signer.fingerprint;
+    report.labelWarnings = labelWarningsOf(check);
 
     if (failedBeforeChain(check))
         report.verdict = CheckVerdict::Altered;

@@ -64,6 +64,9 @@ struct CheckReport {
     QList<CheckStep> steps;
     // The key of a valid signature that is not on the trusted list, offered for trusting.
     QString untrustedFingerprint;
+    // Where the record's own name or description, labels outside the hashed data that the check
+    // does not cover, say something else than the hashed data.
+    QStringList labelWarnings;
 };
 
 // The report of `check` as far as it got (and of `chain`, when the chain step was asked for).

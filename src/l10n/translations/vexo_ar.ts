@@ -2074,6 +2074,14 @@ You can open it with any spreadsheet application.</source>
         <source>Other programs would read this archive differently: %1</source>
         <translation>ستقرأ برامج أخرى هذا الأرشيف بشكل مختلف: %1</translation>
     </message>
+    <message>
+        <source>The archive's name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
+        <translation>اسم الأرشيف &quot;%1&quot; لا يذكر المستلم %2 الوارد في البيانات المصدّقة؛ الاسم تسمية لا يشملها الفحص</translation>
+    </message>
+    <message>
+        <source>The archive's description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
+        <translation>وصف الأرشيف &quot;%1&quot; يختلف عن الوصف المصدّق &quot;%2&quot;؛ وهو تسمية لا يشملها الفحص</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>
@@ -2211,6 +2219,14 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Open</source>
         <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Name (label, not checked)</source>
+        <translation>الاسم (تسمية، لا تُفحص)</translation>
+    </message>
+    <message>
+        <source>Description (label, not checked)</source>
+        <translation>الوصف (تسمية، لا تُفحص)</translation>
     </message>
 </context>
 <context>

@@ -2029,6 +2029,14 @@ You can open it with any spreadsheet application.</translation>
         <source>Other programs would read this archive differently: %1</source>
         <translation>Diğer programlar bu arşivi farklı okur: %1</translation>
     </message>
+    <message>
+        <source>The archive's name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
+        <translation>Arşivin adı &quot;%1&quot; sertifikalı verilerdeki alıcı %2 kişisinden söz etmiyor; ad, denetimin kapsamadığı bir etikettir</translation>
+    </message>
+    <message>
+        <source>The archive's description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
+        <translation>Arşivin açıklaması &quot;%1&quot; sertifikalı açıklamadan &quot;%2&quot; farklı; bu, denetimin kapsamadığı bir etikettir</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>
@@ -2166,6 +2174,14 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Open</source>
         <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Name (label, not checked)</source>
+        <translation>Ad (etiket, denetlenmez)</translation>
+    </message>
+    <message>
+        <source>Description (label, not checked)</source>
+        <translation>Açıklama (etiket, denetlenmez)</translation>
     </message>
 </context>
 <context>

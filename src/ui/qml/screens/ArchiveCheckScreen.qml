@@ -392,6 +392,18 @@ AppPage {
                     spacing: 8
                     CardHeading { text: qsTr("Certificate Details") }
                     CertificateDataRows { certificateData: checker.certificate.standardData || ({}) }
+                    // The record's own labels: outside the hashed data, and not covered by the check.
+                    InfoRow {
+                        objectName: "checkedNameRow"
+                        label: qsTr("Name (label, not checked)")
+                        value: checker.certificate.name || ""
+                    }
+                    InfoRow {
+                        objectName: "checkedDescriptionRow"
+                        visible: (checker.certificate.description || "").length > 0
+                        label: qsTr("Description (label, not checked)")
+                        value: checker.certificate.description || ""
+                    }
                     InfoRow {
                         objectName: "checkedHashRow"
                         label: qsTr("Certificate Hash")
