@@ -137,7 +137,7 @@ TEST_F(VerifyArchiveTest, VerdictsAgainstTheNode)
         {"node down", archive, Json(), false, 3, "could-not-check", "chain", QStringLiteral("could not be asked")},
         {"data altered", dataAltered, Json(), true, 1, "altered", "hash", hash},
         {"file changed", tampered(QStringLiteral("part")), Json(), true, 1, "altered", "files",
-         QStringLiteral(".pdf does not match its recorded hash")},
+         QStringLiteral(".pdf\u2069 does not match its recorded hash")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +190,7 @@ TEST_F(VerifyArchiveTest, AlteredDataNamesBothHashesOnEveryChannel)
     // The archive's name, a label outside the hashed data, still names the old recipient.
     ASSERT_EQ(report[QStringLiteral("warnings")].toArray().size(), 2);
     EXPECT_THAT(report[QStringLiteral("warnings")][0].toString().toStdString(),
-                HasSubstr("does not mention the recipient Mallory of the certified data"));
+                HasSubstr("does not mention the recipient \u2068Mallory\u2069 of the certified data"));
 
     // The plain form: one line per step, then the verdict.
     const Outcome text = verify(tampered(QStringLiteral("data")), closedPort(), false);

@@ -56,8 +56,8 @@ TEST_F(ArchiveCheckTest, EveryFaultyFileIsNamedAndTheDataStillChecked)
     EXPECT_EQ(check.parts[0].actualHash, Sha256::hex("changed"));
     EXPECT_EQ(check.parts[1].kind, PartFinding::Kind::Missing);
     const std::string files = stepDetail(check, QStringLiteral("files")).toStdString();
-    EXPECT_THAT(files, HasSubstr(source.parts()[0].name().toStdString() + " does not match its recorded hash"));
-    EXPECT_THAT(files, HasSubstr(source.parts()[1].name().toStdString() + " is missing from the archive"));
+    EXPECT_THAT(files, HasSubstr("\u2068" + source.parts()[0].name().toStdString() + "\u2069 does not match its recorded hash"));
+    EXPECT_THAT(files, HasSubstr("\u2068" + source.parts()[1].name().toStdString() + "\u2069 is missing from the archive"));
     // The data is intact, so its hash still matches; the archive as a whole is not.
     EXPECT_TRUE(check.hashMatches());
     EXPECT_FALSE(check.intact());
@@ -204,6 +204,25 @@ TEST_F(ArchiveCheckTest, AnArchiveOtherReadersReadDifferentlyIsNeverCalledIntact
         EXPECT_THAT(report.steps[0].detail.toStdString(), HasSubstr(c.named));
     }
     EXPECT_TRUE(checkContentArchive(standards, archive(source.toJson(), part0, &part1)).unambiguous());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArchiveCheckTest, TextThatReordersItselfIsIsolatedAndNamed)
+{
+    Json meta = source.toJson();
+    meta["standardData"]["recipient"] = "Alice \u202Egnissim\u202C Smith";
+    meta["parts"][0]["name"] = "transcript\u202Efdp.exe";
+    const ArchiveCheck check = checkContentArchive(standards, archive(meta, "changed", &part1));
+    const CheckReport report = archiveCheckReport(check, {}, false, std::nullopt);
+    // A name from the archive sits in an isolate of its own inside the sentence.
+    EXPECT_THAT(report.steps[1].detail.toStdString(),
+                HasSubstr("\u2068transcript\u202Efdp.exe\u2069 does not match its recorded hash"));
+    const QStringList named = report.labelWarnings.filter(QStringLiteral("The certified field recipient"));
+    ASSERT_EQ(named.size(), 1) << report.labelWarnings.join('\n').toStdString();
+    EXPECT_THAT(named[0].toStdString(), HasSubstr("(U+202E, U+202C)"));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TestCase {
             verify(shownHash !== recordedHash)
             verify(step(page, "chain").detail.length > 0)
             // The archive's name still names the recipient the hashed data no longer holds.
-            verify(page.checker.warnings[0].includes("does not mention the recipient Jane Dough"), page.checker.warnings[0])
+            verify(page.checker.warnings[0].includes("does not mention the recipient \u2068Jane Dough\u2069"), page.checker.warnings[0])
             verify(page.checker.warnings[1].includes("owner-from-archive"), page.checker.warnings[1])
         } else if (data.tag === "changed file") {
             const files = step(page, "files").detail

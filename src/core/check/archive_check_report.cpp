@@ -8,6 +8,15 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("ArchiveCheckReport", text); }
 
+// Text from the archive inside a sentence of ours, as a bidirectional isolate: controls it holds
+// (U+202E and its kind) then reorder nothing around it.
+QString isolated(const QString &text) { return QChar(0x2068) + text + QChar(0x2069); }
+
+bool isBidiControl(char16_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 using Status = CheckStep::Status;
 using Anchor = CheckStep::Anchor;
 
@@ -69,11 +78,11 @@ QString partProblem(const PartFinding &finding)
 {
     switch (finding.kind) {
     case PartFinding::Kind::Changed:
-        return tr("%1 does not match its recorded hash").arg(finding.part.name());
+        return tr("%1 does not match its recorded hash").arg(isolated(finding.part.name()));
     case PartFinding::Kind::Missing:
-        return tr("%1 is missing from the archive").arg(finding.part.name());
+        return tr("%1 is missing from the archive").arg(isolated(finding.part.name()));
     case PartFinding::Kind::Unreadable:
-        return tr("%1 cannot be read: %2").arg(finding.part.name(), finding.error);
+        return tr("%1 cannot be read: %2").arg(isolated(finding.part.name()), finding.error);
     case PartFinding::Kind::Matches:
         break;
     }
@@ -184,17 +193,17 @@ CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
         step.anchor = Anchor::UntrustedKey;
         step.detail = tr("The signature of the key %1 does not match: the certificate or its files were changed "
                          "after it was signed")
-                          .arg(signer.fingerprint);
+                          .arg(isolated(signer.fingerprint));
         break;
     case Signature::Untrusted:
         step.status = Status::Partial;
         step.anchor = Anchor::UntrustedKey;
-        step.detail = tr("Signed by a key you have not marked as trusted: %1").arg(signer.fingerprint);
+        step.detail = tr("Signed by a key you have not marked as trusted: %1").arg(isolated(signer.fingerprint));
         break;
     case Signature::Trusted:
         step.status = Status::Passed;
         step.anchor = Anchor::TrustedIssuer;
-        step.detail = tr("Signed by %1, a trusted issuer (key %2)").arg(signer.label, signer.fingerprint);
+        step.detail = tr("Signed by %1, a trusted issuer (key %2)").arg(isolated(signer.label), isolated(signer.fingerprint));
         break;
     }
     return step;
@@ -215,13 +224,28 @@ QStringList labelWarningsOf(const ArchiveCheck &check)
     if (!recipient.isEmpty() && !name.contains(recipient, Qt::CaseInsensitive))
         warnings << tr("The archive's name \"%1\" does not mention the recipient %2 of the certified data; the name "
                        "is a label the check does not cover")
-                        .arg(name, recipient);
+                        .arg(isolated(name), isolated(recipient));
     const QString description = text("description");
     const QString &label = check.recorded.description();
     if (!label.isEmpty() && !description.isEmpty() && label != description)
         warnings << tr("The archive's description \"%1\" differs from the certified description \"%2\"; it is a "
                        "label the check does not cover")
-                        .arg(label, description);
+                        .arg(isolated(label), isolated(description));
+    for (auto it = check.validatedData.begin(); it != check.validatedData.end(); ++it) {
+        if (!it->is_string())
+            continue;
+        const QString value = QString::fromStdString(it->get<std::string>());
+        QStringList controls;
+        for (const QChar c : value) {
+            if (isBidiControl(c.unicode()))
+                controls << QStringLiteral("U+%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        }
+        controls.removeDuplicates();
+        if (!controls.isEmpty())
+            warnings << tr("The certified field %1 holds characters that change the order in which text is shown (%2): "
+                           "read it as its characters, not as it looks")
+                            .arg(QString::fromStdString(it.key()), controls.join(QStringLiteral(", ")));
+    }
     return warnings;
 }
 
