@@ -22,6 +22,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth zip unzip bzip2 python3 zbar-tools dbus dbus-x11 gnome-keyring
+  # an exported signature is checked with the openssl command line over a form rebuilt by jq
+  openssl jq
   # the certificate PDFs are read back (text, fonts, pages, attachments) by the tests, which also
   # forge them (qpdf), photograph them (imagemagick; also pictures of the real window on the
   # virtual display) and make PDFs of other programs (ghostscript)

@@ -7,6 +7,7 @@
 #include "preference_store.h"
 #include "screenshot.h"
 #include "settings_provider.h"
+#include "signing_provider.h"
 #include "startup_trace.h"
 #include "theme_provider.h"
 #include "utils/logging.h"
@@ -166,6 +167,9 @@ int main(int argc, char *argv[])
     vexo::AppLocalizations localizations(nullptr);
     vexo::AppState state(
         preferences, &settings, &theme, &electrum, &localizations, parser.value(options.documents));
+    vexo::KeychainCredentialStore signingKeyEntry = vexo::KeychainCredentialStore::signingKeyEntry();
+    vexo::SigningProvider signing(preferences, signingKeyEntry);
+    state.setSigning(&signing);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(":/"));

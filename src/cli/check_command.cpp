@@ -1,6 +1,8 @@
 #include "await_future.h"
 #include "commands.h"
 #include "node_options.h"
+#include "preference_store.h"
+#include "trusted_issuer_list.h"
 #include "progress_lines.h"
 
 #include "chain_lookup.h"
@@ -107,12 +109,14 @@ int runCheckCommand(const CliContext &context, const QStringList &arguments)
     const StoreQuestion inStore
         = [&store](const QString &contentHash) { return !store.loadContentsWithHash(contentHash).isEmpty(); };
 
+    const PreferenceStore prefs;
+    const TrustedIssuers trusted = TrustedIssuerList(prefs).load();
     ProgressLines progress;
     const bool showProgress = showsProgress(context, parser.isSet(progressOption));
     QList<ReceivedCertificate> rows;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QList<ReceivedCertificate> found
-            = checkReceivedFile(store, readReceivedFile(files[i]), chain, inStore);
+            = checkReceivedFile(store, readReceivedFile(files[i]), chain, inStore, trusted);
         for (const ReceivedCertificate &row : found) {
             if (parser.isSet(jsonOption))
                 printLine(toCompactJson(receivedCertificateJson(row)));

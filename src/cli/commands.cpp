@@ -24,6 +24,8 @@ const QList<CliCommand> &cliCommands()
         {QStringLiteral("pdf"), QStringLiteral("Write stored certificates as a PDF document, a page each"), runPdfCommand, true},
         {QStringLiteral("profile"), QStringLiteral("Look up a certificate hash's on-chain profile on the ElectrumX node"), runProfileCommand},
         {QStringLiteral("settings"), QStringLiteral("Show or change the node settings, language and theme"), runSettingsCommand},
+        {QStringLiteral("key"), QStringLiteral("Create, show, export or import the institution's signing key"), runKeyCommand},
+        {QStringLiteral("trust"), QStringLiteral("Add, remove or list trusted issuers of signed archives"), runTrustCommand},
     };
     return commands;
 }

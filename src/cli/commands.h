@@ -23,5 +23,7 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
 int runCheckCommand(const CliContext &context, const QStringList &arguments);
 int runProfileCommand(const CliContext &context, const QStringList &arguments);
 int runSettingsCommand(const CliContext &context, const QStringList &arguments);
+int runKeyCommand(const CliContext &context, const QStringList &arguments);
+int runTrustCommand(const CliContext &context, const QStringList &arguments);
 
 } // namespace vexo::cli

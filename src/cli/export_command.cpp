@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "signing_key_access.h"
 #include "stored_content_lookup.h"
 
 #include "archive/export_paths.h"
@@ -11,7 +12,9 @@ int runExportCommand(const CliContext &context, const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Writes a stored content as a .pcontent archive and prints the path written. By default the\n"
         "archive goes into the export folder (\"Documents/VexoCertifier\" under USERPROFILE when set,\n"
-        "otherwise \"VexoCertifier\" under the documents directory), named after the content."));
+        "otherwise \"VexoCertifier\" under the documents directory), named after the content.\n"
+        "With a signing key set up (vexocert key), a certificate created here is signed; one imported\n"
+        "carries the issuer's signature it came with, if any."));
     parser.addPositionalArgument(QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
     const QCommandLineOption outOption(QStringLiteral("out"),
                                        QStringLiteral("Write the archive to FILE instead."),
@@ -24,6 +27,7 @@ int runExportCommand(const CliContext &context, const QStringList &arguments)
     const QString id = contentIdArgument(parser);
 
     ContentService store(context.documentsDir);
+    store.setSigningKey(storedSigningKey());
     const PortableContent content = loadStoredContent(store, id).content;
     const QString file =
         parser.isSet(outOption) ? parser.value(outOption) : createExportFile(content, context.documentsDir);

@@ -14,7 +14,8 @@ int runImportCommand(const CliContext &context, const QStringList &arguments)
         "Imports a .pcontent archive into the store: every file is proven by its SHA-256, the\n"
         "certificate data validated and its hash recomputed. A content with the same id is replaced.\n"
         "Prints {\"id\":ID,\"contentHash\":HASH,\"recordedHash\":FROM_ARCHIVE,\"hashMatches\":BOOL,\n"
-        "\"droppedProfile\":{owner,creator,rps} or null,\"warnings\":[...]}; each warning also goes to stderr."));
+        "\"droppedProfile\":{owner,creator,rps} or null,\"warnings\":[...]}; each warning also goes to stderr.\n"
+        "The issuer's signature, when it holds, is kept with the certificate."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
     if (!parseCommandLine(parser, arguments))
         return 0;
@@ -30,7 +31,12 @@ int runImportCommand(const CliContext &context, const QStringList &arguments)
     reply["contentHash"] = imported.content.contentHash().toStdString();
     for (const char *key : {"recordedHash", "hashMatches", "droppedProfile", "warnings"})
         reply[key] = notice[key];
-    for (const QString &warning : imported.notice.warnings())
+    QStringList warnings = imported.notice.warnings();
+    if (!imported.signatureProblem.isEmpty()) {
+        warnings << imported.signatureProblem;
+        reply["warnings"].push_back(imported.signatureProblem.toStdString());
+    }
+    for (const QString &warning : warnings)
         std::cerr << "warning: " << warning.toStdString() << '\n';
     printLine(toCompactJson(reply));
     return 0;

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "signing_key_access.h"
 #include "progress_lines.h"
 #include "stored_content_lookup.h"
 
@@ -84,6 +85,8 @@ int runPdfCommand(const CliContext &context, const QStringList &arguments)
     }
 
     ContentService store(context.documentsDir);
+    // The archives the document carries are signed as `export` signs them.
+    store.setSigningKey(storedSigningKey());
     const QList<PortableContent> contents = chosenContents(store, ids, all);
     DocumentProgress progress;
     if (showsProgress(context, parser.isSet(progressOption))) {

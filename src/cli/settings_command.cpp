@@ -1,6 +1,7 @@
 #include "await_future.h"
 #include "commands.h"
 #include "port_argument.h"
+#include "secret_input.h"
 
 #include "keychain_credential_store.h"
 #include "preference_store.h"
@@ -9,21 +10,10 @@
 #include "utils/errors.h"
 
 #include <iostream>
-#include <string>
 
 namespace vexo::cli {
 
 namespace {
-
-// One line of standard input, so the password never shows in the process list or the history.
-QString passwordFromStdin()
-{
-    std::string line;
-    std::getline(std::cin, line);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return QString::fromStdString(line);
-}
 
 // "HOST:PORT" as the settings screen takes a further node; the host may carry a scheme.
 NodeAddress nodeArgument(const QString &text)
@@ -133,7 +123,7 @@ int runSettingsCommand(const CliContext &, const QStringList &arguments)
         awaitFuture(settings.saveNodeSettings(NodeSettings(
             parser.isSet(host) ? parser.value(host) : current.host(), newPort.value_or(current.port()),
             parser.isSet(username) ? parser.value(username) : current.username(),
-            parser.isSet(password) ? passwordFromStdin() : current.password())));
+            parser.isSet(password) ? secretLineFromStdin() : current.password())));
     }
     if (parser.isSet(language)) {
         // The provider reports a failing write only on the console; it announces a saved language.

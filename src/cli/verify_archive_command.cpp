@@ -5,7 +5,9 @@
 #include "chain_lookup.h"
 #include "electrum_service.h"
 #include "check/archive_check_report.h"
+#include "preference_store.h"
 #include "store/content_service.h"
+#include "trusted_issuer_list.h"
 #include "utils/errors.h"
 
 #include <QFileInfo>
@@ -21,6 +23,8 @@ QString statusText(CheckStep::Status status)
     switch (status) {
     case CheckStep::Status::Passed:
         return QStringLiteral("ok");
+    case CheckStep::Status::Partial:
+        return QStringLiteral("partly");
     case CheckStep::Status::Failed:
         return QStringLiteral("FAILED");
     case CheckStep::Status::CouldNotCheck:
@@ -39,6 +43,7 @@ Json stepsJson(const QList<CheckStep> &steps)
     for (const CheckStep &step : steps)
         list.push_back(Json{{"key", step.key.toStdString()},
                             {"status", stepStatusKey(step.status).toStdString()},
+                            {"anchoredBy", anchorKey(step.anchor).toStdString()},
                             {"title", step.title.toStdString()},
                             {"detail", step.detail.toStdString()}});
     return list;
@@ -65,9 +70,12 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
     parser.setApplicationDescription(QStringLiteral(
         "Checks a .pcontent archive without importing it, step by step: the archive and its metadata,\n"
         "every file against its recorded hash, the certificate data, its recomputed hash against the\n"
-        "recorded one and, with --chain, its registration on the ElectrumX nodes of the settings (all\n"
-        "asked at once; those that answer must agree). Prints one line per step and the verdict, or\n"
-        "with --json one object with the list of steps.\n"
+        "recorded one, the issuer's signature against the trusted issuers (vexocert trust) and, with\n"
+        "--chain, its registration on the ElectrumX nodes of the settings (all asked at once; those that\n"
+        "answer must agree). Prints one line per step and the verdict, or with --json one object with\n"
+        "the list of steps, each with what it is anchored by (\"anchoredBy\"), and the signer's\n"
+        "fingerprint (\"signer\"). A step that is only \"partly\" passed rests on the archive's own\n"
+        "claims or on a key that is not trusted.\n"
         "Exits 0 when verified, 1 when a check failed or the nodes disagree, 3 when no node could be\n"
         "asked."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
@@ -98,33 +106,35 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
         awaitFuture(answers);
         chain = answers.result();
     }
-    const QList<CheckStep> steps = archiveCheckSteps(check, withChain, chain);
-    const CheckVerdict verdict = archiveVerdict(check, withChain, chain);
+
+    const PreferenceStore prefs;
+    const CheckReport report = archiveCheckReport(check, TrustedIssuerList(prefs).load(), withChain, chain);
 
     const ImportNotice notice = check.notice();
-    const QStringList warnings = check.dataValid() ? notice.warnings() : QStringList();
+    const QStringList warnings = report.labelWarnings + (check.dataValid() ? notice.warnings() : QStringList());
     for (const QString &warning : warnings)
         std::cerr << "warning: " << warning.toStdString() << '\n';
 
     if (parser.isSet(jsonOption)) {
         Json reply = Json::object();
-        reply["verdict"] = verdictKey(verdict).toStdString();
-        reply["verdictText"] = verdictExplanation(verdict).toStdString();
+        reply["verdict"] = verdictKey(report.verdict).toStdString();
+        reply["verdictText"] = report.explanation.toStdString();
         reply["id"] = check.readable() ? Json(check.recorded.id().toStdString()) : Json();
         reply["recordedHash"] = check.readable() ? Json(check.recorded.contentHash().toStdString()) : Json();
         reply["recomputedHash"] = check.dataValid() ? Json(check.recomputedHash.toStdString()) : Json();
-        reply["steps"] = stepsJson(steps);
+        reply["steps"] = stepsJson(report.steps);
+        reply["signer"] = check.signature ? Json(check.signature->fingerprint().toStdString()) : Json();
         Json texts = Json::array();
         for (const QString &warning : warnings)
             texts.push_back(warning.toStdString());
         reply["warnings"] = std::move(texts);
         printLine(toCompactJson(reply));
     } else {
-        for (const CheckStep &step : steps)
+        for (const CheckStep &step : report.steps)
             printLine(QStringLiteral("[%1] %2: %3").arg(statusText(step.status), step.title, step.detail));
-        printLine(QStringLiteral("Verdict: %1. %2").arg(verdictTitle(verdict), verdictExplanation(verdict)));
+        printLine(QStringLiteral("Verdict: %1. %2").arg(report.title, report.explanation));
     }
-    return exitCodeOf(verdict);
+    return exitCodeOf(report.verdict);
 }
 
 } // namespace vexo::cli

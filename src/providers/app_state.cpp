@@ -1,5 +1,7 @@
 #include "app_state.h"
 
+#include "signing_provider.h"
+
 #include "app_localizations.h"
 #include "certificate_printer.h"
 #include "content_list.h"
@@ -50,6 +52,28 @@ AppState &AppState::of(QQmlEngine *engine)
     return *state;
 }
 
+SigningProvider *AppState::signing() const
+{
+    return m_signing.data();
+}
+
+void AppState::setSigning(SigningProvider *signing)
+{
+    m_signing = signing;
+    if (m_content)
+        followSigningKey();
+}
+
+// The store signs with the key as it is now, and as it changes.
+void AppState::followSigningKey()
+{
+    if (!m_signing)
+        return;
+    m_content->setSigningKey(m_signing->key());
+    connect(m_signing, &SigningProvider::keyChanged, m_content,
+            [this] { m_content->setSigningKey(m_signing->key()); });
+}
+
 ContentProvider *AppState::content()
 {
     if (!m_content) {
@@ -57,6 +81,7 @@ ContentProvider *AppState::content()
         // A profile the node gives the list's lookup is written into the certificate at once.
         if (m_electrum)
             connect(m_electrum, &ElectrumProvider::profileFound, m_content, &ContentProvider::recordProfile);
+        followSigningKey();
         m_contentList = new ContentList(*m_content);
         m_listPreferences = new ListPreferences(m_preferences, m_contentList->filter);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QQmlEngine;
@@ -17,6 +18,7 @@ class FileLocations;
 class ListPreferences;
 class PreferenceStore;
 class SettingsProvider;
+class SigningProvider;
 class ThemeProvider;
 
 // The state objects every screen reaches, made by the application's start-up in order and
@@ -36,6 +38,9 @@ public:
     static AppState &of(QQmlEngine *engine);
 
     SettingsProvider *settings() const { return m_settings; }
+    // The institution's signing key; the content provider signs exports with it once both exist.
+    SigningProvider *signing() const;
+    void setSigning(SigningProvider *signing);
     ThemeProvider *theme() const { return m_theme; }
     ElectrumProvider *electrum() const { return m_electrum; }
     AppLocalizations *localizations() const { return m_localizations; }
@@ -60,11 +65,13 @@ public:
     static T *exposed(T *object);
 
 private:
+    void followSigningKey();
     void applyLanguage(QQmlEngine *engine);
     static void keepCppOwnership(QObject *object);
 
     PreferenceStore &m_preferences;
     SettingsProvider *m_settings;
+    QPointer<SigningProvider> m_signing;
     ThemeProvider *m_theme;
     ElectrumProvider *m_electrum;
     AppLocalizations *m_localizations;

@@ -5,12 +5,15 @@
 #include "qr_payload.h"
 #include "received_check.h"
 #include "store/content_service.h"
+#include "archive/content_archive_import.h"
 #include "archive/export_paths.h"
 #include "settings_provider.h"
 #include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "variant_json.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QPromise>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -19,22 +22,14 @@
 
 namespace vexo {
 
-namespace {
 
-QVariantMap stepMap(const CheckStep &step)
-{
-    return {{QStringLiteral("key"), step.key},
-            {QStringLiteral("status"), stepStatusKey(step.status)},
-            {QStringLiteral("title"), step.title},
-            {QStringLiteral("detail"), step.detail}};
-}
-
-} // namespace
-
-ArchiveCheckProvider::ArchiveCheckProvider(QObject *parent) : QObject(parent) {}
+ArchiveCheckProvider::ArchiveCheckProvider(QObject *parent) : QObject(parent), m_steps(new CheckStepModel(this)) {}
 
 ArchiveCheckProvider::~ArchiveCheckProvider()
 {
+    ++m_generation; // a lookup that the client's end finishes now reports to nobody
+    // The window's rows go while this object is whole: their bindings read it as they go.
+    delete m_steps;
     // A check still reading must not outlive what it reports to.
     if (m_watcher) {
         m_watcher->disconnect(this);
@@ -57,55 +52,40 @@ bool ArchiveCheckProvider::busy() const
     return m_reading || m_lookingUp;
 }
 
-QString ArchiveCheckProvider::verdict() const
+void ArchiveCheckProvider::report()
 {
-    if (m_mode == QLatin1String("archive") && m_check)
-        return verdictKey(archiveVerdict(*m_check, true, m_chain));
-    if (m_mode == QLatin1String("hash"))
-        return verdictKey(hashVerdict(m_chain));
-    return {};
-}
-
-QString ArchiveCheckProvider::verdictTitle() const
-{
-    if (m_mode == QLatin1String("archive") && m_check)
-        return vexo::verdictTitle(archiveVerdict(*m_check, true, m_chain));
-    if (m_mode == QLatin1String("hash"))
-        return vexo::verdictTitle(hashVerdict(m_chain));
-    return {};
-}
-
-QString ArchiveCheckProvider::verdictText() const
-{
-    if (m_mode == QLatin1String("archive") && m_check)
-        return verdictExplanation(archiveVerdict(*m_check, true, m_chain));
-    if (m_mode == QLatin1String("hash"))
-        return verdictExplanation(hashVerdict(m_chain));
-    return {};
-}
-
-QVariantList ArchiveCheckProvider::steps() const
-{
-    QVariantList list;
-    if (m_mode == QLatin1String("archive") && m_check) {
-        for (const CheckStep &step : archiveCheckSteps(*m_check, true, m_chain))
-            list.append(stepMap(step));
-    } else if (m_mode == QLatin1String("hash")) {
-        list.append(stepMap(chainStep(m_lookedUpHash, m_chain)));
+    if (m_mode == Mode::Archive && m_check) {
+        const TrustedIssuers trusted = m_settingsProvider ? m_settingsProvider->trustedIssuers() : TrustedIssuers();
+        m_report = archiveCheckReport(*m_check, trusted, true, m_chain);
+    } else if (m_mode == Mode::Hash) {
+        m_report = hashCheckReport(m_lookedUpHash, m_chain);
+    } else {
+        m_report = {};
     }
-    return list;
+    m_steps->setSteps(m_report.steps);
+    emit changed();
+}
+
+QString ArchiveCheckProvider::trustIssuer(const QString &label)
+{
+    if (!m_settingsProvider || m_report.untrustedFingerprint.isEmpty())
+        return tr("There is no signature to trust");
+    const QString error = m_settingsProvider->trustIssuer(m_report.untrustedFingerprint, label);
+    if (error.isEmpty())
+        report();
+    return error;
 }
 
 QVariantMap ArchiveCheckProvider::certificate() const
 {
-    if (m_mode != QLatin1String("archive") || !m_check || !m_check->readable())
+    if (m_mode != Mode::Archive || !m_check || !m_check->readable())
         return {};
     return contentToVariantMap(m_check->asImported());
 }
 
 QString ArchiveCheckProvider::hashedText() const
 {
-    if (m_mode != QLatin1String("archive") || !m_check || !m_check->dataValid()
+    if (m_mode != Mode::Archive || !m_check || !m_check->dataValid()
         || m_check->recorded.standardName() != Z5CertificateStandard::standardName)
         return {};
     return QString::fromStdString(Z5CertificateStandard::canonicalJson(m_check->validatedData));
@@ -113,24 +93,58 @@ QString ArchiveCheckProvider::hashedText() const
 
 QString ArchiveCheckProvider::contentHash() const
 {
-    if (m_mode == QLatin1String("archive"))
+    if (m_mode == Mode::Archive)
         return m_check && m_check->dataValid() ? m_check->recomputedHash : QString();
     return m_lookedUpHash;
 }
 
 QStringList ArchiveCheckProvider::warnings() const
 {
-    if (m_mode != QLatin1String("archive") || !m_check || !m_check->dataValid())
+    if (m_mode != Mode::Archive || !m_check || !m_check->dataValid())
         return {};
     ImportNotice notice = m_check->notice();
     notice.recordedHash = notice.recomputedHash; // the hash step names both hashes already
-    return notice.warnings();
+    return m_report.labelWarnings + notice.warnings();
 }
 
 bool ArchiveCheckProvider::canImport() const
 {
-    return m_mode == QLatin1String("archive") && m_check && m_check->readable() && m_check->filesMatch()
+    return m_mode == Mode::Archive && m_check && m_check->readable() && m_check->filesMatch()
            && m_check->dataValid();
+}
+
+QVariantList ArchiveCheckProvider::attachments() const
+{
+    static const char *const statuses[] = {"matches", "changed", "missing", "unreadable"};
+    QVariantList list;
+    if (m_mode != Mode::Archive || !m_check || m_check->stage < ArchiveCheck::Stage::FilesProven)
+        return list;
+    for (const PartFinding &finding : m_check->parts)
+        list.append(QVariantMap{{QStringLiteral("name"), finding.part.name()},
+                                {QStringLiteral("size"), finding.part.size()},
+                                {QStringLiteral("status"), QLatin1String(statuses[static_cast<int>(finding.kind)])}});
+    return list;
+}
+
+QString ArchiveCheckProvider::openAttachment(int index)
+{
+    if (m_mode != Mode::Archive || !m_check || index < 0 || index >= m_check->parts.size()
+        || m_check->parts.at(index).kind != PartFinding::Kind::Matches)
+        return tr("Only a file that matches its recorded hash can be opened");
+    try {
+        if (!m_openedCopies)
+            m_openedCopies = std::make_unique<QTemporaryDir>(makeTemporaryFolder(QStringLiteral("pcontent_check_")));
+        // A folder per opened file, so that files of the same name never meet.
+        const QString folder = m_openedCopies->filePath(QString::number(++m_openedCount));
+        if (!QDir().mkdir(folder))
+            return tr("Cannot create a temporary folder");
+        const QString path = extractProvenPart(m_filePath, m_check->parts.at(index).part, folder);
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            return tr("No program is set up to open %1").arg(m_check->parts.at(index).part.name());
+    } catch (const std::exception &error) {
+        return errorMessage(error);
+    }
+    return {};
 }
 
 QString ArchiveCheckProvider::suggestedPdfName() const
@@ -141,13 +155,14 @@ QString ArchiveCheckProvider::suggestedPdfName() const
 
 bool ArchiveCheckProvider::saveAsPdf(CertificatePrinter *printer, const QString &fileUrlOrPath)
 {
-    if (!printer || !canImport() || printer->busy())
+    // An altered certificate never leaves as a clean page.
+    if (!printer || !canImport() || m_report.verdict == CheckVerdict::Altered || printer->busy())
         return false;
     printer->savePdfFor(m_check->asImported(), m_archivePath, fileUrlOrPath);
     return true;
 }
 
-void ArchiveCheckProvider::startOver(const QString &mode)
+void ArchiveCheckProvider::startOver(Mode mode)
 {
     ++m_generation;
     if (m_watcher) {
@@ -165,7 +180,7 @@ void ArchiveCheckProvider::startOver(const QString &mode)
 
 void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
 {
-    startOver(QStringLiteral("archive"));
+    startOver(Mode::Archive);
     const QUrl url(fileUrlOrPath);
     m_filePath = url.isLocalFile() ? url.toLocalFile() : fileUrlOrPath;
     m_archivePath = m_filePath;
@@ -190,7 +205,7 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
         if (m_check && m_check->intact())
             lookUp(m_check->recomputedHash);
         else {
-            emit changed();
+            report();
             emit finished();
         }
     });
@@ -223,13 +238,13 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
         }
         checkContentArchive(standards, archive, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
     }));
-    emit changed();
+    report();
 }
 
 void ArchiveCheckProvider::onArchiveProgress(int resultIndex)
 {
     m_check = m_watcher->resultAt(resultIndex);
-    emit changed();
+    report();
 }
 
 bool ArchiveCheckProvider::checkHash(const QString &text)
@@ -238,7 +253,7 @@ bool ArchiveCheckProvider::checkHash(const QString &text)
     const QString hash = payloadValue(text).toLower();
     if (!certificateHash.match(hash).hasMatch())
         return false;
-    startOver(QStringLiteral("hash"));
+    startOver(Mode::Hash);
     m_lookedUpHash = hash;
     lookUp(hash);
     return true;
@@ -250,14 +265,14 @@ void ArchiveCheckProvider::lookUp(const QString &contentHash)
     const QList<NodeTarget> nodes
         = m_settingsProvider ? m_settingsProvider->chainNodes() : QList<NodeTarget>();
     m_lookingUp = true;
-    emit changed();
+    report();
     m_chainLookup.lookUp(nodes, contentHash)
         .then(this, [this, generation = m_generation](const ChainQuorum &quorum) {
             if (generation != m_generation)
                 return;
             m_chain = quorum;
             m_lookingUp = false;
-            emit changed();
+            report();
             emit finished();
         });
 }

@@ -2,12 +2,14 @@
 
 #include "chain_lookup.h"
 #include "check/archive_check_report.h"
+#include "check_step_model.h"
 
 #include <QFutureWatcher>
 #include <QTemporaryDir>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -31,17 +33,15 @@ class ArchiveCheckProvider : public QObject {
     Q_MOC_INCLUDE("certificate_printer.h")
     Q_PROPERTY(vexo::SettingsProvider *settingsProvider READ settingsProvider WRITE setSettingsProvider NOTIFY
                    settingsProviderChanged)
-    // "" before any check, "archive" or "hash"
-    Q_PROPERTY(QString mode READ mode NOTIFY changed)
+    Q_PROPERTY(Mode mode READ mode NOTIFY changed)
     Q_PROPERTY(QString filePath READ filePath NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    // "checking", "verified", "intact", "not-registered", "altered", "could-not-check"
-    Q_PROPERTY(QString verdict READ verdict NOTIFY changed)
+    Q_PROPERTY(Verdict verdict READ verdict NOTIFY changed)
     Q_PROPERTY(QString verdictTitle READ verdictTitle NOTIFY changed)
     Q_PROPERTY(QString verdictText READ verdictText NOTIFY changed)
-    // One map per step: key, status ("pending", "passed", "failed", "could-not-check", "skipped"),
-    // title, detail.
-    Q_PROPERTY(QVariantList steps READ steps NOTIFY changed)
+    Q_PROPERTY(vexo::CheckStepModel *steps READ steps CONSTANT)
+    // The key of a valid signature that is not on the trusted list; "" otherwise.
+    Q_PROPERTY(QString untrustedFingerprint READ untrustedFingerprint NOTIFY changed)
     // The certificate as an import would store it, in the form of ContentProvider.contentMap;
     // empty when the archive could not be read.
     Q_PROPERTY(QVariantMap certificate READ certificate NOTIFY changed)
@@ -52,28 +52,40 @@ class ArchiveCheckProvider : public QObject {
     // What an import would not take over from the archive's claims, beyond the hash the steps
     // report: owner, creator and reputation points.
     Q_PROPERTY(QStringList warnings READ warnings NOTIFY changed)
+    // One map per attached file, in the archive's order: name (the file's own), size, status
+    // ("matches", "changed", "missing", "unreadable").
+    Q_PROPERTY(QVariantList attachments READ attachments NOTIFY changed)
     // An import of this archive would succeed: readable, every file proven, valid data.
     Q_PROPERTY(bool canImport READ canImport NOTIFY changed)
 
 public:
+    enum class Mode { None, Archive, Hash };
+    Q_ENUM(Mode)
+    // As CheckVerdict, for the window.
+    // In CheckVerdict's order.
+    enum class Verdict { Checking, Verified, Intact, NotRegistered, Altered, CouldNotCheck, NodesDisagree };
+    Q_ENUM(Verdict)
+
     explicit ArchiveCheckProvider(QObject *parent = nullptr);
     ~ArchiveCheckProvider() override;
 
     SettingsProvider *settingsProvider() const { return m_settingsProvider; }
     void setSettingsProvider(SettingsProvider *provider);
 
-    QString mode() const { return m_mode; }
+    Mode mode() const { return m_mode; }
     QString filePath() const { return m_filePath; }
     bool busy() const;
-    QString verdict() const;
-    QString verdictTitle() const;
-    QString verdictText() const;
-    QVariantList steps() const;
+    Verdict verdict() const { return static_cast<Verdict>(m_report.verdict); }
+    QString verdictTitle() const { return m_report.title; }
+    QString verdictText() const { return m_report.explanation; }
+    CheckStepModel *steps() const { return m_steps; }
+    QString untrustedFingerprint() const { return m_report.untrustedFingerprint; }
     QVariantMap certificate() const;
     QString hashedText() const;
     QString contentHash() const;
     QStringList warnings() const;
     bool canImport() const;
+    QVariantList attachments() const;
 
     // Checks the archive (a file URL or a path); changed() after each step. A PDF is checked
     // through the first archive attached to it; a PDF without one, or a photo or scan, through
@@ -82,6 +94,14 @@ public:
     // Looks a certificate hash up alone. Takes a bare hash or a scanned "UR:VERIFY-PROFILE/…" or
     // "UR:SEND-RPS/…"; returns false, and starts nothing, when the text holds no certificate hash.
     Q_INVOKABLE bool checkHash(const QString &text);
+
+    // Opens an attached file whose bytes the check proved, through the desktop, from a copy in a
+    // private temporary folder (removed with this object); the error text, "" when opened.
+    Q_INVOKABLE QString openAttachment(int index);
+
+    // Puts the key of the checked archive's signature on the trusted list under `label` and
+    // words the check again; the error text, "" when it is trusted.
+    Q_INVOKABLE QString trustIssuer(const QString &label);
 
     // A file name for the PDF's save dialog, after the checked certificate's name.
     Q_INVOKABLE QString suggestedPdfName() const;
@@ -104,13 +124,16 @@ private:
         QString contentHash; // the certificate a QR code names
     };
 
-    void startOver(const QString &mode);
+    void startOver(Mode mode);
+    void report(); // words the findings so far, and announces them
     void onArchiveProgress(int resultIndex);
     void lookUp(const QString &contentHash);
 
     QPointer<SettingsProvider> m_settingsProvider;
     ChainLookup m_chainLookup;
-    QString m_mode;
+    Mode m_mode = Mode::None;
+    CheckReport m_report;
+    CheckStepModel *m_steps; // deleted first by the destructor
     QString m_filePath;
     QString m_archivePath; // the archive checked: the file itself, or the copy of a PDF's
     std::shared_ptr<QTemporaryDir> m_receivedCopies;
@@ -122,6 +145,8 @@ private:
     bool m_lookingUp = false;
     quint64 m_generation = 0; // answers of an earlier check are dropped
     std::unique_ptr<QFutureWatcher<ArchiveCheck>> m_watcher;
+    std::unique_ptr<QTemporaryDir> m_openedCopies; // made when a first attachment is opened
+    int m_openedCount = 0;
 };
 
 } // namespace vexo

@@ -254,6 +254,16 @@ void ContentProvider::refresh()
     initialize();
 }
 
+void ContentProvider::setSigningKey(std::optional<SigningKey> key)
+{
+    m_contentService->setSigningKey(std::move(key));
+}
+
+storeSignatures::Provenance ContentProvider::provenance(const QString &id) const
+{
+    return m_contentService->provenance(id);
+}
+
 std::optional<PortableContent> ContentProvider::contentById(const QString &id) const
 {
     const qsizetype position = collection().indexOf(id);

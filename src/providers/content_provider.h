@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/store_signatures.h"
+
 #include "certificate_form.h"
 #include "content_list_model.h"
 #include "csv/batch_certificate_creator.h"
@@ -71,6 +73,10 @@ public:
     std::optional<PortableContent> contentById(const QString &id) const;
     // The certificate with its stored files, from the store's own (guarded) cache.
     std::optional<StoredContent> storedContent(const QString &id) const;
+    // The key exports of certificates created here are signed with; none leaves them unsigned.
+    void setSigningKey(std::optional<SigningKey> key);
+    // Who signed a stored certificate, as its import recorded it.
+    storeSignatures::Provenance provenance(const QString &id) const;
     Q_INVOKABLE QVariantMap contentMap(const QString &id) const; // empty when not found
     // The tags of the certificate with that id, as its data carries them.
     Q_INVOKABLE QStringList certificateTags(const QString &id) const;

@@ -5,6 +5,7 @@
 
 #include "app_state.h"
 #include "settings_provider.h"
+#include "signing_provider.h"
 #include "theme_provider.h"
 
 #include <QtQml/qqml.h>
@@ -34,6 +35,19 @@ public:
     static ThemeProvider *create(QQmlEngine *engine, QJSEngine *)
     {
         return AppState::exposed(AppState::of(engine).theme());
+    }
+};
+
+struct SigningProviderSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::SigningProvider)
+    QML_NAMED_ELEMENT(SigningProvider)
+    QML_SINGLETON
+
+public:
+    static SigningProvider *create(QQmlEngine *engine, QJSEngine *)
+    {
+        return AppState::exposed(AppState::of(engine).signing());
     }
 };
 

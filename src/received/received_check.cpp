@@ -46,7 +46,7 @@ QString searchable(const QString &text)
 
 CheckStep storeStep()
 {
-    return { QStringLiteral("store"), Status::Passed, tr("Your store"),
+    return { QStringLiteral("store"), Status::Passed, CheckStep::Anchor::CertificateData, tr("Your store"),
         tr("This certificate is in your store") };
 }
 
@@ -55,11 +55,13 @@ void askChain(ReceivedCertificate &row, const ChainQuestion &chain)
     if (chain) {
         const ChainQuorum answers = chain(row.contentHash);
         row.steps.append(chainStep(row.contentHash, answers));
-        row.verdict = row.verdict == CheckVerdict::Altered ? CheckVerdict::Altered : hashVerdict(answers);
+        row.verdict = row.verdict == CheckVerdict::Altered ? CheckVerdict::Altered
+                                                           : hashCheckReport(row.contentHash, answers).verdict;
     }
 }
 
-ReceivedCertificate archiveRow(const QString &file, const ArchiveCheck &check, const ChainQuestion &chain)
+ReceivedCertificate archiveRow(
+    const QString &file, const ArchiveCheck &check, const TrustedIssuers &trusted, const ChainQuestion &chain)
 {
     ReceivedCertificate row;
     row.file = file;
@@ -67,8 +69,9 @@ ReceivedCertificate archiveRow(const QString &file, const ArchiveCheck &check, c
     std::optional<ChainQuorum> answers;
     if (chain && check.intact())
         answers = chain(check.recomputedHash);
-    row.steps = archiveCheckSteps(check, bool(chain), answers);
-    row.verdict = archiveVerdict(check, bool(chain), answers);
+    const CheckReport report = archiveCheckReport(check, trusted, bool(chain), answers);
+    row.steps = report.steps;
+    row.verdict = report.verdict;
     if (check.readable()) {
         row.name = check.recorded.name();
         row.recipient = dataField(check.recorded.standardData(), "recipient");
@@ -79,13 +82,13 @@ ReceivedCertificate archiveRow(const QString &file, const ArchiveCheck &check, c
 
 // The attached archive, checked from a private copy, and the page that carries it.
 ReceivedCertificate attachmentRow(const ContentService &store, const ReceivedFile &file,
-    const PdfEmbeddedFile &attachment, const ChainQuestion &chain)
+    const PdfEmbeddedFile &attachment, const TrustedIssuers &trusted, const ChainQuestion &chain)
 {
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw VexoError(QStringLiteral("Cannot create a temporary folder: %1").arg(folder.errorString()));
     const ArchiveCheck check = checkContentArchive(store, copyArchive(attachment, folder.path()));
-    ReceivedCertificate row = archiveRow(file.path, check, chain);
+    ReceivedCertificate row = archiveRow(file.path, check, trusted, chain);
     row.source = ReceivedCertificate::Source::Attachment;
     row.attachment = attachment.name;
     if (check.readable()) {
@@ -107,8 +110,10 @@ ReceivedCertificate dataRow(const QString &file, const QByteArray &canonical, co
     row.file = file;
     row.source = ReceivedCertificate::Source::DataCode;
     row.data = QString::fromUtf8(canonical);
-    CheckStep data { QStringLiteral("data"), Status::Failed, tr("Certificate data from the code"), {} };
-    CheckStep hash { QStringLiteral("hash"), Status::Skipped, archiveCheckText("Certificate hash"),
+    CheckStep data { QStringLiteral("data"), Status::Failed, CheckStep::Anchor::Standard,
+        tr("Certificate data from the code"), {} };
+    CheckStep hash { QStringLiteral("hash"), Status::Skipped, CheckStep::Anchor::CertificateData,
+        archiveCheckText("Certificate hash"),
         archiveCheckText("Not checked: the certificate data is not valid") };
     try {
         const Z5CertificateStandard standard;
@@ -123,7 +128,8 @@ ReceivedCertificate dataRow(const QString &file, const QByteArray &canonical, co
         data.detail = tr(
             "Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)")
                           .arg(row.recipient, dataField(validated, "issuer"), dataField(validated, "date"));
-        hash = { QStringLiteral("hash"), Status::Passed, archiveCheckText("Certificate hash"),
+        hash = { QStringLiteral("hash"), Status::Passed, CheckStep::Anchor::CertificateData,
+            archiveCheckText("Certificate hash"),
             tr("Recomputed offline from the data: %1").arg(row.contentHash) };
         row.verdict = CheckVerdict::Intact;
     } catch (const std::exception &error) {
@@ -176,11 +182,12 @@ QList<ReceivedCertificate> codeRows(const ReceivedFile &file, const ChainQuestio
         const auto same = std::find_if(rows.begin(), rows.begin() + dataCodes,
             [&](const ReceivedCertificate &row) { return row.contentHash == hash; });
         if (same != rows.begin() + dataCodes) {
-            same->steps.append({ QStringLiteral("codes"), Status::Passed, tr("Both codes"),
+            same->steps.append({ QStringLiteral("codes"), Status::Passed, CheckStep::Anchor::Archive, tr("Both codes"),
                 tr("The verify code names the same certificate as the data code") });
         } else if (dataCodes == 1) {
             // A page's two codes that name different certificates: one of them was replaced.
-            rows.first().steps.append({ QStringLiteral("codes"), Status::Failed, tr("Both codes"),
+            rows.first().steps.append({ QStringLiteral("codes"), Status::Failed, CheckStep::Anchor::Archive,
+                tr("Both codes"),
                 tr("The verify code names another certificate: %1").arg(hash) });
             rows.first().verdict = CheckVerdict::Altered;
         } else {
@@ -249,7 +256,7 @@ QString sourceKey(ReceivedCertificate::Source source)
 
 CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
 {
-    CheckStep step { QStringLiteral("page"), Status::Passed, tr("The printed page"),
+    CheckStep step { QStringLiteral("page"), Status::Passed, CheckStep::Anchor::Archive, tr("The printed page"),
         tr("The printed page matches the certificate data") };
     const QString page = searchable(pageText);
     const Json &data = check.recorded.standardData();
@@ -274,15 +281,15 @@ CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
 }
 
 QList<ReceivedCertificate> checkReceivedFile(const ContentService &store, const ReceivedFile &file,
-    const ChainQuestion &chain, const StoreQuestion &inStore)
+    const ChainQuestion &chain, const StoreQuestion &inStore, const TrustedIssuers &trusted)
 {
     QList<ReceivedCertificate> rows;
     try {
         if (file.error.isEmpty()) {
             if (file.kind == ReceivedFile::Kind::Archive)
-                rows.append(archiveRow(file.path, checkContentArchive(store, file.path), chain));
+                rows.append(archiveRow(file.path, checkContentArchive(store, file.path), trusted, chain));
             for (const PdfEmbeddedFile &attachment : file.archives)
-                rows.append(attachmentRow(store, file, attachment, chain));
+                rows.append(attachmentRow(store, file, attachment, trusted, chain));
             rows += codeRows(file, chain);
         }
     } catch (const std::exception &error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/archive_check_report.h"
+#include "signing/trusted_issuers.h"
 #include "received_file.h"
 
 #include <QList>
@@ -53,9 +54,9 @@ using StoreQuestion = std::function<bool(const QString &contentHash)>;
 // hash recomputed); a hash code, and the hash of a data code, on the chain when asked. A verify
 // code beside a data code naming the same certificate joins its row. A file that carries none
 // gives one row saying so. A certificate found from a code also says whether it is in the
-// user's store. Never throws.
+// user's store. An archive's signature is weighed against the trusted issuers. Never throws.
 QList<ReceivedCertificate> checkReceivedFile(const ContentService &store, const ReceivedFile &file,
-    const ChainQuestion &chain = {}, const StoreQuestion &inStore = {});
+    const ChainQuestion &chain = {}, const StoreQuestion &inStore = {}, const TrustedIssuers &trusted = {});
 
 // Whether the page text shows the certificate: the recipient, the issuer and the hash the
 // archive holds. Gives the page step.

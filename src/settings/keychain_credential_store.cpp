@@ -32,9 +32,10 @@ std::exception_ptr storeError(const QString &what, const QKeychain::Job &job)
 
 } // namespace
 
-KeychainCredentialStore::KeychainCredentialStore(QString service, QString key)
+KeychainCredentialStore::KeychainCredentialStore(QString service, QString key, QString subject)
     : m_service(std::move(service))
     , m_key(std::move(key))
+    , m_subject(std::move(subject))
 {
 }
 
@@ -43,13 +44,13 @@ QFuture<QString> KeychainCredentialStore::readPassword()
     auto promise = std::make_shared<QPromise<QString>>();
     promise->start();
     runJob(
-        new QKeychain::ReadPasswordJob(m_service), m_key, [promise](const QKeychain::ReadPasswordJob &job) {
+        new QKeychain::ReadPasswordJob(m_service), m_key, [promise, subject = m_subject](const QKeychain::ReadPasswordJob &job) {
             if (job.error() == QKeychain::NoError)
                 promise->addResult(job.textData());
             else if (job.error() == QKeychain::EntryNotFound)
                 promise->addResult(QString());
             else
-                promise->setException(storeError(QStringLiteral("The node password cannot be read"), job));
+                promise->setException(storeError(QStringLiteral("%1 cannot be read").arg(subject), job));
             promise->finish();
         });
     return promise->future();
@@ -61,19 +62,19 @@ QFuture<void> KeychainCredentialStore::writePassword(const QString &password)
     promise->start();
     if (password.isEmpty()) {
         // Settings without a password must save on a system without a credential store too.
-        runJob(new QKeychain::DeletePasswordJob(m_service), m_key, [promise](const QKeychain::Job &job) {
+        runJob(new QKeychain::DeletePasswordJob(m_service), m_key, [promise, subject = m_subject](const QKeychain::Job &job) {
             if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-                qCWarning(lcSettings).noquote() << QStringLiteral(
-                    "Warning: Could not remove the node password from the credential store: %1")
-                                                       .arg(job.errorString());
+                qCWarning(lcSettings).noquote()
+                    << QStringLiteral("Warning: Could not remove %1 from the credential store: %2")
+                           .arg(subject.toLower(), job.errorString());
             promise->finish();
         });
     } else {
         auto *job = new QKeychain::WritePasswordJob(m_service);
         job->setTextData(password);
-        runJob(job, m_key, [promise](const QKeychain::Job &job) {
+        runJob(job, m_key, [promise, subject = m_subject](const QKeychain::Job &job) {
             if (job.error() != QKeychain::NoError)
-                promise->setException(storeError(QStringLiteral("The node password cannot be saved"), job));
+                promise->setException(storeError(QStringLiteral("%1 cannot be saved").arg(subject), job));
             promise->finish();
         });
     }

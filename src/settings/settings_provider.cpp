@@ -1,5 +1,8 @@
 #include "settings_provider.h"
 
+#include "signing/signing_key.h"
+#include "trusted_issuer_list.h"
+
 #include "credential_store.h"
 #include "electrum_service.h"
 #include "preference_store.h"
@@ -442,6 +445,52 @@ void SettingsProvider::followCertificatesOf(ElectrumService &service)
 void SettingsProvider::followCertificatesOf(ChainLookup &lookup)
 {
     followCertificates(lookup);
+}
+
+} // namespace vexo
+
+namespace vexo {
+
+TrustedIssuers SettingsProvider::trustedIssuers() const
+{
+    return TrustedIssuerList(m_prefs).load();
+}
+
+QString SettingsProvider::trustIssuer(const QString &fingerprint, const QString &label)
+{
+    const QString normalized = normalizedFingerprint(fingerprint);
+    if (normalized.isEmpty())
+        return tr("A key's fingerprint is 20 hexadecimal digits, such as 3F2A 91C0 5B7E D4A8 0C61");
+    if (label.trimmed().isEmpty())
+        return tr("Give the issuer a name, such as the institution and office");
+    try {
+        TrustedIssuerList::save(m_prefs, trustedIssuers().with({normalized, label.trimmed()}));
+    } catch (const std::exception &error) {
+        return tr("The trusted issuers could not be saved: %1").arg(errorMessage(error));
+    }
+    emit trustedIssuersChanged();
+    return {};
+}
+
+QString SettingsProvider::removeTrustedIssuer(const QString &fingerprint)
+{
+    try {
+        TrustedIssuerList::save(m_prefs, trustedIssuers().without(fingerprint));
+    } catch (const std::exception &error) {
+        return tr("The trusted issuers could not be saved: %1").arg(errorMessage(error));
+    }
+    emit trustedIssuersChanged();
+    return {};
+}
+
+QVariantList SettingsProvider::trustedIssuerMaps() const
+{
+    QVariantList list;
+    const TrustedIssuers trusted = trustedIssuers();
+    for (const TrustedIssuer &issuer : trusted.issuers())
+        list.append(QVariantMap{{QStringLiteral("fingerprint"), issuer.fingerprint},
+                                {QStringLiteral("label"), issuer.label}});
+    return list;
 }
 
 } // namespace vexo

@@ -3,6 +3,7 @@
 #include "chain_lookup.h"
 #include "further_nodes.h"
 #include "node_settings.h"
+#include "signing/trusted_issuers.h"
 
 #include <QFuture>
 #include <QHash>
@@ -40,6 +41,8 @@ class SettingsProvider : public QObject {
     Q_PROPERTY(QVariantMap certificates READ certificatesMap NOTIFY changed)
     // node -> the other certificate it showed in this run, waiting to be accepted
     Q_PROPERTY(QVariantMap offeredCertificates READ offeredCertificatesMap NOTIFY changed)
+    // One map per trusted issuer: fingerprint, label.
+    Q_PROPERTY(QVariantList trustedIssuers READ trustedIssuerMaps NOTIFY trustedIssuersChanged)
 
 public:
     // Starts loading at once; without a password member in the stored entry, the settings and
@@ -68,6 +71,12 @@ public:
 
     // Finishes when loading has ended, the password read from the credential store included.
     QFuture<void> whenLoaded() const { return m_loaded; }
+
+    TrustedIssuers trustedIssuers() const;
+    // Adds (or relabels) a key by its fingerprint, as typed or pasted; the error text, "" when saved.
+    Q_INVOKABLE QString trustIssuer(const QString &fingerprint, const QString &label);
+    Q_INVOKABLE QString removeTrustedIssuer(const QString &fingerprint);
+    QVariantList trustedIssuerMaps() const;
 
     QVariantMap nodeSettingsMap() const;
     static QVariantMap defaultNodeSettingsMap();
@@ -109,6 +118,7 @@ public:
 signals:
     void changed();
     void nodeSettingsSaveFinished(const QString &errorText);
+    void trustedIssuersChanged();
 
 private:
     QFuture<void> loadSettings();

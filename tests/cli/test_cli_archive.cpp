@@ -130,7 +130,7 @@ TEST_F(CliArchiveTest, VerifyArchiveReportsWithoutTouchingTheStore)
     const CliRun wrongPart = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"),
                                        tampered(QStringLiteral("part"))});
     EXPECT_EQ(wrongPart.exitCode, 1);
-    EXPECT_THAT(wrongPart.out.toStdString(), ::testing::HasSubstr(".pdf does not match its recorded hash"));
+    EXPECT_THAT(wrongPart.out.toStdString(), ::testing::HasSubstr(".pdf\u2069 does not match its recorded hash"));
 
     EXPECT_FALSE(QFileInfo::exists(other() + QStringLiteral("/pcontent")));
 }

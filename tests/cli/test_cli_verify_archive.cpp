@@ -137,7 +137,7 @@ TEST_F(VerifyArchiveTest, VerdictsAgainstTheNode)
         {"node down", archive, Json(), false, 3, "could-not-check", "chain", QStringLiteral("could not be asked")},
         {"data altered", dataAltered, Json(), true, 1, "altered", "hash", hash},
         {"file changed", tampered(QStringLiteral("part")), Json(), true, 1, "altered", "files",
-         QStringLiteral(".pdf does not match its recorded hash")},
+         QStringLiteral(".pdf\u2069 does not match its recorded hash")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,10 +148,15 @@ TEST_F(VerifyArchiveTest, VerdictsAgainstTheNode)
         const QJsonObject report = QJsonDocument::fromJson(outcome.out).object();
         EXPECT_EQ(report[QStringLiteral("verdict")].toString(), QLatin1String(c.verdict)) << outcome.out.toStdString();
         const QJsonArray steps = report[QStringLiteral("steps")].toArray();
-        ASSERT_EQ(steps.size(), 5);
+        ASSERT_EQ(steps.size(), 6);
         for (const QJsonValue &step : steps) {
+            EXPECT_FALSE(step[QStringLiteral("anchoredBy")].toString().isEmpty());
+            // Unsigned: the files rest on the archive's own list, and nothing names the issuer.
+            const bool unanchored = step[QStringLiteral("key")] == QStringLiteral("files")
+                                    || step[QStringLiteral("key")] == QStringLiteral("signature");
             if (QLatin1String(c.verdict) == QLatin1String("verified"))
-                EXPECT_EQ(step[QStringLiteral("status")].toString(), QStringLiteral("passed"));
+                EXPECT_EQ(step[QStringLiteral("status")].toString(),
+                          unanchored ? QStringLiteral("partial") : QStringLiteral("passed"));
         }
         if (*c.failedStep) {
             const QJsonObject failed = stepOf(report, QString::fromLatin1(c.failedStep));
@@ -220,16 +225,20 @@ TEST_F(VerifyArchiveTest, AlteredDataNamesBothHashesOnEveryChannel)
     EXPECT_THAT(detail.toStdString(), HasSubstr(recomputed.toStdString()));
     EXPECT_THAT(detail.toStdString(), HasSubstr("not the certificate that was registered"));
     EXPECT_THAT(outcome.err.toStdString(), HasSubstr("warning: The archive records the certificate hash " + hash.toStdString()));
-    EXPECT_EQ(report[QStringLiteral("warnings")].toArray().size(), 1);
+    // The archive's name, a label outside the hashed data, still names the old recipient.
+    ASSERT_EQ(report[QStringLiteral("warnings")].toArray().size(), 2);
+    EXPECT_THAT(report[QStringLiteral("warnings")][0].toString().toStdString(),
+                HasSubstr("does not mention the recipient \u2068Mallory\u2069 of the certified data"));
 
     // The plain form: one line per step, then the verdict.
     const Outcome text = verify(tampered(QStringLiteral("data")), closedPort(), false);
     const QStringList lines = QString::fromUtf8(text.out).trimmed().split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 6) << text.out.toStdString();
+    ASSERT_EQ(lines.size(), 7) << text.out.toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[ok] Readable archive: ")));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("[FAILED] Certificate hash: The archive records ")));
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("[skipped] Registration on the chain")));
-    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Verdict: Altered.")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("[partly] Issuer signature: Not signed")));
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("[skipped] Registration on the chain")));
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("Verdict: Altered.")));
 }
 
 TEST_F(VerifyArchiveTest, WithoutTheChainAnIntactArchivePassesOffline)
@@ -239,7 +248,12 @@ TEST_F(VerifyArchiveTest, WithoutTheChainAnIntactArchivePassesOffline)
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     const QJsonObject report = QJsonDocument::fromJson(outcome.out).object();
     EXPECT_EQ(report[QStringLiteral("verdict")].toString(), QStringLiteral("intact"));
-    EXPECT_EQ(report[QStringLiteral("steps")].toArray().size(), 4);
+    EXPECT_EQ(report[QStringLiteral("steps")].toArray().size(), 5);
+    // Unsigned, with a file: nothing outside the archive vouches for the file.
+    EXPECT_THAT(report[QStringLiteral("verdictText")].toString().toStdString(),
+                HasSubstr("The attached files only match the archive's own list"));
+    EXPECT_EQ(stepOf(report, QStringLiteral("files"))[QStringLiteral("anchoredBy")].toString(),
+              QStringLiteral("archive-list"));
     EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
 
     const Outcome broken = run({QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"),

@@ -31,7 +31,7 @@ protected:
 
     QString stepDetail(const ArchiveCheck &check, const QString &key) const
     {
-        for (const CheckStep &step : archiveCheckSteps(check, false, std::nullopt)) {
+        for (const CheckStep &step : archiveCheckReport(check, {}, false, std::nullopt).steps) {
             if (step.key == key)
                 return step.detail;
         }
@@ -56,12 +56,12 @@ TEST_F(ArchiveCheckTest, EveryFaultyFileIsNamedAndTheDataStillChecked)
     EXPECT_EQ(check.parts[0].actualHash, Sha256::hex("changed"));
     EXPECT_EQ(check.parts[1].kind, PartFinding::Kind::Missing);
     const std::string files = stepDetail(check, QStringLiteral("files")).toStdString();
-    EXPECT_THAT(files, HasSubstr(source.parts()[0].name().toStdString() + " does not match its recorded hash"));
-    EXPECT_THAT(files, HasSubstr(source.parts()[1].name().toStdString() + " is missing from the archive"));
+    EXPECT_THAT(files, HasSubstr("\u2068" + source.parts()[0].name().toStdString() + "\u2069 does not match its recorded hash"));
+    EXPECT_THAT(files, HasSubstr("\u2068" + source.parts()[1].name().toStdString() + "\u2069 is missing from the archive"));
     // The data is intact, so its hash still matches; the archive as a whole is not.
     EXPECT_TRUE(check.hashMatches());
     EXPECT_FALSE(check.intact());
-    EXPECT_EQ(archiveVerdict(check, true, std::nullopt), CheckVerdict::Altered);
+    EXPECT_EQ(archiveCheckReport(check, {}, true, std::nullopt).verdict, CheckVerdict::Altered);
 }
 
 TEST_F(ArchiveCheckTest, FindingsPerStage)
@@ -92,7 +92,7 @@ TEST_F(ArchiveCheckTest, FindingsPerStage)
         const ArchiveCheck check = checkContentArchive(standards, archive(c.meta, part0, &part1),
                                                        [&stages](const ArchiveCheck &partial) { stages << partial.stage; });
         EXPECT_EQ(stages, (QList{ArchiveCheck::Stage::Read, ArchiveCheck::Stage::FilesProven,
-                                 ArchiveCheck::Stage::DataChecked}));
+                                 ArchiveCheck::Stage::DataChecked, ArchiveCheck::Stage::SignatureChecked}));
         EXPECT_TRUE(check.filesMatch());
         EXPECT_EQ(check.dataValid(), c.dataValid) << check.dataError.toStdString();
         EXPECT_EQ(check.hashMatches(), c.hashMatches);
@@ -122,7 +122,7 @@ TEST_F(ArchiveCheckTest, UnreadableArchivesStopAtTheFirstStep)
         EXPECT_FALSE(check.readable());
         EXPECT_FALSE(check.readError.isEmpty());
         EXPECT_EQ(stages, QList{ArchiveCheck::Stage::Read});
-        EXPECT_EQ(archiveVerdict(check, true, std::nullopt), CheckVerdict::Altered);
+        EXPECT_EQ(archiveCheckReport(check, {}, true, std::nullopt).verdict, CheckVerdict::Altered);
     }
 }
 
@@ -138,6 +138,91 @@ TEST_F(ArchiveCheckTest, NothingIsWrittenAnywhere)
     EXPECT_TRUE(intact);
     EXPECT_TRUE(QDir(temporary.path()).isEmpty());
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files).size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArchiveCheckTest, OnlyProvenBytesAreWrittenOutUnderTheFilesOwnName)
+{
+    const QString file = archive(source.toJson(), part0, &part1);
+    QTemporaryDir folder;
+    const QString written = extractProvenPart(file, source.parts()[0], folder.path());
+    EXPECT_EQ(QFileInfo(written).fileName(), QFileInfo(source.parts()[0].name()).fileName());
+    EXPECT_EQ(readBytes(written), part0);
+    EXPECT_EQ(QFileInfo(written).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+
+    // Bytes that no longer match the recorded hash are refused, and nothing is left behind.
+    QTemporaryDir other;
+    const QString changed = archive(source.toJson(), "changed", &part1);
+    EXPECT_THROW(extractProvenPart(changed, source.parts()[0], other.path()), VexoError);
+    EXPECT_TRUE(QDir(other.path()).isEmpty());
+    // A name from outside never becomes a path.
+    const ContentPart escaping(source.parts()[1].id(), QStringLiteral("../../../etc/x.png"), source.parts()[1].hash(),
+                               QStringLiteral("image/png"), part1.size());
+    EXPECT_EQ(extractProvenPart(file, escaping, other.path()), QDir(other.path()).filePath(QStringLiteral("x.png")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArchiveCheckTest, AnArchiveOtherReadersReadDifferentlyIsNeverCalledIntact)
+{
+    const QByteArray meta = QByteArray::fromStdString(toCompactJson(source.toJson()));
+    QByteArray hiddenParts = meta;
+    hiddenParts.chop(1);
+    hiddenParts += R"(,"parts":[]})";
+    const QString fileEntry = QStringLiteral("files/") + source.parts()[0].id();
+    const QString otherFile = QStringLiteral("files/") + source.parts()[1].id();
+    struct Case {
+        const char *name;
+        QList<PyEntry> entries;
+        const char *named;
+    };
+    const Case cases[] = {
+        {"two metadata entries",
+         {{QStringLiteral("metadata.json"), "{}"}, {QStringLiteral("metadata.json"), meta}, {fileEntry, part0},
+          {otherFile, part1}},
+         "the archive holds 2 entries named metadata.json"},
+        {"a file twice", {{QStringLiteral("metadata.json"), meta}, {fileEntry, "other"}, {fileEntry, part0}, {otherFile, part1}},
+         "entries named files/"},
+        {"a second parts member", {{QStringLiteral("metadata.json"), hiddenParts}, {fileEntry, part0}, {otherFile, part1}},
+         "metadata.json has the member \"parts\" twice in one object"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = work.filePath(QStringLiteral("ambiguous-%1.pcontent").arg(++archives));
+        writePythonZip(path, c.entries);
+        const ArchiveCheck check = checkContentArchive(standards, path);
+        ASSERT_TRUE(check.readable()) << check.readError.toStdString();
+        EXPECT_FALSE(check.intact());
+        const CheckReport report = archiveCheckReport(check, {}, true, std::nullopt);
+        EXPECT_EQ(report.verdict, CheckVerdict::Altered);
+        EXPECT_EQ(report.steps[0].status, CheckStep::Status::Failed);
+        EXPECT_THAT(report.steps[0].detail.toStdString(), HasSubstr(c.named));
+    }
+    EXPECT_TRUE(checkContentArchive(standards, archive(source.toJson(), part0, &part1)).unambiguous());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArchiveCheckTest, TextThatReordersItselfIsIsolatedAndNamed)
+{
+    Json meta = source.toJson();
+    meta["standardData"]["recipient"] = "Alice \u202Egnissim\u202C Smith";
+    meta["parts"][0]["name"] = "transcript\u202Efdp.exe";
+    const ArchiveCheck check = checkContentArchive(standards, archive(meta, "changed", &part1));
+    const CheckReport report = archiveCheckReport(check, {}, false, std::nullopt);
+    // A name from the archive sits in an isolate of its own inside the sentence.
+    EXPECT_THAT(report.steps[1].detail.toStdString(),
+                HasSubstr("\u2068transcript\u202Efdp.exe\u2069 does not match its recorded hash"));
+    const QStringList named = report.labelWarnings.filter(QStringLiteral("The certified field recipient"));
+    ASSERT_EQ(named.size(), 1) << report.labelWarnings.join('\n').toStdString();
+    EXPECT_THAT(named[0].toStdString(), HasSubstr("(U+202E, U+202C)"));
 }
 
 } // namespace

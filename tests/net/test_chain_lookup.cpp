@@ -115,7 +115,7 @@ TEST_F(ChainLookupTest, SilentNodesAreAskedSideBySide)
     // One reply limit in all, not one per node (with room for a slow machine).
     EXPECT_LT(clock.elapsed(), 1100);
     EXPECT_EQ(quorum.outcome(), ChainQuorum::Outcome::NoAnswer);
-    EXPECT_EQ(hashVerdict(quorum), CheckVerdict::CouldNotCheck);
+    EXPECT_EQ(hashCheckReport(unregisteredHash, quorum).verdict, CheckVerdict::CouldNotCheck);
     for (const ChainAnswer &answer : quorum.answers)
         EXPECT_EQ(
             answer.error, QStringLiteral("Failed to verify profile: No reply from the server within 400 ms"));
@@ -127,7 +127,7 @@ TEST_F(ChainLookupTest, ADisagreementNamesEveryAnswer)
     addNode(Node::Liar);
     addNode(Node::Silent);
     const ChainQuorum quorum = ask();
-    EXPECT_EQ(hashVerdict(quorum), CheckVerdict::NodesDisagree);
+    EXPECT_EQ(hashCheckReport(unregisteredHash, quorum).verdict, CheckVerdict::NodesDisagree);
     EXPECT_EQ(verdictTitle(CheckVerdict::NodesDisagree), QStringLiteral("The nodes disagree"));
     const CheckStep step = chainStep(unregisteredHash, quorum);
     EXPECT_EQ(step.status, CheckStep::Status::Failed);
@@ -222,7 +222,7 @@ TEST_F(ChainLookupTest, VerdictsForHonestLyingBabblingAndSilentNodes)
             names << QString::number(static_cast<int>(node));
         }
         SCOPED_TRACE(names.join(' ').toStdString());
-        EXPECT_EQ(verdictKey(hashVerdict(ask())), verdictKey(c.verdict));
+        EXPECT_EQ(verdictKey(hashCheckReport(unregisteredHash, ask()).verdict), verdictKey(c.verdict));
     }
 }
 

@@ -12,6 +12,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <QDesktopServices>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using namespace vexo;
@@ -48,8 +51,9 @@ protected:
     QStringList stepStatuses() const
     {
         QStringList statuses;
-        for (const QVariant &step : provider.steps())
-            statuses << step.toMap().value(QStringLiteral("status")).toString();
+        CheckStepModel &steps = *provider.steps();
+        for (int row = 0; row < steps.rowCount(); ++row)
+            statuses << steps.index(row).data(CheckStepModel::StatusRole).toString();
         return statuses;
     }
 
@@ -77,17 +81,18 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
     struct Case {
         const char *name;
         std::function<void()> setUp;
-        const char *verdict;
+        ArchiveCheckProvider::Verdict verdict;
         const char *chainStatus;
     };
     const Case cases[] = {
         {"registered", [&] { node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}}; },
-         "verified", "passed"},
-        {"no profile", [&] { node.profile = Json(nullptr); }, "not-registered", "failed"},
+         ArchiveCheckProvider::Verdict::Verified, "passed"},
+        {"no profile", [&] { node.profile = Json(nullptr); }, ArchiveCheckProvider::Verdict::NotRegistered, "failed"},
         // Lines that are not JSON never answer the request; the reply time limit ends the wait.
         {"garbage", [&] { node.onRequest = [](QTcpSocket &client, const Json &) { FakeElectrumServer::send(client, "}{ not json\n"); }; },
-         "could-not-check", "could-not-check"},
-        {"silent", [&] { node.onRequest = [](QTcpSocket &, const Json &) {}; }, "could-not-check", "could-not-check"},
+         ArchiveCheckProvider::Verdict::CouldNotCheck, "could-not-check"},
+        {"silent", [&] { node.onRequest = [](QTcpSocket &, const Json &) {}; }, ArchiveCheckProvider::Verdict::CouldNotCheck,
+         "could-not-check"},
     };
     useNode(node.port());
     for (const Case &c : cases) {
@@ -102,12 +107,13 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
             EXPECT_TRUE(provider.busy());
         }));
         QObject::disconnect(&provider, &ArchiveCheckProvider::changed, &provider, nullptr);
-        EXPECT_EQ(provider.verdict(), QLatin1String(c.verdict));
-        EXPECT_EQ(stepStatuses(),
-                  (QStringList{"passed", "passed", "passed", "passed", QString::fromLatin1(c.chainStatus)}));
+        EXPECT_EQ(provider.verdict(), c.verdict);
+        // Unsigned: the files rest on the archive's own list, and nothing names the issuer.
+        EXPECT_EQ(stepStatuses(), (QStringList{"passed", "partial", "passed", "passed", "partial",
+                                               QString::fromLatin1(c.chainStatus)}));
         // Steps appear one after another: the first notice shows them all still pending.
         ASSERT_FALSE(seen.isEmpty());
-        EXPECT_EQ(seen.first(), QStringList(5, QStringLiteral("pending")));
+        EXPECT_EQ(seen.first(), QStringList(6, QStringLiteral("pending")));
         EXPECT_FALSE(provider.busy());
         EXPECT_TRUE(provider.canImport());
         EXPECT_EQ(provider.contentHash(), hash);
@@ -134,15 +140,16 @@ TEST_F(ArchiveCheckProviderTest, APdfIsCheckedThroughItsArchiveAndAPictureThroug
     node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}};
 
     ASSERT_TRUE(runToEnd([&] { provider.checkArchive(QUrl::fromLocalFile(pdf).toString()); }));
-    EXPECT_EQ(provider.mode(), QStringLiteral("archive"));
-    EXPECT_EQ(provider.verdict(), QStringLiteral("verified"));
-    EXPECT_EQ(stepStatuses(), QStringList(5, QStringLiteral("passed")));
+    EXPECT_EQ(provider.mode(), ArchiveCheckProvider::Mode::Archive);
+    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Verified);
+    // Unsigned, with a file: the files and the signature rest on the archive's own word.
+    EXPECT_EQ(stepStatuses(), (QStringList{"passed", "partial", "passed", "passed", "partial", "passed"}));
     EXPECT_EQ(provider.contentHash(), hash);
     EXPECT_TRUE(provider.canImport());
 
     ASSERT_TRUE(runToEnd([&] { provider.checkArchive(picture + QStringLiteral(".png")); }));
-    EXPECT_EQ(provider.mode(), QStringLiteral("hash"));
-    EXPECT_EQ(provider.verdict(), QStringLiteral("verified"));
+    EXPECT_EQ(provider.mode(), ArchiveCheckProvider::Mode::Hash);
+    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Verified);
     EXPECT_EQ(provider.contentHash(), hash);
 
     const QString letter = work.filePath(QStringLiteral("letter.pdf"));
@@ -152,10 +159,68 @@ TEST_F(ArchiveCheckProviderTest, APdfIsCheckedThroughItsArchiveAndAPictureThroug
     postscript.close();
     ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {postscript.fileName(), letter}), 0);
     ASSERT_TRUE(runToEnd([&] { provider.checkArchive(letter); }));
-    EXPECT_EQ(provider.verdict(), QStringLiteral("altered"));
-    EXPECT_TRUE(provider.steps().first().toMap().value(QStringLiteral("detail")).toString().startsWith(
+    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Altered);
+    EXPECT_TRUE(provider.steps()->steps().first().detail.startsWith(
         QStringLiteral("This PDF carries no certificate")));
     EXPECT_FALSE(provider.canImport());
 }
 
+// Stands for the desktop: remembers what it was asked to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+TEST_F(ArchiveCheckProviderTest, AttachmentsAreListedByNameAndOpenedFromAPrivateCopy)
+{
+    OpenedUrls desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(archive); }));
+    const QVariantList attachments = provider.attachments();
+    ASSERT_EQ(attachments.size(), 1);
+    const QString name = attachments[0].toMap()[QStringLiteral("name")].toString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral(".pdf"))) << name.toStdString();
+    EXPECT_EQ(attachments[0].toMap()[QStringLiteral("status")].toString(), QStringLiteral("matches"));
+
+    EXPECT_EQ(provider.openAttachment(0), QString());
+    ASSERT_EQ(desktop.urls.size(), 1);
+    const QString copy = desktop.urls[0].toLocalFile();
+    EXPECT_EQ(QFileInfo(copy).fileName(), name);
+    EXPECT_EQ(readBytes(copy), QByteArray("%PDF diploma ").repeated(50));
+    EXPECT_EQ(QFileInfo(QFileInfo(copy).absolutePath() + QStringLiteral("/..")).permissions()
+                  & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              0);
+    EXPECT_FALSE(provider.openAttachment(1).isEmpty());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+TEST_F(ArchiveCheckProviderTest, TrustingTheSignerMakesTheFilesGreen)
+{
+    ContentService store(origin.documents());
+    store.initialize();
+    const SigningKey key = SigningKey::generate();
+    store.setSigningKey(key);
+    const QString signedArchive = work.filePath(QStringLiteral("signed.pcontent"));
+    store.exportContent(store.allContents().first(), signedArchive);
+
+    useNode(node.port());
+    node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}};
+    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(signedArchive); }));
+    EXPECT_EQ(provider.untrustedFingerprint(), key.publicKey().fingerprint());
+    EXPECT_EQ(stepStatuses(), (QStringList{"passed", "partial", "passed", "passed", "partial", "passed"}));
+
+    EXPECT_EQ(provider.trustIssuer(QStringLiteral("Registrar's office")), QString());
+    EXPECT_EQ(stepStatuses(), (QStringList{"passed", "passed", "passed", "passed", "passed", "passed"}));
+    EXPECT_EQ(provider.untrustedFingerprint(), QString());
+    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Verified);
+    EXPECT_EQ(provider.verdictText(),
+              QStringLiteral("This certificate is registered on the chain, and nothing in it was changed."));
+    EXPECT_EQ(settings->trustedIssuers().find(key.publicKey().fingerprint())->label, QStringLiteral("Registrar's office"));
+}
+
 } // namespace
+
+#include "test_archive_check_provider.moc"

@@ -3,7 +3,10 @@
 // What the screens' tests need beyond QML: reading QR codes back with a real decoder, files of
 // their own, and a credential store that can be made to fail.
 
+#include "archive/zip_archive.h"
 #include "qr/zbar_decoder.h"
+#include "signing/signing_key.h"
+#include "store/content_service.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -16,6 +19,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVariantMap>
 #include <QWindow>
 
 class ScreenTestTools : public QObject {
@@ -120,6 +124,46 @@ public:
         }
         entries.sort();
         return entries;
+    }
+
+    // An archive from another institution's store, signed with a key of its own: "path" and
+    // the key's "fingerprint". With `altered`, its recipient is changed afterwards, hash kept.
+    Q_INVOKABLE QVariantMap signedArchive(const QString &name, bool altered) const
+    {
+        const QString documents = m_dir.filePath(QStringLiteral("issuer-") + name);
+        vexo::ContentService store(documents);
+        store.initialize();
+        const vexo::SigningKey key = vexo::SigningKey::generate();
+        store.setSigningKey(key);
+        const QString scan = m_dir.filePath(name + QStringLiteral("-transcript.pdf"));
+        QFile file(scan);
+        file.open(QIODevice::WriteOnly);
+        file.write("%PDF transcript of records");
+        file.close();
+        const vexo::PortableContent content =
+            store.createContent(QStringLiteral("Jane Doe - 2024-06-15"), QStringLiteral("A certificate"), {scan},
+                                QStringLiteral("Z5-CERT-HASH"), vexo::Json{{"type", "degree"}, {"recipient", "Jane Doe"},
+                                                                          {"issuer", "Example University"},
+                                                                          {"description", "Bachelor of Science in Physics"},
+                                                                          {"date", "06/15/2024"}});
+        const QString path = m_dir.filePath(name + QStringLiteral(".pcontent"));
+        store.exportContent(content, path);
+        if (altered) {
+            const QString original = path + QStringLiteral(".original");
+            QFile::rename(path, original);
+            const vexo::ZipReader reader(original);
+            vexo::ZipWriter writer(path);
+            for (const vexo::ZipReader::Entry &entry : reader.entries()) {
+                QByteArray bytes;
+                reader.read(entry, [&bytes](QByteArrayView block) { bytes.append(block); });
+                if (entry.name == QLatin1String("metadata.json"))
+                    bytes.replace("Jane Doe", "Jane Dough");
+                writer.addData(entry.name, bytes);
+            }
+            writer.close();
+        }
+        return {{QStringLiteral("path"), QUrl::fromLocalFile(path).toString()},
+                {QStringLiteral("fingerprint"), key.publicKey().fingerprint()}};
     }
 
 signals:

@@ -65,7 +65,7 @@ TestCase {
 
     function checkedPage(file) {
         const page = openPage(fixture(file))
-        tryVerify(() => page.checker.mode === "archive" && !page.checker.busy, 10000)
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Archive && !page.checker.busy, 10000)
         return page
     }
 
@@ -83,15 +83,15 @@ TestCase {
         return [
             { tag: "registered", file: "certificate_with_files.pcontent", node: "server",
               profile: { owner: "owner-address", creator: "creator-address", rps: 5 },
-              title: "Verified", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle] },
+              title: "Verified", marks: [Icons.checkCircle, Icons.info, Icons.checkCircle, Icons.checkCircle, Icons.info, Icons.checkCircle] },
             { tag: "no profile", file: "certificate_with_files.pcontent", node: "server", profile: null,
-              title: "Not registered", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.cancel] },
+              title: "Not registered", marks: [Icons.checkCircle, Icons.info, Icons.checkCircle, Icons.checkCircle, Icons.info, Icons.cancel] },
             { tag: "node down", file: "certificate_with_files.pcontent", node: "down", profile: null,
-              title: "Could not check", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.help] },
+              title: "Could not check", marks: [Icons.checkCircle, Icons.info, Icons.checkCircle, Icons.checkCircle, Icons.info, Icons.help] },
             { tag: "altered data", file: "altered_certificate.pcontent", node: "server", profile: null,
-              title: "Altered", marks: [Icons.checkCircle, Icons.checkCircle, Icons.checkCircle, Icons.cancel, Icons.radioUnchecked] },
+              title: "Altered", marks: [Icons.checkCircle, Icons.info, Icons.checkCircle, Icons.cancel, Icons.info, Icons.radioUnchecked] },
             { tag: "changed file", file: "changed_file.pcontent", node: "server", profile: null,
-              title: "Altered", marks: [Icons.checkCircle, Icons.cancel, Icons.checkCircle, Icons.checkCircle, Icons.radioUnchecked] },
+              title: "Altered", marks: [Icons.checkCircle, Icons.cancel, Icons.checkCircle, Icons.checkCircle, Icons.info, Icons.radioUnchecked] },
         ]
     }
 
@@ -103,7 +103,7 @@ TestCase {
         const page = checkedPage(data.file)
         tryCompare(findChild(page, "verdictTitle"), "text", data.title, 10000)
 
-        const keys = ["archive", "files", "data", "hash", "chain"]
+        const keys = ["archive", "files", "data", "hash", "signature", "chain"]
         compare(keys.map(key => step(page, key).mark), data.marks)
         const hash = step(page, "hash").detail
         const shownHash = findChild(page, "checkedHashRow").value
@@ -113,7 +113,9 @@ TestCase {
             verify(hash.includes(recordedHash) && hash.includes(shownHash), hash)
             verify(shownHash !== recordedHash)
             verify(step(page, "chain").detail.length > 0)
-            verify(findChild(page, "checkWarning").text.includes("owner-from-archive"))
+            // The archive's name still names the recipient the hashed data no longer holds.
+            verify(page.checker.warnings[0].includes("does not mention the recipient \u2068Jane Dough\u2069"), page.checker.warnings[0])
+            verify(page.checker.warnings[1].includes("owner-from-archive"), page.checker.warnings[1])
         } else if (data.tag === "changed file") {
             const files = step(page, "files").detail
             verify(files.includes("df179851-3f15-4b02-9ddc-a0d49a54dd6f.pdf") && !files.includes(".png"), files)
@@ -179,11 +181,49 @@ TestCase {
         field.text = data.text
         verify(!findChild(page, "hashError").visible)
         mouseClick(findChild(page, "checkHashButton"))
-        tryCompare(findChild(page, "verdictTitle"), "text", "Verified", 10000)
+        tryCompare(findChild(page, "verdictTitle"), "text", "This hash is registered", 10000)
+        verify(!findChild(page, "verdictText").text.includes("nothing in it was changed"))
         compare(profileServer.requestedHashes[profileServer.requestedHashes.length - 1], recordedHash)
         verify(findChild(page, "step_chain"))
         verify(!findChild(page, "step_archive"))
         verify(!findChild(page, "importCheckedButton").visible)
+    }
+
+    function test_trustThisIssuerMakesTheFilesGreen() {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 5 })
+        const archive = screenTools.signedArchive("trusted", false)
+        const page = openPage(archive.path)
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Archive && !page.checker.busy, 10000)
+        compare(step(page, "files").mark, Icons.info)
+        verify(step(page, "signature").detail.includes(archive.fingerprint))
+        const row = findChild(page, "trustIssuerRow")
+        verify(row.visible)
+        findChild(page, "issuerLabelField").text = "Example University, registrar"
+        mouseClick(findChild(page, "trustIssuerButton"))
+        compare(step(page, "files").mark, Icons.checkCircle)
+        compare(step(page, "signature").mark, Icons.checkCircle)
+        verify(step(page, "signature").detail.includes("Example University, registrar"))
+        verify(!row.visible)
+        compare(findChild(page, "verdictText").text, "This certificate is registered on the chain, and nothing in it was changed.")
+        compare(SettingsProvider.removeTrustedIssuer(archive.fingerprint), "")
+    }
+
+    function test_anAlteredSignedArchiveIsNeitherPrintedNorImportedUnasked() {
+        useNode(profileServer.port)
+        const page = openPage(screenTools.signedArchive("altered", true).path)
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Archive && !page.checker.busy, 10000)
+        compare(findChild(page, "verdictTitle").text, "Altered")
+        compare(step(page, "signature").mark, Icons.cancel)
+        verify(!findChild(page, "savePdfButton").enabled)
+        const before = screenTools.storeSnapshot()
+        mouseClick(findChild(page, "importCheckedButton"))
+        const dialog = findChild(testCase.Overlay.overlay, "confirmDialog")
+        tryVerify(() => dialog && dialog.opened)
+        verify(dialog.text.includes("changed after it was exported"), dialog.text)
+        mouseClick(findChild(dialog, "cancelButton"))
+        tryVerify(() => !dialog.visible)
+        compare(screenTools.storeSnapshot(), before)
     }
 
     // The last test: it adds to the store.

@@ -212,4 +212,33 @@ TestCase {
         findChild(findChild(section, "furtherNode0"), "removeNodeButton").clicked()
         compare(SettingsProvider.furtherNodes.length, 0)
     }
+
+    function test_signingKeyAndTrustedIssuers() {
+        const screen = createTemporaryObject(screenComponent, testCase)
+        verify(!SigningProvider.hasKey)
+        verify(!findChild(screen, "createKeyButton").enabled)
+        findChild(screen, "keyLabelField").text = "Example University, registrar"
+        SigningProvider.createKey("Example University, registrar")
+        tryVerify(() => SigningProvider.hasKey, 5000)
+        const fingerprint = SigningProvider.fingerprint
+        verify(/^([0-9A-F]{4} ){4}[0-9A-F]{4}$/.test(fingerprint), fingerprint)
+        compare(findChild(screen, "signingFingerprintRow").value, fingerprint)
+        // The institution's own key is trusted.
+        compare(SettingsProvider.trustedIssuers.map(issuer => issuer.fingerprint), [fingerprint])
+
+        findChild(screen, "issuerFingerprintField").text = "not a key"
+        findChild(screen, "issuerLabelField").text = "Ankara University"
+        const add = findChild(screen, "addTrustedIssuerButton")
+        add.forceActiveFocus()
+        add.clicked()
+        compare(messages, ["Signing key saved", "error: A key's fingerprint is 20 hexadecimal digits, such as 3F2A 91C0 5B7E D4A8 0C61"])
+        findChild(screen, "issuerFingerprintField").text = "3f2a-91c0-5b7e-d4a8-0c61"
+        add.clicked()
+        compare(SettingsProvider.trustedIssuers.map(issuer => issuer.label), ["Example University, registrar", "Ankara University"])
+        compare(SettingsProvider.trustedIssuers[1].fingerprint, "3F2A 91C0 5B7E D4A8 0C61")
+        compare(SettingsProvider.removeTrustedIssuer("3F2A 91C0 5B7E D4A8 0C61"), "")
+        SigningProvider.removeKey()
+        tryVerify(() => !SigningProvider.hasKey, 5000)
+        compare(SettingsProvider.removeTrustedIssuer(fingerprint), "")
+    }
 }

@@ -8,6 +8,7 @@
 #include "preference_store.h"
 #include "screen_test_tools.h"
 #include "settings_provider.h"
+#include "signing_provider.h"
 #include "theme_provider.h"
 #include "utils/errors.h"
 
@@ -120,6 +121,7 @@ public slots:
         engine->addImportPath(QStringLiteral(":/"));
         // The previous test file's engine is gone by now: its state objects may go too.
         m_state.reset();
+        m_signing.reset();
         m_localizations.reset();
         m_electrum.reset();
         m_theme.reset();
@@ -134,6 +136,8 @@ public slots:
         m_localizations = std::make_unique<vexo::AppLocalizations>(nullptr);
         m_state = std::make_unique<vexo::AppState>(*m_preferences, m_settings.get(), m_theme.get(),
                                                    m_electrum.get(), m_localizations.get(), m_dir->path());
+        m_signing = std::make_unique<vexo::SigningProvider>(*m_preferences, m_keyEntry);
+        m_state->setSigning(m_signing.get());
         m_server = std::make_unique<ProfileServer>();
         engine->rootContext()->setContextProperty(QStringLiteral("profileServer"), m_server.get());
         m_state->serve(engine);
@@ -151,6 +155,8 @@ private:
     std::unique_ptr<vexo::ElectrumProvider> m_electrum;
     std::unique_ptr<vexo::AppLocalizations> m_localizations;
     std::unique_ptr<vexo::AppState> m_state;
+    MemoryCredentialStore m_keyEntry;
+    std::unique_ptr<vexo::SigningProvider> m_signing;
     std::unique_ptr<ProfileServer> m_server;
     std::unique_ptr<ScreenTestTools> m_tools;
 };

@@ -59,7 +59,7 @@ TestCase {
         tryCompare(stack(), "depth", 2)
         const page = stack().currentItem
         compare(page.objectName, "archiveCheckScreen")
-        tryVerify(() => page.checker.mode === "archive" && !page.checker.busy, 10000)
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Archive && !page.checker.busy, 10000)
         compare(screenTools.storeSnapshot(), storedBefore)
     }
 

@@ -102,7 +102,15 @@ void ContentService::exportContent(const PortableContent &content, const QString
 
         // Nothing reaches the destination until close(), which replaces it in one rename.
         ZipWriter writer(file);
-        const qint64 expected = addEntries(writer, content, storePaths::filesFolder(storageDir(), content.id()));
+        qint64 expected = addEntries(writer, content, storePaths::filesFolder(storageDir(), content.id()));
+        // After the files, so readers that locate entries by name see the archive they know.
+        const std::optional<IssuerSignature> signature = exportSignature(content);
+        if (signature) {
+            writer.addData(signatureEntryName(), signature->text());
+            archiveLog(QStringLiteral("Added %1 to archive (signed by %2)")
+                           .arg(signatureEntryName(), signature->fingerprint()));
+            expected += signature->text().size();
+        }
         crossCheckSizes(writer, expected);
 
         archiveLog(QStringLiteral("\nEncoding archive..."));
@@ -110,7 +118,7 @@ void ContentService::exportContent(const PortableContent &content, const QString
         writer.close();
         archiveLog(QStringLiteral("Archive written successfully (%1 bytes)").arg(QFileInfo(file).size()));
 
-        verifyWrittenArchive(file, content.parts().size() + 1, expected);
+        verifyWrittenArchive(file, content.parts().size() + (signature ? 2 : 1), expected);
         archiveLog(QStringLiteral("=== Export Complete ===\n"));
     } catch (const std::exception &error) {
         archiveLog(QStringLiteral("ERROR in exportContent: %1").arg(errorText(error)));

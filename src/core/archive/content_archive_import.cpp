@@ -27,6 +27,7 @@ namespace {
 
 const QString kMetadataEntry = QStringLiteral("metadata.json");
 const QString kPartPrefix = QStringLiteral("files/");
+constexpr qsizetype kMaxSignatureBytes = 64 * 1024;
 
 // What decompressing one entry gave: its size (none for a folder entry) and, for an entry that
 // holds a part, the SHA-256 of its bytes and the file that stands for them.
@@ -82,7 +83,9 @@ public:
         const PortableContent content = readMetadata();
         const QStringList partFiles = proveParts(content);
         const PortableContent imported = validated(content);
-        return {{imported, partFiles, ImportNotice::of(content, imported)}, content.contentHash()};
+        DecodedArchive decoded{{imported, partFiles, ImportNotice::of(content, imported)}, content.contentHash()};
+        keepSignature(decoded.imported);
+        return decoded;
     }
 
 private:
@@ -180,6 +183,14 @@ private:
             if (!m_metadataSize)
                 std::rethrow_exception(m_metadataError); // it could not be decompressed
             return {m_metadataSize, {}, {}};
+        }
+        if (m_reader->find(signatureEntryName()) == &entry) {
+            m_signature.emplace();
+            return {m_reader->read(entry, [this](QByteArrayView block) {
+                        if (m_signature->size() <= kMaxSignatureBytes) // beyond that it is refused, not held
+                            m_signature->append(block);
+                    }),
+                    {}, {}};
         }
         if (!isPart(entry))
             return {m_reader->read(entry, [](QByteArrayView) {}), {}, {}};
@@ -290,6 +301,26 @@ private:
         return PortableContent(std::move(fields));
     }
 
+    // The issuer's signature travels with the certificate only when it matches what is stored.
+    void keepSignature(ImportedContent &imported) const
+    {
+        if (!m_signature)
+            return;
+        try {
+            IssuerSignature signature = IssuerSignature::fromText(*m_signature);
+            if (signature.matches(imported.content)) {
+                archiveLog(QStringLiteral("Issuer signature verified: %1").arg(signature.fingerprint()));
+                imported.signature = std::move(signature);
+                return;
+            }
+            imported.signatureProblem = QStringLiteral("The issuer's signature does not match this certificate; it was not kept");
+        } catch (const std::exception &error) {
+            imported.signatureProblem = QStringLiteral("The issuer's signature cannot be read (%1); it was not kept")
+                                            .arg(errorMessage(error));
+        }
+        archiveLog(QStringLiteral("Warning: %1").arg(imported.signatureProblem));
+    }
+
     const ContentService &m_store;
     const QString m_file;
     const PartDestinationOf &m_destinationOf;
@@ -297,6 +328,7 @@ private:
     std::optional<ZipReader> m_reader;
     QHash<qint64, EntryContent> m_contents; // by entry index
     QByteArray m_metadata;
+    std::optional<QByteArray> m_signature; // the archive's signature entry
     std::optional<qint64> m_metadataSize;      // once decompressed
     std::optional<PortableContent> m_content;  // once parsed, ids proven
     std::exception_ptr m_metadataError;        // why there is no content
@@ -364,6 +396,7 @@ ImportedContent ContentService::importContent(const QString &file)
                                    }};
         }).imported;
     imported.temporaryFiles = commitStaged(imported.content, *staged);
+    storeSignatures::keepImported(root, imported.content.id(), imported.signature);
     return imported;
 }
 

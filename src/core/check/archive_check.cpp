@@ -5,9 +5,15 @@
 #include "utils/errors.h"
 #include "utils/sha256.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace vexo {
 
@@ -15,15 +21,15 @@ namespace {
 
 // The metadata is held in memory; a real one is a few kilobytes.
 constexpr qint64 kMaxMetadataBytes = qint64(16) << 20;
+constexpr qint64 kMaxSignatureBytes = 64 * 1024;
 
-PortableContent readMetadata(const ZipReader &reader)
+PortableContent readMetadata(const ZipReader &reader, QByteArray &bytes)
 {
     const ZipReader::Entry *entry = reader.find(QStringLiteral("metadata.json"));
     if (!entry || !entry->isFile())
         throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json not found"));
     if (entry->size > kMaxMetadataBytes)
         throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is too large (%1 bytes)").arg(entry->size));
-    QByteArray bytes;
     reader.read(*entry, [&bytes](QByteArrayView block) { bytes.append(block); });
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     (void)utf8.decode(bytes);
@@ -47,6 +53,57 @@ PartFinding provePart(const ZipReader &reader, const ContentPart &part)
         return {part, hash == part.hash() ? PartFinding::Kind::Matches : PartFinding::Kind::Changed, hash, {}};
     } catch (const std::exception &error) {
         return {part, PartFinding::Kind::Unreadable, {}, errorMessage(error)};
+    }
+}
+
+// What different ZIP and JSON readers would read differently: two entries of one name, or an
+// object of the metadata with a member twice (a second "parts" can hide the files).
+QStringList ambiguitiesOf(const ZipReader &reader, const QByteArray &metadata)
+{
+    QStringList found;
+    QHash<QString, int> names;
+    for (const ZipReader::Entry &entry : reader.entries())
+        ++names[entry.name];
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (it.value() > 1)
+            found << QStringLiteral("the archive holds %1 entries named %2").arg(it.value()).arg(it.key());
+    }
+    std::vector<std::set<std::string>> members;
+    try {
+        (void)Json::parse(metadata.constData(), metadata.constData() + metadata.size(),
+                          [&](int, Json::parse_event_t event, Json &parsed) {
+                              if (event == Json::parse_event_t::object_start)
+                                  members.emplace_back();
+                              else if (event == Json::parse_event_t::object_end && !members.empty())
+                                  members.pop_back();
+                              else if (event == Json::parse_event_t::key && !members.empty()
+                                       && !members.back().insert(parsed.get<std::string>()).second)
+                                  found << QStringLiteral("metadata.json has the member \"%1\" twice in one object")
+                                               .arg(QString::fromStdString(parsed.get<std::string>()));
+                              return true;
+                          });
+    } catch (const std::exception &) {
+        // The metadata was read already; a reader that fails here has nothing more to say.
+    }
+    found.sort();
+    return found;
+}
+
+void checkSignature(const ZipReader &reader, ArchiveCheck &check)
+{
+    const ZipReader::Entry *entry = reader.find(signatureEntryName());
+    if (!entry)
+        return;
+    check.hasSignature = true;
+    try {
+        if (!entry->isFile() || entry->size > kMaxSignatureBytes)
+            throw VexoError(QStringLiteral("Invalid signature.json: not a small file"));
+        QByteArray bytes;
+        reader.read(*entry, [&bytes](QByteArrayView block) { bytes.append(block); });
+        check.signature = IssuerSignature::fromText(bytes);
+        check.signatureMatches = check.signature->matches(check.recorded);
+    } catch (const std::exception &error) {
+        check.signatureError = errorMessage(error);
     }
 }
 
@@ -87,7 +144,9 @@ ArchiveCheck checkContentArchive(const ContentService &store, const QString &fil
     try {
         reader.emplace(file, limits);
         check.entryCount = reader->entries().size();
-        check.recorded = readMetadata(*reader);
+        QByteArray metadata;
+        check.recorded = readMetadata(*reader, metadata);
+        check.ambiguities = ambiguitiesOf(*reader, metadata);
     } catch (const std::exception &error) {
         check.readError = errorMessage(error);
     }
@@ -109,7 +168,41 @@ ArchiveCheck checkContentArchive(const ContentService &store, const QString &fil
         check.dataError = errorMessage(error);
     }
     reached(ArchiveCheck::Stage::DataChecked);
+
+    checkSignature(*reader, check);
+    reached(ArchiveCheck::Stage::SignatureChecked);
     return check;
+}
+
+QString extractProvenPart(const QString &archive, const ContentPart &part, const QString &folder)
+{
+    // The name comes from outside: only its last component, never a path.
+    QString name = QFileInfo(QString(part.name()).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = part.id();
+    const QString path = QDir(folder).filePath(name);
+    const ZipReader reader(archive);
+    const ZipReader::Entry *entry = reader.find(QStringLiteral("files/") + part.id());
+    if (!entry || !entry->isFile())
+        throw VexoError(QStringLiteral("%1 is missing from the archive").arg(part.name()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    Sha256 sha;
+    try {
+        reader.read(*entry, [&](QByteArrayView block) {
+            sha.update(block);
+            if (file.write(block.data(), block.size()) != block.size())
+                throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        });
+        file.close();
+        if (sha.hexDigest() != part.hash())
+            throw VexoError(QStringLiteral("%1 does not match its recorded hash").arg(part.name()));
+    } catch (...) {
+        file.remove();
+        throw;
+    }
+    return path;
 }
 
 } // namespace vexo

@@ -3,6 +3,7 @@
 #include "models/portable_content.h"
 #include "models/import_notice.h"
 #include "archive/zip_archive.h"
+#include "signing/issuer_signature.h"
 
 #include <QList>
 #include <QString>
@@ -27,13 +28,16 @@ struct PartFinding {
 // needs the one before: an archive that cannot be read has no files to prove, data that does
 // not validate has no hash to compare.
 struct ArchiveCheck {
-    enum class Stage { Started, Read, FilesProven, DataChecked };
+    enum class Stage { Started, Read, FilesProven, DataChecked, SignatureChecked };
     Stage stage = Stage::Started;
 
     // 1. the archive and its metadata
     QString readError; // empty when readable
     qsizetype entryCount = 0;
     PortableContent recorded; // the metadata as the archive states it
+    // What other readers would read differently (duplicate entries or members); such an
+    // archive is read as an import reads it (the later one counts), but never called verified.
+    QStringList ambiguities;
 
     // 2. every part's bytes against its recorded hash, in the metadata's order
     QList<PartFinding> parts;
@@ -43,11 +47,24 @@ struct ArchiveCheck {
     Json validatedData;      // normalised as the store would keep it
     QString recomputedHash;  // empty when the data is not valid
 
+    // 5. the issuer's signature over the certificate as the archive states it
+    bool hasSignature = false;                     // the archive has a signature entry
+    std::optional<IssuerSignature> signature; // the entry, when it can be read
+    QString signatureError;                   // why it cannot be read
+    bool signatureMatches = false;
+
     bool readable() const { return stage >= Stage::Read && readError.isEmpty(); }
+    bool unambiguous() const { return ambiguities.isEmpty(); }
     bool filesMatch() const;
     bool dataValid() const { return stage >= Stage::DataChecked && dataError.isEmpty(); }
     bool hashMatches() const { return dataValid() && recomputedHash == recorded.contentHash(); }
-    bool intact() const { return readable() && filesMatch() && hashMatches(); }
+    bool signatureChecked() const { return stage >= Stage::SignatureChecked; }
+    // A signature that is there and does not hold counts as a change.
+    bool signatureFails() const { return signatureChecked() && hasSignature && !signatureMatches; }
+    bool intact() const
+    {
+        return readable() && unambiguous() && filesMatch() && hashMatches() && !signatureFails();
+    }
     // The certificate as an import would store it (recomputed hash, profile dropped).
     PortableContent asImported() const;
     ImportNotice notice() const { return ImportNotice::of(recorded, asImported()); }
@@ -60,5 +77,10 @@ struct ArchiveCheck {
 ArchiveCheck checkContentArchive(const ContentService &store, const QString &file,
                                  const std::function<void(const ArchiveCheck &)> &progress = {},
                                  const ZipLimits &limits = {});
+
+// Writes the bytes of a checked part, as the archive holds them now, to a new file in `folder`
+// named after the part's own name, and gives its path; throws VexoError (and leaves no file)
+// when they no longer match the part's hash, so only proven bytes are ever opened.
+QString extractProvenPart(const QString &archive, const ContentPart &part, const QString &folder);
 
 } // namespace vexo

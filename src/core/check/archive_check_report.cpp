@@ -8,11 +8,55 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("ArchiveCheckReport", text); }
 
+// Text from the archive inside a sentence of ours, as a bidirectional isolate: controls it holds
+// (U+202E and its kind) then reorder nothing around it.
+QString isolated(const QString &text) { return QChar(0x2068) + text + QChar(0x2069); }
+
+bool isBidiControl(char16_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 using Status = CheckStep::Status;
+using Anchor = CheckStep::Anchor;
+
+// What the issuer's signature proves, once it is checked.
+enum class Signature { Pending, None, Unreadable, Fails, Untrusted, Trusted };
+
+struct Signer {
+    Signature state = Signature::Pending;
+    QString fingerprint;
+    QString label; // Trusted
+};
+
+Signer signerOf(const ArchiveCheck &check, const TrustedIssuers &trusted)
+{
+    if (!check.signatureChecked())
+        return {};
+    if (!check.hasSignature)
+        return {Signature::None, {}, {}};
+    if (!check.signature)
+        return {Signature::Unreadable, {}, {}};
+    const QString fingerprint = check.signature->fingerprint();
+    if (!check.signatureMatches)
+        return {Signature::Fails, fingerprint, {}};
+    if (const std::optional<TrustedIssuer> issuer = trusted.find(fingerprint))
+        return {Signature::Trusted, fingerprint, issuer->label};
+    return {Signature::Untrusted, fingerprint, {}};
+}
+
+bool unreadable(const ArchiveCheck &check) { return check.stage >= ArchiveCheck::Stage::Read && !check.readable(); }
+
+CheckStep skippedAsUnreadable(CheckStep step)
+{
+    step.status = Status::Skipped;
+    step.detail = tr("Not checked: the archive cannot be read");
+    return step;
+}
 
 CheckStep archiveStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("archive"), Status::Pending, tr("Readable archive"), {}};
+    CheckStep step{QStringLiteral("archive"), Status::Pending, Anchor::Archive, tr("Readable archive"), {}};
     if (check.stage < ArchiveCheck::Stage::Read)
         return step;
     if (!check.readable()) {
@@ -20,10 +64,13 @@ CheckStep archiveStep(const ArchiveCheck &check)
         step.detail = check.readError;
         return step;
     }
+    if (!check.unambiguous()) {
+        step.status = Status::Failed;
+        step.detail = tr("Other programs would read this archive differently: %1").arg(check.ambiguities.join(QStringLiteral("; ")));
+        return step;
+    }
     step.status = Status::Passed;
-    step.detail = tr("Certificate \"%1\" (%2); entries in the archive: %3")
-                      .arg(check.recorded.name(), check.recorded.id())
-                      .arg(check.entryCount);
+    step.detail = tr("Certificate id %1; entries in the archive: %2").arg(check.recorded.id()).arg(check.entryCount);
     return step;
 }
 
@@ -31,25 +78,22 @@ QString partProblem(const PartFinding &finding)
 {
     switch (finding.kind) {
     case PartFinding::Kind::Changed:
-        return tr("%1 does not match its recorded hash").arg(finding.part.name());
+        return tr("%1 does not match its recorded hash").arg(isolated(finding.part.name()));
     case PartFinding::Kind::Missing:
-        return tr("%1 is missing from the archive").arg(finding.part.name());
+        return tr("%1 is missing from the archive").arg(isolated(finding.part.name()));
     case PartFinding::Kind::Unreadable:
-        return tr("%1 cannot be read: %2").arg(finding.part.name(), finding.error);
+        return tr("%1 cannot be read: %2").arg(isolated(finding.part.name()), finding.error);
     case PartFinding::Kind::Matches:
         break;
     }
     return {};
 }
 
-CheckStep filesStep(const ArchiveCheck &check)
+CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
 {
-    CheckStep step{QStringLiteral("files"), Status::Pending, tr("Attached files"), {}};
-    if (check.stage >= ArchiveCheck::Stage::Read && !check.readable()) {
-        step.status = Status::Skipped;
-        step.detail = tr("Not checked: the archive cannot be read");
-        return step;
-    }
+    CheckStep step{QStringLiteral("files"), Status::Pending, Anchor::ArchiveList, tr("Attached files"), {}};
+    if (unreadable(check))
+        return skippedAsUnreadable(step);
     if (check.stage < ArchiveCheck::Stage::FilesProven)
         return step;
     QStringList problems;
@@ -60,21 +104,46 @@ CheckStep filesStep(const ArchiveCheck &check)
     if (!problems.isEmpty()) {
         step.status = Status::Failed;
         step.detail = problems.join(QStringLiteral("; "));
-    } else {
+        return step;
+    }
+    if (check.parts.isEmpty()) {
         step.status = Status::Passed;
-        step.detail = check.parts.isEmpty() ? tr("The archive has no attached files")
-                                            : tr("Every file matches its recorded hash (files checked: %1)").arg(check.parts.size());
+        step.detail = tr("The archive has no attached files");
+        return step;
+    }
+    const qsizetype count = check.parts.size();
+    switch (signer.state) {
+    case Signature::Trusted:
+        step.status = Status::Passed;
+        step.anchor = Anchor::TrustedIssuer;
+        step.detail = tr("Every file matches the hash its issuer signed (files checked: %1)").arg(count);
+        break;
+    case Signature::Untrusted:
+        step.status = Status::Partial;
+        step.anchor = Anchor::UntrustedKey;
+        step.detail = tr("Every file matches the hash the signature covers, but the signing key is not one you trust "
+                         "(files checked: %1)")
+                          .arg(count);
+        break;
+    case Signature::Pending:
+        step.status = Status::Pending;
+        break;
+    default:
+        step.status = Status::Partial;
+        step.detail = tr("Every file matches the hash the archive lists for it; the registration does not cover "
+                         "attached files (files checked: %1)")
+                          .arg(count);
+        break;
     }
     return step;
 }
 
 CheckStep dataStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("data"), Status::Pending, tr("Certificate data"), {}};
-    if (check.stage >= ArchiveCheck::Stage::Read && !check.readable()) {
-        step.status = Status::Skipped;
-        step.detail = tr("Not checked: the archive cannot be read");
-    } else if (check.stage >= ArchiveCheck::Stage::DataChecked) {
+    CheckStep step{QStringLiteral("data"), Status::Pending, Anchor::Standard, tr("Certificate data"), {}};
+    if (unreadable(check))
+        return skippedAsUnreadable(step);
+    if (check.stage >= ArchiveCheck::Stage::DataChecked) {
         step.status = check.dataValid() ? Status::Passed : Status::Failed;
         step.detail = check.dataValid() ? tr("Valid under the standard %1").arg(check.recorded.standardName())
                                         : check.dataError;
@@ -84,11 +153,10 @@ CheckStep dataStep(const ArchiveCheck &check)
 
 CheckStep hashStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("hash"), Status::Pending, tr("Certificate hash"), {}};
-    if (check.stage >= ArchiveCheck::Stage::Read && !check.readable()) {
-        step.status = Status::Skipped;
-        step.detail = tr("Not checked: the archive cannot be read");
-    } else if (check.stage >= ArchiveCheck::Stage::DataChecked && !check.dataValid()) {
+    CheckStep step{QStringLiteral("hash"), Status::Pending, Anchor::CertificateData, tr("Certificate hash"), {}};
+    if (unreadable(check))
+        return skippedAsUnreadable(step);
+    if (check.stage >= ArchiveCheck::Stage::DataChecked && !check.dataValid()) {
         step.status = Status::Skipped;
         step.detail = tr("Not checked: the certificate data is not valid");
     } else if (check.hashMatches()) {
@@ -104,11 +172,142 @@ CheckStep hashStep(const ArchiveCheck &check)
     return step;
 }
 
+CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
+{
+    CheckStep step{QStringLiteral("signature"), Status::Pending, Anchor::Archive, tr("Issuer signature"), {}};
+    if (unreadable(check))
+        return skippedAsUnreadable(step);
+    switch (signer.state) {
+    case Signature::Pending:
+        break;
+    case Signature::None:
+        step.status = Status::Partial;
+        step.detail = tr("Not signed: nothing in the archive says who issued it, and anyone could have made it");
+        break;
+    case Signature::Unreadable:
+        step.status = Status::Failed;
+        step.detail = check.signatureError;
+        break;
+    case Signature::Fails:
+        step.status = Status::Failed;
+        step.anchor = Anchor::UntrustedKey;
+        step.detail = tr("The signature of the key %1 does not match: the certificate or its files were changed "
+                         "after it was signed")
+                          .arg(isolated(signer.fingerprint));
+        break;
+    case Signature::Untrusted:
+        step.status = Status::Partial;
+        step.anchor = Anchor::UntrustedKey;
+        step.detail = tr("Signed by a key you have not marked as trusted: %1").arg(isolated(signer.fingerprint));
+        break;
+    case Signature::Trusted:
+        step.status = Status::Passed;
+        step.anchor = Anchor::TrustedIssuer;
+        step.detail = tr("Signed by %1, a trusted issuer (key %2)").arg(isolated(signer.label), isolated(signer.fingerprint));
+        break;
+    }
+    return step;
+}
+
+QStringList labelWarningsOf(const ArchiveCheck &check)
+{
+    if (!check.dataValid())
+        return {};
+    const auto text = [&check](const char *field) {
+        const auto found = check.validatedData.find(field);
+        return found != check.validatedData.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                                         : QString();
+    };
+    QStringList warnings;
+    const QString recipient = text("recipient");
+    const QString &name = check.recorded.name();
+    if (!recipient.isEmpty() && !name.contains(recipient, Qt::CaseInsensitive))
+        warnings << tr("The archive's name \"%1\" does not mention the recipient %2 of the certified data; the name "
+                       "is a label the check does not cover")
+                        .arg(isolated(name), isolated(recipient));
+    const QString description = text("description");
+    const QString &label = check.recorded.description();
+    if (!label.isEmpty() && !description.isEmpty() && label != description)
+        warnings << tr("The archive's description \"%1\" differs from the certified description \"%2\"; it is a "
+                       "label the check does not cover")
+                        .arg(isolated(label), isolated(description));
+    for (auto it = check.validatedData.begin(); it != check.validatedData.end(); ++it) {
+        if (!it->is_string())
+            continue;
+        const QString value = QString::fromStdString(it->get<std::string>());
+        QStringList controls;
+        for (const QChar c : value) {
+            if (isBidiControl(c.unicode()))
+                controls << QStringLiteral("U+%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        }
+        controls.removeDuplicates();
+        if (!controls.isEmpty())
+            warnings << tr("The certified field %1 holds characters that change the order in which text is shown (%2): "
+                           "read it as its characters, not as it looks")
+                            .arg(QString::fromStdString(it.key()), controls.join(QStringLiteral(", ")));
+    }
+    return warnings;
+}
+
 bool failedBeforeChain(const ArchiveCheck &check)
 {
-    return (check.stage >= ArchiveCheck::Stage::Read && !check.readable())
+    return unreadable(check) || (check.stage >= ArchiveCheck::Stage::Read && !check.unambiguous())
            || (check.stage >= ArchiveCheck::Stage::FilesProven && !check.filesMatch())
-           || (check.stage >= ArchiveCheck::Stage::DataChecked && !check.hashMatches());
+           || (check.stage >= ArchiveCheck::Stage::DataChecked && !check.hashMatches()) || check.signatureFails();
+}
+
+} // namespace
+
+QString verdictTitle(CheckVerdict verdict)
+{
+    switch (verdict) {
+    case CheckVerdict::Checking:
+        return tr("Checking…");
+    case CheckVerdict::Verified:
+        return tr("Verified");
+    case CheckVerdict::Intact:
+        return tr("Intact");
+    case CheckVerdict::NotRegistered:
+        return tr("Not registered");
+    case CheckVerdict::Altered:
+        return tr("Altered");
+    case CheckVerdict::CouldNotCheck:
+        return tr("Could not check");
+    case CheckVerdict::NodesDisagree:
+        return tr("The nodes disagree");
+    }
+    return {};
+}
+
+namespace {
+
+// `covered`: the files, if any, are covered by a trusted issuer's signature.
+QString archiveExplanation(CheckVerdict verdict, bool covered)
+{
+    switch (verdict) {
+    case CheckVerdict::Checking:
+        return tr("The checks are running.");
+    case CheckVerdict::Verified:
+        return covered ? tr("This certificate is registered on the chain, and nothing in it was changed.")
+                       : tr("The certificate data is registered on the chain and was not changed. The attached files "
+                            "only match the archive's own list, which neither the registration nor a trusted "
+                            "issuer's signature covers.");
+    case CheckVerdict::Intact:
+        return covered ? tr("Nothing in this certificate was changed; its registration was not looked up.")
+                       : tr("The certificate data matches its hash; its registration was not looked up. The attached "
+                            "files only match the archive's own list, which no trusted issuer's signature covers.");
+    case CheckVerdict::NotRegistered:
+        return tr("The chain holds no registration for this certificate.");
+    case CheckVerdict::Altered:
+        return tr("This archive is damaged or was changed after it was exported. Do not rely on it.");
+    case CheckVerdict::CouldNotCheck:
+        return tr("The node could not be asked whether this certificate is registered. This is not the same as "
+                  "not registered: try again later or check the node settings.");
+    case CheckVerdict::NodesDisagree:
+        return tr("The nodes asked give different answers about this certificate, so its registration cannot be "
+                  "trusted. At least one of them is wrong or was tampered with: compare their answers below.");
+    }
+    return {};
 }
 
 } // namespace
@@ -134,11 +333,29 @@ QString answerText(const ChainAnswer &answer, const QString &contentHash, bool a
     return {};
 }
 
+// What the nodes' answers make of an intact certificate: Checking until they are in.
+CheckVerdict hashVerdict(const std::optional<ChainQuorum> &chain)
+{
+    if (!chain || chain->answers.isEmpty())
+        return CheckVerdict::Checking;
+    switch (chain->outcome()) {
+    case ChainQuorum::Outcome::Registered:
+        return CheckVerdict::Verified;
+    case ChainQuorum::Outcome::NotRegistered:
+        return CheckVerdict::NotRegistered;
+    case ChainQuorum::Outcome::Disagree:
+        return CheckVerdict::NodesDisagree;
+    case ChainQuorum::Outcome::NoAnswer:
+        break;
+    }
+    return CheckVerdict::CouldNotCheck;
+}
+
 } // namespace
 
 CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain)
 {
-    CheckStep step{QStringLiteral("chain"), Status::Pending, tr("Registration on the chain"), {}};
+    CheckStep step{QStringLiteral("chain"), Status::Pending, Anchor::Chain, tr("Registration on the chain"), {}};
     if (!chain || chain->answers.isEmpty())
         return step;
     switch (chain->outcome()) {
@@ -167,46 +384,56 @@ CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum>
     return step;
 }
 
-QList<CheckStep> archiveCheckSteps(
-    const ArchiveCheck &check, bool withChain, const std::optional<ChainQuorum> &chain)
+CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &trusted, bool withChain,
+                               const std::optional<ChainQuorum> &chain)
 {
-    QList<CheckStep> steps{archiveStep(check), filesStep(check), dataStep(check), hashStep(check)};
-    if (!withChain)
-        return steps;
-    if (failedBeforeChain(check)) {
-        steps.append({QStringLiteral("chain"), Status::Skipped, tr("Registration on the chain"),
-                      tr("Not asked: the archive did not pass the checks above")});
-    } else {
-        steps.append(chainStep(check.recomputedHash, chain));
+    const Signer signer = signerOf(check, trusted);
+    CheckReport report;
+    report.steps = {archiveStep(check), filesStep(check, signer), dataStep(check), hashStep(check),
+                    signatureStep(check, signer)};
+    if (withChain) {
+        if (failedBeforeChain(check))
+            report.steps.append({QStringLiteral("chain"), Status::Skipped, Anchor::Chain, tr("Registration on the chain"),
+                                 tr("Not asked: the archive did not pass the checks above")});
+        else
+            report.steps.append(chainStep(check.recomputedHash, chain));
     }
-    return steps;
-}
+    if (signer.state == Signature::Untrusted)
+        report.untrustedFingerprint = signer.fingerprint;
+    report.labelWarnings = labelWarningsOf(check);
 
-CheckVerdict hashVerdict(const std::optional<ChainQuorum> &chain)
-{
-    if (!chain || chain->answers.isEmpty())
-        return CheckVerdict::Checking;
-    switch (chain->outcome()) {
-    case ChainQuorum::Outcome::Registered:
-        return CheckVerdict::Verified;
-    case ChainQuorum::Outcome::NotRegistered:
-        return CheckVerdict::NotRegistered;
-    case ChainQuorum::Outcome::Disagree:
-        return CheckVerdict::NodesDisagree;
-    case ChainQuorum::Outcome::NoAnswer:
-        break;
-    }
-    return CheckVerdict::CouldNotCheck;
-}
-
-CheckVerdict archiveVerdict(
-    const ArchiveCheck &check, bool withChain, const std::optional<ChainQuorum> &chain)
-{
     if (failedBeforeChain(check))
-        return CheckVerdict::Altered;
-    if (check.stage < ArchiveCheck::Stage::DataChecked)
-        return CheckVerdict::Checking;
-    return withChain ? hashVerdict(chain) : CheckVerdict::Intact;
+        report.verdict = CheckVerdict::Altered;
+    else if (!check.signatureChecked())
+        report.verdict = CheckVerdict::Checking;
+    else if (!withChain)
+        report.verdict = CheckVerdict::Intact;
+    else
+        report.verdict = hashVerdict(chain);
+    report.title = verdictTitle(report.verdict);
+    report.explanation = archiveExplanation(report.verdict, check.parts.isEmpty() || signer.state == Signature::Trusted);
+    return report;
+}
+
+CheckReport hashCheckReport(const QString &contentHash, const std::optional<ChainQuorum> &chain)
+{
+    CheckReport report;
+    report.steps = {chainStep(contentHash, chain)};
+    report.verdict = hashVerdict(chain);
+    report.title = verdictTitle(report.verdict);
+    switch (report.verdict) {
+    case CheckVerdict::Verified:
+        report.title = tr("This hash is registered");
+        report.explanation = tr("Only the hash was looked up: this says nothing about a certificate's text or files. "
+                                "Check the archive itself to see whether it holds this certificate unchanged.");
+        break;
+    case CheckVerdict::NotRegistered:
+        report.explanation = tr("The chain holds no registration for this hash.");
+        break;
+    default:
+        report.explanation = archiveExplanation(report.verdict, true);
+    }
+    return report;
 }
 
 QString stepStatusKey(CheckStep::Status status)
@@ -216,12 +443,35 @@ QString stepStatusKey(CheckStep::Status status)
         return QStringLiteral("pending");
     case Status::Passed:
         return QStringLiteral("passed");
+    case Status::Partial:
+        return QStringLiteral("partial");
     case Status::Failed:
         return QStringLiteral("failed");
     case Status::CouldNotCheck:
         return QStringLiteral("could-not-check");
     case Status::Skipped:
         return QStringLiteral("skipped");
+    }
+    return {};
+}
+
+QString anchorKey(CheckStep::Anchor anchor)
+{
+    switch (anchor) {
+    case Anchor::Archive:
+        return QStringLiteral("archive");
+    case Anchor::ArchiveList:
+        return QStringLiteral("archive-list");
+    case Anchor::UntrustedKey:
+        return QStringLiteral("untrusted-key");
+    case Anchor::TrustedIssuer:
+        return QStringLiteral("trusted-issuer");
+    case Anchor::Standard:
+        return QStringLiteral("standard");
+    case Anchor::CertificateData:
+        return QStringLiteral("certificate-data");
+    case Anchor::Chain:
+        return QStringLiteral("chain");
     }
     return {};
 }
@@ -243,51 +493,6 @@ QString verdictKey(CheckVerdict verdict)
         return QStringLiteral("could-not-check");
     case CheckVerdict::NodesDisagree:
         return QStringLiteral("nodes-disagree");
-    }
-    return {};
-}
-
-QString verdictTitle(CheckVerdict verdict)
-{
-    switch (verdict) {
-    case CheckVerdict::Checking:
-        return tr("Checking…");
-    case CheckVerdict::Verified:
-        return tr("Verified");
-    case CheckVerdict::Intact:
-        return tr("Intact");
-    case CheckVerdict::NotRegistered:
-        return tr("Not registered");
-    case CheckVerdict::Altered:
-        return tr("Altered");
-    case CheckVerdict::CouldNotCheck:
-        return tr("Could not check");
-    case CheckVerdict::NodesDisagree:
-        return tr("The nodes disagree");
-    }
-    return {};
-}
-
-QString verdictExplanation(CheckVerdict verdict)
-{
-    switch (verdict) {
-    case CheckVerdict::Checking:
-        return tr("The checks are running.");
-    case CheckVerdict::Verified:
-        return tr("This certificate is registered on the chain, and nothing in it was changed.");
-    case CheckVerdict::Intact:
-        return tr("Nothing in this certificate was changed; its registration was not looked up.");
-    case CheckVerdict::NotRegistered:
-        return tr("The chain holds no registration for this certificate.");
-    case CheckVerdict::Altered:
-        return tr("This archive is damaged or was changed after it was exported. Do not rely on it.");
-    case CheckVerdict::CouldNotCheck:
-        return tr("The node could not be asked whether this certificate is registered. This is not the same as "
-                  "not registered: try again later or check the node settings.");
-    case CheckVerdict::NodesDisagree:
-        return tr(
-            "The nodes asked give different answers about this certificate, so its registration cannot be "
-            "trusted. At least one of them is wrong or was tampered with: compare their answers below.");
     }
     return {};
 }

@@ -3,7 +3,9 @@
 #include "models/portable_content.h"
 #include "store/verification_report.h"
 #include "models/import_notice.h"
+#include "signing/signing_key.h"
 #include "standards/content_standard.h"
+#include "store/store_signatures.h"
 #include "utils/errors.h"
 
 #include <QByteArrayView>
@@ -58,6 +60,9 @@ struct ImportedContent {
     PortableContent content;
     QStringList temporaryFiles;
     ImportNotice notice; // what of the archive's own claims was not taken over
+    // The issuer's signature the archive carried, when it matches the certificate as imported.
+    std::optional<IssuerSignature> signature;
+    QString signatureProblem; // why a signature the archive carried was not kept
 };
 
 // What a batch deletion did: the ids it deleted, and for each other id the error that stopped it.
@@ -172,6 +177,16 @@ public:
     ImportedContent importContent(const QString &file);
     ImportedContent importToTemporaryFolder(const QString &file);
 
+    // --- the issuer's signature ---
+    // The key this installation signs its exports with; none, and exports carry no signature.
+    void setSigningKey(std::optional<SigningKey> key);
+    std::optional<SigningKey> signingKey() const;
+    // Who signed a stored certificate, as its import recorded it.
+    storeSignatures::Provenance provenance(const QString &id) const;
+    // The signature an export of this certificate carries: the issuer's own, kept since its
+    // import, or for a certificate created here, a new one with the signing key.
+    std::optional<IssuerSignature> exportSignature(const PortableContent &content) const;
+
     QString storageDir() const;
     const QString &documentsDir() const { return m_documentsDir; }
 
@@ -210,6 +225,8 @@ private:
 
     QString m_documentsDir;
     QString m_loadError;
+    mutable std::mutex m_keyMutex;
+    std::optional<SigningKey> m_signingKey;
     std::map<QString, std::unique_ptr<ContentStandard>> m_standards;
 
     mutable std::recursive_mutex m_lockMutex; // held with the store lock, by one thread

@@ -1456,6 +1456,30 @@ You can open it with any spreadsheet application.</source>
         <source>Save attached file</source>
         <translation>حفظ الملف المرفق</translation>
     </message>
+    <message>
+        <source>Issuer signature</source>
+        <translation>توقيع الجهة المصدرة</translation>
+    </message>
+    <message>
+        <source>Signed by %1 (key %2)</source>
+        <translation>موقّع من %1 (المفتاح %2)</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not marked as trusted: %1</source>
+        <translation>موقّع بمفتاح لم تحدده كموثوق: %1</translation>
+    </message>
+    <message>
+        <source>Not signed: imported without an issuer's signature</source>
+        <translation>غير موقّع: تم استيراده دون توقيع جهة الإصدار</translation>
+    </message>
+    <message>
+        <source>Created here: its exports are signed with your key %1</source>
+        <translation>أُنشئت هنا: تُوقَّع صادراتها بمفتاحك %1</translation>
+    </message>
+    <message>
+        <source>Created here: not signed, as no signing key is set up</source>
+        <translation>أُنشئت هنا: غير موقّعة، إذ لم يتم إعداد مفتاح توقيع</translation>
+    </message>
 </context>
 <context>
     <name>EditTagsDialog</name>
@@ -2292,6 +2316,78 @@ You can open it with any spreadsheet application.</source>
         <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
         <translation>العقد التي تم الاستعلام منها تعطي إجابات مختلفة عن هذه الشهادة، لذا لا يمكن الوثوق بتسجيلها. واحدة منها على الأقل مخطئة أو تم التلاعب بها: قارن إجاباتها أدناه.</translation>
     </message>
+    <message>
+        <source>Certificate id %1; entries in the archive: %2</source>
+        <translation>معرّف الشهادة %1؛ عدد العناصر في الأرشيف: %2</translation>
+    </message>
+    <message>
+        <source>Every file matches the hash its issuer signed (files checked: %1)</source>
+        <translation>كل ملف يطابق الهاش الذي وقّعته الجهة المصدرة (الملفات المفحوصة: %1)</translation>
+    </message>
+    <message>
+        <source>Every file matches the hash the signature covers, but the signing key is not one you trust (files checked: %1)</source>
+        <translation>كل ملف يطابق الهاش الذي يشمله التوقيع، لكن مفتاح التوقيع ليس من المفاتيح التي تثق بها (الملفات المفحوصة: %1)</translation>
+    </message>
+    <message>
+        <source>Every file matches the hash the archive lists for it; the registration does not cover attached files (files checked: %1)</source>
+        <translation>كل ملف يطابق الهاش الذي يذكره الأرشيف له؛ التسجيل لا يشمل الملفات المرفقة (الملفات المفحوصة: %1)</translation>
+    </message>
+    <message>
+        <source>Issuer signature</source>
+        <translation>توقيع الجهة المصدرة</translation>
+    </message>
+    <message>
+        <source>Not signed: nothing in the archive says who issued it, and anyone could have made it</source>
+        <translation>غير موقّع: لا شيء في الأرشيف يبيّن من أصدره، وكان بوسع أي أحد أن يصنعه</translation>
+    </message>
+    <message>
+        <source>The signature of the key %1 does not match: the certificate or its files were changed after it was signed</source>
+        <translation>توقيع المفتاح %1 غير مطابق: تم تغيير الشهادة أو ملفاتها بعد توقيعها</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not marked as trusted: %1</source>
+        <translation>موقّع بمفتاح لم تحدده كموثوق: %1</translation>
+    </message>
+    <message>
+        <source>Signed by %1, a trusted issuer (key %2)</source>
+        <translation>موقّع من %1، وهي جهة إصدار موثوقة (المفتاح %2)</translation>
+    </message>
+    <message>
+        <source>The certificate data is registered on the chain and was not changed. The attached files only match the archive's own list, which neither the registration nor a trusted issuer's signature covers.</source>
+        <translation>بيانات الشهادة مسجلة على السلسلة ولم تُغيَّر. أما الملفات المرفقة فتطابق فقط قائمة الأرشيف نفسه، التي لا يشملها التسجيل ولا توقيع جهة إصدار موثوقة.</translation>
+    </message>
+    <message>
+        <source>The certificate data matches its hash; its registration was not looked up. The attached files only match the archive's own list, which no trusted issuer's signature covers.</source>
+        <translation>بيانات الشهادة تطابق الهاش الخاص بها؛ ولم يتم البحث عن تسجيلها. أما الملفات المرفقة فتطابق فقط قائمة الأرشيف نفسه، التي لا يشملها توقيع أي جهة إصدار موثوقة.</translation>
+    </message>
+    <message>
+        <source>This hash is registered</source>
+        <translation>هذا الهاش مسجّل</translation>
+    </message>
+    <message>
+        <source>Only the hash was looked up: this says nothing about a certificate's text or files. Check the archive itself to see whether it holds this certificate unchanged.</source>
+        <translation>تم البحث عن الهاش وحده: وهذا لا يقول شيئًا عن نص الشهادة أو ملفاتها. افحص الأرشيف نفسه لترى هل يحتوي هذه الشهادة دون تغيير.</translation>
+    </message>
+    <message>
+        <source>The chain holds no registration for this hash.</source>
+        <translation>لا يوجد على السلسلة أي تسجيل لهذا الهاش.</translation>
+    </message>
+    <message>
+        <source>Other programs would read this archive differently: %1</source>
+        <translation>ستقرأ برامج أخرى هذا الأرشيف بشكل مختلف: %1</translation>
+    </message>
+    <message>
+        <source>The archive's name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
+        <translation>اسم الأرشيف &quot;%1&quot; لا يذكر المستلم %2 الوارد في البيانات المصدّقة؛ الاسم تسمية لا يشملها الفحص</translation>
+    </message>
+    <message>
+        <source>The archive's description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
+        <translation>وصف الأرشيف &quot;%1&quot; يختلف عن الوصف المصدّق &quot;%2&quot;؛ وهو تسمية لا يشملها الفحص</translation>
+    </message>
+    <message>
+        <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
+        <translation>الحقل المصدّق %1 يحتوي على أحرف تغيّر ترتيب عرض النص (%2): اقرأه بأحرفه لا كما يبدو</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>
@@ -2381,6 +2477,62 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Import into my store</source>
         <translation>استيراد إلى مخزني</translation>
+    </message>
+    <message>
+        <source>Issuer's name, e.g. the university and office</source>
+        <translation>اسم الجهة المصدرة، مثل الجامعة والمكتب</translation>
+    </message>
+    <message>
+        <source>Trust this issuer…</source>
+        <translation>الوثوق بهذه الجهة المصدرة…</translation>
+    </message>
+    <message>
+        <source>Import an altered archive?</source>
+        <translation>استيراد أرشيف معدّل؟</translation>
+    </message>
+    <message>
+        <source>This check failed: %1 Import it anyway?</source>
+        <translation>فشل هذا الفحص: %1 هل تريد استيراده رغم ذلك؟</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>الملفات المرفقة</translation>
+    </message>
+    <message>
+        <source>Matches its recorded hash</source>
+        <translation>يطابق الهاش المسجل له</translation>
+    </message>
+    <message>
+        <source>Does not match its recorded hash</source>
+        <translation>لا يطابق الهاش المسجل له</translation>
+    </message>
+    <message>
+        <source>Missing from the archive</source>
+        <translation>غير موجود في الأرشيف</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>تتعذر قراءته</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Name (label, not checked)</source>
+        <translation>الاسم (تسمية، لا تُفحص)</translation>
+    </message>
+    <message>
+        <source>Description (label, not checked)</source>
+        <translation>الوصف (تسمية، لا تُفحص)</translation>
     </message>
 </context>
 <context>
@@ -2666,6 +2818,146 @@ You can open it with any spreadsheet application.</source>
             <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
             <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>vexo::ArchiveCheckProvider</name>
+    <message>
+        <source>There is no signature to trust</source>
+        <translation>لا يوجد توقيع للوثوق به</translation>
+    </message>
+    <message>
+        <source>Only a file that matches its recorded hash can be opened</source>
+        <translation>لا يمكن فتح إلا ملف يطابق الهاش المسجل له</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder</source>
+        <translation>تعذر إنشاء مجلد مؤقت</translation>
+    </message>
+    <message>
+        <source>No program is set up to open %1</source>
+        <translation>لا يوجد برنامج مُعد لفتح %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::SettingsProvider</name>
+    <message>
+        <source>A key's fingerprint is 20 hexadecimal digits, such as 3F2A 91C0 5B7E D4A8 0C61</source>
+        <translation>بصمة المفتاح 20 خانة ست عشرية، مثل 3F2A 91C0 5B7E D4A8 0C61</translation>
+    </message>
+    <message>
+        <source>Give the issuer a name, such as the institution and office</source>
+        <translation>أعطِ الجهة المصدرة اسمًا، مثل المؤسسة والمكتب</translation>
+    </message>
+    <message>
+        <source>The trusted issuers could not be saved: %1</source>
+        <translation>تعذر حفظ جهات الإصدار الموثوقة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::SigningProvider</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>تعذرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is not a passphrase-protected key file</source>
+        <translation>الملف ليس ملف مفتاح محميًا بعبارة مرور</translation>
+    </message>
+    <message>
+        <source>The passphrase is wrong, or the key file is damaged</source>
+        <translation>عبارة المرور خاطئة، أو ملف المفتاح تالف</translation>
+    </message>
+    <message>
+        <source>No signing key is set up</source>
+        <translation>لم يتم إعداد مفتاح توقيع</translation>
+    </message>
+    <message>
+        <source>A key file needs a passphrase</source>
+        <translation>يحتاج ملف المفتاح إلى عبارة مرور</translation>
+    </message>
+</context>
+<context>
+    <name>SigningSettings</name>
+    <message>
+        <source>Signing key imported</source>
+        <translation>تم استيراد مفتاح التوقيع</translation>
+    </message>
+    <message>
+        <source>Signing key saved</source>
+        <translation>تم حفظ مفتاح التوقيع</translation>
+    </message>
+    <message>
+        <source>Key file saved</source>
+        <translation>تم حفظ ملف المفتاح</translation>
+    </message>
+    <message>
+        <source>Key files (*.key *.pem)</source>
+        <translation>ملفات المفاتيح (*.key *.pem)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>جميع الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Signing key</source>
+        <translation>مفتاح التوقيع</translation>
+    </message>
+    <message>
+        <source>With a signing key, every archive of a certificate created here carries your institution's signature, so that a recipient can prove who issued it and that none of its files was changed. The private key stays in the system's credential store.</source>
+        <translation>مع مفتاح التوقيع، يحمل كل أرشيف لشهادة أُنشئت هنا توقيع مؤسستك، حتى يتمكن المستلم من إثبات من أصدرها وأن أيًا من ملفاتها لم يُغيَّر. يبقى المفتاح الخاص في مخزن بيانات الاعتماد في النظام.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>البصمة</translation>
+    </message>
+    <message>
+        <source>Your institution's name, e.g. Ankara University, registrar's office</source>
+        <translation>اسم مؤسستك، مثل جامعة أنقرة، مكتب شؤون الطلاب</translation>
+    </message>
+    <message>
+        <source>Passphrase of the key file</source>
+        <translation>عبارة مرور ملف المفتاح</translation>
+    </message>
+    <message>
+        <source>Create a signing key</source>
+        <translation>إنشاء مفتاح توقيع</translation>
+    </message>
+    <message>
+        <source>Import a key file…</source>
+        <translation>استيراد ملف مفتاح…</translation>
+    </message>
+    <message>
+        <source>Export the key pair…</source>
+        <translation>تصدير زوج المفاتيح…</translation>
+    </message>
+    <message>
+        <source>Export the public key…</source>
+        <translation>تصدير المفتاح العام…</translation>
+    </message>
+    <message>
+        <source>Trusted issuers</source>
+        <translation>جهات الإصدار الموثوقة</translation>
+    </message>
+    <message>
+        <source>No issuer is trusted yet. A checked archive signed by a trusted issuer proves its files too.</source>
+        <translation>لا توجد جهة إصدار موثوقة بعد. الأرشيف الموقّع من جهة إصدار موثوقة يُثبت ملفاته أيضًا عند فحصه.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Fingerprint, e.g. 3F2A 91C0 5B7E D4A8 0C61</source>
+        <translation>البصمة، مثل 3F2A 91C0 5B7E D4A8 0C61</translation>
+    </message>
+    <message>
+        <source>Issuer's name, e.g. the university and office</source>
+        <translation>اسم الجهة المصدرة، مثل الجامعة والمكتب</translation>
+    </message>
+    <message>
+        <source>Trust this issuer</source>
+        <translation>الوثوق بهذه الجهة المصدرة</translation>
     </message>
 </context>
 </TS>

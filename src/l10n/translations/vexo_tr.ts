@@ -1401,6 +1401,30 @@ You can open it with any spreadsheet application.</translation>
         <source>Save attached file</source>
         <translation>Ekli dosyayı kaydet</translation>
     </message>
+    <message>
+        <source>Issuer signature</source>
+        <translation>Düzenleyen imzası</translation>
+    </message>
+    <message>
+        <source>Signed by %1 (key %2)</source>
+        <translation>%1 tarafından imzalanmış (anahtar %2)</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not marked as trusted: %1</source>
+        <translation>Güvenilir olarak işaretlemediğiniz bir anahtarla imzalanmış: %1</translation>
+    </message>
+    <message>
+        <source>Not signed: imported without an issuer's signature</source>
+        <translation>İmzasız: düzenleyen imzası olmadan içe aktarılmış</translation>
+    </message>
+    <message>
+        <source>Created here: its exports are signed with your key %1</source>
+        <translation>Burada oluşturuldu: dışa aktarımları %1 anahtarınızla imzalanır</translation>
+    </message>
+    <message>
+        <source>Created here: not signed, as no signing key is set up</source>
+        <translation>Burada oluşturuldu: imza anahtarı ayarlanmadığı için imzasız</translation>
+    </message>
 </context>
 <context>
     <name>EditTagsDialog</name>
@@ -2237,6 +2261,78 @@ You can open it with any spreadsheet application.</translation>
         <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
         <translation>Sorgulanan düğümler bu sertifika için farklı yanıtlar veriyor; bu yüzden kaydına güvenilemez. En az biri yanlış ya da yanıtı değiştirilmiş: aşağıdaki yanıtlarını karşılaştırın.</translation>
     </message>
+    <message>
+        <source>Certificate id %1; entries in the archive: %2</source>
+        <translation>Sertifika kimliği %1; arşivdeki öğeler: %2</translation>
+    </message>
+    <message>
+        <source>Every file matches the hash its issuer signed (files checked: %1)</source>
+        <translation>Her dosya, düzenleyenin imzaladığı hash değeriyle eşleşiyor (denetlenen dosya: %1)</translation>
+    </message>
+    <message>
+        <source>Every file matches the hash the signature covers, but the signing key is not one you trust (files checked: %1)</source>
+        <translation>Her dosya imzanın kapsadığı hash değeriyle eşleşiyor, ancak imzalayan anahtar güvendiğiniz bir anahtar değil (denetlenen dosya: %1)</translation>
+    </message>
+    <message>
+        <source>Every file matches the hash the archive lists for it; the registration does not cover attached files (files checked: %1)</source>
+        <translation>Her dosya, arşivin kendisi için listelediği hash değeriyle eşleşiyor; kayıt ekli dosyaları kapsamaz (denetlenen dosya: %1)</translation>
+    </message>
+    <message>
+        <source>Issuer signature</source>
+        <translation>Düzenleyen imzası</translation>
+    </message>
+    <message>
+        <source>Not signed: nothing in the archive says who issued it, and anyone could have made it</source>
+        <translation>İmzasız: arşivde onu kimin düzenlediğini gösteren hiçbir şey yok, herkes hazırlamış olabilir</translation>
+    </message>
+    <message>
+        <source>The signature of the key %1 does not match: the certificate or its files were changed after it was signed</source>
+        <translation>%1 anahtarının imzası eşleşmiyor: sertifika ya da dosyaları imzalandıktan sonra değiştirilmiş</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not marked as trusted: %1</source>
+        <translation>Güvenilir olarak işaretlemediğiniz bir anahtarla imzalanmış: %1</translation>
+    </message>
+    <message>
+        <source>Signed by %1, a trusted issuer (key %2)</source>
+        <translation>Güvenilir bir düzenleyen olan %1 tarafından imzalanmış (anahtar %2)</translation>
+    </message>
+    <message>
+        <source>The certificate data is registered on the chain and was not changed. The attached files only match the archive's own list, which neither the registration nor a trusted issuer's signature covers.</source>
+        <translation>Sertifika verileri zincirde kayıtlı ve değiştirilmemiş. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi ne kayıt ne de güvenilir bir düzenleyenin imzası kapsıyor.</translation>
+    </message>
+    <message>
+        <source>The certificate data matches its hash; its registration was not looked up. The attached files only match the archive's own list, which no trusted issuer's signature covers.</source>
+        <translation>Sertifika verileri hash değeriyle eşleşiyor; kaydına bakılmadı. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi hiçbir güvenilir düzenleyenin imzası kapsamıyor.</translation>
+    </message>
+    <message>
+        <source>This hash is registered</source>
+        <translation>Bu hash kayıtlı</translation>
+    </message>
+    <message>
+        <source>Only the hash was looked up: this says nothing about a certificate's text or files. Check the archive itself to see whether it holds this certificate unchanged.</source>
+        <translation>Yalnızca hash değerine bakıldı: bu, bir sertifikanın metni ya da dosyaları hakkında hiçbir şey söylemez. Bu sertifikayı değiştirilmeden içerip içermediğini görmek için arşivin kendisini denetleyin.</translation>
+    </message>
+    <message>
+        <source>The chain holds no registration for this hash.</source>
+        <translation>Zincirde bu hash için bir kayıt yok.</translation>
+    </message>
+    <message>
+        <source>Other programs would read this archive differently: %1</source>
+        <translation>Diğer programlar bu arşivi farklı okur: %1</translation>
+    </message>
+    <message>
+        <source>The archive's name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
+        <translation>Arşivin adı &quot;%1&quot; sertifikalı verilerdeki alıcı %2 kişisinden söz etmiyor; ad, denetimin kapsamadığı bir etikettir</translation>
+    </message>
+    <message>
+        <source>The archive's description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
+        <translation>Arşivin açıklaması &quot;%1&quot; sertifikalı açıklamadan &quot;%2&quot; farklı; bu, denetimin kapsamadığı bir etikettir</translation>
+    </message>
+    <message>
+        <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
+        <translation>Sertifikalı %1 alanı, metnin gösterilme sırasını değiştiren karakterler içeriyor (%2): alanı göründüğü gibi değil, karakterleriyle okuyun</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>
@@ -2326,6 +2422,62 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Import into my store</source>
         <translation>Depoma aktar</translation>
+    </message>
+    <message>
+        <source>Issuer's name, e.g. the university and office</source>
+        <translation>Düzenleyenin adı, örneğin üniversite ve birim</translation>
+    </message>
+    <message>
+        <source>Trust this issuer…</source>
+        <translation>Bu düzenleyene güven…</translation>
+    </message>
+    <message>
+        <source>Import an altered archive?</source>
+        <translation>Değiştirilmiş bir arşiv içe aktarılsın mı?</translation>
+    </message>
+    <message>
+        <source>This check failed: %1 Import it anyway?</source>
+        <translation>Bu denetim başarısız oldu: %1 Yine de içe aktarılsın mı?</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>İçe aktar</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Ekli dosyalar</translation>
+    </message>
+    <message>
+        <source>Matches its recorded hash</source>
+        <translation>Kayıtlı hash değeriyle eşleşiyor</translation>
+    </message>
+    <message>
+        <source>Does not match its recorded hash</source>
+        <translation>Kayıtlı hash değeriyle eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>Missing from the archive</source>
+        <translation>Arşivde yok</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Okunamıyor</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bayt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Name (label, not checked)</source>
+        <translation>Ad (etiket, denetlenmez)</translation>
+    </message>
+    <message>
+        <source>Description (label, not checked)</source>
+        <translation>Açıklama (etiket, denetlenmez)</translation>
     </message>
 </context>
 <context>
@@ -2606,6 +2758,146 @@ You can open it with any spreadsheet application.</translation>
         <translation>
             <numerusform>%n sertifika bu arada başka bir program tarafından değiştirildi veya silindi ve kayıtlı hâliyle bırakıldı: gerekiyorsa bunlardaki değişikliğinizi yeniden yapın.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>vexo::ArchiveCheckProvider</name>
+    <message>
+        <source>There is no signature to trust</source>
+        <translation>Güvenilecek bir imza yok</translation>
+    </message>
+    <message>
+        <source>Only a file that matches its recorded hash can be opened</source>
+        <translation>Yalnızca kayıtlı hash değeriyle eşleşen bir dosya açılabilir</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder</source>
+        <translation>Geçici klasör oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>No program is set up to open %1</source>
+        <translation>%1 dosyasını açacak bir program ayarlanmamış</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::SettingsProvider</name>
+    <message>
+        <source>A key's fingerprint is 20 hexadecimal digits, such as 3F2A 91C0 5B7E D4A8 0C61</source>
+        <translation>Bir anahtarın parmak izi 20 onaltılık basamaktan oluşur, örneğin 3F2A 91C0 5B7E D4A8 0C61</translation>
+    </message>
+    <message>
+        <source>Give the issuer a name, such as the institution and office</source>
+        <translation>Düzenleyene bir ad verin, örneğin kurum ve birim</translation>
+    </message>
+    <message>
+        <source>The trusted issuers could not be saved: %1</source>
+        <translation>Güvenilir düzenleyenler kaydedilemedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::SigningProvider</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The file is not a passphrase-protected key file</source>
+        <translation>Dosya parola ile korunan bir anahtar dosyası değil</translation>
+    </message>
+    <message>
+        <source>The passphrase is wrong, or the key file is damaged</source>
+        <translation>Parola yanlış ya da anahtar dosyası bozuk</translation>
+    </message>
+    <message>
+        <source>No signing key is set up</source>
+        <translation>Bir imza anahtarı ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>A key file needs a passphrase</source>
+        <translation>Anahtar dosyası için bir parola gerekir</translation>
+    </message>
+</context>
+<context>
+    <name>SigningSettings</name>
+    <message>
+        <source>Signing key imported</source>
+        <translation>İmza anahtarı içe aktarıldı</translation>
+    </message>
+    <message>
+        <source>Signing key saved</source>
+        <translation>İmza anahtarı kaydedildi</translation>
+    </message>
+    <message>
+        <source>Key file saved</source>
+        <translation>Anahtar dosyası kaydedildi</translation>
+    </message>
+    <message>
+        <source>Key files (*.key *.pem)</source>
+        <translation>Anahtar dosyaları (*.key *.pem)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Signing key</source>
+        <translation>İmza anahtarı</translation>
+    </message>
+    <message>
+        <source>With a signing key, every archive of a certificate created here carries your institution's signature, so that a recipient can prove who issued it and that none of its files was changed. The private key stays in the system's credential store.</source>
+        <translation>Bir imza anahtarıyla, burada oluşturulan her sertifikanın arşivi kurumunuzun imzasını taşır; böylece alıcı onu kimin düzenlediğini ve dosyalarından hiçbirinin değiştirilmediğini kanıtlayabilir. Özel anahtar sistemin kimlik bilgisi deposunda kalır.</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Parmak izi</translation>
+    </message>
+    <message>
+        <source>Your institution's name, e.g. Ankara University, registrar's office</source>
+        <translation>Kurumunuzun adı, örneğin Ankara Üniversitesi, Öğrenci İşleri Daire Başkanlığı</translation>
+    </message>
+    <message>
+        <source>Passphrase of the key file</source>
+        <translation>Anahtar dosyasının parolası</translation>
+    </message>
+    <message>
+        <source>Create a signing key</source>
+        <translation>İmza anahtarı oluştur</translation>
+    </message>
+    <message>
+        <source>Import a key file…</source>
+        <translation>Anahtar dosyası içe aktar…</translation>
+    </message>
+    <message>
+        <source>Export the key pair…</source>
+        <translation>Anahtar çiftini dışa aktar…</translation>
+    </message>
+    <message>
+        <source>Export the public key…</source>
+        <translation>Açık anahtarı dışa aktar…</translation>
+    </message>
+    <message>
+        <source>Trusted issuers</source>
+        <translation>Güvenilir düzenleyenler</translation>
+    </message>
+    <message>
+        <source>No issuer is trusted yet. A checked archive signed by a trusted issuer proves its files too.</source>
+        <translation>Henüz güvenilen bir düzenleyen yok. Güvenilir bir düzenleyen tarafından imzalanmış bir arşiv denetlendiğinde dosyaları da kanıtlanır.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Fingerprint, e.g. 3F2A 91C0 5B7E D4A8 0C61</source>
+        <translation>Parmak izi, örneğin 3F2A 91C0 5B7E D4A8 0C61</translation>
+    </message>
+    <message>
+        <source>Issuer's name, e.g. the university and office</source>
+        <translation>Düzenleyenin adı, örneğin üniversite ve birim</translation>
+    </message>
+    <message>
+        <source>Trust this issuer</source>
+        <translation>Bu düzenleyene güven</translation>
     </message>
 </context>
 </TS>

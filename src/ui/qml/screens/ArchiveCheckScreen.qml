@@ -17,14 +17,19 @@ AppPage {
     property bool showHashed: false
     readonly property alias checker: checker
 
-    readonly property var verdictColors: ({
-        "verified": Theme.success,
-        "intact": Theme.success,
-        "not-registered": Theme.colors.tertiary,
-        "altered": Theme.colors.error,
-        "could-not-check": Theme.colors.onSurfaceVariant,
-        "checking": Theme.colors.primary
-    })
+    readonly property bool checking: checker.mode !== ArchiveCheckProvider.None
+    readonly property bool altered: checker.verdict === ArchiveCheckProvider.Altered
+    readonly property color verdictColor: {
+        switch (checker.verdict) {
+        case ArchiveCheckProvider.Verified:
+        case ArchiveCheckProvider.Intact: return Theme.success
+        case ArchiveCheckProvider.NotRegistered: return Theme.colors.tertiary
+        case ArchiveCheckProvider.Altered:
+        case ArchiveCheckProvider.NodesDisagree: return Theme.colors.error
+        case ArchiveCheckProvider.Checking: return Theme.colors.primary
+        default: return Theme.colors.onSurfaceVariant
+        }
+    }
 
     function checkArchive(path) {
         showHashed = false
@@ -64,6 +69,13 @@ AppPage {
     }
 
     CertificatePrinting { id: printing }
+
+    Component { id: confirmDialog; ConfirmDialog {} }
+
+    function importChecked() {
+        screen.importing = true
+        ContentProvider.importContent(checker.filePath)
+    }
 
     OpenFileDialog {
         id: archiveDialog
@@ -130,7 +142,7 @@ AppPage {
             }
 
             Label {
-                visible: checker.mode === ""
+                visible: !screen.checking
                 text: qsTr("Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.")
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
@@ -143,8 +155,8 @@ AppPage {
             // The verdict, in plain words and colour.
             AppCard {
                 objectName: "verdictCard"
-                visible: checker.mode !== ""
-                borderColor: screen.verdictColors[checker.verdict] || Theme.colors.outline
+                visible: screen.checking
+                borderColor: screen.verdictColor
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -153,11 +165,12 @@ AppPage {
                     width: parent.width
                     spacing: 16
                     Icon {
-                        glyph: checker.verdict === "verified" || checker.verdict === "intact" ? Icons.verifiedUser
-                             : checker.verdict === "altered" ? Icons.error
-                             : checker.verdict === "checking" ? Icons.refresh : Icons.info
+                        glyph: checker.verdict === ArchiveCheckProvider.Verified
+                               || checker.verdict === ArchiveCheckProvider.Intact ? Icons.verifiedUser
+                             : screen.altered || checker.verdict === ArchiveCheckProvider.NodesDisagree ? Icons.error
+                             : checker.verdict === ArchiveCheckProvider.Checking ? Icons.refresh : Icons.info
                         size: 40
-                        color: screen.verdictColors[checker.verdict] || Theme.colors.onSurfaceVariant
+                        color: screen.verdictColor
                         Layout.alignment: Qt.AlignTop
                     }
                     ColumnLayout {
@@ -168,7 +181,7 @@ AppPage {
                             text: checker.verdictTitle
                             font.pixelSize: Theme.titleSize
                             font.bold: true
-                            color: screen.verdictColors[checker.verdict] || Theme.colors.onSurface
+                            color: screen.verdictColor
                             horizontalAlignment: Text.AlignLeft
                             Layout.fillWidth: true
                         }
@@ -195,7 +208,7 @@ AppPage {
             // Each step as it completes.
             AppCard {
                 objectName: "stepsCard"
-                visible: checker.mode !== ""
+                visible: screen.checking
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -207,8 +220,12 @@ AppPage {
                     Repeater {
                         model: checker.steps
                         delegate: RowLayout {
-                            required property var modelData
-                            objectName: "step_" + modelData.key
+                            id: stepRow
+                            required property string key
+                            required property string status
+                            required property string title
+                            required property string detail
+                            objectName: "step_" + key
                             spacing: 12
                             Layout.fillWidth: true
                             Item {
@@ -217,19 +234,21 @@ AppPage {
                                 Layout.alignment: Qt.AlignTop
                                 BusyIndicator {
                                     anchors.fill: parent
-                                    running: modelData.status === "pending"
+                                    running: stepRow.status === "pending"
                                     visible: running
                                 }
                                 Icon {
                                     objectName: "stepMark"
                                     anchors.fill: parent
-                                    visible: modelData.status !== "pending"
+                                    visible: stepRow.status !== "pending"
                                     size: 22
-                                    glyph: modelData.status === "passed" ? Icons.checkCircle
-                                         : modelData.status === "failed" ? Icons.cancel
-                                         : modelData.status === "could-not-check" ? Icons.help : Icons.radioUnchecked
-                                    color: modelData.status === "passed" ? Theme.success
-                                         : modelData.status === "failed" ? Theme.colors.error
+                                    glyph: stepRow.status === "passed" ? Icons.checkCircle
+                                         : stepRow.status === "partial" ? Icons.info
+                                         : stepRow.status === "failed" ? Icons.cancel
+                                         : stepRow.status === "could-not-check" ? Icons.help : Icons.radioUnchecked
+                                    color: stepRow.status === "passed" ? Theme.success
+                                         : stepRow.status === "partial" ? Theme.colors.tertiary
+                                         : stepRow.status === "failed" ? Theme.colors.error
                                          : Theme.colors.onSurfaceVariant
                                 }
                             }
@@ -238,21 +257,45 @@ AppPage {
                                 Layout.fillWidth: true
                                 Label {
                                     objectName: "stepTitle"
-                                    text: modelData.status === "could-not-check"
-                                          ? qsTr("%1: could not check").arg(modelData.title) : modelData.title
+                                    text: stepRow.status === "could-not-check"
+                                          ? qsTr("%1: could not check").arg(stepRow.title) : stepRow.title
                                     font.bold: true
                                     horizontalAlignment: Text.AlignLeft
                                     Layout.fillWidth: true
                                 }
                                 Label {
                                     objectName: "stepDetail"
-                                    text: modelData.detail
+                                    text: stepRow.detail
                                     visible: text.length > 0
                                     wrapMode: Text.WrapAnywhere
                                     color: Theme.colors.onSurfaceVariant
                                     horizontalAlignment: Text.AlignLeft
                                     Layout.fillWidth: true
                                 }
+                            }
+                        }
+                    }
+                    RowLayout {
+                        objectName: "trustIssuerRow"
+                        visible: checker.untrustedFingerprint.length > 0
+                        spacing: 8
+                        Layout.fillWidth: true
+                        TextField {
+                            id: issuerLabel
+                            objectName: "issuerLabelField"
+                            placeholderText: qsTr("Issuer's name, e.g. the university and office")
+                            horizontalAlignment: TextInput.AlignLeft
+                            Layout.fillWidth: true
+                        }
+                        AppButton {
+                            objectName: "trustIssuerButton"
+                            text: qsTr("Trust this issuer…")
+                            kind: "tonal"
+                            enabled: issuerLabel.text.trim().length > 0
+                            onClicked: {
+                                const error = checker.trustIssuer(issuerLabel.text)
+                                if (error.length > 0)
+                                    Shell.showError(error, 5000)
                             }
                         }
                     }
@@ -271,6 +314,72 @@ AppPage {
                 }
             }
 
+            // The archive's attached files under their own names, each with its result.
+            AppCard {
+                objectName: "checkedAttachmentsCard"
+                visible: checker.attachments.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 8
+                    CardHeading { text: qsTr("Attached files") }
+                    Repeater {
+                        model: checker.attachments
+                        delegate: RowLayout {
+                            id: attachmentRow
+                            required property var modelData
+                            required property int index
+                            objectName: "checkedAttachment"
+                            spacing: 12
+                            Layout.fillWidth: true
+                            Icon {
+                                size: 22
+                                glyph: attachmentRow.modelData.status === "matches" ? Icons.checkCircle : Icons.cancel
+                                color: attachmentRow.modelData.status === "matches" ? Theme.success : Theme.colors.error
+                            }
+                            ColumnLayout {
+                                spacing: 0
+                                Layout.fillWidth: true
+                                Label {
+                                    objectName: "attachmentName"
+                                    text: attachmentRow.modelData.name
+                                    textFormat: Text.PlainText
+                                    font.bold: true
+                                    elide: Text.ElideMiddle
+                                    horizontalAlignment: Text.AlignLeft
+                                    Layout.fillWidth: true
+                                }
+                                Label {
+                                    text: (attachmentRow.modelData.status === "matches" ? qsTr("Matches its recorded hash")
+                                         : attachmentRow.modelData.status === "changed" ? qsTr("Does not match its recorded hash")
+                                         : attachmentRow.modelData.status === "missing" ? qsTr("Missing from the archive")
+                                         : qsTr("Cannot be read"))
+                                          + " · " + qsTr("%1 bytes").arg(attachmentRow.modelData.size)
+                                    color: Theme.colors.onSurfaceVariant
+                                    font.pixelSize: Theme.smallSize
+                                    horizontalAlignment: Text.AlignLeft
+                                    Layout.fillWidth: true
+                                }
+                            }
+                            AppButton {
+                                objectName: "openAttachmentButton"
+                                text: qsTr("Open")
+                                kind: "text"
+                                enabled: attachmentRow.modelData.status === "matches" && !checker.busy
+                                onClicked: {
+                                    const error = checker.openAttachment(attachmentRow.index)
+                                    if (error.length > 0)
+                                        Shell.showError(error, 5000)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
             // The certificate as its page would show it.
             AppCard {
                 objectName: "checkedCertificateCard"
@@ -284,6 +393,18 @@ AppPage {
                     spacing: 8
                     CardHeading { text: qsTr("Certificate Details") }
                     CertificateDataRows { certificateData: checker.certificate.standardData || ({}) }
+                    // The record's own labels: outside the hashed data, and not covered by the check.
+                    InfoRow {
+                        objectName: "checkedNameRow"
+                        label: qsTr("Name (label, not checked)")
+                        value: checker.certificate.name || ""
+                    }
+                    InfoRow {
+                        objectName: "checkedDescriptionRow"
+                        visible: (checker.certificate.description || "").length > 0
+                        label: qsTr("Description (label, not checked)")
+                        value: checker.certificate.description || ""
+                    }
                     InfoRow {
                         objectName: "checkedHashRow"
                         label: qsTr("Certificate Hash")
@@ -334,22 +455,31 @@ AppPage {
             }
             AppButton {
                 objectName: "savePdfButton"
-                visible: checker.mode === "archive"
+                visible: checker.mode === ArchiveCheckProvider.Archive
                 text: qsTr("Save as PDF…")
                 glyph: Icons.pictureAsPdf
                 kind: "outlined"
-                enabled: checker.canImport && !printing.busy
+                // An altered certificate is never written out as a clean page.
+                enabled: checker.canImport && !screen.altered && !printing.busy
                 onClicked: printing.saveAsPdfWith(checker.suggestedPdfName(),
                                                   file => checker.saveAsPdf(CertificatePrinter, file))
             }
             AppButton {
                 objectName: "importCheckedButton"
-                visible: checker.mode === "archive"
+                visible: checker.mode === ArchiveCheckProvider.Archive
                 text: qsTr("Import into my store")
                 enabled: checker.canImport && !screen.importing
                 onClicked: {
-                    screen.importing = true
-                    ContentProvider.importContent(checker.filePath)
+                    if (!screen.altered) {
+                        screen.importChecked()
+                        return
+                    }
+                    const dialog = Shell.openDialog(confirmDialog, {
+                        title: qsTr("Import an altered archive?"),
+                        text: qsTr("This check failed: %1 Import it anyway?").arg(checker.verdictText),
+                        confirmText: qsTr("IMPORT")
+                    })
+                    dialog.confirmed.connect(screen.importChecked)
                 }
             }
         }

@@ -302,6 +302,18 @@ AppPage {
                     InfoRow { label: qsTr("Standard Name"); value: screen.content.standardName || "" }
                     InfoRow { label: qsTr("Standard Version"); value: screen.content.standardVersion || "" }
                     InfoRow {
+                        objectName: "issuerSignatureRow"
+                        readonly property var signer: CertificateSigner.signer(screen.contentId)
+                        readonly property bool ownKey: SigningProvider !== null && SigningProvider.hasKey
+                        label: qsTr("Issuer signature")
+                        value: signer.origin === "issuer"
+                               ? (signer.trusted ? qsTr("Signed by %1 (key %2)").arg(signer.label).arg(signer.fingerprint)
+                                                 : qsTr("Signed by a key you have not marked as trusted: %1").arg(signer.fingerprint))
+                             : signer.origin === "unsigned" ? qsTr("Not signed: imported without an issuer's signature")
+                             : ownKey ? qsTr("Created here: its exports are signed with your key %1").arg(SigningProvider.fingerprint)
+                             : qsTr("Created here: not signed, as no signing key is set up")
+                    }
+                    InfoRow {
                         objectName: "filesRow"
                         visible: (screen.content.parts || []).length > 0
                         label: qsTr("Attached files")

@@ -361,6 +361,11 @@ AppPage {
                 }
             }
 
+            SigningSettings {
+                visible: SigningProvider !== null
+                Layout.fillWidth: true
+            }
+
             Item { Layout.preferredHeight: 8 }
         }
     }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace vexo {
+
+// An issuer the user trusts: a key, known by its fingerprint, and the user's label for it.
+struct TrustedIssuer {
+    QString fingerprint; // as PublicKey::fingerprint() writes it
+    QString label; // "Ankara University, registrar's office"
+};
+
+// The user's list of trusted issuers. Immutable; kept as one JSON array text in the preferences.
+class TrustedIssuers {
+public:
+    TrustedIssuers() = default;
+    explicit TrustedIssuers(QList<TrustedIssuer> issuers)
+        : m_issuers(std::move(issuers))
+    {
+    }
+
+    const QList<TrustedIssuer> &issuers() const { return m_issuers; }
+    std::optional<TrustedIssuer> find(const QString &fingerprint) const;
+    // The list with this issuer added, or relabelled when its fingerprint is on it already.
+    TrustedIssuers with(const TrustedIssuer &issuer) const;
+    TrustedIssuers without(const QString &fingerprint) const;
+
+    // [{"fingerprint":"…","label":"…"},…]; a damaged text reads as an empty list.
+    QString toJsonText() const;
+    static TrustedIssuers fromJsonText(const QString &text);
+
+private:
+    QList<TrustedIssuer> m_issuers;
+};
+
+} // namespace vexo
