@@ -7,80 +7,96 @@
 
 namespace vexo {
 
-namespace {
-
-// Well-formed UTF-8 as the JSON writer accepts it: shortest forms, no surrogates, at most
-// U+10FFFF. Other bytes make the writer put U+FFFD in their place, which is left to it.
-bool isWellFormedUtf8(std::string_view text)
+std::size_t wellFormedUtf8Length(std::string_view text)
 {
+    if (text.empty())
+        return 0;
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size;) {
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high)
-            return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80)
-                return false;
-        }
-        i += length;
+    const unsigned char lead = bytes[0];
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
     }
-    return true;
+    if (text.size() < length || bytes[1] < low || bytes[1] > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if ((bytes[k] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
 }
-
-} // namespace
 
 void appendJsonString(std::string &out, std::string_view utf8)
 {
-    if (!isWellFormedUtf8(utf8)) {
-        out += toCompactJson(Json(utf8));
-        return;
-    }
     static constexpr char digits[] = "0123456789abcdef";
+    const std::size_t start = out.size();
+    out.reserve(start + utf8.size() + 2);
     out += '"';
-    std::size_t plainFrom = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
+    const char *plain = utf8.data();
+    const char *const end = utf8.data() + utf8.size();
+    for (const char *at = plain; at != end;) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            ++at;
             continue;
-        out.append(utf8.data() + plainFrom, i - plainFrom);
-        plainFrom = i + 1;
-        out += '\\';
+        }
+        if (c >= 0x80) {
+            const std::size_t length
+                = wellFormedUtf8Length(std::string_view(at, static_cast<std::size_t>(end - at)));
+            if (length == 0) {
+                // The writer puts U+FFFD in place of what is not UTF-8: left to it.
+                out.resize(start);
+                out += toCompactJson(Json(utf8));
+                return;
+            }
+            at += length;
+            continue;
+        }
+        out.append(plain, static_cast<std::size_t>(at - plain));
+        plain = ++at;
         switch (c) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '\b': out += 'b'; break;
-        case '\t': out += 't'; break;
-        case '\n': out += 'n'; break;
-        case '\f': out += 'f'; break;
-        case '\r': out += 'r'; break;
-        default:
-            out += "u00";
-            out += digits[c >> 4];
-            out += digits[c & 0x0f];
+        case '"':
+            out.append("\\\"", 2);
+            break;
+        case '\\':
+            out.append("\\\\", 2);
+            break;
+        case '\b':
+            out.append("\\b", 2);
+            break;
+        case '\t':
+            out.append("\\t", 2);
+            break;
+        case '\n':
+            out.append("\\n", 2);
+            break;
+        case '\f':
+            out.append("\\f", 2);
+            break;
+        case '\r':
+            out.append("\\r", 2);
+            break;
+        default: {
+            const char escape[] = { '\\', 'u', '0', '0', digits[c >> 4], digits[c & 0x0f] };
+            out.append(escape, sizeof escape);
+        }
         }
     }
-    out.append(utf8.data() + plainFrom, utf8.size() - plainFrom);
+    out.append(plain, static_cast<std::size_t>(end - plain));
     out += '"';
 }
 
