@@ -277,11 +277,36 @@ TEST(JsonWriter, TextsAreWrittenAsTheJsonLibraryWritesThem)
                                          "\xe0\x80\xa0",
                                          "\xed\xa0\x80",
                                          "\xf4\x90\x80\x80",
-                                         "end\xe2\x80"};
+                                         "end\xe2\x80",
+                                         // Longer than the writer's block, with a bad byte after it.
+                                         std::string(300, '"') + "\u00e7" + std::string(300, '\x01'),
+                                         std::string(700, 'x') + "\xff"};
     for (const std::string &text : texts) {
         std::string written = "prefix ";
         vexo::appendJsonString(written, text);
         EXPECT_EQ(written, "prefix " + vexo::toCompactJson(Json(text))) << text;
+    }
+}
+
+// The plain run ends exactly at the first byte that JSON escapes or that starts a multi-byte
+// sequence, wherever it lies in the blocks the search reads at once.
+TEST(JsonWriter, PlainRunEndsAtTheFirstByteToEscapeOrDecode)
+{
+    for (std::size_t size = 0; size <= 20; ++size) {
+        const std::string plain(size, 'a');
+        EXPECT_EQ(vexo::plainJsonLength(plain), size);
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char special : {'"', '\\', '\0', '\x01', '\x1f', '\x80', '\xc3', '\xff'}) {
+                std::string text = plain;
+                text[at] = special;
+                text += '"'; // a later special byte must not be taken for the first
+                EXPECT_EQ(vexo::plainJsonLength(text), at) << size << " " << at << " " << int(special);
+            }
+            std::string text = plain;
+            text[at] = '\x7f'; // written as it is, like space and the rest of ASCII
+            text[0] = ' ';
+            EXPECT_EQ(vexo::plainJsonLength(text), size);
+        }
     }
 }
 

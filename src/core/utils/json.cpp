@@ -2,6 +2,9 @@
 
 #include "utils/errors.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -40,64 +43,122 @@ std::size_t wellFormedUtf8Length(std::string_view text)
     return length;
 }
 
+namespace {
+
+// Marks the bytes that plainJsonLength stops at, eight at a time: each part marks the bytes of
+// one kind, and its lowest mark is the first such byte exactly (a borrow only ever marks bytes
+// above a true mark), so the lowest mark of all is the first byte to stop at.
+std::uint64_t specialByteMarks(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    const auto zeroBytes = [](std::uint64_t bytes) { return (bytes - ones) & ~bytes & highBits; };
+    return (word & highBits) | ((word - ones * 0x20) & ~word & highBits) | zeroBytes(word ^ (ones * '"'))
+         | zeroBytes(word ^ (ones * '\\'));
+}
+
+bool isPlainByte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+// How many of the eight bytes at bytes are plain before the first that is not.
+std::size_t plainBytesOfWord(const char *bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    const std::uint64_t marks = specialByteMarks(word);
+    if (marks == 0)
+        return 8;
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    std::size_t plain = 0;
+    while (isPlainByte(static_cast<unsigned char>(bytes[plain])))
+        ++plain;
+    return plain;
+}
+
+} // namespace
+
+std::size_t plainJsonLength(std::string_view text)
+{
+    std::size_t at = 0;
+    while (text.size() - at >= 8) {
+        const std::size_t plain = plainBytesOfWord(text.data() + at);
+        at += plain;
+        if (plain < 8)
+            return at;
+    }
+    while (at < text.size() && isPlainByte(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
 void appendJsonString(std::string &out, std::string_view utf8)
 {
     static constexpr char digits[] = "0123456789abcdef";
     const std::size_t start = out.size();
-    out.reserve(start + utf8.size() + 2);
-    out += '"';
-    const char *plain = utf8.data();
-    const char *const end = utf8.data() + utf8.size();
-    for (const char *at = plain; at != end;) {
-        const auto c = static_cast<unsigned char>(*at);
-        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+    // Written through a block on the stack, appended when nearly full: a text of a hundred
+    // quotes costs a few appends, not two hundred.
+    char block[512];
+    std::size_t used = 0;
+    block[used++] = '"';
+    const char *const bytes = utf8.data();
+    for (std::size_t at = 0; at < utf8.size();) {
+        // Room for the longest step: eight bytes copied or a \u00xx escape.
+        if (used > sizeof block - 8) {
+            out.append(block, used);
+            used = 0;
+        }
+        if (utf8.size() - at >= 8) {
+            // All eight copied, the plain ones kept.
+            const std::size_t plain = plainBytesOfWord(bytes + at);
+            std::memcpy(block + used, bytes + at, 8);
+            used += plain;
+            at += plain;
+            if (plain == 8)
+                continue;
+        }
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (isPlainByte(c)) {
+            block[used++] = static_cast<char>(c);
             ++at;
             continue;
         }
         if (c >= 0x80) {
-            const std::size_t length
-                = wellFormedUtf8Length(std::string_view(at, static_cast<std::size_t>(end - at)));
+            const std::size_t length = wellFormedUtf8Length(utf8.substr(at));
             if (length == 0) {
                 // The writer puts U+FFFD in place of what is not UTF-8: left to it.
                 out.resize(start);
                 out += toCompactJson(Json(utf8));
                 return;
             }
+            std::memcpy(block + used, bytes + at, length);
+            used += length;
             at += length;
             continue;
         }
-        out.append(plain, static_cast<std::size_t>(at - plain));
-        plain = ++at;
+        ++at;
+        block[used++] = '\\';
         switch (c) {
-        case '"':
-            out.append("\\\"", 2);
-            break;
-        case '\\':
-            out.append("\\\\", 2);
-            break;
-        case '\b':
-            out.append("\\b", 2);
-            break;
-        case '\t':
-            out.append("\\t", 2);
-            break;
-        case '\n':
-            out.append("\\n", 2);
-            break;
-        case '\f':
-            out.append("\\f", 2);
-            break;
-        case '\r':
-            out.append("\\r", 2);
-            break;
-        default: {
-            const char escape[] = { '\\', 'u', '0', '0', digits[c >> 4], digits[c & 0x0f] };
-            out.append(escape, sizeof escape);
-        }
+        case '"': block[used++] = '"'; break;
+        case '\\': block[used++] = '\\'; break;
+        case '\b': block[used++] = 'b'; break;
+        case '\t': block[used++] = 't'; break;
+        case '\n': block[used++] = 'n'; break;
+        case '\f': block[used++] = 'f'; break;
+        case '\r': block[used++] = 'r'; break;
+        default:
+            block[used++] = 'u';
+            block[used++] = '0';
+            block[used++] = '0';
+            block[used++] = digits[c >> 4];
+            block[used++] = digits[c & 0x0f];
         }
     }
-    out.append(plain, static_cast<std::size_t>(end - plain));
-    out += '"';
+    if (used == sizeof block) {
+        out.append(block, used);
+        used = 0;
+    }
+    block[used++] = '"';
+    out.append(block, used);
 }
 
 void appendCompactJson(std::string &out, const Json &value)

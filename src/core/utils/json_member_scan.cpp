@@ -130,6 +130,8 @@ public:
     }
 
 private:
+    std::string_view rest() const { return std::string_view(m_at, static_cast<std::size_t>(m_end - m_at)); }
+
     void skipWhitespace()
     {
         while (m_at != m_end && (*m_at == ' ' || *m_at == '\t' || *m_at == '\n' || *m_at == '\r'))
@@ -265,7 +267,10 @@ private:
         if (!take('"'))
             return false;
         const char *begin = m_at;
-        while (m_at != m_end) {
+        for (;;) {
+            m_at += plainJsonLength(rest());
+            if (m_at == m_end)
+                return false;
             const auto c = static_cast<unsigned char>(*m_at);
             if (c == '"') {
                 raw = std::string_view(begin, static_cast<std::size_t>(m_at - begin));
@@ -278,17 +283,13 @@ private:
                 escaped = true;
                 if (!scanEscape())
                     return false;
-            } else if (c >= 0x80) {
-                const std::size_t length
-                    = wellFormedUtf8Length(std::string_view(m_at, static_cast<std::size_t>(m_end - m_at)));
+            } else {
+                const std::size_t length = wellFormedUtf8Length(rest());
                 if (length == 0)
                     return false;
                 m_at += length;
-            } else {
-                ++m_at;
             }
         }
-        return false;
     }
 
     // At the backslash; the library refuses what this refuses (lone surrogates included).
