@@ -150,40 +150,36 @@ private:
     // (called at the value's first character).
     template <class Member> bool scanMembers(const Member &member)
     {
-        skipWhitespace();
-        if (take('}'))
-            return true;
-        for (;;) {
+        return scanItems('}', [&] {
             std::string_view key;
             bool escaped = false;
-            skipWhitespace();
             if (!scanString(key, escaped))
                 return false;
             skipWhitespace();
             if (!take(':'))
                 return false;
             skipWhitespace();
-            if (!member(key, escaped))
-                return false;
-            skipWhitespace();
-            if (take('}'))
-                return true;
-            if (!take(','))
-                return false;
-        }
+            return member(key, escaped);
+        });
     }
 
     bool scanElements(int depth)
     {
+        return scanItems(']', [&] { return scanValue(depth); });
+    }
+
+    // After an opening brace or bracket: the items, separated by commas, up to close.
+    template <class Item> bool scanItems(char close, const Item &item)
+    {
         skipWhitespace();
-        if (take(']'))
+        if (take(close))
             return true;
         for (;;) {
             skipWhitespace();
-            if (!scanValue(depth))
+            if (!item())
                 return false;
             skipWhitespace();
-            if (take(']'))
+            if (take(close))
                 return true;
             if (!take(','))
                 return false;
