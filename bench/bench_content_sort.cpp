@@ -1,10 +1,10 @@
 // usage: bench_content_sort [COUNT] [--benchmark_...]
 //
-// Ordering COUNT certificates (100,000 unless given) as the list does when the user picks a sort: by name and by
-// recipient through the language's collation (one collation key per certificate), by certificate
-// date and by creation time; against a sort that asks the collator at every comparison and a
-// plain code-unit sort, both measured in the same run. Also one certificate placed into the
-// order of the others, as after a create, against the whole sort.
+// Ordering COUNT certificates (100,000 unless given) as the list does when the user picks a
+// sort: by name and by recipient through the language's collation (one collation key per
+// certificate), by certificate date and by creation time; against a sort that asks the collator
+// at every comparison and a plain code-unit sort, both measured in the same run. Also one
+// certificate placed into the order of the others, as after a create, against the whole sort.
 
 #include "models/content_order.h"
 #include "recording_reporter.h"
