@@ -1,8 +1,10 @@
-// Ordering 100,000 certificates as the list does when the user picks a sort: by name and by
-// recipient through the language's collation (one collation key per certificate), by certificate
-// date and by creation time; against a sort that asks the collator at every comparison and a
-// plain code-unit sort, both measured in the same run. Also one certificate placed into the
-// order of the others, as after a create, against the whole sort.
+// usage: bench_content_sort [COUNT] [--benchmark_...]
+//
+// Ordering COUNT certificates (100,000 unless given) as the list does when the user picks a
+// sort: by name and by recipient through the language's collation (one collation key per
+// certificate), by certificate date and by creation time; against a sort that asks the collator
+// at every comparison and a plain code-unit sort, both measured in the same run. Also one
+// certificate placed into the order of the others, as after a create, against the whole sort.
 
 #include "models/content_order.h"
 #include "recording_reporter.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace vexo;
 
@@ -25,12 +28,14 @@ const QStringList givenNames { "Ayşe", "Çağla", "İbrahim", "Işıl", "Ömer"
 const QStringList familyNames { "Yılmaz", "Öztürk", "Şahin", "Çelik", "Kaya", "الحسن", "العلي", "Doe", "Smith",
     "Ğökçe", "Aydın", "Nasser" };
 
+int certificateCount = 100'000;
+
 const QList<PortableContent> &certificates()
 {
     static const QList<PortableContent> contents = [] {
         QList<PortableContent> list;
         QRandomGenerator random(100'000);
-        for (int i = 0; i < 100'000; ++i) {
+        for (int i = 0; i < certificateCount; ++i) {
             const QString recipient = givenNames.at(random.bounded(givenNames.size())) + QLatin1Char(' ')
                 + familyNames.at(random.bounded(familyNames.size()));
             const QString date = QDate(2000, 1, 1).addDays(random.bounded(9000)).toString(Qt::ISODate);
@@ -120,7 +125,7 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         const double sort = times.time("BM_Sort/key:" + std::to_string(key));
         if (sort <= 0)
             continue;
-        std::printf("sort 100k by %s: %.1f ms", keyNames[key], sort);
+        std::printf("sort %d by %s: %.1f ms", certificateCount, keyNames[key], sort);
         if (collator > 0)
             std::printf("; collator at each comparison %.1f ms = %.1f x slower", collator, collator / sort);
         if (codeUnits > 0)
@@ -137,6 +142,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // What the benchmark library leaves of the arguments: the count, if given.
+    if (argc > 1)
+        certificateCount = std::max(1, std::atoi(argv[1]));
     certificates(); // made once before timing, so the first benchmark does not pay for it
     vexo::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

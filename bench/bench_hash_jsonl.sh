@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times `vexocert --quiet hash --jsonl` over 100,000 certificate lines against a small C program
 # that hashes every line with EVP SHA-256 and prints hex (bench/sha256_lines.c), on the same
-# input in the same run, and prints the ratio (target: at most 10). Each side is the best of
+# input in the same run, and prints the ratio (target: at most 3). Each side is the best of
 # three runs, CPU time (user + system), so the other work of a shared machine counts less.
 # usage: bench/bench_hash_jsonl.sh [BUILD_DIR] [LINES]
 set -euo pipefail
@@ -46,7 +46,7 @@ errors=$(grep -c '"error"' "$work/output.jsonl" || true)
 awk -v n="$lines" -v a="$answers" -v e="$errors" -v r="$reference" -v c="$candidate" -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
     if (r < 0.01) r = 0.01
     printf "vexocert hash --jsonl: %d answers (%d errors) for %d lines in %.2f s CPU (%.0f lines/s)\n", a, e, n, c, n / c
-    printf "per-line C EVP SHA-256: %.2f s CPU; ratio %.2f (target <= 10); load average %s\n", r, c / r, load }'
+    printf "per-line C EVP SHA-256: %.2f s CPU; ratio %.2f (target <= 3); load average %s\n", r, c / r, load }'
 if [ -x "$build/bin/bench_hash" ]; then
     "$build/bin/bench_hash" --benchmark_repetitions=3 2>/dev/null | tail -1
 fi

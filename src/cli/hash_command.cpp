@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace vexo::cli {
@@ -42,9 +43,11 @@ void hashJsonLines(const Z5CertificateStandard &standard)
     std::string reply;
     while (readInputLine(line)) {
         try {
-            const Sha256::Hex hash = standard.hashData(parseCertificateData(line), canonical);
+            std::optional<Sha256::Hex> hash = standard.hashDataText(line, canonical);
+            if (!hash)
+                hash = standard.hashData(parseCertificateData(line), canonical);
             // {"hash":H,"canonical":C} written as it stands: a JSON object built for it cost as much as the hash.
-            reply.assign(R"({"hash":")").append(hash.data(), hash.size()).append(R"(","canonical":)");
+            reply.assign(R"({"hash":")").append(hash->data(), hash->size()).append(R"(","canonical":)");
             appendJsonString(reply, canonical);
             reply += '}';
         } catch (const std::exception &error) {

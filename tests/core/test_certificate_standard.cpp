@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 using vexo::Json;
@@ -166,23 +168,38 @@ TEST(CertificateStandard, BytesThatAreNotUtf8NeverBreakValidationOrHashing)
     EXPECT_EQ(standard.computeHash(validated).size(), 64);
 }
 
-TEST(CertificateStandard, OnePassHashingGivesTheStepByStepBytesAndErrors)
+// Data that passes and data that breaks a rule, with every kind of value in the hash fields.
+std::vector<Json> hashingCases()
 {
     const std::string textWithEveryEscape = std::string("q\" b\\ nl\n nul") + '\0' + " us\x1f del\x7f \u0627 \U0001F393";
-    const std::vector<Json> cases{
+    return {
         Json::parse(R"({"name":"N","description":"Bachelor of Science","type":" Degree","recipient":"Jane ",)"
                     R"("issuer":"Example University","date":"06/15/2024","event":"","location":null,)"
                     R"("certificate_id":" CERT-0042 ","tags":"physics, , 2024"})"),
-        with(required(), {{"recipient", textWithEveryEscape}, {"duration", 90}, {"event", -3.5}, {"location", true}}),
-        with(required(), {{"duration", Json::array({"a", 1})}, {"event", Json::object({{"k", "v"}})}}),
-        with(required(), {{"recipient", "\u00a0\u00e7\u011f\u0130\u3000"}, {"location", " \t "}, {"type", "HONOR"}}),
-        with(required(), {{"recipient", "\xe0\x80\xa0Ja\xffne"}, {"issuer", "\xed\xa0\x80 surrogate"}}),
-        with(required(), {{"date", "June 15, 2024"}, {"certificate_id", 42}}),
-        with(required(), {{"type", "diploma"}}),
-        with(required(), {{"issuer", " "}}),
-        with(required(), {{"date", "someday"}}),
-        Json::object({{"type", "degree"}}),
+        with(required(),
+            { { "recipient", textWithEveryEscape }, { "duration", 90 }, { "event", -3.5 },
+                { "location", true } }),
+        with(required(),
+            { { "duration", Json::array({ "a", 1 }) }, { "event", Json::object({ { "k", "v" } }) } }),
+        with(required(),
+            { { "recipient", "\u00a0\u00e7\u011f\u0130\u3000" }, { "location", " \t " },
+                { "type", "HONOR" } }),
+        with(required(), { { "recipient", "\xe0\x80\xa0Ja\xffne" }, { "issuer", "\xed\xa0\x80 surrogate" } }),
+        with(required(), { { "date", "June 15, 2024" }, { "certificate_id", 42 } }),
+        with(required(), { { "type", "diploma" } }),
+        with(required(), { { "issuer", " " } }),
+        with(required(), { { "date", "someday" } }),
+        with(required(),
+            { { "recipient", nullptr }, { "notes", Json::array({ 1, "x" }) }, { "event", "\u2003" } }),
+        with(required(), { { "type", nullptr } }),
+        with(required(), { { "date", nullptr } }),
+        Json::object({ { "type", "degree" } }),
     };
+}
+
+TEST(CertificateStandard, OnePassHashingGivesTheStepByStepBytesAndErrors)
+{
+    const std::vector<Json> cases = hashingCases();
     std::string canonical = "left over from an earlier call";
     for (const Json &data : cases) {
         std::string expectedCanonical;
@@ -206,6 +223,47 @@ TEST(CertificateStandard, OnePassHashingGivesTheStepByStepBytesAndErrors)
     }
 }
 
+// Hashing straight from the text of the data gives what hashing the value read from it gives,
+// errors included; it answers at least whenever the hash fields hold only texts and nulls.
+TEST(CertificateStandard, HashingTheTextGivesWhatHashingItsValueGives)
+{
+    std::string canonical = "left over from an earlier call";
+    for (const Json &data : hashingCases()) {
+        for (const bool escapeNonAscii : { false, true }) {
+            const std::string text = data.dump(-1, ' ', escapeNonAscii, Json::error_handler_t::replace);
+            const Json value = vexo::parseJson(text);
+            std::string expectedCanonical;
+            std::string expectedOutcome;
+            try {
+                const vexo::Sha256::Hex hash = standard.hashData(value, expectedCanonical);
+                expectedOutcome = std::string(hash.data(), hash.size());
+            } catch (const vexo::VexoError &error) {
+                expectedOutcome = error.message().toStdString();
+            }
+            bool answered = true;
+            bool hashed = false;
+            std::string outcome;
+            try {
+                const std::optional<vexo::Sha256::Hex> hash = standard.hashDataText(text, canonical);
+                answered = hashed = hash.has_value();
+                if (hash)
+                    outcome = std::string(hash->data(), hash->size());
+            } catch (const vexo::VexoError &error) {
+                outcome = error.message().toStdString();
+            }
+            const bool onlyTexts = std::all_of(value.begin(), value.end(),
+                [](const Json &member) { return member.is_string() || member.is_null(); });
+            if (!answered) {
+                EXPECT_FALSE(onlyTexts) << text;
+                continue;
+            }
+            EXPECT_EQ(outcome, expectedOutcome) << text;
+            if (hashed)
+                EXPECT_EQ(canonical, expectedCanonical) << text;
+        }
+    }
+}
+
 TEST(JsonWriter, TextsAreWrittenAsTheJsonLibraryWritesThem)
 {
     // Control characters, escapes, non-ASCII, and byte strings that are not UTF-8 (a bad byte,
@@ -219,11 +277,36 @@ TEST(JsonWriter, TextsAreWrittenAsTheJsonLibraryWritesThem)
                                          "\xe0\x80\xa0",
                                          "\xed\xa0\x80",
                                          "\xf4\x90\x80\x80",
-                                         "end\xe2\x80"};
+                                         "end\xe2\x80",
+                                         // Longer than the writer's block, with a bad byte after it.
+                                         std::string(300, '"') + "\u00e7" + std::string(300, '\x01'),
+                                         std::string(700, 'x') + "\xff"};
     for (const std::string &text : texts) {
         std::string written = "prefix ";
         vexo::appendJsonString(written, text);
         EXPECT_EQ(written, "prefix " + vexo::toCompactJson(Json(text))) << text;
+    }
+}
+
+// The plain run ends exactly at the first byte that JSON escapes or that starts a multi-byte
+// sequence, wherever it lies in the blocks the search reads at once.
+TEST(JsonWriter, PlainRunEndsAtTheFirstByteToEscapeOrDecode)
+{
+    for (std::size_t size = 0; size <= 20; ++size) {
+        const std::string plain(size, 'a');
+        EXPECT_EQ(vexo::plainJsonLength(plain), size);
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char special : {'"', '\\', '\0', '\x01', '\x1f', '\x80', '\xc3', '\xff'}) {
+                std::string text = plain;
+                text[at] = special;
+                text += '"'; // a later special byte must not be taken for the first
+                EXPECT_EQ(vexo::plainJsonLength(text), at) << size << " " << at << " " << int(special);
+            }
+            std::string text = plain;
+            text[at] = '\x7f'; // written as it is, like space and the rest of ASCII
+            text[0] = ' ';
+            EXPECT_EQ(vexo::plainJsonLength(text), size);
+        }
     }
 }
 
@@ -248,6 +331,8 @@ TEST(CertificateStandard, TracesEachStep)
     capturedTrace = &onePassTrace;
     std::string canonical;
     standard.hashData(with(required(), {{"tags", "a"}}), canonical);
+    // Hashing from the text has no steps to trace: it leaves the data to hashData.
+    EXPECT_FALSE(standard.hashDataText(vexo::toCompactJson(required()), canonical));
     qInstallMessageHandler(previous);
     capturedTrace = nullptr;
     EXPECT_EQ(onePassTrace, trace);

@@ -1,9 +1,12 @@
 #include "utils/errors.h"
 #include "utils/json.h"
+#include "utils/json_member_scan.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 using namespace vexo;
 
@@ -76,6 +79,77 @@ TEST(JsonReader, ReadsOneTopLevelMember)
         const Json expected = found == object.end() || found->is_structured() ? Json() : *found;
         EXPECT_EQ(scalarMember(text, key), expected) << key;
         EXPECT_EQ(scalarMember(text, key).dump(), expected.dump()) << key;
+    }
+}
+
+// Whenever the scan answers, its members are those of the value parseJson builds; it answers for
+// plain objects, and leaves to parseJson what it cannot vouch for.
+TEST(JsonMemberScan, FindsWhatTheReaderFindsOrLeavesTheTextToIt)
+{
+    const std::array<std::string_view, 3> names { "a", "b", "é" };
+    const std::string deep = "{\"a\":" + std::string(20, '[') + std::string(20, ']') + "}";
+    struct Case {
+        std::string text;
+        bool answered;
+    };
+    const std::vector<Case> cases {
+        { R"({"a":"x","b":null,"c":{"a":"nested","d":[1,-2,true,false,null,{}]}})", true },
+        { " \t\r\n{ \"a\" : \" padded \" , \"b\" :\n[] } \r", true },
+        { R"({"a":"q\" b\\ s\/ \b\f\n\r\t \u0000 \u00e9\u0130 \ud83c\udf93 \uD83D\uDE00","b":"é ğ ش 🎓"})",
+            true },
+        { R"({"\u0061":"escaped key","\u00e9":1,"a\u0000":"not a"})", true },
+        { R"({"a":"first","b":1,"a":"later","b":null})", true },
+        { R"({"a":123456789012345678,"b":-0,"c":0})", true },
+        { "{}", true },
+        { "{\"a\":\"x\"}" + std::string("\xef\xbb\xbf"), false },
+        { "\xef\xbb\xbf{\"a\":\"x\"}", false },
+        { R"({"a":1.5})", false },
+        { R"({"a":1e2})", false },
+        { R"({"a":1234567890123456789})", false },
+        { R"({"c":1e999})", false },
+        { deep, false },
+        { R"(["a"])", false },
+        { R"("a")", false },
+        { "", false },
+        { R"({"a":"x",})", false },
+        { R"({"a":"x"} {})", false },
+        { R"({"a":"x")", false },
+        { R"({"a" "x"})", false },
+        { R"({"a":01})", false },
+        { R"({"a":-})", false },
+        { R"({"a":tru})", false },
+        { R"({"a":nul})", false },
+        { R"({"a":"\x"})", false },
+        { R"({"a":"\u12"})", false },
+        { R"({"a":"\ud800"})", false },
+        { R"({"a":"\udc00"})", false },
+        { R"({"a":"\ud800\u0041"})", false },
+        { "{\"a\":\"tab\there\"}", false },
+        { "{\"a\":\"nul" + std::string(1, '\0') + "\"}", false },
+        { "{\"a\":\"\xff\"}", false },
+        { "{\"a\":\"\xc0\xaf\"}", false },
+        { "{\"a\":\"\xed\xa0\x80\"}", false },
+        { "{\"a\":\"\xf4\x90\x80\x80\"}", false },
+        { "{\"a\":\"cut \xe2\x80\"}", false },
+        { "{\"c\":[\"\xff\"]}", false },
+    };
+    std::string decoded = "left over";
+    for (const Case &c : cases) {
+        std::array<JsonMemberView, names.size()> values;
+        ASSERT_EQ(scanJsonMembers(c.text, names, values, decoded), c.answered) << c.text;
+        if (!c.answered)
+            continue;
+        const Json data = parseJson(c.text);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto found = data.find(names[i]);
+            const JsonMemberView::Kind expected = found == data.end() ? JsonMemberView::Kind::absent
+                : found->is_null()                                    ? JsonMemberView::Kind::null
+                : found->is_string()                                  ? JsonMemberView::Kind::text
+                                                                      : JsonMemberView::Kind::other;
+            EXPECT_EQ(values[i].kind, expected) << c.text << " " << names[i];
+            if (expected == JsonMemberView::Kind::text)
+                EXPECT_EQ(values[i].text, found->get_ref<const std::string &>()) << c.text;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "utils/date_utils.h"
 #include "utils/errors.h"
+#include "utils/json_member_scan.h"
 #include "utils/logging.h"
 #include "utils/sha256.h"
 #include "utils/text.h"
@@ -30,14 +31,6 @@ constexpr std::array<std::string_view, 9> hashFields{"type",     "recipient", "i
                                                      "description", "date", "duration",
                                                      "event",    "location",  "certificate_id"};
 
-bool isPresent(const Json &data, std::string_view key)
-{
-    const auto found = data.find(key);
-    if (found == data.end())
-        return false;
-    // Only a text can be blank: every other value's text form is a non-empty JSON word.
-    return !found->is_string() || !trimmedView(found->get_ref<const std::string &>()).empty();
-}
 
 [[noreturn]] void failMissing(std::string_view key)
 {
@@ -60,17 +53,67 @@ bool isNullOrEmptyText(const Json &value)
     return value.is_null() || (value.is_string() && value.get_ref<const std::string &>().empty());
 }
 
+// A hash field as the rules read it: a text, or another value by its compact JSON.
+struct HashField {
+    enum class Kind { absent, null, text, json };
+    Kind kind = Kind::absent;
+    std::string_view text;
+};
+using HashFields = std::array<HashField, hashFields.size()>;
+
+constexpr std::size_t fieldIndex(std::string_view key)
+{
+    return static_cast<std::size_t>(
+        std::find(hashFields.begin(), hashFields.end(), key) - hashFields.begin());
+}
+constexpr std::size_t typeIndex = fieldIndex("type");
+constexpr std::size_t dateIndex = fieldIndex("date");
+
+// The hash fields of data; compactJson keeps the text of each value that is not text or null.
+HashFields hashFieldsOf(const Json &data, std::array<std::string, hashFields.size()> &compactJson)
+{
+    HashFields fields;
+    for (std::size_t i = 0; i < hashFields.size(); ++i) {
+        const auto found = data.find(hashFields[i]);
+        if (found == data.end())
+            continue;
+        if (found->is_string()) {
+            fields[i] = { HashField::Kind::text, found->get_ref<const std::string &>() };
+        } else if (found->is_null()) {
+            fields[i].kind = HashField::Kind::null;
+        } else {
+            compactJson[i] = toCompactJson(*found);
+            fields[i] = { HashField::Kind::json, compactJson[i] };
+        }
+    }
+    return fields;
+}
+
+bool isPresent(const HashField &field)
+{
+    // Only a text can be blank: every other value's text form is a non-empty JSON word.
+    return field.kind != HashField::Kind::absent
+        && (field.kind != HashField::Kind::text || !trimmedView(field.text).empty());
+}
+
+// textForm() of the value.
+std::string_view textOf(const HashField &field)
+{
+    return field.kind == HashField::Kind::null ? std::string_view("null") : field.text;
+}
+
 // The type and date as validation gives them; throws at the first rule the data breaks.
 struct RequiredFields {
     std::string type;
     std::string date;
 };
 
-RequiredFields checkRequiredFields(const Json &data)
+RequiredFields checkRequiredFields(const HashFields &fields)
 {
-    if (!isPresent(data, "type"))
+    const HashField &typeField = fields[typeIndex];
+    if (!isPresent(typeField))
         failMissing("type");
-    std::string type = trimWhitespace(lowerCase(textForm(data["type"])));
+    std::string type = trimWhitespace(lowerCase(std::string(textOf(typeField))));
     if (std::find(certificateTypes.begin(), certificateTypes.end(), type) == certificateTypes.end()) {
         throw VexoError(QStringLiteral("Invalid certificate type: %1. Allowed types: %2")
                             .arg(QString::fromStdString(type),
@@ -78,10 +121,10 @@ RequiredFields checkRequiredFields(const Json &data)
     }
 
     for (const std::string_view key : otherRequiredFields) {
-        if (!isPresent(data, key))
+        if (!isPresent(fields[fieldIndex(key)]))
             failMissing(key);
     }
-    const std::string dateText = textForm(data["date"]);
+    const std::string dateText(textOf(fields[dateIndex]));
     std::optional<std::string> date = CertificateDateUtils::parseAndStandardizeDate(dateText);
     if (!date) {
         // Converted as a whole: on its own, a text that starts with U+FEFF would lose it.
@@ -99,6 +142,37 @@ void appendMember(std::string &json, std::string_view key)
     json += '"';
     json += key;
     json += "\":";
+}
+
+// The bytes of canonicalJson(validateData(data)), without building the validated object.
+void writeCanonicalJson(const HashFields &fields, std::string &json)
+{
+    const RequiredFields required = checkRequiredFields(fields);
+    json.assign("{");
+    for (std::size_t i = 0; i < hashFields.size(); ++i) {
+        const HashField &field = fields[i];
+        // Each value as validateData leaves it: type and date replaced, texts trimmed, null
+        // and empty texts left out.
+        std::string_view text;
+        if (i == typeIndex)
+            text = required.type;
+        else if (i == dateIndex)
+            text = required.date;
+        else if (field.kind == HashField::Kind::text)
+            text = trimmedView(field.text);
+        else if (field.kind != HashField::Kind::json)
+            continue;
+        else {
+            appendMember(json, hashFields[i]);
+            json += field.text;
+            continue;
+        }
+        if (text.empty())
+            continue;
+        appendMember(json, hashFields[i]);
+        appendJsonString(json, text);
+    }
+    json += '}';
 }
 
 } // namespace
@@ -130,7 +204,8 @@ Json Z5CertificateStandard::validateData(const Json &data) const
     qCDebug(lcStandard).noquote() << QStringLiteral("\nValidating Z5-CERT-HASH data...");
     qCDebug(lcStandard).noquote() << QStringLiteral("Data: %1").arg(traceJson(data));
 
-    RequiredFields required = checkRequiredFields(data);
+    std::array<std::string, hashFields.size()> compactJson;
+    RequiredFields required = checkRequiredFields(hashFieldsOf(data, compactJson));
 
     // One pass: replace type and date, trim texts, turn tags into a list, and drop what is
     // null or empty text afterwards (an empty tag list stays). Key order is kept.
@@ -171,43 +246,42 @@ std::string Z5CertificateStandard::canonicalJson(const Json &validatedData)
 
 Sha256::Hex Z5CertificateStandard::hashData(const Json &data, std::string &canonical) const
 {
-    if (lcStandard().isDebugEnabled())
+    if (lcStandard().isDebugEnabled()) {
         canonical = computeCanonicalHash(validateData(data)).canonical; // step by step, for its trace lines
-    else
-        writeCanonicalJsonOfData(data, canonical);
+    } else {
+        std::array<std::string, hashFields.size()> compactJson;
+        writeCanonicalJson(hashFieldsOf(data, compactJson), canonical);
+    }
     return Sha256::hexDigits(canonical);
 }
 
-void Z5CertificateStandard::writeCanonicalJsonOfData(const Json &data, std::string &json)
+std::optional<Sha256::Hex> Z5CertificateStandard::hashDataText(
+    std::string_view json, std::string &canonical) const
 {
-    const RequiredFields required = checkRequiredFields(data);
-    json.assign("{");
-    for (const std::string_view key : hashFields) {
-        const auto found = data.find(key);
-        if (found == data.end())
-            continue;
-        // Each value as validateData leaves it: type and date replaced, texts trimmed, null
-        // and empty texts left out.
-        std::string_view text;
-        if (key == "type")
-            text = required.type;
-        else if (key == "date")
-            text = required.date;
-        else if (found->is_string())
-            text = trimmedView(found->get_ref<const std::string &>());
-        else if (found->is_null())
-            continue;
-        else {
-            appendMember(json, key);
-            json += toCompactJson(*found);
-            continue;
+    if (lcStandard().isDebugEnabled())
+        return std::nullopt;
+    // Texts with escapes are decoded into it; kept from line to line like the caller's buffer.
+    thread_local std::string decoded;
+    std::array<JsonMemberView, hashFields.size()> members;
+    if (!scanJsonMembers(json, hashFields, members, decoded))
+        return std::nullopt;
+    HashFields fields;
+    for (std::size_t i = 0; i < hashFields.size(); ++i) {
+        switch (members[i].kind) {
+        case JsonMemberView::Kind::absent:
+            break;
+        case JsonMemberView::Kind::null:
+            fields[i].kind = HashField::Kind::null;
+            break;
+        case JsonMemberView::Kind::text:
+            fields[i] = { HashField::Kind::text, members[i].text };
+            break;
+        case JsonMemberView::Kind::other:
+            return std::nullopt; // its compact JSON needs the value
         }
-        if (text.empty())
-            continue;
-        appendMember(json, key);
-        appendJsonString(json, text);
     }
-    json += '}';
+    writeCanonicalJson(fields, canonical);
+    return Sha256::hexDigits(canonical);
 }
 
 QString Z5CertificateStandard::computeHash(const Json &data) const { return computeCanonicalHash(data).hash; }

@@ -5,7 +5,9 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vexo {
 
@@ -37,10 +39,11 @@ public:
     // canonical JSON is written straight from data into canonical (its buffer reused from call
     // to call) and the hash comes back as plain digits. Throws as validateData does.
     Sha256::Hex hashData(const Json &data, std::string &canonical) const;
-
-private:
-    // The bytes of canonicalJson(validateData(data)), without building the validated object.
-    static void writeCanonicalJsonOfData(const Json &data, std::string &json);
+    // hashData read straight from the JSON text of the data, for many lines of input: no Json
+    // value is built. nullopt where only parseJson can tell what the text holds, or while the
+    // standard traces its steps: hashData(parseJson(json)) then gives the answer or the error.
+    // Throws as hashData does for an object that breaks the rules.
+    std::optional<Sha256::Hex> hashDataText(std::string_view json, std::string &canonical) const;
 };
 
 } // namespace vexo

@@ -2,86 +2,163 @@
 
 #include "utils/errors.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace vexo {
 
+std::size_t wellFormedUtf8Length(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    const unsigned char lead = bytes[0];
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || bytes[1] < low || bytes[1] > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if ((bytes[k] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
 namespace {
 
-// Well-formed UTF-8 as the JSON writer accepts it: shortest forms, no surrogates, at most
-// U+10FFFF. Other bytes make the writer put U+FFFD in their place, which is left to it.
-bool isWellFormedUtf8(std::string_view text)
+// Marks the bytes that plainJsonLength stops at, eight at a time: each part marks the bytes of
+// one kind, and its lowest mark is the first such byte exactly (a borrow only ever marks bytes
+// above a true mark), so the lowest mark of all is the first byte to stop at.
+std::uint64_t specialByteMarks(std::uint64_t word)
 {
-    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size;) {
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high)
-            return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80)
-                return false;
-        }
-        i += length;
-    }
-    return true;
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    const auto zeroBytes = [](std::uint64_t bytes) { return (bytes - ones) & ~bytes & highBits; };
+    return (word & highBits) | ((word - ones * 0x20) & ~word & highBits) | zeroBytes(word ^ (ones * '"'))
+         | zeroBytes(word ^ (ones * '\\'));
+}
+
+bool isPlainByte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+// How many of the eight bytes at bytes are plain before the first that is not.
+std::size_t plainBytesOfWord(const char *bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    const std::uint64_t marks = specialByteMarks(word);
+    if (marks == 0)
+        return 8;
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    std::size_t plain = 0;
+    while (isPlainByte(static_cast<unsigned char>(bytes[plain])))
+        ++plain;
+    return plain;
 }
 
 } // namespace
 
+std::size_t plainJsonLength(std::string_view text)
+{
+    std::size_t at = 0;
+    while (text.size() - at >= 8) {
+        const std::size_t plain = plainBytesOfWord(text.data() + at);
+        at += plain;
+        if (plain < 8)
+            return at;
+    }
+    while (at < text.size() && isPlainByte(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
 void appendJsonString(std::string &out, std::string_view utf8)
 {
-    if (!isWellFormedUtf8(utf8)) {
-        out += toCompactJson(Json(utf8));
-        return;
-    }
     static constexpr char digits[] = "0123456789abcdef";
-    out += '"';
-    std::size_t plainFrom = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
+    const std::size_t start = out.size();
+    // Written through a block on the stack, appended when nearly full: a text of a hundred
+    // quotes costs a few appends, not two hundred.
+    char block[512];
+    std::size_t used = 0;
+    block[used++] = '"';
+    const char *const bytes = utf8.data();
+    for (std::size_t at = 0; at < utf8.size();) {
+        // Room for the longest step: eight bytes copied or a \u00xx escape.
+        if (used > sizeof block - 8) {
+            out.append(block, used);
+            used = 0;
+        }
+        if (utf8.size() - at >= 8) {
+            // All eight copied, the plain ones kept.
+            const std::size_t plain = plainBytesOfWord(bytes + at);
+            std::memcpy(block + used, bytes + at, 8);
+            used += plain;
+            at += plain;
+            if (plain == 8)
+                continue;
+        }
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (isPlainByte(c)) {
+            block[used++] = static_cast<char>(c);
+            ++at;
             continue;
-        out.append(utf8.data() + plainFrom, i - plainFrom);
-        plainFrom = i + 1;
-        out += '\\';
+        }
+        if (c >= 0x80) {
+            const std::size_t length = wellFormedUtf8Length(utf8.substr(at));
+            if (length == 0) {
+                // The writer puts U+FFFD in place of what is not UTF-8: left to it.
+                out.resize(start);
+                out += toCompactJson(Json(utf8));
+                return;
+            }
+            std::memcpy(block + used, bytes + at, length);
+            used += length;
+            at += length;
+            continue;
+        }
+        ++at;
+        block[used++] = '\\';
         switch (c) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '\b': out += 'b'; break;
-        case '\t': out += 't'; break;
-        case '\n': out += 'n'; break;
-        case '\f': out += 'f'; break;
-        case '\r': out += 'r'; break;
+        case '"': block[used++] = '"'; break;
+        case '\\': block[used++] = '\\'; break;
+        case '\b': block[used++] = 'b'; break;
+        case '\t': block[used++] = 't'; break;
+        case '\n': block[used++] = 'n'; break;
+        case '\f': block[used++] = 'f'; break;
+        case '\r': block[used++] = 'r'; break;
         default:
-            out += "u00";
-            out += digits[c >> 4];
-            out += digits[c & 0x0f];
+            block[used++] = 'u';
+            block[used++] = '0';
+            block[used++] = '0';
+            block[used++] = digits[c >> 4];
+            block[used++] = digits[c & 0x0f];
         }
     }
-    out.append(utf8.data() + plainFrom, utf8.size() - plainFrom);
-    out += '"';
+    if (used == sizeof block) {
+        out.append(block, used);
+        used = 0;
+    }
+    block[used++] = '"';
+    out.append(block, used);
 }
 
 void appendCompactJson(std::string &out, const Json &value)

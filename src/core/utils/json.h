@@ -17,6 +17,14 @@ inline std::string toCompactJson(const Json &value)
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// The length of the well-formed UTF-8 sequence text starts with, as the JSON reader and writer
+// accept it (shortest form, no surrogate, at most U+10FFFF), or 0 when it starts with none.
+std::size_t wellFormedUtf8Length(std::string_view text);
+
+// The number of bytes text starts with that JSON text holds as they are: ASCII other than
+// control characters, quotes and backslashes.
+std::size_t plainJsonLength(std::string_view text);
+
 // Appends what toCompactJson(Json(utf8)) gives, without building the JSON value: hot paths
 // (the certificate hash, lines of hash output) write many short texts.
 void appendJsonString(std::string &out, std::string_view utf8);
