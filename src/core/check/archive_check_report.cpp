@@ -6,7 +6,10 @@ namespace vexo {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ArchiveCheckReport", text); }
+// The context of the report's texts in the catalogues, under which the translation tools file them.
+struct ArchiveCheckReport {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveCheckReport)
+};
 
 // Text from the archive inside a sentence of ours, as a bidirectional isolate: controls it holds
 // (U+202E and its kind) then reorder nothing around it.
@@ -50,13 +53,13 @@ bool unreadable(const ArchiveCheck &check) { return check.stage >= ArchiveCheck:
 CheckStep skippedAsUnreadable(CheckStep step)
 {
     step.status = Status::Skipped;
-    step.detail = tr("Not checked: the archive cannot be read");
+    step.detail = ArchiveCheckReport::tr("Not checked: the archive cannot be read");
     return step;
 }
 
 CheckStep archiveStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("archive"), Status::Pending, Anchor::Archive, tr("Readable archive"), {}};
+    CheckStep step{QStringLiteral("archive"), Status::Pending, Anchor::Archive, ArchiveCheckReport::tr("Readable archive"), {}};
     if (check.stage < ArchiveCheck::Stage::Read)
         return step;
     if (!check.readable()) {
@@ -66,11 +69,11 @@ CheckStep archiveStep(const ArchiveCheck &check)
     }
     if (!check.unambiguous()) {
         step.status = Status::Failed;
-        step.detail = tr("Other programs would read this archive differently: %1").arg(check.ambiguities.join(QStringLiteral("; ")));
+        step.detail = ArchiveCheckReport::tr("Other programs would read this archive differently: %1").arg(check.ambiguities.join(QStringLiteral("; ")));
         return step;
     }
     step.status = Status::Passed;
-    step.detail = tr("Certificate id %1; entries in the archive: %2").arg(check.recorded.id()).arg(check.entryCount);
+    step.detail = ArchiveCheckReport::tr("Certificate id %1; entries in the archive: %2").arg(check.recorded.id()).arg(check.entryCount);
     return step;
 }
 
@@ -78,11 +81,11 @@ QString partProblem(const PartFinding &finding)
 {
     switch (finding.kind) {
     case PartFinding::Kind::Changed:
-        return tr("%1 does not match its recorded hash").arg(isolated(finding.part.name()));
+        return ArchiveCheckReport::tr("%1 does not match its recorded hash").arg(isolated(finding.part.name()));
     case PartFinding::Kind::Missing:
-        return tr("%1 is missing from the archive").arg(isolated(finding.part.name()));
+        return ArchiveCheckReport::tr("%1 is missing from the archive").arg(isolated(finding.part.name()));
     case PartFinding::Kind::Unreadable:
-        return tr("%1 cannot be read: %2").arg(isolated(finding.part.name()), finding.error);
+        return ArchiveCheckReport::tr("%1 cannot be read: %2").arg(isolated(finding.part.name()), finding.error);
     case PartFinding::Kind::Matches:
         break;
     }
@@ -91,7 +94,7 @@ QString partProblem(const PartFinding &finding)
 
 CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
 {
-    CheckStep step{QStringLiteral("files"), Status::Pending, Anchor::ArchiveList, tr("Attached files"), {}};
+    CheckStep step{QStringLiteral("files"), Status::Pending, Anchor::ArchiveList, ArchiveCheckReport::tr("Attached files"), {}};
     if (unreadable(check))
         return skippedAsUnreadable(step);
     if (check.stage < ArchiveCheck::Stage::FilesProven)
@@ -108,7 +111,7 @@ CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
     }
     if (check.parts.isEmpty()) {
         step.status = Status::Passed;
-        step.detail = tr("The archive has no attached files");
+        step.detail = ArchiveCheckReport::tr("The archive has no attached files");
         return step;
     }
     const qsizetype count = check.parts.size();
@@ -116,12 +119,12 @@ CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
     case Signature::Trusted:
         step.status = Status::Passed;
         step.anchor = Anchor::TrustedIssuer;
-        step.detail = tr("Every file matches the hash its issuer signed (files checked: %1)").arg(count);
+        step.detail = ArchiveCheckReport::tr("Every file matches the hash its issuer signed (files checked: %1)").arg(count);
         break;
     case Signature::Untrusted:
         step.status = Status::Partial;
         step.anchor = Anchor::UntrustedKey;
-        step.detail = tr("Every file matches the hash the signature covers, but the signing key is not one you trust "
+        step.detail = ArchiveCheckReport::tr("Every file matches the hash the signature covers, but the signing key is not one you trust "
                          "(files checked: %1)")
                           .arg(count);
         break;
@@ -130,7 +133,7 @@ CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
         break;
     default:
         step.status = Status::Partial;
-        step.detail = tr("Every file matches the hash the archive lists for it; the registration does not cover "
+        step.detail = ArchiveCheckReport::tr("Every file matches the hash the archive lists for it; the registration does not cover "
                          "attached files (files checked: %1)")
                           .arg(count);
         break;
@@ -140,12 +143,12 @@ CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
 
 CheckStep dataStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("data"), Status::Pending, Anchor::Standard, tr("Certificate data"), {}};
+    CheckStep step{QStringLiteral("data"), Status::Pending, Anchor::Standard, ArchiveCheckReport::tr("Certificate data"), {}};
     if (unreadable(check))
         return skippedAsUnreadable(step);
     if (check.stage >= ArchiveCheck::Stage::DataChecked) {
         step.status = check.dataValid() ? Status::Passed : Status::Failed;
-        step.detail = check.dataValid() ? tr("Valid under the standard %1").arg(check.recorded.standardName())
+        step.detail = check.dataValid() ? ArchiveCheckReport::tr("Valid under the standard %1").arg(check.recorded.standardName())
                                         : check.dataError;
     }
     return step;
@@ -153,20 +156,20 @@ CheckStep dataStep(const ArchiveCheck &check)
 
 CheckStep hashStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("hash"), Status::Pending, Anchor::CertificateData, tr("Certificate hash"), {}};
+    CheckStep step{QStringLiteral("hash"), Status::Pending, Anchor::CertificateData, ArchiveCheckReport::tr("Certificate hash"), {}};
     if (unreadable(check))
         return skippedAsUnreadable(step);
     if (check.stage >= ArchiveCheck::Stage::DataChecked && !check.dataValid()) {
         step.status = Status::Skipped;
-        step.detail = tr("Not checked: the certificate data is not valid");
+        step.detail = ArchiveCheckReport::tr("Not checked: the certificate data is not valid");
     } else if (check.hashMatches()) {
         step.status = Status::Passed;
-        step.detail = tr("The data gives the recorded hash %1").arg(check.recomputedHash);
+        step.detail = ArchiveCheckReport::tr("The data gives the recorded hash %1").arg(check.recomputedHash);
     } else if (check.dataValid()) {
         step.status = Status::Failed;
-        step.detail = tr("The archive records %1, but the data gives %2: this is not the certificate that was "
+        step.detail = ArchiveCheckReport::tr("The archive records %1, but the data gives %2: this is not the certificate that was "
                          "registered")
-                          .arg(check.recorded.contentHash().isEmpty() ? tr("no hash") : check.recorded.contentHash(),
+                          .arg(check.recorded.contentHash().isEmpty() ? ArchiveCheckReport::tr("no hash") : check.recorded.contentHash(),
                                check.recomputedHash);
     }
     return step;
@@ -174,7 +177,7 @@ CheckStep hashStep(const ArchiveCheck &check)
 
 CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
 {
-    CheckStep step{QStringLiteral("signature"), Status::Pending, Anchor::Archive, tr("Issuer signature"), {}};
+    CheckStep step{QStringLiteral("signature"), Status::Pending, Anchor::Archive, ArchiveCheckReport::tr("Issuer signature"), {}};
     if (unreadable(check))
         return skippedAsUnreadable(step);
     switch (signer.state) {
@@ -182,7 +185,7 @@ CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
         break;
     case Signature::None:
         step.status = Status::Partial;
-        step.detail = tr("Not signed: nothing in the archive says who issued it, and anyone could have made it");
+        step.detail = ArchiveCheckReport::tr("Not signed: nothing in the archive says who issued it, and anyone could have made it");
         break;
     case Signature::Unreadable:
         step.status = Status::Failed;
@@ -191,19 +194,19 @@ CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
     case Signature::Fails:
         step.status = Status::Failed;
         step.anchor = Anchor::UntrustedKey;
-        step.detail = tr("The signature of the key %1 does not match: the certificate or its files were changed "
+        step.detail = ArchiveCheckReport::tr("The signature of the key %1 does not match: the certificate or its files were changed "
                          "after it was signed")
                           .arg(isolated(signer.fingerprint));
         break;
     case Signature::Untrusted:
         step.status = Status::Partial;
         step.anchor = Anchor::UntrustedKey;
-        step.detail = tr("Signed by a key you have not marked as trusted: %1").arg(isolated(signer.fingerprint));
+        step.detail = ArchiveCheckReport::tr("Signed by a key you have not marked as trusted: %1").arg(isolated(signer.fingerprint));
         break;
     case Signature::Trusted:
         step.status = Status::Passed;
         step.anchor = Anchor::TrustedIssuer;
-        step.detail = tr("Signed by %1, a trusted issuer (key %2)").arg(isolated(signer.label), isolated(signer.fingerprint));
+        step.detail = ArchiveCheckReport::tr("Signed by %1, a trusted issuer (key %2)").arg(isolated(signer.label), isolated(signer.fingerprint));
         break;
     }
     return step;
@@ -222,13 +225,13 @@ QStringList labelWarningsOf(const ArchiveCheck &check)
     const QString recipient = text("recipient");
     const QString &name = check.recorded.name();
     if (!recipient.isEmpty() && !name.contains(recipient, Qt::CaseInsensitive))
-        warnings << tr("The archive's name \"%1\" does not mention the recipient %2 of the certified data; the name "
+        warnings << ArchiveCheckReport::tr("The archive's name \"%1\" does not mention the recipient %2 of the certified data; the name "
                        "is a label the check does not cover")
                         .arg(isolated(name), isolated(recipient));
     const QString description = text("description");
     const QString &label = check.recorded.description();
     if (!label.isEmpty() && !description.isEmpty() && label != description)
-        warnings << tr("The archive's description \"%1\" differs from the certified description \"%2\"; it is a "
+        warnings << ArchiveCheckReport::tr("The archive's description \"%1\" differs from the certified description \"%2\"; it is a "
                        "label the check does not cover")
                         .arg(isolated(label), isolated(description));
     for (auto it = check.validatedData.begin(); it != check.validatedData.end(); ++it) {
@@ -242,7 +245,7 @@ QStringList labelWarningsOf(const ArchiveCheck &check)
         }
         controls.removeDuplicates();
         if (!controls.isEmpty())
-            warnings << tr("The certified field %1 holds characters that change the order in which text is shown (%2): "
+            warnings << ArchiveCheckReport::tr("The certified field %1 holds characters that change the order in which text is shown (%2): "
                            "read it as its characters, not as it looks")
                             .arg(QString::fromStdString(it.key()), controls.join(QStringLiteral(", ")));
     }
@@ -262,19 +265,19 @@ QString verdictTitle(CheckVerdict verdict)
 {
     switch (verdict) {
     case CheckVerdict::Checking:
-        return tr("Checking…");
+        return ArchiveCheckReport::tr("Checking…");
     case CheckVerdict::Verified:
-        return tr("Verified");
+        return ArchiveCheckReport::tr("Verified");
     case CheckVerdict::Intact:
-        return tr("Intact");
+        return ArchiveCheckReport::tr("Intact");
     case CheckVerdict::NotRegistered:
-        return tr("Not registered");
+        return ArchiveCheckReport::tr("Not registered");
     case CheckVerdict::Altered:
-        return tr("Altered");
+        return ArchiveCheckReport::tr("Altered");
     case CheckVerdict::CouldNotCheck:
-        return tr("Could not check");
+        return ArchiveCheckReport::tr("Could not check");
     case CheckVerdict::NodesDisagree:
-        return tr("The nodes disagree");
+        return ArchiveCheckReport::tr("The nodes disagree");
     }
     return {};
 }
@@ -286,25 +289,25 @@ QString archiveExplanation(CheckVerdict verdict, bool covered)
 {
     switch (verdict) {
     case CheckVerdict::Checking:
-        return tr("The checks are running.");
+        return ArchiveCheckReport::tr("The checks are running.");
     case CheckVerdict::Verified:
-        return covered ? tr("This certificate is registered on the chain, and nothing in it was changed.")
-                       : tr("The certificate data is registered on the chain and was not changed. The attached files "
+        return covered ? ArchiveCheckReport::tr("This certificate is registered on the chain, and nothing in it was changed.")
+                       : ArchiveCheckReport::tr("The certificate data is registered on the chain and was not changed. The attached files "
                             "only match the archive's own list, which neither the registration nor a trusted "
                             "issuer's signature covers.");
     case CheckVerdict::Intact:
-        return covered ? tr("Nothing in this certificate was changed; its registration was not looked up.")
-                       : tr("The certificate data matches its hash; its registration was not looked up. The attached "
+        return covered ? ArchiveCheckReport::tr("Nothing in this certificate was changed; its registration was not looked up.")
+                       : ArchiveCheckReport::tr("The certificate data matches its hash; its registration was not looked up. The attached "
                             "files only match the archive's own list, which no trusted issuer's signature covers.");
     case CheckVerdict::NotRegistered:
-        return tr("The chain holds no registration for this certificate.");
+        return ArchiveCheckReport::tr("The chain holds no registration for this certificate.");
     case CheckVerdict::Altered:
-        return tr("This archive is damaged or was changed after it was exported. Do not rely on it.");
+        return ArchiveCheckReport::tr("This archive is damaged or was changed after it was exported. Do not rely on it.");
     case CheckVerdict::CouldNotCheck:
-        return tr("The node could not be asked whether this certificate is registered. This is not the same as "
+        return ArchiveCheckReport::tr("The node could not be asked whether this certificate is registered. This is not the same as "
                   "not registered: try again later or check the node settings.");
     case CheckVerdict::NodesDisagree:
-        return tr("The nodes asked give different answers about this certificate, so its registration cannot be "
+        return ArchiveCheckReport::tr("The nodes asked give different answers about this certificate, so its registration cannot be "
                   "trusted. At least one of them is wrong or was tampered with: compare their answers below.");
     }
     return {};
@@ -318,17 +321,17 @@ QString answerText(const ChainAnswer &answer, const QString &contentHash, bool a
 {
     switch (answer.status) {
     case ChainAnswer::Status::Found:
-        return (answer.registered() ? tr("Registered: owner %1, creator %2, %3 reputation points")
-                                    : tr("Not registered: owner %1, creator %2, %3 reputation points"))
-            .arg(answer.owner.isEmpty() ? tr("not set") : answer.owner,
-                answer.creator.isEmpty() ? tr("not set") : answer.creator)
+        return (answer.registered() ? ArchiveCheckReport::tr("Registered: owner %1, creator %2, %3 reputation points")
+                                    : ArchiveCheckReport::tr("Not registered: owner %1, creator %2, %3 reputation points"))
+            .arg(answer.owner.isEmpty() ? ArchiveCheckReport::tr("not set") : answer.owner,
+                answer.creator.isEmpty() ? ArchiveCheckReport::tr("not set") : answer.creator)
             .arg(answer.rps);
     case ChainAnswer::Status::NotFound:
-        return alone ? tr("Not registered: the node %1 has no profile for %2").arg(answer.node, contentHash)
-                     : tr("Not registered: no profile for this hash");
+        return alone ? ArchiveCheckReport::tr("Not registered: the node %1 has no profile for %2").arg(answer.node, contentHash)
+                     : ArchiveCheckReport::tr("Not registered: no profile for this hash");
     case ChainAnswer::Status::Unreachable:
-        return alone ? tr("The node %1 could not be asked: %2").arg(answer.node, answer.error)
-                     : tr("Could not be asked: %1").arg(answer.error);
+        return alone ? ArchiveCheckReport::tr("The node %1 could not be asked: %2").arg(answer.node, answer.error)
+                     : ArchiveCheckReport::tr("Could not be asked: %1").arg(answer.error);
     }
     return {};
 }
@@ -355,7 +358,7 @@ CheckVerdict hashVerdict(const std::optional<ChainQuorum> &chain)
 
 CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain)
 {
-    CheckStep step{QStringLiteral("chain"), Status::Pending, Anchor::Chain, tr("Registration on the chain"), {}};
+    CheckStep step{QStringLiteral("chain"), Status::Pending, Anchor::Chain, ArchiveCheckReport::tr("Registration on the chain"), {}};
     if (!chain || chain->answers.isEmpty())
         return step;
     switch (chain->outcome()) {
@@ -377,7 +380,7 @@ CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum>
     // One line per node, so each answer can be told from the others and traced to its node.
     QStringList lines;
     if (chain->outcome() == ChainQuorum::Outcome::Disagree)
-        lines << tr("The nodes disagree:");
+        lines << ArchiveCheckReport::tr("The nodes disagree:");
     for (const ChainAnswer &answer : chain->answers)
         lines << answer.node + QStringLiteral(": ") + answerText(answer, contentHash, false);
     step.detail = lines.join(QLatin1Char('\n'));
@@ -393,8 +396,8 @@ CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &
                     signatureStep(check, signer)};
     if (withChain) {
         if (failedBeforeChain(check))
-            report.steps.append({QStringLiteral("chain"), Status::Skipped, Anchor::Chain, tr("Registration on the chain"),
-                                 tr("Not asked: the archive did not pass the checks above")});
+            report.steps.append({QStringLiteral("chain"), Status::Skipped, Anchor::Chain, ArchiveCheckReport::tr("Registration on the chain"),
+                                 ArchiveCheckReport::tr("Not asked: the archive did not pass the checks above")});
         else
             report.steps.append(chainStep(check.recomputedHash, chain));
     }
@@ -423,12 +426,12 @@ CheckReport hashCheckReport(const QString &contentHash, const std::optional<Chai
     report.title = verdictTitle(report.verdict);
     switch (report.verdict) {
     case CheckVerdict::Verified:
-        report.title = tr("This hash is registered");
-        report.explanation = tr("Only the hash was looked up: this says nothing about a certificate's text or files. "
+        report.title = ArchiveCheckReport::tr("This hash is registered");
+        report.explanation = ArchiveCheckReport::tr("Only the hash was looked up: this says nothing about a certificate's text or files. "
                                 "Check the archive itself to see whether it holds this certificate unchanged.");
         break;
     case CheckVerdict::NotRegistered:
-        report.explanation = tr("The chain holds no registration for this hash.");
+        report.explanation = ArchiveCheckReport::tr("The chain holds no registration for this hash.");
         break;
     default:
         report.explanation = archiveExplanation(report.verdict, true);
