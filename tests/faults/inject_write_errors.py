@@ -85,6 +85,7 @@ class Runner:
         env["XDG_CONFIG_HOME"] = os.path.join(work, "config")
         env["HOME"] = work
         env["TMPDIR"] = os.path.join(work, "tmp")
+        os.makedirs(env["TMPDIR"], exist_ok=True)
         env["QT_QPA_PLATFORM"] = "offscreen"
         return env
 
@@ -161,12 +162,15 @@ class Runner:
                        "output"),
             "export-csv": ([self.vexocert, "--documents", doc, "export-csv", ids[1], ids[2], "--out", "out.csv",
                             "--force"], "output"),
+            "pdf": ([self.vexocert, "--documents", doc, "pdf", ids[1], ids[2], "--out", "out.pdf", "--lang", "en",
+                     "--paper", "a4"], "output"),
         }
         return table[self.path]
 
     def output_file(self, work):
         return {"settings": os.path.join(work, "config", "VexoCertifier", "VexoCertifier.conf"),
-                "export": os.path.join(work, "out.pcontent")}.get(self.path, os.path.join(work, "out.csv"))
+                "export": os.path.join(work, "out.pcontent"),
+                "pdf": os.path.join(work, "out.pdf")}.get(self.path, os.path.join(work, "out.csv"))
 
 
 def backups_of(work, cid):
@@ -219,6 +223,13 @@ def output_meaning(path):
                 return sorted((i.filename, hashlib.sha256(archive.read(i)).hexdigest()) for i in archive.infolist())
         except zipfile.BadZipFile:
             return ("bytes", sha(path))
+    if path.endswith(".pdf"):
+        # A document's bytes hold the time it was written: what it says and carries stands for it.
+        text = subprocess.run(["pdftotext", path, "-"], capture_output=True)
+        attached = subprocess.run(["pdfdetach", "-list", path], capture_output=True)
+        if text.returncode or attached.returncode:
+            return ("bytes", sha(path))
+        return ("pdf", text.stdout.decode(errors="replace"), attached.stdout.decode(errors="replace"))
     if path.endswith(".conf"):
         with open(path) as f:
             return sorted(line.strip() for line in f if line.strip())
@@ -252,7 +263,9 @@ def positions(runner, fixture, work, argv, errors):
             tid, name, rest = match.groups()
             key = (tid, name)
             counts[key] = counts.get(key, 0) + 1
-            if work not in rest or (name == "openat" and not WRITE_OPEN.search(rest)):
+            # The working folder every call shows for AT_FDCWD says nothing of what the call touches.
+            touched = re.sub(r"AT_FDCWD<[^>]*>", "AT_FDCWD", rest)
+            if work not in touched or (name == "openat" and not WRITE_OPEN.search(rest)):
                 continue
             found.add((name, counts[key]))
     os.remove(trace)
