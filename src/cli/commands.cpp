@@ -24,6 +24,7 @@ const QList<CliCommand> &cliCommands()
         {QStringLiteral("pdf"), QStringLiteral("Write stored certificates as a PDF document, a page each"), runPdfCommand, true},
         {QStringLiteral("profile"), QStringLiteral("Look up a certificate hash's on-chain profile on the ElectrumX node"), runProfileCommand},
         {QStringLiteral("settings"), QStringLiteral("Show or change the node settings, language and theme"), runSettingsCommand},
+        {QStringLiteral("design"), QStringLiteral("Show or change the institution's certificate design"), runDesignCommand, true},
     };
     return commands;
 }

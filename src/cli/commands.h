@@ -23,5 +23,6 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
 int runCheckCommand(const CliContext &context, const QStringList &arguments);
 int runProfileCommand(const CliContext &context, const QStringList &arguments);
 int runSettingsCommand(const CliContext &context, const QStringList &arguments);
+int runDesignCommand(const CliContext &context, const QStringList &arguments);
 
 } // namespace vexo::cli

@@ -1,6 +1,7 @@
 #include "app_state.h"
 
 #include "app_localizations.h"
+#include "certificate_design_settings.h"
 #include "certificate_printer.h"
 #include "content_list.h"
 #include "content_provider.h"
@@ -36,6 +37,7 @@ AppState::~AppState()
 {
     delete m_fileLocations;
     delete m_printer;
+    delete m_design;
     delete m_listPreferences;
     delete m_contentList;
     delete m_content;
@@ -66,10 +68,17 @@ ContentProvider *AppState::content()
 CertificatePrinter *AppState::printer()
 {
     if (!m_printer) {
-        m_printer = new CertificatePrinter(*content(), m_preferences);
+        m_printer = new CertificatePrinter(*content(), m_preferences, *design());
         m_printer->setLanguage(m_localizations->languageCode());
     }
     return m_printer;
+}
+
+CertificateDesignSettings *AppState::design()
+{
+    if (!m_design)
+        m_design = new CertificateDesignSettings(m_preferences, CertificateDesignSettings::defaultFolder());
+    return m_design;
 }
 
 FileLocations *AppState::fileLocations()

@@ -9,6 +9,7 @@ class QJSEngine;
 namespace vexo {
 
 class AppLocalizations;
+class CertificateDesignSettings;
 class CertificatePrinter;
 class ContentProvider;
 struct ContentList;
@@ -47,6 +48,8 @@ public:
     bool hasContentProvider() const { return m_content != nullptr; }
     // Prints and saves certificates as PDF in the window's language; made when first asked for.
     CertificatePrinter *printer();
+    // The institution's certificate design; made when first asked for.
+    CertificateDesignSettings *design();
     // Where the file dialogs start; made when first asked for.
     FileLocations *fileLocations();
 
@@ -72,6 +75,7 @@ private:
     ContentProvider *m_content = nullptr;
     ContentList *m_contentList = nullptr;
     ListPreferences *m_listPreferences = nullptr;
+    CertificateDesignSettings *m_design = nullptr;
     CertificatePrinter *m_printer = nullptr;
     FileLocations *m_fileLocations = nullptr;
 };

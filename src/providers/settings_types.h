@@ -4,6 +4,7 @@
 // line links it too, so they register here rather than in their own classes.
 
 #include "app_state.h"
+#include "certificate_design_settings.h"
 #include "settings_provider.h"
 #include "theme_provider.h"
 
@@ -34,6 +35,19 @@ public:
     static ThemeProvider *create(QQmlEngine *engine, QJSEngine *)
     {
         return AppState::exposed(AppState::of(engine).theme());
+    }
+};
+
+struct CertificateDesignSettingsSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::CertificateDesignSettings)
+    QML_NAMED_ELEMENT(CertificateDesign)
+    QML_SINGLETON
+
+public:
+    static CertificateDesignSettings *create(QQmlEngine *engine, QJSEngine *)
+    {
+        return AppState::exposed(AppState::of(engine).design());
     }
 };
 

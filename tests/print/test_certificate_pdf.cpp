@@ -4,6 +4,7 @@
 
 #include "pdf_tools.h"
 
+#include "certificate_design.h"
 #include "certificate_document.h"
 #include "document_language.h"
 #include "paper.h"
@@ -71,7 +72,7 @@ QString write(const QTemporaryDir &dir, const QList<PortableContent> &contents, 
               QPageSize::PageSizeId paper = QPageSize::A4)
 {
     const QString path = dir.filePath(language + QStringLiteral(".pdf"));
-    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), certificatePageLayout(paper), stubArchive));
+    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), {}, certificatePageLayout(paper), stubArchive));
     return path;
 }
 
@@ -222,7 +223,7 @@ TEST(CertificatePdf, StoppingHalfWayLeavesTheFileAsItWas)
     }
     qsizetype pagesSeen = 0;
     const bool written = writeCertificatePdf(path, QList<PortableContent>(5, certificate(data, hashA)),
-                                             DocumentLanguage(QStringLiteral("en")), certificatePageLayout(QPageSize::A4),
+                                             DocumentLanguage(QStringLiteral("en")), {}, certificatePageLayout(QPageSize::A4),
                                              stubArchive, [&](qsizetype done, qsizetype) {
                                                  pagesSeen = done;
                                                  return done < 2;
