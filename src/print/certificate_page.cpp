@@ -122,10 +122,23 @@ QList<Detail> detailsOf(const PortableContent &content, const DocumentLanguage &
 }
 
 constexpr int detailColumns = 3;
-constexpr qreal detailRowMm = 14;
+
+// The heights of the page's lines in millimetres: the usual ones, and tighter ones for a design
+// whose name and signatures would otherwise leave the description no room.
+struct Rhythm {
+    qreal title = 19;
+    qreal titleBox = 16;
+    qreal recipient = 26;
+    qreal recipientBox = 24;
+    qreal detailRow = 14;
+};
+constexpr Rhythm usualRhythm;
+constexpr Rhythm tightRhythm{16, 14, 21, 19, 12};
+constexpr qreal presentedToMm = 9;
+constexpr qreal descriptionRoomMm = 14;
 
 // Label over value, in columns that follow the reading direction.
-void paintDetails(const Sheet &sheet, const QRectF &area, const QList<Detail> &details)
+void paintDetails(const Sheet &sheet, const QRectF &area, const QList<Detail> &details, qreal detailRowMm)
 {
     const int columns = std::min<int>(detailColumns, details.size());
     const qreal width = area.width() / columns;
@@ -277,6 +290,19 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
 
     const QRectF area = page.adjusted(sheet.mm(20), sheet.mm(17), -sheet.mm(20), -sheet.mm(14));
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const qreal verificationHeight = sheet.mm(dataCodeMm + captionMm + 3);
+    const QList<Detail> details = detailsOf(content, language);
+    const int rows = (details.size() + detailColumns - 1) / detailColumns;
+    const bool signatures = design.hasSignatories() || !design.seal.isNull();
+    const qreal headerMm = design.institution.isEmpty() ? 0 : institutionMm + 1;
+    const auto descriptionRoom = [&](const Rhythm &rhythm) {
+        const qreal above = headerMm + rhythm.title + presentedToMm + rhythm.recipient + 4;
+        const qreal below = (signatures ? signaturesMm + 2 : 0) + 4 + rows * rhythm.detailRow + 3;
+        return area.height() - verificationHeight - sheet.mm(above + below);
+    };
+    const Rhythm &rhythm
+        = !design.isEmpty() && descriptionRoom(usualRhythm) < sheet.mm(descriptionRoomMm) ? tightRhythm : usualRhythm;
+
     qreal y = area.top();
     // The logo stands at the start of the heading's lines, which keep clear of it on both sides
     // so that they stay centred on the page.
@@ -286,34 +312,32 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
                    design.institution, DocumentLanguage::textFont(15, QFont::DemiBold), 8, centred, accent);
         y += sheet.mm(institutionMm + 1);
     }
-    paintPicture(painter, sheet.fromStart(QRectF(area.left(), area.top(), sheet.mm(logoWidthMm), y - area.top() + sheet.mm(26))),
+    const qreal logoHeight = y - area.top() + sheet.mm(rhythm.title + presentedToMm - 2);
+    paintPicture(painter, sheet.fromStart(QRectF(area.left(), area.top(), sheet.mm(logoWidthMm), logoHeight)),
                  design.logo, sheet.startAlignment());
-    sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(16)),
+    sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(rhythm.titleBox)),
                language.title(field(content, "type")), DocumentLanguage::textFont(30, QFont::Bold), 14, centred, accent);
-    y += sheet.mm(19);
+    y += sheet.mm(rhythm.title);
     sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(8)), language.text(presentedTo),
                DocumentLanguage::textFont(12), 7, centred, muted);
-    y += sheet.mm(9);
-    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(24)), field(content, "recipient"),
+    y += sheet.mm(presentedToMm);
+    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(rhythm.recipientBox)), field(content, "recipient"),
                DocumentLanguage::textFont(34, QFont::Bold), 12, centred);
-    y += sheet.mm(26);
+    y += sheet.mm(rhythm.recipient);
     painter.save();
     painter.setPen(QPen(muted, sheet.mm(0.3)));
     painter.drawLine(QPointF(area.center().x() - area.width() * 0.25, y), QPointF(area.center().x() + area.width() * 0.25, y));
     painter.restore();
     y += sheet.mm(4);
 
-    const qreal verificationHeight = sheet.mm(dataCodeMm + captionMm + 3);
     const QRectF verification(area.left(), area.bottom() - verificationHeight, area.width(), verificationHeight);
-    const QList<Detail> details = detailsOf(content, language);
-    const int rows = (details.size() + detailColumns - 1) / detailColumns;
-    const bool signatures = design.hasSignatories() || !design.seal.isNull();
     const qreal signaturesTop = verification.top() - (signatures ? sheet.mm(signaturesMm + 2) : 0);
-    const qreal detailsTop = signaturesTop - sheet.mm(4) - rows * sheet.mm(detailRowMm);
+    const qreal detailsTop = signaturesTop - sheet.mm(4) - rows * sheet.mm(rhythm.detailRow);
 
     sheet.text(QRectF(area.left(), y, area.width(), std::max<qreal>(0, detailsTop - sheet.mm(3) - y)),
                field(content, "description"), DocumentLanguage::textFont(13), 7, centred);
-    paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(detailRowMm)), details);
+    paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(rhythm.detailRow)), details,
+                 rhythm.detailRow);
     if (signatures)
         paintSignatures(sheet, QRectF(area.left(), signaturesTop, area.width(), sheet.mm(signaturesMm)), design);
     paintVerification(sheet, verification, content);

@@ -39,7 +39,11 @@ QImage readDesignImage(const QByteArray &bytes, const QString &source)
     const QSize size = reader.size();
     if (size.isEmpty())
         throw VexoError(QStringLiteral("%1 cannot be read: %2").arg(source, reader.errorString()));
-    if (format == "svg" || size.width() > maximumDesignImageSide || size.height() > maximumDesignImageSide)
+    // Drawing is sharp on paper at this size; an SVG is drawn at it whatever size it declares.
+    constexpr int svgSide = 1000;
+    if (format == "svg")
+        reader.setScaledSize(size.scaled(svgSide, svgSide, Qt::KeepAspectRatio));
+    else if (size.width() > maximumDesignImageSide || size.height() > maximumDesignImageSide)
         reader.setScaledSize(size.scaled(maximumDesignImageSide, maximumDesignImageSide, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull())
