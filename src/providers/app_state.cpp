@@ -22,14 +22,15 @@ constexpr char servedBy[] = "vexoAppState";
 
 AppState::AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
                    ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir,
-                   QObject *parent)
+                   QString designFolder, QObject *parent)
     : QObject(parent),
       m_preferences(preferences),
       m_settings(settings),
       m_theme(theme),
       m_electrum(electrum),
       m_localizations(localizations),
-      m_documentsDir(std::move(documentsDir))
+      m_documentsDir(std::move(documentsDir)),
+      m_designFolder(std::move(designFolder))
 {
 }
 
@@ -77,7 +78,8 @@ CertificatePrinter *AppState::printer()
 CertificateDesignSettings *AppState::design()
 {
     if (!m_design)
-        m_design = new CertificateDesignSettings(m_preferences, CertificateDesignSettings::defaultFolder());
+        m_design = new CertificateDesignSettings(
+            m_preferences, m_designFolder.isEmpty() ? CertificateDesignSettings::defaultFolder() : m_designFolder);
     return m_design;
 }
 

@@ -30,7 +30,7 @@ class AppState : public QObject {
 public:
     AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
              ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir,
-             QObject *parent = nullptr);
+             QString designFolder = {}, QObject *parent = nullptr);
     ~AppState() override;
 
     // The application object serving that engine (see serve()).
@@ -72,6 +72,7 @@ private:
     ElectrumProvider *m_electrum;
     AppLocalizations *m_localizations;
     QString m_documentsDir;
+    QString m_designFolder; // empty for the application's own
     ContentProvider *m_content = nullptr;
     ContentList *m_contentList = nullptr;
     ListPreferences *m_listPreferences = nullptr;

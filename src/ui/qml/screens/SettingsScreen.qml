@@ -361,6 +361,8 @@ AppPage {
                 }
             }
 
+            CertificateDesignSection {}
+
             Item { Layout.preferredHeight: 8 }
         }
     }
