@@ -36,7 +36,7 @@ AppCard {
 
     ColorDialog {
         id: accentDialog
-        title: qsTr("Accent Colour")
+        title: qsTr("Accent colour")
         selectedColor: CertificateDesign.accent.length > 0 ? CertificateDesign.accent : "#0061a4"
         onAccepted: section.report(CertificateDesign.chooseAccent(selectedColor.toString()))
     }
