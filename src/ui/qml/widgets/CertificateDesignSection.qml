@@ -176,11 +176,13 @@ AppCard {
                 id: paperChoice
                 objectName: "previewPaper"
                 model: ["A4", "Letter"]
+                implicitContentWidthPolicy: ComboBox.WidestText
             }
             ComboBox {
                 id: orientationChoice
                 objectName: "previewOrientation"
                 model: [qsTr("Landscape"), qsTr("Portrait")]
+                implicitContentWidthPolicy: ComboBox.WidestText
             }
         }
         CertificatePreviewItem {
