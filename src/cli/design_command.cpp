@@ -10,12 +10,8 @@ namespace vexo::cli {
 
 namespace {
 
-struct TextOption {
-    QString part;
-    QCommandLineOption option;
-};
-
-struct PictureOption {
+// The option that sets a part of the design.
+struct PartOption {
     QString part;
     QCommandLineOption option;
 };
@@ -29,7 +25,7 @@ int runDesignCommand(const CliContext &, const QStringList &arguments)
         "Prints the institution's certificate design that every page is drawn with (in the window,\n"
         "on paper and by 'vexocert pdf'), after changing what is given. Pictures (PNG, JPEG or SVG,\n"
         "at most 8 MB) are copied into the application's data folder; an empty text removes a text."));
-    const QList<TextOption> texts{
+    const QList<PartOption> texts{
         {QStringLiteral("institution"),
          QCommandLineOption(QStringLiteral("institution"), QStringLiteral("The institution's name as printed."),
                             QStringLiteral("TEXT"))},
@@ -46,7 +42,7 @@ int runDesignCommand(const CliContext &, const QStringList &arguments)
          QCommandLineOption(QStringLiteral("signatory2-title"),
                             QStringLiteral("The title under the second signatory's name."), QStringLiteral("TEXT"))},
     };
-    const QList<PictureOption> pictures{
+    const QList<PartOption> pictures{
         {QStringLiteral("logo"),
          QCommandLineOption(QStringLiteral("logo"), QStringLiteral("The logo, at the start of the heading."),
                             QStringLiteral("FILE"))},
@@ -65,9 +61,9 @@ int runDesignCommand(const CliContext &, const QStringList &arguments)
     const QCommandLineOption remove(QStringLiteral("remove"),
                                     QStringLiteral("Remove a picture: logo, signature1, signature2 or seal (may repeat)."),
                                     QStringLiteral("PICTURE"));
-    for (const TextOption &text : texts)
+    for (const PartOption &text : texts)
         parser.addOption(text.option);
-    for (const PictureOption &picture : pictures)
+    for (const PartOption &picture : pictures)
         parser.addOption(picture.option);
     parser.addOptions({accent, remove});
     if (!parseCommandLine(parser, arguments))
@@ -86,11 +82,11 @@ int runDesignCommand(const CliContext &, const QStringList &arguments)
     for (const QString &part : parser.values(remove))
         design.removePicture(part);
     // Pictures first: a file that is no picture stops the command before any text changes.
-    for (const PictureOption &picture : pictures) {
+    for (const PartOption &picture : pictures) {
         if (parser.isSet(picture.option))
             design.setPicture(picture.part, parser.value(picture.option));
     }
-    for (const TextOption &text : texts) {
+    for (const PartOption &text : texts) {
         if (parser.isSet(text.option))
             design.setText(text.part, parser.value(text.option));
     }
@@ -98,10 +94,10 @@ int runDesignCommand(const CliContext &, const QStringList &arguments)
         design.setAccentColor(parser.value(accent));
 
     const QVariantMap shownTexts = design.texts();
-    for (const TextOption &text : texts)
+    for (const PartOption &text : texts)
         printLine(text.option.names().first() + QStringLiteral(": ") + printableText(shownTexts.value(text.part).toString()));
     printLine(QStringLiteral("accent: ") + design.accent());
-    for (const PictureOption &picture : pictures) {
+    for (const PartOption &picture : pictures) {
         const QString path = design.picturePath(picture.part);
         printLine(picture.part + QStringLiteral(": ") + QDir::toNativeSeparators(path));
     }

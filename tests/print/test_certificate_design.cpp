@@ -2,6 +2,7 @@
 // existed; with one, its name, pictures and signatories are on every paper and orientation,
 // inside the page, and on the other side for Arabic.
 
+#include "gui_environment.h"
 #include "pdf_tools.h"
 
 #include "certificate_design.h"
@@ -21,20 +22,6 @@ using namespace vexo::testing;
 
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_certificate_design";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> m_app;
-};
 const auto *const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 PortableContent certificate()

@@ -2,6 +2,7 @@
 // scans to the verify payload, embedded fonts, document information, and pages that hold
 // whatever the certificate says.
 
+#include "gui_environment.h"
 #include "pdf_tools.h"
 
 #include "certificate_design.h"
@@ -23,21 +24,6 @@ using namespace vexo::testing;
 
 namespace {
 
-// Drawing text needs the font database of a GUI application.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_certificate_pdf";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> m_app;
-};
 const auto *const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 PortableContent certificate(const Json &data, const QString &hash, const QString &name = QStringLiteral("A certificate"))
