@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QRegularExpression>
 
 namespace vexo {
 
@@ -28,6 +29,12 @@ QImage readDesignImage(const QByteArray &bytes, const QString &source)
     const QByteArray format = designImageFormat(bytes);
     if (format.isEmpty())
         throw VexoError(QStringLiteral("%1 is no PNG, JPEG or SVG picture").arg(source));
+    // The SVG reader would draw a picture file an SVG names: a picture chosen for the page must
+    // not bring along others from wherever it points.
+    static const QRegularExpression outsideReference(QStringLiteral("href\\s*=\\s*[\"']\\s*(?!#|data:)"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+    if (format == "svg" && QString::fromUtf8(bytes).contains(outsideReference))
+        throw VexoError(QStringLiteral("%1 refers to files outside it; embed its pictures instead").arg(source));
 
     QBuffer buffer;
     buffer.setData(bytes);

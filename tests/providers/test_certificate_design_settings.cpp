@@ -108,6 +108,10 @@ TEST_F(DesignSettingsTest, RefusesWhatIsNoPictureOrTooLargeAndKeepsTheOneBefore)
     }
     const QStringList refused{writeFile(QStringLiteral("text.png"), "not a picture"),
                               writeFile(QStringLiteral("page.svg"), "<html><body>no svg</body></html>"),
+                              writeFile(QStringLiteral("linked.svg"),
+                                        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                        "width='9' height='9'><image xlink:href = '" + png(QStringLiteral("private.png"), {9, 9}, Qt::red).toUtf8()
+                                            + "' width='9' height='9'/></svg>"),
                               outside.filePath(QStringLiteral("big.png")), outside.filePath(QStringLiteral("missing.png"))};
     for (const QString &path : refused) {
         SCOPED_TRACE(path.toStdString());
