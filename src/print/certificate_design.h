@@ -28,13 +28,11 @@ struct CertificateDesign {
     QImage seal;
     QColor accent; // the border's and the heading's colour; invalid for the usual one
 
-    bool hasSignatories() const
-    {
-        return !signatories[0].isEmpty() || !signatories[1].isEmpty();
-    }
+    bool hasSignatories() const { return !signatories[0].isEmpty() || !signatories[1].isEmpty(); }
     bool isEmpty() const
     {
-        return institution.isEmpty() && logo.isNull() && !hasSignatories() && seal.isNull() && !accent.isValid();
+        return institution.isEmpty() && logo.isNull() && !hasSignatories() && seal.isNull()
+            && !accent.isValid();
     }
 };
 

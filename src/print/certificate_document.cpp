@@ -46,8 +46,7 @@ PdfInfo certificateDocumentInfo(const QList<PortableContent> &contents, const Do
 }
 
 bool paintCertificates(QPainter &painter, QPagedPaintDevice &device, const QList<PortableContent> &contents,
-                       const DocumentLanguage &language, const CertificateDesign &design,
-                       const DocumentProgress &progress)
+    const DocumentLanguage &language, const CertificateDesign &design, const DocumentProgress &progress)
 {
     const QRectF page(0, 0, device.width(), device.height());
     for (qsizetype i = 0; i < contents.size(); ++i) {
@@ -60,9 +59,9 @@ bool paintCertificates(QPainter &painter, QPagedPaintDevice &device, const QList
     return true;
 }
 
-bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents, const DocumentLanguage &language,
-                         const CertificateDesign &design, const QPageLayout &layout, const CertificateArchiveSource &archiveOf,
-                         const DocumentProgress &progress)
+bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents,
+    const DocumentLanguage &language, const CertificateDesign &design, const QPageLayout &layout,
+    const CertificateArchiveSource &archiveOf, const DocumentProgress &progress)
 {
     if (contents.isEmpty())
         throw VexoError(QStringLiteral("No certificates to write"));

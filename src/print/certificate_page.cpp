@@ -133,7 +133,7 @@ struct Rhythm {
     qreal detailRow = 14;
 };
 constexpr Rhythm usualRhythm;
-constexpr Rhythm tightRhythm{16, 14, 21, 19, 12};
+constexpr Rhythm tightRhythm { 16, 14, 21, 19, 12 };
 constexpr qreal presentedToMm = 9;
 constexpr qreal descriptionRoomMm = 14;
 
@@ -231,9 +231,9 @@ void paintPicture(QPainter &painter, const QRectF &box, const QImage &image, Qt:
     if (image.isNull() || box.isEmpty())
         return;
     const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
-    const qreal x = alignment & Qt::AlignLeft    ? box.left()
-                    : alignment & Qt::AlignRight ? box.right() - size.width()
-                                                 : box.center().x() - size.width() / 2;
+    const qreal x = alignment & Qt::AlignLeft ? box.left()
+        : alignment & Qt::AlignRight          ? box.right() - size.width()
+                                              : box.center().x() - size.width() / 2;
     painter.drawImage(QRectF(QPointF(x, box.center().y() - size.height() / 2), size), image);
 }
 
@@ -248,7 +248,8 @@ void paintSignatory(const Sheet &sheet, const QRectF &box, const Signatory &sign
 {
     QPainter &painter = sheet.painter();
     const QRectF picture(box.left(), box.top(), box.width(), sheet.mm(12));
-    paintPicture(painter, picture.adjusted(sheet.mm(6), 0, -sheet.mm(6), 0), signatory.signature, Qt::AlignHCenter);
+    paintPicture(
+        painter, picture.adjusted(sheet.mm(6), 0, -sheet.mm(6), 0), signatory.signature, Qt::AlignHCenter);
     const qreal rule = picture.bottom() + sheet.mm(1);
     painter.save();
     painter.setPen(QPen(muted, sheet.mm(0.25)));
@@ -256,30 +257,31 @@ void paintSignatory(const Sheet &sheet, const QRectF &box, const Signatory &sign
     painter.restore();
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     sheet.text(QRectF(box.left(), rule + sheet.mm(1), box.width(), sheet.mm(5.5)), signatory.name,
-               DocumentLanguage::textFont(10.5, QFont::DemiBold), 6, centred);
+        DocumentLanguage::textFont(10.5, QFont::DemiBold), 6, centred);
     sheet.text(QRectF(box.left(), rule + sheet.mm(6.5), box.width(), sheet.mm(4.5)), signatory.title,
-               DocumentLanguage::textFont(8.5), 5.5, centred, muted);
+        DocumentLanguage::textFont(8.5), 5.5, centred, muted);
 }
 
 // The signatories from the start of the line, the seal between them.
 void paintSignatures(const Sheet &sheet, const QRectF &row, const CertificateDesign &design)
 {
     const qreal width = std::min(sheet.mm(signatoryWidthMm), (row.width() - sheet.mm(sealMm)) / 2);
-    const QRectF places[] = {QRectF(row.left(), row.top(), width, row.height()),
-                            QRectF(row.right() - width, row.top(), width, row.height())};
+    const QRectF places[] = { QRectF(row.left(), row.top(), width, row.height()),
+        QRectF(row.right() - width, row.top(), width, row.height()) };
     for (int i = 0; i < CertificateDesign::signatoryCount; ++i) {
         if (!design.signatories[i].isEmpty())
             paintSignatory(sheet, sheet.fromStart(places[i]), design.signatories[i]);
     }
     const qreal seal = std::min(sheet.mm(sealMm), row.height());
-    paintPicture(sheet.painter(), QRectF(row.center().x() - seal / 2, row.center().y() - seal / 2, seal, seal),
-                 design.seal, Qt::AlignHCenter);
+    paintPicture(sheet.painter(),
+        QRectF(row.center().x() - seal / 2, row.center().y() - seal / 2, seal, seal), design.seal,
+        Qt::AlignHCenter);
 }
 
 } // namespace
 
 void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableContent &content,
-                          const DocumentLanguage &language, const CertificateDesign &design)
+    const DocumentLanguage &language, const CertificateDesign &design)
 {
     const Sheet sheet(painter, page, language);
     const QColor accent = design.accent.isValid() ? design.accent : usualAccent;
@@ -300,8 +302,9 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
         const qreal below = (signatures ? signaturesMm + 2 : 0) + 4 + rows * rhythm.detailRow + 3;
         return area.height() - verificationHeight - sheet.mm(above + below);
     };
-    const Rhythm &rhythm
-        = !design.isEmpty() && descriptionRoom(usualRhythm) < sheet.mm(descriptionRoomMm) ? tightRhythm : usualRhythm;
+    const Rhythm &rhythm = !design.isEmpty() && descriptionRoom(usualRhythm) < sheet.mm(descriptionRoomMm)
+        ? tightRhythm
+        : usualRhythm;
 
     qreal y = area.top();
     // The logo stands at the start of the heading's lines, which keep clear of it on both sides
@@ -309,20 +312,21 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
     const qreal logoWidth = design.logo.isNull() ? 0 : sheet.mm(logoWidthMm + 2);
     if (!design.institution.isEmpty()) {
         sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(institutionMm)),
-                   design.institution, DocumentLanguage::textFont(15, QFont::DemiBold), 8, centred, accent);
+            design.institution, DocumentLanguage::textFont(15, QFont::DemiBold), 8, centred, accent);
         y += sheet.mm(institutionMm + 1);
     }
     const qreal logoHeight = y - area.top() + sheet.mm(rhythm.title + presentedToMm - 2);
     paintPicture(painter, sheet.fromStart(QRectF(area.left(), area.top(), sheet.mm(logoWidthMm), logoHeight)),
-                 design.logo, sheet.startAlignment());
+        design.logo, sheet.startAlignment());
     sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(rhythm.titleBox)),
-               language.title(field(content, "type")), DocumentLanguage::textFont(30, QFont::Bold), 14, centred, accent);
+        language.title(field(content, "type")), DocumentLanguage::textFont(30, QFont::Bold), 14, centred,
+        accent);
     y += sheet.mm(rhythm.title);
-    sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(8)), language.text(presentedTo),
-               DocumentLanguage::textFont(12), 7, centred, muted);
+    sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(8)),
+        language.text(presentedTo), DocumentLanguage::textFont(12), 7, centred, muted);
     y += sheet.mm(presentedToMm);
-    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(rhythm.recipientBox)), field(content, "recipient"),
-               DocumentLanguage::textFont(34, QFont::Bold), 12, centred);
+    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(rhythm.recipientBox)),
+        field(content, "recipient"), DocumentLanguage::textFont(34, QFont::Bold), 12, centred);
     y += sheet.mm(rhythm.recipient);
     painter.save();
     painter.setPen(QPen(muted, sheet.mm(0.3)));
@@ -336,10 +340,11 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
 
     sheet.text(QRectF(area.left(), y, area.width(), std::max<qreal>(0, detailsTop - sheet.mm(3) - y)),
                field(content, "description"), DocumentLanguage::textFont(13), 7, centred);
-    paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(rhythm.detailRow)), details,
-                 rhythm.detailRow);
+    paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(rhythm.detailRow)),
+        details, rhythm.detailRow);
     if (signatures)
-        paintSignatures(sheet, QRectF(area.left(), signaturesTop, area.width(), sheet.mm(signaturesMm)), design);
+        paintSignatures(
+            sheet, QRectF(area.left(), signaturesTop, area.width(), sheet.mm(signaturesMm)), design);
     paintVerification(sheet, verification, content);
     // The record the page was printed from, by its name and id, in the margin above the border:
     // what the archive's file name and the store show.

@@ -19,6 +19,6 @@ class PortableContent;
 // The institution's design adds its name and logo above the heading, the signatures and the seal
 // above the verification block and its accent colour; mirrored on a right-to-left page.
 void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableContent &content,
-                          const DocumentLanguage &language, const CertificateDesign &design);
+    const DocumentLanguage &language, const CertificateDesign &design);
 
 } // namespace vexo

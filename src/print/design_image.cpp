@@ -25,16 +25,18 @@ QByteArray designImageFormat(const QByteArray &bytes)
 QImage readDesignImage(const QByteArray &bytes, const QString &source)
 {
     if (bytes.size() > maximumDesignImageBytes)
-        throw VexoError(QStringLiteral("%1 is larger than %2 MB").arg(source).arg(maximumDesignImageBytes >> 20));
+        throw VexoError(
+            QStringLiteral("%1 is larger than %2 MB").arg(source).arg(maximumDesignImageBytes >> 20));
     const QByteArray format = designImageFormat(bytes);
     if (format.isEmpty())
         throw VexoError(QStringLiteral("%1 is no PNG, JPEG or SVG picture").arg(source));
     // The SVG reader would draw a picture file an SVG names: a picture chosen for the page must
     // not bring along others from wherever it points.
-    static const QRegularExpression outsideReference(QStringLiteral("href\\s*=\\s*[\"']\\s*(?!#|data:)"),
-                                                     QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression outsideReference(
+        QStringLiteral("href\\s*=\\s*[\"']\\s*(?!#|data:)"), QRegularExpression::CaseInsensitiveOption);
     if (format == "svg" && QString::fromUtf8(bytes).contains(outsideReference))
-        throw VexoError(QStringLiteral("%1 refers to files outside it; embed its pictures instead").arg(source));
+        throw VexoError(
+            QStringLiteral("%1 refers to files outside it; embed its pictures instead").arg(source));
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -51,7 +53,8 @@ QImage readDesignImage(const QByteArray &bytes, const QString &source)
     if (format == "svg")
         reader.setScaledSize(size.scaled(svgSide, svgSide, Qt::KeepAspectRatio));
     else if (size.width() > maximumDesignImageSide || size.height() > maximumDesignImageSide)
-        reader.setScaledSize(size.scaled(maximumDesignImageSide, maximumDesignImageSide, Qt::KeepAspectRatio));
+        reader.setScaledSize(
+            size.scaled(maximumDesignImageSide, maximumDesignImageSide, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull())
         throw VexoError(QStringLiteral("%1 cannot be read: %2").arg(source, reader.errorString()));

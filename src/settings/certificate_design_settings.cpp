@@ -18,7 +18,7 @@ namespace vexo {
 namespace {
 
 const QString accentKey = QStringLiteral("design_accent");
-const QStringList pictureSuffixes{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("svg")};
+const QStringList pictureSuffixes { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("svg") };
 
 QString preferenceKey(const QString &part)
 {
@@ -31,7 +31,8 @@ QString preferenceKey(const QString &part)
 void checkPart(const QStringList &parts, const QString &part)
 {
     if (!parts.contains(part))
-        throw VexoError(QStringLiteral("Unknown part of the design: %1 (%2)").arg(part, parts.join(QStringLiteral(", "))));
+        throw VexoError(QStringLiteral("Unknown part of the design: %1 (%2)")
+                            .arg(part, parts.join(QStringLiteral(", "))));
 }
 
 // The bytes of a file of at most the pictures' bound, read without following it when it is a
@@ -40,7 +41,8 @@ QByteArray boundedFileBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw VexoError(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw VexoError(
+            QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.size() > maximumDesignImageBytes)
         throw VexoError(QStringLiteral("%1 is larger than %2 MB")
                             .arg(QDir::toNativeSeparators(path))
@@ -50,14 +52,16 @@ QByteArray boundedFileBytes(const QString &path)
 
 } // namespace
 
-const QStringList CertificateDesignSettings::textParts{
-    QStringLiteral("institution"),     QStringLiteral("signatory1Name"), QStringLiteral("signatory1Title"),
-    QStringLiteral("signatory2Name"), QStringLiteral("signatory2Title")};
-const QStringList CertificateDesignSettings::pictureParts{QStringLiteral("logo"), QStringLiteral("seal"),
-                                                          QStringLiteral("signature1"), QStringLiteral("signature2")};
+const QStringList CertificateDesignSettings::textParts { QStringLiteral("institution"),
+    QStringLiteral("signatory1Name"), QStringLiteral("signatory1Title"), QStringLiteral("signatory2Name"),
+    QStringLiteral("signatory2Title") };
+const QStringList CertificateDesignSettings::pictureParts { QStringLiteral("logo"), QStringLiteral("seal"),
+    QStringLiteral("signature1"), QStringLiteral("signature2") };
 
 CertificateDesignSettings::CertificateDesignSettings(PreferenceStore &prefs, QString folder, QObject *parent)
-    : QObject(parent), m_prefs(prefs), m_folder(std::move(folder))
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_folder(std::move(folder))
 {
     loadPictures();
 }
@@ -80,9 +84,9 @@ CertificateDesign CertificateDesignSettings::design() const
     design.seal = m_pictures.value(QStringLiteral("seal"));
     for (int i = 0; i < CertificateDesign::signatoryCount; ++i) {
         const QString number = QString::number(i + 1);
-        design.signatories[i] = {m_pictures.value(QStringLiteral("signature") + number),
-                                 storedText(QStringLiteral("signatory%1Name").arg(number)).trimmed(),
-                                 storedText(QStringLiteral("signatory%1Title").arg(number)).trimmed()};
+        design.signatories[i] = { m_pictures.value(QStringLiteral("signature") + number),
+            storedText(QStringLiteral("signatory%1Name").arg(number)).trimmed(),
+            storedText(QStringLiteral("signatory%1Title").arg(number)).trimmed() };
     }
     if (const QString color = accent(); !color.isEmpty())
         design.accent = QColor(color);
@@ -134,7 +138,8 @@ void CertificateDesignSettings::loadPictures()
         try {
             m_pictures.insert(part, readDesignImage(boundedFileBytes(path), QDir::toNativeSeparators(path)));
         } catch (const VexoError &error) {
-            qCWarning(lcSettings).noquote() << QStringLiteral("The design's %1 is left out: %2").arg(part, error.message());
+            qCWarning(lcSettings).noquote()
+                << QStringLiteral("The design's %1 is left out: %2").arg(part, error.message());
         }
     }
 }
@@ -194,7 +199,8 @@ QString CertificateDesignSettings::answer(const std::function<void()> &change)
         change();
         return {};
     } catch (const std::exception &error) {
-        qCWarning(lcSettings).noquote() << QStringLiteral("Error saving the certificate design: %1").arg(errorText(error));
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("Error saving the certificate design: %1").arg(errorText(error));
         return errorText(error);
     }
 }

@@ -19,25 +19,26 @@ namespace {
 // What the page shows of a certificate: sample texts, the institution as its issuer.
 PortableContent sampleCertificate(const CertificateDesign &design)
 {
-    const QString issuer = design.institution.isEmpty() ? CertificatePreviewItem::tr("Your institution")
-                                                        : design.institution;
+    const QString issuer
+        = design.institution.isEmpty() ? CertificatePreviewItem::tr("Your institution") : design.institution;
     PortableContent::Fields fields;
     fields.id = QStringLiteral("00000000-0000-4000-8000-000000000000");
     fields.name = CertificatePreviewItem::tr("Sample certificate");
     fields.standardName = Z5CertificateStandard::standardName;
-    fields.standardData = Json{{"type", "completion"},
-                               {"recipient", CertificatePreviewItem::tr("Recipient's Name").toStdString()},
-                               {"issuer", issuer.toStdString()},
-                               {"description", CertificatePreviewItem::tr("Course or achievement").toStdString()},
-                               {"date", QDate::currentDate().toString(Qt::ISODate).toStdString()},
-                               {"certificate_id", "CERT-0001"}};
+    fields.standardData = Json { { "type", "completion" },
+        { "recipient", CertificatePreviewItem::tr("Recipient's Name").toStdString() },
+        { "issuer", issuer.toStdString() },
+        { "description", CertificatePreviewItem::tr("Course or achievement").toStdString() },
+        { "date", QDate::currentDate().toString(Qt::ISODate).toStdString() },
+        { "certificate_id", "CERT-0001" } };
     fields.contentHash = QString(64, QLatin1Char('0'));
     return PortableContent(std::move(fields));
 }
 
 } // namespace
 
-CertificatePreviewItem::CertificatePreviewItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+CertificatePreviewItem::CertificatePreviewItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
 {
     connect(this, &CertificatePreviewItem::pageChanged, this, [this] { update(); });
 }
@@ -110,7 +111,7 @@ void CertificatePreviewItem::paint(QPainter *painter)
         pagePainter.setRenderHint(QPainter::Antialiasing);
         pagePainter.setRenderHint(QPainter::SmoothPixmapTransform);
         paintCertificatePage(pagePainter, QRectF(QPointF(), page.size()), sampleCertificate(design),
-                             DocumentLanguage(m_language), design);
+            DocumentLanguage(m_language), design);
     }
     const QRectF target(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
     painter->drawImage(target, page);

@@ -8,7 +8,6 @@
 
 namespace vexo {
 
-
 // A sample certificate's page in the institution's design, drawn by the same painter as the PDF
 // files and the printer, scaled to the item with its proportions kept. It follows every change
 // of the design.

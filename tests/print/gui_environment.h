@@ -16,7 +16,7 @@ public:
     {
         static int argc = 1;
         static char name[] = "vexo_print_test";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         m_app = std::make_unique<QGuiApplication>(argc, argv);
     }
     void TearDown() override { m_app.reset(); }

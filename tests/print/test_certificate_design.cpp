@@ -30,9 +30,9 @@ PortableContent certificate()
     fields.id = QStringLiteral("8f0c2f8e-5a44-4d1e-9a43-3f4f0f7d2b11");
     fields.name = QStringLiteral("A certificate");
     fields.standardName = QStringLiteral("Z5-CERT-HASH");
-    fields.standardData = Json{{"type", "completion"},       {"recipient", "Jane Doe"},
-                               {"issuer", "Example University"}, {"description", "Advanced Physics"},
-                               {"date", "2024-06-15"},           {"certificate_id", "CERT-007"}};
+    fields.standardData = Json { { "type", "completion" }, { "recipient", "Jane Doe" },
+        { "issuer", "Example University" }, { "description", "Advanced Physics" }, { "date", "2024-06-15" },
+        { "certificate_id", "CERT-007" } };
     fields.contentHash = QStringLiteral("f59df016fb7a9b04aed6791d36c4915531941c807606f0bb5072826fabae45c3");
     return PortableContent(std::move(fields));
 }
@@ -46,7 +46,8 @@ QImage drawnPage(const QString &language, const CertificateDesign &design, int d
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintCertificatePage(painter, QRectF(QPointF(), image.size()), certificate(), DocumentLanguage(language), design);
+    paintCertificatePage(
+        painter, QRectF(QPointF(), image.size()), certificate(), DocumentLanguage(language), design);
     return image;
 }
 
@@ -67,7 +68,8 @@ std::optional<QPointF> centreOf(const QImage &page, const QColor &color)
         for (int column = 0; column < page.width(); ++column) {
             const QColor pixel = page.pixelColor(column, row);
             if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green())
-                    + std::abs(pixel.blue() - color.blue()) < 30) {
+                    + std::abs(pixel.blue() - color.blue())
+                < 30) {
                 x += column;
                 y += row;
                 ++count;
@@ -85,8 +87,10 @@ CertificateDesign fullDesign()
     design.institution = QStringLiteral("Northwind Institute of Technology");
     design.logo = swatch(QColor(220, 0, 0));
     design.seal = swatch(QColor(0, 0, 220), QSize(200, 200));
-    design.signatories[0] = {swatch(QColor(0, 160, 0)), QStringLiteral("Ada Byron"), QStringLiteral("Rector")};
-    design.signatories[1] = {swatch(QColor(200, 0, 200)), QStringLiteral("Carl Gauss"), QStringLiteral("Dean of Studies")};
+    design.signatories[0]
+        = { swatch(QColor(0, 160, 0)), QStringLiteral("Ada Byron"), QStringLiteral("Rector") };
+    design.signatories[1]
+        = { swatch(QColor(200, 0, 200)), QStringLiteral("Carl Gauss"), QStringLiteral("Dean of Studies") };
     design.accent = QColor(0x7a, 0x1f, 0x2b);
     return design;
 }
@@ -95,9 +99,10 @@ CertificateDesign fullDesign()
 
 TEST(CertificateDesign, WithoutADesignThePageIsTheOneBeforeDesigns)
 {
-    for (const QString language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+    for (const QString language : { QStringLiteral("en"), QStringLiteral("ar") }) {
         SCOPED_TRACE(language.toStdString());
-        const QImage reference(QStringLiteral(VEXO_TEST_DATA_DIR "/data/page_without_design_%1.png").arg(language));
+        const QImage reference(
+            QStringLiteral(VEXO_TEST_DATA_DIR "/data/page_without_design_%1.png").arg(language));
         ASSERT_FALSE(reference.isNull());
         const QImage page = drawnPage(language, {}).convertToFormat(reference.format());
         ASSERT_EQ(page.size(), reference.size());
@@ -116,41 +121,52 @@ TEST(CertificateDesign, EveryPartIsOnEveryPaperAndOrientationInsideThePage)
 {
     QTemporaryDir dir;
     const CertificateDesign design = fullDesign();
-    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
-        for (const QPageLayout::Orientation orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
-            for (const QString language : {QStringLiteral("en"), QStringLiteral("ar")}) {
-                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QPageSize::key(paper)).arg(orientation).arg(language).toStdString());
+    for (const QPageSize::PageSizeId paper : { QPageSize::A4, QPageSize::Letter }) {
+        for (const QPageLayout::Orientation orientation : { QPageLayout::Landscape, QPageLayout::Portrait }) {
+            for (const QString language : { QStringLiteral("en"), QStringLiteral("ar") }) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                                 .arg(QPageSize::key(paper))
+                                 .arg(orientation)
+                                 .arg(language)
+                                 .toStdString());
                 QPageLayout layout = certificatePageLayout(paper);
                 layout.setOrientation(orientation);
                 const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-                ASSERT_TRUE(writeCertificatePdf(pdf, {certificate()}, DocumentLanguage(language), design, layout,
-                                                [](const PortableContent &) {
-                                                    return ExportedArchive{QStringLiteral("a.pcontent"), "archive"};
-                                                }));
+                ASSERT_TRUE(writeCertificatePdf(pdf, { certificate() }, DocumentLanguage(language), design,
+                    layout, [](const PortableContent &) {
+                        return ExportedArchive { QStringLiteral("a.pcontent"), "archive" };
+                    }));
                 const QString text = pdfText(pdf);
                 for (const QString &expected :
-                     {design.institution, QStringLiteral("Ada Byron"), QStringLiteral("Rector"), QStringLiteral("Carl Gauss"),
-                      QStringLiteral("Dean of Studies"), QStringLiteral("Jane Doe"), QStringLiteral("CERT-007")})
-                    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in " << text.toStdString();
+                    { design.institution, QStringLiteral("Ada Byron"), QStringLiteral("Rector"),
+                        QStringLiteral("Carl Gauss"), QStringLiteral("Dean of Studies"),
+                        QStringLiteral("Jane Doe"), QStringLiteral("CERT-007") })
+                    EXPECT_TRUE(text.contains(expected))
+                        << expected.toStdString() << " not in " << text.toStdString();
 
                 // The logo, the seal and both signatures, as pictures of the page.
-                const QStringList images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                                               .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                               .mid(2);
+                const QStringList images
+                    = runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf })
+                          .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                          .mid(2);
                 EXPECT_EQ(images.size(), 4) << images.join(u'\n').toStdString();
 
                 // Every word inside the border, which is 7 mm from the edge.
                 const PageWords words = pageWords(pdf);
                 const qreal border = 7 / 25.4 * 72;
-                const QRectF inside = QRectF(QPointF(), words.size).adjusted(border, border, -border, -border);
+                const QRectF inside
+                    = QRectF(QPointF(), words.size).adjusted(border, border, -border, -border);
                 ASSERT_FALSE(words.words.isEmpty());
                 for (const WordBox &word : words.words)
-                    EXPECT_TRUE(inside.contains(word.box.topLeft()) && inside.contains(word.box.bottomRight())) << word.word.toStdString() << " at " << word.box.x() << ","
-                                                           << word.box.y() << " " << word.box.width() << "x" << word.box.height();
+                    EXPECT_TRUE(
+                        inside.contains(word.box.topLeft()) && inside.contains(word.box.bottomRight()))
+                        << word.word.toStdString() << " at " << word.box.x() << "," << word.box.y() << " "
+                        << word.box.width() << "x" << word.box.height();
 
                 // The codes still scan beside the design.
                 const QStringList codes = scanPage(pdf);
-                EXPECT_TRUE(codes.contains(QStringLiteral("UR:VERIFY-PROFILE/") + certificate().contentHash()))
+                EXPECT_TRUE(
+                    codes.contains(QStringLiteral("UR:VERIFY-PROFILE/") + certificate().contentHash()))
                     << codes.join(u' ').toStdString();
                 EXPECT_EQ(codes.size(), 2);
             }
@@ -169,8 +185,9 @@ TEST(CertificateDesign, ArabicPagesPutTheLogoAndTheFirstSignatureOnTheRight)
         QColor color;
         bool atStart;
     };
-    for (const Part &part : {Part{"logo", QColor(220, 0, 0), true}, Part{"first signature", QColor(0, 160, 0), true},
-                             Part{"second signature", QColor(200, 0, 200), false}}) {
+    for (const Part &part :
+        { Part { "logo", QColor(220, 0, 0), true }, Part { "first signature", QColor(0, 160, 0), true },
+            Part { "second signature", QColor(200, 0, 200), false } }) {
         SCOPED_TRACE(part.name);
         const std::optional<QPointF> left = centreOf(english, part.color);
         const std::optional<QPointF> right = centreOf(arabic, part.color);

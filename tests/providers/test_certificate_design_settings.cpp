@@ -25,7 +25,7 @@ protected:
     {
         static int argc = 1;
         static char name[] = "test_certificate_design_settings";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         static QGuiApplication app(argc, argv);
     }
 
@@ -48,7 +48,7 @@ protected:
 
     QTemporaryDir dir;
     QTemporaryDir outside;
-    PreferenceStore prefs{dir.filePath(QStringLiteral("preferences.ini"))};
+    PreferenceStore prefs { dir.filePath(QStringLiteral("preferences.ini")) };
     QString folder = dir.filePath(QStringLiteral("design"));
 };
 
@@ -63,14 +63,16 @@ TEST_F(DesignSettingsTest, WhatIsSetIsReadBackByANewInstance)
         design.setText(QStringLiteral("signatory2Name"), QStringLiteral("أحمد علي"));
         design.setText(QStringLiteral("signatory2Title"), QStringLiteral("Dekan"));
         design.setAccentColor(QStringLiteral("#7A1F2B"));
-        design.setPicture(QStringLiteral("logo"), png(QStringLiteral("logo.png"), {40, 20}, Qt::red));
+        design.setPicture(QStringLiteral("logo"), png(QStringLiteral("logo.png"), { 40, 20 }, Qt::red));
         design.setPicture(QStringLiteral("signature2"),
-                          writeFile(QStringLiteral("sig.svg"), "<svg xmlns='http://www.w3.org/2000/svg' width='80' "
-                                                               "height='20'><rect width='80' height='20'/></svg>"));
+            writeFile(QStringLiteral("sig.svg"),
+                "<svg xmlns='http://www.w3.org/2000/svg' width='80' "
+                "height='20'><rect width='80' height='20'/></svg>"));
         // A second choice replaces the first, whatever its kind.
         design.setPicture(QStringLiteral("logo"),
-                          writeFile(QStringLiteral("logo.svg"), "<svg xmlns='http://www.w3.org/2000/svg' width='30' "
-                                                                "height='30'><circle r='10' cx='15' cy='15'/></svg>"));
+            writeFile(QStringLiteral("logo.svg"),
+                "<svg xmlns='http://www.w3.org/2000/svg' width='30' "
+                "height='30'><circle r='10' cx='15' cy='15'/></svg>"));
     }
     const CertificateDesignSettings design(prefs, folder);
     const CertificateDesign read = design.design();
@@ -83,7 +85,7 @@ TEST_F(DesignSettingsTest, WhatIsSetIsReadBackByANewInstance)
     EXPECT_EQ(design.accent(), QStringLiteral("#7a1f2b"));
     EXPECT_EQ(read.logo.size(), QSize(1000, 1000)); // the SVG, drawn at the size for paper
     EXPECT_TRUE(read.seal.isNull());
-    EXPECT_EQ(design.pictures(), QStringList({QStringLiteral("logo"), QStringLiteral("signature2")}));
+    EXPECT_EQ(design.pictures(), QStringList({ QStringLiteral("logo"), QStringLiteral("signature2") }));
     // Copies in the folder: the picked files may go.
     EXPECT_EQ(design.picturePath(QStringLiteral("logo")), folder + QStringLiteral("/logo.svg"));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/logo.png")));
@@ -100,19 +102,20 @@ TEST_F(DesignSettingsTest, WhatIsSetIsReadBackByANewInstance)
 TEST_F(DesignSettingsTest, RefusesWhatIsNoPictureOrTooLargeAndKeepsTheOneBefore)
 {
     CertificateDesignSettings design(prefs, folder);
-    design.setPicture(QStringLiteral("seal"), png(QStringLiteral("seal.png"), {20, 20}, Qt::blue));
+    design.setPicture(QStringLiteral("seal"), png(QStringLiteral("seal.png"), { 20, 20 }, Qt::blue));
     {
         QFile file(outside.filePath(QStringLiteral("big.png")));
         ASSERT_TRUE(file.open(QIODevice::Append));
         file.write(QByteArray(maximumDesignImageBytes, '\0'));
     }
-    const QStringList refused{writeFile(QStringLiteral("text.png"), "not a picture"),
-                              writeFile(QStringLiteral("page.svg"), "<html><body>no svg</body></html>"),
-                              writeFile(QStringLiteral("linked.svg"),
-                                        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-                                        "width='9' height='9'><image xlink:href = '" + png(QStringLiteral("private.png"), {9, 9}, Qt::red).toUtf8()
-                                            + "' width='9' height='9'/></svg>"),
-                              outside.filePath(QStringLiteral("big.png")), outside.filePath(QStringLiteral("missing.png"))};
+    const QStringList refused { writeFile(QStringLiteral("text.png"), "not a picture"),
+        writeFile(QStringLiteral("page.svg"), "<html><body>no svg</body></html>"),
+        writeFile(QStringLiteral("linked.svg"),
+            "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+            "width='9' height='9'><image xlink:href = '"
+                + png(QStringLiteral("private.png"), { 9, 9 }, Qt::red).toUtf8()
+                + "' width='9' height='9'/></svg>"),
+        outside.filePath(QStringLiteral("big.png")), outside.filePath(QStringLiteral("missing.png")) };
     for (const QString &path : refused) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_THROW(design.setPicture(QStringLiteral("seal"), path), VexoError);
@@ -122,11 +125,13 @@ TEST_F(DesignSettingsTest, RefusesWhatIsNoPictureOrTooLargeAndKeepsTheOneBefore)
     QImage wide(30000, 30000, QImage::Format_Mono);
     wide.fill(0);
     ASSERT_TRUE(wide.save(outside.filePath(QStringLiteral("wide.png"))));
-    EXPECT_THROW(design.setPicture(QStringLiteral("seal"), outside.filePath(QStringLiteral("wide.png"))), VexoError);
+    EXPECT_THROW(
+        design.setPicture(QStringLiteral("seal"), outside.filePath(QStringLiteral("wide.png"))), VexoError);
 
     EXPECT_EQ(CertificateDesignSettings(prefs, folder).design().seal.size(), QSize(20, 20));
-    EXPECT_THROW(design.setPicture(QStringLiteral("../escape"), png(QStringLiteral("x.png"), {5, 5}, Qt::red)),
-                 VexoError);
+    EXPECT_THROW(
+        design.setPicture(QStringLiteral("../escape"), png(QStringLiteral("x.png"), { 5, 5 }, Qt::red)),
+        VexoError);
     EXPECT_THROW(design.setText(QStringLiteral("design_accent"), QStringLiteral("x")), VexoError);
     EXPECT_THROW(design.setAccentColor(QStringLiteral("not a colour")), VexoError);
 }
@@ -134,7 +139,7 @@ TEST_F(DesignSettingsTest, RefusesWhatIsNoPictureOrTooLargeAndKeepsTheOneBefore)
 TEST_F(DesignSettingsTest, ALinkInTheFolderIsNotFollowed)
 {
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString picture = png(QStringLiteral("elsewhere.png"), {10, 10}, Qt::red);
+    const QString picture = png(QStringLiteral("elsewhere.png"), { 10, 10 }, Qt::red);
     ASSERT_TRUE(QFile::link(picture, folder + QStringLiteral("/logo.png")));
     const CertificateDesignSettings design(prefs, folder);
     EXPECT_TRUE(design.design().logo.isNull());
