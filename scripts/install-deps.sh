@@ -13,6 +13,8 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-dialogs qml6-module-qtquick-window qml6-module-qttest
   qml6-module-qtcore qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
+  # SVG logos, seals and signatures of the certificate design (Qt's SVG image reader)
+  qt6-svg-dev libqt6svg6
   # libraries of the core
   libssl-dev libzip-dev nlohmann-json3-dev libqrcodegencpp-dev qtkeychain-qt6-dev
   # PDF attachments (qpdf), reading received PDFs (poppler) and QR codes on photos and scans (ZXing)

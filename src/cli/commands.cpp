@@ -26,6 +26,7 @@ const QList<CliCommand> &cliCommands()
         {QStringLiteral("settings"), QStringLiteral("Show or change the node settings, language and theme"), runSettingsCommand},
         {QStringLiteral("key"), QStringLiteral("Create, show, export or import the institution's signing key"), runKeyCommand},
         {QStringLiteral("trust"), QStringLiteral("Add, remove or list trusted issuers of signed archives"), runTrustCommand},
+        {QStringLiteral("design"), QStringLiteral("Show or change the institution's certificate design"), runDesignCommand, true},
     };
     return commands;
 }

@@ -25,5 +25,6 @@ int runProfileCommand(const CliContext &context, const QStringList &arguments);
 int runSettingsCommand(const CliContext &context, const QStringList &arguments);
 int runKeyCommand(const CliContext &context, const QStringList &arguments);
 int runTrustCommand(const CliContext &context, const QStringList &arguments);
+int runDesignCommand(const CliContext &context, const QStringList &arguments);
 
 } // namespace vexo::cli

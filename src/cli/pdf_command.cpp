@@ -3,6 +3,7 @@
 #include "progress_lines.h"
 #include "stored_content_lookup.h"
 
+#include "certificate_design_settings.h"
 #include "certificate_document.h"
 #include "document_language.h"
 #include "paper.h"
@@ -46,9 +47,10 @@ int runPdfCommand(const CliContext &context, const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Writes stored certificates as one PDF document, a page per certificate, with the QR code\n"
         "of UR:VERIFY-PROFILE/{hash}, the hash in full and the code of the certificate data on every\n"
-        "page. Each page carries the certificate's .pcontent archive, as 'vexocert export' writes it,\n"
-        "as an attached file. The file is replaced only when the whole document is written. On a\n"
-        "terminal it shows 'Processing: N of M' on stderr."));
+        "page, in the institution's design as 'vexocert design' sets it. Each page carries the\n"
+        "certificate's .pcontent archive, as 'vexocert export' writes it, as an attached file. The\n"
+        "file is replaced only when the whole document is written. On a terminal it shows\n"
+        "'Processing: N of M' on stderr."));
     parser.addPositionalArgument(QStringLiteral("ID"), QStringLiteral("Ids of stored certificates, one page each."),
                                  QStringLiteral("ID..."));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The PDF file to write."),
@@ -58,11 +60,12 @@ int runPdfCommand(const CliContext &context, const QStringList &arguments)
         QStringLiteral("lang"), QStringLiteral("Language of the document: en, tr or ar (default: the window's language)."),
         QStringLiteral("CODE"));
     const QCommandLineOption paperOption(
-        QStringLiteral("paper"), QStringLiteral("a4 or letter, landscape (default: the paper of the system's locale)."),
+        QStringLiteral("paper"), QStringLiteral("a4 or letter (default: the paper of the system's locale)."),
         QStringLiteral("SIZE"));
+    const QCommandLineOption portraitOption(QStringLiteral("portrait"), QStringLiteral("Portrait pages instead of landscape."));
     const QCommandLineOption progressOption(
         QStringLiteral("progress"), QStringLiteral("Print progress on stderr even when it is no terminal or with --quiet."));
-    parser.addOptions({outOption, allOption, langOption, paperOption, progressOption});
+    parser.addOptions({outOption, allOption, langOption, paperOption, portraitOption, progressOption});
     if (!parseCommandLine(parser, arguments))
         return 0;
 
@@ -96,8 +99,13 @@ int runPdfCommand(const CliContext &context, const QStringList &arguments)
         };
     }
     const QString out = parser.value(outOption);
+    PreferenceStore prefs;
+    const CertificateDesignSettings design(prefs, CertificateDesignSettings::defaultFolder());
+    QPageLayout layout = certificatePageLayout(paper);
+    if (parser.isSet(portraitOption))
+        layout.setOrientation(QPageLayout::Portrait);
     writeCertificatePdf(
-        out, contents, DocumentLanguage(code), certificatePageLayout(paper),
+        out, contents, DocumentLanguage(code), design.design(), layout,
         [&store](const PortableContent &content) { return exportedArchive(store, content); }, progress);
     printLine(QStringLiteral("%1 page(s) written to %2").arg(contents.size()).arg(out));
     return 0;

@@ -1,5 +1,6 @@
 #include "certificate_document.h"
 
+#include "certificate_design.h"
 #include "certificate_page.h"
 #include "document_language.h"
 #include "pdf_package.h"
@@ -45,22 +46,22 @@ PdfInfo certificateDocumentInfo(const QList<PortableContent> &contents, const Do
 }
 
 bool paintCertificates(QPainter &painter, QPagedPaintDevice &device, const QList<PortableContent> &contents,
-                       const DocumentLanguage &language, const DocumentProgress &progress)
+    const DocumentLanguage &language, const CertificateDesign &design, const DocumentProgress &progress)
 {
     const QRectF page(0, 0, device.width(), device.height());
     for (qsizetype i = 0; i < contents.size(); ++i) {
         if (i > 0 && !device.newPage())
             throw VexoError(QStringLiteral("Cannot start page %1 of the document").arg(i + 1));
-        paintCertificatePage(painter, page, contents.at(i), language);
+        paintCertificatePage(painter, page, contents.at(i), language, design);
         if (progress && !progress(i + 1, contents.size()))
             return false;
     }
     return true;
 }
 
-bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents, const DocumentLanguage &language,
-                         const QPageLayout &layout, const CertificateArchiveSource &archiveOf,
-                         const DocumentProgress &progress)
+bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents,
+    const DocumentLanguage &language, const CertificateDesign &design, const QPageLayout &layout,
+    const CertificateArchiveSource &archiveOf, const DocumentProgress &progress)
 {
     if (contents.isEmpty())
         throw VexoError(QStringLiteral("No certificates to write"));
@@ -88,7 +89,7 @@ bool writeCertificatePdf(const QString &path, const QList<PortableContent> &cont
                                 QStringLiteral("%1 (%2)").arg(content.name(), content.contentHash())});
             return !progress || progress(done, total);
         };
-        if (!paintCertificates(painter, writer, contents, language, eachPage))
+        if (!paintCertificates(painter, writer, contents, language, design, eachPage))
             return false;
     }
     writeFileAtomically(path, packagePdf(written.data(), info, attachments));

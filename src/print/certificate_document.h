@@ -14,6 +14,7 @@ class QPagedPaintDevice;
 
 namespace vexo {
 
+struct CertificateDesign;
 class DocumentLanguage;
 
 // Called after each page with the pages done and the total; returning false stops the document.
@@ -28,14 +29,14 @@ PdfInfo certificateDocumentInfo(const QList<PortableContent> &contents, const Do
 // Draws one page per certificate on a paged device the painter is active on. Returns false when
 // progress asked to stop.
 bool paintCertificates(QPainter &painter, QPagedPaintDevice &device, const QList<PortableContent> &contents,
-                       const DocumentLanguage &language, const DocumentProgress &progress = {});
+    const DocumentLanguage &language, const CertificateDesign &design, const DocumentProgress &progress = {});
 
 // Writes the certificates as one PDF, each page carrying the certificate's archive as an
 // attached file (see packagePdf), atomically: the file at path is replaced only when the whole
 // document is written. Returns false (and leaves path as it was) when progress asked to stop;
 // throws VexoError when an archive or the file cannot be written.
-bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents, const DocumentLanguage &language,
-                         const QPageLayout &layout, const CertificateArchiveSource &archiveOf,
-                         const DocumentProgress &progress = {});
+bool writeCertificatePdf(const QString &path, const QList<PortableContent> &contents,
+    const DocumentLanguage &language, const CertificateDesign &design, const QPageLayout &layout,
+    const CertificateArchiveSource &archiveOf, const DocumentProgress &progress = {});
 
 } // namespace vexo

@@ -1,5 +1,6 @@
 #include "certificate_page.h"
 
+#include "certificate_design.h"
 #include "document_language.h"
 #include "fitted_text.h"
 #include "models/portable_content.h"
@@ -17,7 +18,7 @@ namespace vexo {
 
 namespace {
 
-const QColor accent(0x00, 0x61, 0xa4);
+const QColor usualAccent(0x00, 0x61, 0xa4);
 const QColor muted(0x51, 0x60, 0x6f);
 
 const char *const presentedTo = QT_TRANSLATE_NOOP("CertificateDocument", "This certificate is presented to");
@@ -93,7 +94,7 @@ private:
     qreal m_unitsPerMm;
 };
 
-void paintBorder(const Sheet &sheet)
+void paintBorder(const Sheet &sheet, const QColor &accent)
 {
     QPainter &painter = sheet.painter();
     painter.save();
@@ -121,10 +122,23 @@ QList<Detail> detailsOf(const PortableContent &content, const DocumentLanguage &
 }
 
 constexpr int detailColumns = 3;
-constexpr qreal detailRowMm = 14;
+
+// The heights of the page's lines in millimetres: the usual ones, and tighter ones for a design
+// whose name and signatures would otherwise leave the description no room.
+struct Rhythm {
+    qreal title = 19;
+    qreal titleBox = 16;
+    qreal recipient = 26;
+    qreal recipientBox = 24;
+    qreal detailRow = 14;
+};
+constexpr Rhythm usualRhythm;
+constexpr Rhythm tightRhythm { 16, 14, 21, 19, 12 };
+constexpr qreal presentedToMm = 9;
+constexpr qreal descriptionRoomMm = 14;
 
 // Label over value, in columns that follow the reading direction.
-void paintDetails(const Sheet &sheet, const QRectF &area, const QList<Detail> &details)
+void paintDetails(const Sheet &sheet, const QRectF &area, const QList<Detail> &details, qreal detailRowMm)
 {
     const int columns = std::min<int>(detailColumns, details.size());
     const qreal width = area.width() / columns;
@@ -211,44 +225,126 @@ void paintVerification(const Sheet &sheet, const QRectF &area, const PortableCon
         paintCode(sheet, sheet.fromStart(dataCell), *data, dataMarginMm, dataCaption);
 }
 
+// The picture as large as fits the box, its proportions kept, placed by alignment.
+void paintPicture(QPainter &painter, const QRectF &box, const QImage &image, Qt::Alignment alignment)
+{
+    if (image.isNull() || box.isEmpty())
+        return;
+    const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    const qreal x = alignment & Qt::AlignLeft ? box.left()
+        : alignment & Qt::AlignRight          ? box.right() - size.width()
+                                              : box.center().x() - size.width() / 2;
+    painter.drawImage(QRectF(QPointF(x, box.center().y() - size.height() / 2), size), image);
+}
+
+constexpr qreal institutionMm = 9;
+constexpr qreal logoWidthMm = 34;
+constexpr qreal signaturesMm = 25;
+constexpr qreal sealMm = 24;
+constexpr qreal signatoryWidthMm = 72;
+
+// A signature over a rule, the signer's name and title beneath it.
+void paintSignatory(const Sheet &sheet, const QRectF &box, const Signatory &signatory)
+{
+    QPainter &painter = sheet.painter();
+    const QRectF picture(box.left(), box.top(), box.width(), sheet.mm(12));
+    paintPicture(
+        painter, picture.adjusted(sheet.mm(6), 0, -sheet.mm(6), 0), signatory.signature, Qt::AlignHCenter);
+    const qreal rule = picture.bottom() + sheet.mm(1);
+    painter.save();
+    painter.setPen(QPen(muted, sheet.mm(0.25)));
+    painter.drawLine(QPointF(box.left() + sheet.mm(4), rule), QPointF(box.right() - sheet.mm(4), rule));
+    painter.restore();
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    sheet.text(QRectF(box.left(), rule + sheet.mm(1), box.width(), sheet.mm(5.5)), signatory.name,
+        DocumentLanguage::textFont(10.5, QFont::DemiBold), 6, centred);
+    sheet.text(QRectF(box.left(), rule + sheet.mm(6.5), box.width(), sheet.mm(4.5)), signatory.title,
+        DocumentLanguage::textFont(8.5), 5.5, centred, muted);
+}
+
+// The signatories from the start of the line, the seal between them.
+void paintSignatures(const Sheet &sheet, const QRectF &row, const CertificateDesign &design)
+{
+    const qreal width = std::min(sheet.mm(signatoryWidthMm), (row.width() - sheet.mm(sealMm)) / 2);
+    const QRectF places[] = { QRectF(row.left(), row.top(), width, row.height()),
+        QRectF(row.right() - width, row.top(), width, row.height()) };
+    for (int i = 0; i < CertificateDesign::signatoryCount; ++i) {
+        if (!design.signatories[i].isEmpty())
+            paintSignatory(sheet, sheet.fromStart(places[i]), design.signatories[i]);
+    }
+    const qreal seal = std::min(sheet.mm(sealMm), row.height());
+    paintPicture(sheet.painter(),
+        QRectF(row.center().x() - seal / 2, row.center().y() - seal / 2, seal, seal), design.seal,
+        Qt::AlignHCenter);
+}
+
 } // namespace
 
 void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableContent &content,
-                          const DocumentLanguage &language)
+    const DocumentLanguage &language, const CertificateDesign &design)
 {
     const Sheet sheet(painter, page, language);
+    const QColor accent = design.accent.isValid() ? design.accent : usualAccent;
     painter.save();
     painter.setLayoutDirection(language.direction());
     painter.fillRect(page, Qt::white);
-    paintBorder(sheet);
+    paintBorder(sheet, accent);
 
     const QRectF area = page.adjusted(sheet.mm(20), sheet.mm(17), -sheet.mm(20), -sheet.mm(14));
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const qreal verificationHeight = sheet.mm(dataCodeMm + captionMm + 3);
+    const QList<Detail> details = detailsOf(content, language);
+    const int rows = (details.size() + detailColumns - 1) / detailColumns;
+    const bool signatures = design.hasSignatories() || !design.seal.isNull();
+    const qreal headerMm = design.institution.isEmpty() ? 0 : institutionMm + 1;
+    const auto descriptionRoom = [&](const Rhythm &rhythm) {
+        const qreal above = headerMm + rhythm.title + presentedToMm + rhythm.recipient + 4;
+        const qreal below = (signatures ? signaturesMm + 2 : 0) + 4 + rows * rhythm.detailRow + 3;
+        return area.height() - verificationHeight - sheet.mm(above + below);
+    };
+    const Rhythm &rhythm = !design.isEmpty() && descriptionRoom(usualRhythm) < sheet.mm(descriptionRoomMm)
+        ? tightRhythm
+        : usualRhythm;
+
     qreal y = area.top();
-    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(16)), language.title(field(content, "type")),
-               DocumentLanguage::textFont(30, QFont::Bold), 14, centred, accent);
-    y += sheet.mm(19);
-    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(8)), language.text(presentedTo),
-               DocumentLanguage::textFont(12), 7, centred, muted);
-    y += sheet.mm(9);
-    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(24)), field(content, "recipient"),
-               DocumentLanguage::textFont(34, QFont::Bold), 12, centred);
-    y += sheet.mm(26);
+    // The logo stands at the start of the heading's lines, which keep clear of it on both sides
+    // so that they stay centred on the page.
+    const qreal logoWidth = design.logo.isNull() ? 0 : sheet.mm(logoWidthMm + 2);
+    if (!design.institution.isEmpty()) {
+        sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(institutionMm)),
+            design.institution, DocumentLanguage::textFont(15, QFont::DemiBold), 8, centred, accent);
+        y += sheet.mm(institutionMm + 1);
+    }
+    const qreal logoHeight = y - area.top() + sheet.mm(rhythm.title + presentedToMm - 2);
+    paintPicture(painter, sheet.fromStart(QRectF(area.left(), area.top(), sheet.mm(logoWidthMm), logoHeight)),
+        design.logo, sheet.startAlignment());
+    sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(rhythm.titleBox)),
+        language.title(field(content, "type")), DocumentLanguage::textFont(30, QFont::Bold), 14, centred,
+        accent);
+    y += sheet.mm(rhythm.title);
+    sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(8)),
+        language.text(presentedTo), DocumentLanguage::textFont(12), 7, centred, muted);
+    y += sheet.mm(presentedToMm);
+    sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(rhythm.recipientBox)),
+        field(content, "recipient"), DocumentLanguage::textFont(34, QFont::Bold), 12, centred);
+    y += sheet.mm(rhythm.recipient);
     painter.save();
     painter.setPen(QPen(muted, sheet.mm(0.3)));
     painter.drawLine(QPointF(area.center().x() - area.width() * 0.25, y), QPointF(area.center().x() + area.width() * 0.25, y));
     painter.restore();
     y += sheet.mm(4);
 
-    const qreal verificationHeight = sheet.mm(dataCodeMm + captionMm + 3);
     const QRectF verification(area.left(), area.bottom() - verificationHeight, area.width(), verificationHeight);
-    const QList<Detail> details = detailsOf(content, language);
-    const int rows = (details.size() + detailColumns - 1) / detailColumns;
-    const qreal detailsTop = verification.top() - sheet.mm(4) - rows * sheet.mm(detailRowMm);
+    const qreal signaturesTop = verification.top() - (signatures ? sheet.mm(signaturesMm + 2) : 0);
+    const qreal detailsTop = signaturesTop - sheet.mm(4) - rows * sheet.mm(rhythm.detailRow);
 
     sheet.text(QRectF(area.left(), y, area.width(), std::max<qreal>(0, detailsTop - sheet.mm(3) - y)),
                field(content, "description"), DocumentLanguage::textFont(13), 7, centred);
-    paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(detailRowMm)), details);
+    paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(rhythm.detailRow)),
+        details, rhythm.detailRow);
+    if (signatures)
+        paintSignatures(
+            sheet, QRectF(area.left(), signaturesTop, area.width(), sheet.mm(signaturesMm)), design);
     paintVerification(sheet, verification, content);
     // The record the page was printed from, by its name and id, in the margin above the border:
     // what the archive's file name and the store show.

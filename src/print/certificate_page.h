@@ -6,6 +6,7 @@ class QPainter;
 
 namespace vexo {
 
+struct CertificateDesign;
 class DocumentLanguage;
 class PortableContent;
 
@@ -15,7 +16,9 @@ class PortableContent;
 // (see certificateDataPayload), each code captioned. Data too long for a code that prints
 // readably gets a note instead of the code. Every text stays inside its box whatever its
 // length, so nothing runs off the page.
+// The institution's design adds its name and logo above the heading, the signatures and the seal
+// above the verification block and its accent colour; mirrored on a right-to-left page.
 void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableContent &content,
-                          const DocumentLanguage &language);
+    const DocumentLanguage &language, const CertificateDesign &design);
 
 } // namespace vexo

@@ -3,6 +3,7 @@
 #include "signing_provider.h"
 
 #include "app_localizations.h"
+#include "certificate_design_settings.h"
 #include "certificate_printer.h"
 #include "content_list.h"
 #include "content_provider.h"
@@ -23,14 +24,15 @@ constexpr char servedBy[] = "vexoAppState";
 
 AppState::AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
                    ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir,
-                   QObject *parent)
+                   QString designFolder, QObject *parent)
     : QObject(parent),
       m_preferences(preferences),
       m_settings(settings),
       m_theme(theme),
       m_electrum(electrum),
       m_localizations(localizations),
-      m_documentsDir(std::move(documentsDir))
+      m_documentsDir(std::move(documentsDir)),
+      m_designFolder(std::move(designFolder))
 {
 }
 
@@ -38,6 +40,7 @@ AppState::~AppState()
 {
     delete m_fileLocations;
     delete m_printer;
+    delete m_design;
     delete m_listPreferences;
     delete m_contentList;
     delete m_content;
@@ -91,10 +94,18 @@ ContentProvider *AppState::content()
 CertificatePrinter *AppState::printer()
 {
     if (!m_printer) {
-        m_printer = new CertificatePrinter(*content(), m_preferences);
+        m_printer = new CertificatePrinter(*content(), m_preferences, *design());
         m_printer->setLanguage(m_localizations->languageCode());
     }
     return m_printer;
+}
+
+CertificateDesignSettings *AppState::design()
+{
+    if (!m_design)
+        m_design = new CertificateDesignSettings(
+            m_preferences, m_designFolder.isEmpty() ? CertificateDesignSettings::defaultFolder() : m_designFolder);
+    return m_design;
 }
 
 FileLocations *AppState::fileLocations()

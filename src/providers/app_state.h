@@ -10,6 +10,7 @@ class QJSEngine;
 namespace vexo {
 
 class AppLocalizations;
+class CertificateDesignSettings;
 class CertificatePrinter;
 class ContentProvider;
 struct ContentList;
@@ -31,7 +32,7 @@ class AppState : public QObject {
 public:
     AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
              ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir,
-             QObject *parent = nullptr);
+             QString designFolder = {}, QObject *parent = nullptr);
     ~AppState() override;
 
     // The application object serving that engine (see serve()).
@@ -52,6 +53,8 @@ public:
     bool hasContentProvider() const { return m_content != nullptr; }
     // Prints and saves certificates as PDF in the window's language; made when first asked for.
     CertificatePrinter *printer();
+    // The institution's certificate design; made when first asked for.
+    CertificateDesignSettings *design();
     // Where the file dialogs start; made when first asked for.
     FileLocations *fileLocations();
 
@@ -76,9 +79,11 @@ private:
     ElectrumProvider *m_electrum;
     AppLocalizations *m_localizations;
     QString m_documentsDir;
+    QString m_designFolder; // empty for the application's own
     ContentProvider *m_content = nullptr;
     ContentList *m_contentList = nullptr;
     ListPreferences *m_listPreferences = nullptr;
+    CertificateDesignSettings *m_design = nullptr;
     CertificatePrinter *m_printer = nullptr;
     FileLocations *m_fileLocations = nullptr;
 };

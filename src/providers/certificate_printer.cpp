@@ -1,5 +1,6 @@
 #include "certificate_printer.h"
 
+#include "certificate_design_settings.h"
 #include "certificate_document.h"
 #include "content_provider.h"
 #include "document_language.h"
@@ -51,10 +52,12 @@ QPageLayout storedPageLayout(const PreferenceStore &prefs)
 
 } // namespace
 
-CertificatePrinter::CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs, QObject *parent)
+CertificatePrinter::CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs,
+                                       const CertificateDesignSettings &design, QObject *parent)
     : QObject(parent)
     , m_contents(contents)
     , m_prefs(prefs)
+    , m_design(design)
     , m_layout(storedPageLayout(prefs))
 {
 }
@@ -124,11 +127,12 @@ void CertificatePrinter::printAccepted(QList<PortableContent> contents)
     const QString failure = tr("The printer did not start");
     // Painting on a QPrinter from another thread is supported; the printer is left alone here
     // while busy.
-    start(contents.size(), {}, [printer, contents, failure, language = m_language](const auto &progress) {
+    start(contents.size(), {}, [printer, contents, failure, language = m_language, design = m_design.design()](
+                                   const auto &progress) {
         QPainter painter;
         if (!painter.begin(printer))
             throw VexoError(failure);
-        if (!paintCertificates(painter, *printer, contents, DocumentLanguage(language), progress)) {
+        if (!paintCertificates(painter, *printer, contents, DocumentLanguage(language), design, progress)) {
             printer->abort();
             return false;
         }
@@ -173,9 +177,9 @@ void CertificatePrinter::savePdf(const QList<PortableContent> &contents, const Q
         return;
     }
     start(contents.size(), QDir::toNativeSeparators(path),
-        [path, contents, layout = pageLayout(), language = m_language, archiveOf = std::move(archiveOf)](
-            const auto &progress) {
-            return writeCertificatePdf(path, contents, DocumentLanguage(language), layout, archiveOf, progress);
+        [path, contents, layout = pageLayout(), language = m_language, design = m_design.design(),
+            archiveOf = std::move(archiveOf)](const auto &progress) {
+            return writeCertificatePdf(path, contents, DocumentLanguage(language), design, layout, archiveOf, progress);
         });
 }
 

@@ -22,12 +22,14 @@ class QThread;
 
 namespace vexo {
 
+class CertificateDesignSettings;
 class ContentProvider;
 class PreferenceStore;
 
 // Puts certificates on paper, a page each: the print dialog, PDF files and the page layout
 // (paper size and orientation, shared by both and kept in the preferences as "print_paper" and
-// "print_orientation"). The pages are drawn on a thread of their own, so the window stays
+// "print_orientation"). The pages are drawn with the institution's design as it is when a run
+// starts. The pages are drawn on a thread of their own, so the window stays
 // responsive and a long run can be followed and cancelled; one run at a time, each ending with
 // finished(). The dialogs are the platform's own and need a QApplication.
 class CertificatePrinter : public QObject {
@@ -43,7 +45,8 @@ public:
     // QML's instance is the application's own (see AppState).
     static CertificatePrinter *create(QQmlEngine *, QJSEngine *);
 
-    CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs, QObject *parent = nullptr);
+    CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs, const CertificateDesignSettings &design,
+                       QObject *parent = nullptr);
     ~CertificatePrinter() override; // cancels a run under way and waits for it
 
     bool busy() const { return m_thread != nullptr; }
@@ -94,6 +97,7 @@ private:
 
     ContentProvider &m_contents;
     PreferenceStore &m_prefs;
+    const CertificateDesignSettings &m_design;
     QPageLayout m_layout;
     // The chosen printer; made when first needed, as finding the printers may take a while.
     std::unique_ptr<QPrinter> m_printer;

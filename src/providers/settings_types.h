@@ -4,6 +4,7 @@
 // line links it too, so they register here rather than in their own classes.
 
 #include "app_state.h"
+#include "certificate_design_settings.h"
 #include "settings_provider.h"
 #include "signing_provider.h"
 #include "theme_provider.h"
@@ -48,6 +49,19 @@ public:
     static SigningProvider *create(QQmlEngine *engine, QJSEngine *)
     {
         return AppState::exposed(AppState::of(engine).signing());
+    }
+};
+
+struct CertificateDesignSettingsSingleton {
+    Q_GADGET
+    QML_FOREIGN(vexo::CertificateDesignSettings)
+    QML_NAMED_ELEMENT(CertificateDesign)
+    QML_SINGLETON
+
+public:
+    static CertificateDesignSettings *create(QQmlEngine *engine, QJSEngine *)
+    {
+        return AppState::exposed(AppState::of(engine).design());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "net/fake_electrum_server.h"
+#include "print/pdf_tools.h"
 #include "net/test_certificates.h"
 #include "qt_event_loop.h"
 #include "utils/json.h"
@@ -307,3 +308,41 @@ TEST(CliSettings, KeepsFurtherNodesAndTheAskEveryNodeSwitch)
 }
 
 } // namespace
+
+TEST(CliDesign, SetsTheDesignThatPdfDrawsAndRefusesWhatIsNoPicture)
+{
+    Cli cli;
+    const QString logo = cli.write(QStringLiteral("logo.svg"),
+        "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'><rect width='60' height='30' fill='navy'/></svg>");
+    const Outcome set = cli.run({ QStringLiteral("design"), "--institution", "Northwind Institute", "--logo", logo,
+        "--signatory1-name", "Ada Byron", "--signatory1-title", "Rector", "--accent", "#7a1f2b" });
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.startsWith(QStringLiteral("institution: Northwind Institute\nsignatory1-name: Ada Byron\n"
+                                                  "signatory1-title: Rector\n")))
+        << set.out.toStdString();
+    EXPECT_TRUE(set.out.contains(QStringLiteral("accent: #7a1f2b\n")));
+    EXPECT_TRUE(set.out.contains(QStringLiteral("/.local/share/VexoCertifier/design/logo.svg\n"))) << set.out.toStdString();
+    EXPECT_TRUE(cli.preferencesText().contains(QStringLiteral("design_institution=Northwind Institute")));
+
+    const auto [id, hash] = cli.createCertificate();
+    ASSERT_FALSE(id.isEmpty());
+    const QString pdf = QFileInfo(logo).path() + QStringLiteral("/page.pdf");
+    const Outcome written = cli.run({ QStringLiteral("pdf"), id, "--out", pdf, "--portrait" });
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    const QString text = vexo::testing::pdfText(pdf);
+    for (const QString &expected : { QStringLiteral("Northwind Institute"), QStringLiteral("Ada Byron"), QStringLiteral("Rector") })
+        EXPECT_TRUE(text.contains(expected)) << text.toStdString();
+    EXPECT_TRUE(vexo::testing::pdfInfo(pdf).value(QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
+    const QString images = vexo::testing::runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).out;
+    EXPECT_EQ(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << images.toStdString();
+
+    const Outcome refused = cli.run({ QStringLiteral("design"), "--seal", cli.write(QStringLiteral("seal.png"), "text"),
+        "--institution", "Changed" });
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("is no PNG, JPEG or SVG picture"))) << refused.err.toStdString();
+    const Outcome removed = cli.run({ QStringLiteral("design"), "--remove", "logo", "--institution", "" });
+    ASSERT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    EXPECT_TRUE(removed.out.startsWith(QStringLiteral("institution: \n"))) << removed.out.toStdString();
+    EXPECT_TRUE(removed.out.contains(QStringLiteral("logo: \n")));
+    EXPECT_EQ(cli.run({ QStringLiteral("design"), "--remove", "banner" }).exitCode, 2);
+}

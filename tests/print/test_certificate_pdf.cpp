@@ -2,8 +2,10 @@
 // scans to the verify payload, embedded fonts, document information, and pages that hold
 // whatever the certificate says.
 
+#include "gui_environment.h"
 #include "pdf_tools.h"
 
+#include "certificate_design.h"
 #include "certificate_document.h"
 #include "document_language.h"
 #include "paper.h"
@@ -22,21 +24,6 @@ using namespace vexo::testing;
 
 namespace {
 
-// Drawing text needs the font database of a GUI application.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_certificate_pdf";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> m_app;
-};
 const auto *const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 PortableContent certificate(const Json &data, const QString &hash, const QString &name = QStringLiteral("A certificate"))
@@ -71,7 +58,7 @@ QString write(const QTemporaryDir &dir, const QList<PortableContent> &contents, 
               QPageSize::PageSizeId paper = QPageSize::A4)
 {
     const QString path = dir.filePath(language + QStringLiteral(".pdf"));
-    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), certificatePageLayout(paper), stubArchive));
+    EXPECT_TRUE(writeCertificatePdf(path, contents, DocumentLanguage(language), {}, certificatePageLayout(paper), stubArchive));
     return path;
 }
 
@@ -222,7 +209,7 @@ TEST(CertificatePdf, StoppingHalfWayLeavesTheFileAsItWas)
     }
     qsizetype pagesSeen = 0;
     const bool written = writeCertificatePdf(path, QList<PortableContent>(5, certificate(data, hashA)),
-                                             DocumentLanguage(QStringLiteral("en")), certificatePageLayout(QPageSize::A4),
+                                             DocumentLanguage(QStringLiteral("en")), {}, certificatePageLayout(QPageSize::A4),
                                              stubArchive, [&](qsizetype done, qsizetype) {
                                                  pagesSeen = done;
                                                  return done < 2;

@@ -1,6 +1,7 @@
 // The window's printer for stored certificates: PDF files for one id, a selection and a record
 // outside the store, in the remembered page layout; Cancel and unknown ids write nothing.
 
+#include "certificate_design_settings.h"
 #include "certificate_printer.h"
 #include "preference_store.h"
 #include "print/pdf_tools.h"
@@ -39,7 +40,7 @@ protected:
     {
         if (!m_printer) {
             m_provider = loadedProvider(store);
-            m_printer = std::make_unique<CertificatePrinter>(*m_provider, prefs);
+            m_printer = std::make_unique<CertificatePrinter>(*m_provider, prefs, design);
         }
         return *m_printer;
     }
@@ -60,6 +61,7 @@ protected:
     TemporaryStore store;
     QTemporaryDir output;
     PreferenceStore prefs { output.filePath(QStringLiteral("preferences.ini")) };
+    CertificateDesignSettings design { prefs, output.filePath(QStringLiteral("design")) };
 
 private:
     std::unique_ptr<ContentProvider> m_provider;
@@ -77,12 +79,15 @@ TEST_F(CertificatePrinterTest, WritesOneCertificateASelectionAndARecordOutsideTh
     EXPECT_EQ(printer().suggestedFileName({ ada.id() }), QStringLiteral("Ada_Lovelace_-_2024-06-15.pdf"));
     EXPECT_EQ(printer().suggestedFileName({ ada.id(), alan.id() }), QStringLiteral("certificates.pdf"));
 
+    // The design as it is when the run starts.
+    design.setText(QStringLiteral("institution"), QStringLiteral("Example Institute of Physics"));
     const QString one = output.filePath(QStringLiteral("one.pdf"));
     const Finished single
         = run([&](CertificatePrinter &p) { p.saveAsPdf({ ada.id() }, QUrl::fromLocalFile(one).toString()); });
     EXPECT_TRUE(single.ok) << single.error.toStdString();
     EXPECT_EQ(single.filePath, QDir::toNativeSeparators(one));
     EXPECT_TRUE(pdfText(one).contains(QStringLiteral("Ada Lovelace")));
+    EXPECT_TRUE(pdfText(one).contains(QStringLiteral("Example Institute of Physics")));
     EXPECT_EQ(pdfInfo(one).value(QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(pdfInfo(one).value(QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792")))
         << pdfInfo(one).value(QStringLiteral("Page size")).toStdString();

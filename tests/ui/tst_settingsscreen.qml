@@ -18,6 +18,11 @@ TestCase {
     }
 
     Component {
+        id: designComponent
+        CertificateDesignSection { width: 700 }
+    }
+
+    Component {
         id: screenComponent
         SettingsScreen { anchors.fill: parent }
     }
@@ -240,5 +245,58 @@ TestCase {
         SigningProvider.removeKey()
         tryVerify(() => !SigningProvider.hasKey, 5000)
         compare(SettingsProvider.removeTrustedIssuer(fingerprint), "")
+    }
+
+    // The design section keeps what is typed and chosen, and its preview redraws the page.
+    function test_certificateDesignSectionSavesAndThePreviewFollows() {
+        verify(findChild(createTemporaryObject(screenComponent, testCase), "certificateDesignSection"))
+        const section = createTemporaryObject(designComponent, testCase)
+        const preview = findChild(section, "certificatePreview")
+        tryVerify(() => preview.height > 0 && Math.abs(preview.width / preview.height - 297 / 210) < 0.01)
+        waitForRendering(preview)
+        const plain = grabImage(preview)
+
+        const institution = findChild(section, "design_institution")
+        institution.text = "Northwind Institute"
+        institution.accepted()
+        compare(CertificateDesign.texts.institution, "Northwind Institute")
+
+        const logo = screenTools.writeFile("logo.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'><rect width='60' height='30' fill='#00c000'/></svg>")
+        compare(CertificateDesign.choosePicture("logo", screenTools.fileUrl(logo)), "")
+        compare(CertificateDesign.pictures, ["logo"])
+        verify(findChild(section, "remove_logo").enabled)
+        verify(CertificateDesign.choosePicture("seal", screenTools.fileUrl(screenTools.writeFile("seal.png", "not a picture"))).length > 0)
+        compare(CertificateDesign.chooseAccent("#ff0000"), "")
+
+        // The logo, green, at the start of the heading; the border in the accent colour.
+        waitForRendering(preview)
+        const designed = grabImage(preview)
+        verify(!designed.equals(plain))
+        const greenAt = (x0, x1) => {
+            for (let x = Math.floor(x0); x < x1; x += 2)
+                for (let y = 0; y < preview.height / 4; y += 2) {
+                    const pixel = designed.pixel(x, y)
+                    if (pixel.g > 0.6 && pixel.r < 0.3 && pixel.b < 0.3)
+                        return true
+                }
+            return false
+        }
+        verify(greenAt(0, preview.width / 4))
+        verify(!greenAt(preview.width * 3 / 4, preview.width))
+        let redBorder = false
+        for (let x = 0; x < preview.width * 15 / 297; ++x) {
+            const pixel = designed.pixel(x, Math.floor(preview.height / 2))
+            redBorder = redBorder || (pixel.r > 0.7 && pixel.g < 0.4 && pixel.b < 0.4)
+        }
+        verify(redBorder)
+
+        findChild(section, "previewOrientation").currentIndex = 1
+        tryVerify(() => Math.abs(preview.width / preview.height - 210 / 297) < 0.01)
+
+        mouseClick(findChild(section, "remove_logo"))
+        compare(CertificateDesign.pictures, [])
+        compare(CertificateDesign.chooseAccent(""), "")
+        compare(CertificateDesign.chooseText("institution", ""), "")
     }
 }

@@ -135,7 +135,8 @@ public slots:
         m_electrum->setSettingsProvider(m_settings.get());
         m_localizations = std::make_unique<vexo::AppLocalizations>(nullptr);
         m_state = std::make_unique<vexo::AppState>(*m_preferences, m_settings.get(), m_theme.get(),
-                                                   m_electrum.get(), m_localizations.get(), m_dir->path());
+                                                   m_electrum.get(), m_localizations.get(), m_dir->path(),
+                                                   m_dir->filePath(QStringLiteral("design")));
         m_signing = std::make_unique<vexo::SigningProvider>(*m_preferences, m_keyEntry);
         m_state->setSigning(m_signing.get());
         m_server = std::make_unique<ProfileServer>();

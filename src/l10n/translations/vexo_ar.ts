@@ -2960,4 +2960,106 @@ You can open it with any spreadsheet application.</source>
         <translation>الوثوق بهذه الجهة المصدرة</translation>
     </message>
 </context>
+<context>
+    <name>CertificateDesignSection</name>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>الصور (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>لون التمييز</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>محدّدة</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا توجد</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>اختر…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Certificate design</source>
+        <translation>تصميم الشهادة</translation>
+    </message>
+    <message>
+        <source>Your institution on every page you print or save as PDF. Leave a part empty to go without it.</source>
+        <translation>تظهر مؤسستك على كل صفحة تطبعها أو تحفظها بصيغة PDF. اترك أي جزء فارغًا للاستغناء عنه.</translation>
+    </message>
+    <message>
+        <source>Institution name as printed</source>
+        <translation>اسم المؤسسة كما يُطبع</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>الختم</translation>
+    </message>
+    <message>
+        <source>First signature</source>
+        <translation>التوقيع الأول</translation>
+    </message>
+    <message>
+        <source>Second signature</source>
+        <translation>التوقيع الثاني</translation>
+    </message>
+    <message>
+        <source>Name under the signature</source>
+        <translation>الاسم أسفل التوقيع</translation>
+    </message>
+    <message>
+        <source>Title under the name</source>
+        <translation>المنصب أسفل الاسم</translation>
+    </message>
+    <message>
+        <source>Usual colour</source>
+        <translation>اللون المعتاد</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>Preview of a certificate page in this design</source>
+        <translation>معاينة صفحة شهادة بهذا التصميم</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::CertificatePreviewItem</name>
+    <message>
+        <source>Your institution</source>
+        <translation>مؤسستك</translation>
+    </message>
+    <message>
+        <source>Sample certificate</source>
+        <translation>شهادة نموذجية</translation>
+    </message>
+    <message>
+        <source>Recipient's Name</source>
+        <translation>اسم الحاصل على الشهادة</translation>
+    </message>
+    <message>
+        <source>Course or achievement</source>
+        <translation>الدورة أو الإنجاز</translation>
+    </message>
+</context>
 </TS>

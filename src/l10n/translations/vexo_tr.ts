@@ -2900,4 +2900,106 @@ You can open it with any spreadsheet application.</translation>
         <translation>Bu düzenleyene güven</translation>
     </message>
 </context>
+<context>
+    <name>CertificateDesignSection</name>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Resimler (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Accent colour</source>
+        <translation>Vurgu rengi</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Seçildi</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Seçin…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Certificate design</source>
+        <translation>Sertifika tasarımı</translation>
+    </message>
+    <message>
+        <source>Your institution on every page you print or save as PDF. Leave a part empty to go without it.</source>
+        <translation>Kurumunuz, yazdırdığınız veya PDF olarak kaydettiğiniz her sayfada yer alır. İstemediğiniz bölümü boş bırakın.</translation>
+    </message>
+    <message>
+        <source>Institution name as printed</source>
+        <translation>Kurumun basılacak adı</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Mühür</translation>
+    </message>
+    <message>
+        <source>First signature</source>
+        <translation>Birinci imza</translation>
+    </message>
+    <message>
+        <source>Second signature</source>
+        <translation>İkinci imza</translation>
+    </message>
+    <message>
+        <source>Name under the signature</source>
+        <translation>İmzanın altındaki ad</translation>
+    </message>
+    <message>
+        <source>Title under the name</source>
+        <translation>Adın altındaki unvan</translation>
+    </message>
+    <message>
+        <source>Usual colour</source>
+        <translation>Olağan renk</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>Preview of a certificate page in this design</source>
+        <translation>Bu tasarımda bir sertifika sayfasının önizlemesi</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::CertificatePreviewItem</name>
+    <message>
+        <source>Your institution</source>
+        <translation>Kurumunuz</translation>
+    </message>
+    <message>
+        <source>Sample certificate</source>
+        <translation>Örnek sertifika</translation>
+    </message>
+    <message>
+        <source>Recipient's Name</source>
+        <translation>Alıcının Adı</translation>
+    </message>
+    <message>
+        <source>Course or achievement</source>
+        <translation>Kurs veya başarı</translation>
+    </message>
+</context>
 </TS>

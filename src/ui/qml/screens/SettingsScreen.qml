@@ -365,6 +365,7 @@ AppPage {
                 visible: SigningProvider !== null
                 Layout.fillWidth: true
             }
+            CertificateDesignSection {}
 
             Item { Layout.preferredHeight: 8 }
         }
