@@ -15,15 +15,14 @@ namespace vexo {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ReceivedCheck", text);
-}
+// Classes of their own only so that lupdate files the texts under the contexts read at run time.
+struct ReceivedCheck {
+    Q_DECLARE_TR_FUNCTIONS(ReceivedCheck)
+};
 // Steps this check shares with the archive check keep that check's wording.
-QString archiveCheckText(const char *text)
-{
-    return QCoreApplication::translate("ArchiveCheckReport", text);
-}
+struct ArchiveCheckReport {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveCheckReport)
+};
 
 using Status = CheckStep::Status;
 
@@ -46,8 +45,8 @@ QString searchable(const QString &text)
 
 CheckStep storeStep()
 {
-    return { QStringLiteral("store"), Status::Passed, tr("Your store"),
-        tr("This certificate is in your store") };
+    return { QStringLiteral("store"), Status::Passed, ReceivedCheck::tr("Your store"),
+        ReceivedCheck::tr("This certificate is in your store") };
 }
 
 void askChain(ReceivedCertificate &row, const ChainQuestion &chain)
@@ -107,24 +106,25 @@ ReceivedCertificate dataRow(const QString &file, const QByteArray &canonical, co
     row.file = file;
     row.source = ReceivedCertificate::Source::DataCode;
     row.data = QString::fromUtf8(canonical);
-    CheckStep data { QStringLiteral("data"), Status::Failed, tr("Certificate data from the code"), {} };
-    CheckStep hash { QStringLiteral("hash"), Status::Skipped, archiveCheckText("Certificate hash"),
-        archiveCheckText("Not checked: the certificate data is not valid") };
+    CheckStep data { QStringLiteral("data"), Status::Failed,
+        ReceivedCheck::tr("Certificate data from the code"), {} };
+    CheckStep hash { QStringLiteral("hash"), Status::Skipped, ArchiveCheckReport::tr("Certificate hash"),
+        ArchiveCheckReport::tr("Not checked: the certificate data is not valid") };
     try {
         const Z5CertificateStandard standard;
         const Json validated = standard.validateData(parseJson(canonical.toStdString()));
         row.recipient = dataField(validated, "recipient");
         if (Z5CertificateStandard::canonicalJson(validated) != canonical.toStdString())
-            throw VexoError(
-                tr("The code does not hold the data in its canonical form, so its hash is not the "
-                   "certificate's"));
+            throw VexoError(ReceivedCheck::tr(
+                "The code does not hold the data in its canonical form, so its hash is not the "
+                "certificate's"));
         row.contentHash = ContentService::computeHash(canonical);
         data.status = Status::Passed;
-        data.detail = tr(
+        data.detail = ReceivedCheck::tr(
             "Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)")
                           .arg(row.recipient, dataField(validated, "issuer"), dataField(validated, "date"));
-        hash = { QStringLiteral("hash"), Status::Passed, archiveCheckText("Certificate hash"),
-            tr("Recomputed offline from the data: %1").arg(row.contentHash) };
+        hash = { QStringLiteral("hash"), Status::Passed, ArchiveCheckReport::tr("Certificate hash"),
+            ReceivedCheck::tr("Recomputed offline from the data: %1").arg(row.contentHash) };
         row.verdict = CheckVerdict::Intact;
     } catch (const std::exception &error) {
         data.detail = errorMessage(error);
@@ -147,7 +147,8 @@ ReceivedCertificate hashRow(const QString &file, const QString &contentHash, con
     } else {
         CheckStep notAsked = chainStep(contentHash, std::nullopt);
         notAsked.status = Status::CouldNotCheck;
-        notAsked.detail = tr("Not asked: a code that holds only the hash is checked on the chain");
+        notAsked.detail
+            = ReceivedCheck::tr("Not asked: a code that holds only the hash is checked on the chain");
         row.steps.append(notAsked);
         row.verdict = CheckVerdict::CouldNotCheck;
     }
@@ -176,12 +177,13 @@ QList<ReceivedCertificate> codeRows(const ReceivedFile &file, const ChainQuestio
         const auto same = std::find_if(rows.begin(), rows.begin() + dataCodes,
             [&](const ReceivedCertificate &row) { return row.contentHash == hash; });
         if (same != rows.begin() + dataCodes) {
-            same->steps.append({ QStringLiteral("codes"), Status::Passed, tr("Both codes"),
-                tr("The verify code names the same certificate as the data code") });
+            same->steps.append({ QStringLiteral("codes"), Status::Passed, ReceivedCheck::tr("Both codes"),
+                ReceivedCheck::tr("The verify code names the same certificate as the data code") });
         } else if (dataCodes == 1) {
             // A page's two codes that name different certificates: one of them was replaced.
-            rows.first().steps.append({ QStringLiteral("codes"), Status::Failed, tr("Both codes"),
-                tr("The verify code names another certificate: %1").arg(hash) });
+            rows.first().steps.append(
+                { QStringLiteral("codes"), Status::Failed, ReceivedCheck::tr("Both codes"),
+                    ReceivedCheck::tr("The verify code names another certificate: %1").arg(hash) });
             rows.first().verdict = CheckVerdict::Altered;
         } else {
             rows.append(hashRow(file.path, hash, chain));
@@ -196,13 +198,14 @@ QString nothingFound(const ReceivedFile &file)
         return file.error;
     switch (file.kind) {
     case ReceivedFile::Kind::Pdf:
-        return tr("This PDF carries no certificate: no certificate archive is attached to it and no "
-                  "certificate code "
-                  "was found on its pages");
+        return ReceivedCheck::tr(
+            "This PDF carries no certificate: no certificate archive is attached to it and no "
+            "certificate code "
+            "was found on its pages");
     case ReceivedFile::Kind::Image:
-        return tr("No certificate code was found on this image");
+        return ReceivedCheck::tr("No certificate code was found on this image");
     default:
-        return tr("This file is neither a certificate archive, a PDF nor an image");
+        return ReceivedCheck::tr("This file is neither a certificate archive, a PDF nor an image");
     }
 }
 
@@ -227,7 +230,7 @@ QString ReceivedCertificate::verdictKey() const
 
 QString ReceivedCertificate::verdictTitle() const
 {
-    return verdict ? vexo::verdictTitle(*verdict) : tr("No certificate");
+    return verdict ? vexo::verdictTitle(*verdict) : ReceivedCheck::tr("No certificate");
 }
 
 QString sourceKey(ReceivedCertificate::Source source)
@@ -249,8 +252,8 @@ QString sourceKey(ReceivedCertificate::Source source)
 
 CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
 {
-    CheckStep step { QStringLiteral("page"), Status::Passed, tr("The printed page"),
-        tr("The printed page matches the certificate data") };
+    CheckStep step { QStringLiteral("page"), Status::Passed, ReceivedCheck::tr("The printed page"),
+        ReceivedCheck::tr("The printed page matches the certificate data") };
     const QString page = searchable(pageText);
     const Json &data = check.recorded.standardData();
     QStringList missing;
@@ -260,15 +263,16 @@ CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
     for (const auto &[key, label] : shown) {
         const QString value = dataField(data, key);
         if (!value.isEmpty() && !page.contains(searchable(value)))
-            missing.append(tr(label).arg(value));
+            missing.append(ReceivedCheck::tr(label).arg(value));
     }
     // A narrow page breaks the hash over two lines.
     if (!QString(page).remove(QLatin1Char(' ')).contains(check.recorded.contentHash()))
-        missing.append(tr("the hash %1").arg(check.recorded.contentHash()));
+        missing.append(ReceivedCheck::tr("the hash %1").arg(check.recorded.contentHash()));
     if (!missing.isEmpty()) {
         step.status = Status::Failed;
-        step.detail = tr("The printed page does not match the certificate data: it does not show %1")
-                          .arg(missing.join(QStringLiteral(", ")));
+        step.detail
+            = ReceivedCheck::tr("The printed page does not match the certificate data: it does not show %1")
+                  .arg(missing.join(QStringLiteral(", ")));
     }
     return step;
 }
