@@ -121,14 +121,14 @@
     </message>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="88"/>
-        <location filename="../../received/received_check.cpp" line="110"/>
-        <location filename="../../received/received_check.cpp" line="125"/>
+        <location filename="../../received/received_check.cpp" line="111"/>
+        <location filename="../../received/received_check.cpp" line="126"/>
         <source>Certificate hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="94"/>
-        <location filename="../../received/received_check.cpp" line="111"/>
+        <location filename="../../received/received_check.cpp" line="112"/>
         <source>Not checked: the certificate data is not valid</source>
         <translation>لم يتم التحقق: بيانات الشهادة غير صالحة</translation>
     </message>
@@ -744,47 +744,47 @@
 <context>
     <name>CertificateDataRows</name>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="28"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="25"/>
         <source>Type</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="31"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="28"/>
         <source>Recipient</source>
         <translation>المستلم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="34"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="31"/>
         <source>Issuer</source>
         <translation>المُصدِر</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="35"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="32"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="36"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="33"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="39"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="36"/>
         <source>Duration</source>
         <translation>المدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="44"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="41"/>
         <source>Event</source>
         <translation>الحدث</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="49"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="46"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="54"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="51"/>
         <source>Certificate ID</source>
         <translation>معرف الشهادة</translation>
     </message>
@@ -936,6 +936,39 @@
     </message>
 </context>
 <context>
+    <name>CertificateTypeText</name>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="9"/>
+        <source>Degree</source>
+        <translation>درجة علمية</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="10"/>
+        <source>Attendance</source>
+        <translation>حضور</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="11"/>
+        <source>Appreciation</source>
+        <translation>تقدير</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="12"/>
+        <source>Participation</source>
+        <translation>مشاركة</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="13"/>
+        <source>Completion</source>
+        <translation>إتمام</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="14"/>
+        <source>Honor</source>
+        <translation>شرف</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <location filename="../../ui/qml/dialogs/ConfirmDialog.qml" line="12"/>
@@ -1012,7 +1045,7 @@
 <context>
     <name>ContentDetailsScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="376"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="379"/>
         <source>Copy hash</source>
         <translation>نسخ الهاش</translation>
     </message>
@@ -1028,7 +1061,7 @@
     </message>
     <message>
         <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="84"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="517"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="520"/>
         <source>Delete Content</source>
         <translation>حذف المحتوى</translation>
     </message>
@@ -1053,137 +1086,137 @@
         <translation>تم تحديث العلامات بنجاح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="224"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="226"/>
         <source>Certificate Details</source>
         <translation>تفاصيل الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="428"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="431"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="234"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="236"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="453"/>
         <source>Tags</source>
         <translation>العلامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="271"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="273"/>
         <source>No tags</source>
         <translation>لا توجد علامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="283"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="285"/>
         <source>Edit tags</source>
         <translation>تعديل العلامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="300"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="302"/>
         <source>Content Information</source>
         <translation>معلومات المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="301"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="303"/>
         <source>ID</source>
         <translation>المعرف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="302"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="304"/>
         <source>Standard Name</source>
         <translation>اسم المعيار</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="303"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="305"/>
         <source>Standard Version</source>
         <translation>إصدار المعيار</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="354"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="356"/>
         <source>Content Hash</source>
         <translation>هاش المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="386"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="389"/>
         <source>Hashed data</source>
         <translation>بيانات الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="415"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="418"/>
         <source>Copy to clipboard</source>
         <translation>نسخ إلى الحافظة</translation>
     </message>
     <message>
         <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="106"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="419"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="422"/>
         <source>Copied to clipboard</source>
         <translation>تم النسخ إلى الحافظة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="424"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="427"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="431"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="434"/>
         <source>Created</source>
         <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="434"/>
         <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="437"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="440"/>
         <source>Creator</source>
         <translation>المنشئ</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="435"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="442"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="438"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="445"/>
         <source>Not Set</source>
         <translation>غير محدد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="441"/>
         <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="444"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="447"/>
         <source>Owner</source>
         <translation>المالك</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="446"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="449"/>
         <source>Reputation Score</source>
         <translation>نقاط السمعة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="476"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="479"/>
         <source>Actions</source>
         <translation>الإجراءات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="480"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="483"/>
         <source>Verify Content</source>
         <translation>التحقق من المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="486"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="489"/>
         <source>Export Content</source>
         <translation>تصدير المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="534"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="537"/>
         <source>Show QR Code</source>
         <translation>عرض رمز QR</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="493"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="496"/>
         <source>Print…</source>
         <translation>طباعة…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="502"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="505"/>
         <source>Save as PDF…</source>
         <translation>حفظ بصيغة PDF…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="510"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="513"/>
         <source>Page Layout…</source>
         <translation>تخطيط الصفحة…</translation>
     </message>
@@ -1223,17 +1256,17 @@
         <translation>فشل التحقق من هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="307"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="309"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="336"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="338"/>
         <source>Open</source>
         <translation>فتح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="346"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="348"/>
         <source>Save as…</source>
         <translation>حفظ باسم…</translation>
     </message>
@@ -1597,52 +1630,52 @@
 <context>
     <name>FailureText</name>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="17"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="13"/>
         <source>Exception: No file selected</source>
         <translation>خطأ: لم يُختر أي ملف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="19"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="15"/>
         <source>Exception: Please select a .pcontent file</source>
         <translation>خطأ: يُرجى اختيار ملف ‎.pcontent</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="21"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="17"/>
         <source>Exception: Content not found</source>
         <translation>خطأ: المحتوى غير موجود</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="23"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="19"/>
         <source>Exception: No certificates selected for export</source>
         <translation>خطأ: لم تُحدَّد أي شهادات للتصدير</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="25"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="21"/>
         <source>Exception: No certificates found for export</source>
         <translation>خطأ: لم يُعثر على شهادات للتصدير</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="27"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="23"/>
         <source>Exception: Cannot write to the folder %1</source>
         <translation>خطأ: تتعذر الكتابة في المجلد %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="36"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="32"/>
         <source>Exception: %1</source>
         <translation>خطأ: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="31"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="27"/>
         <source>&quot;%1&quot; was deleted by another program meanwhile, so your change was not saved.</source>
         <translation>حذف برنامج آخر &quot;%1&quot; في أثناء ذلك، ولذلك لم يُحفظ تعديلك.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="29"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="25"/>
         <source>&quot;%1&quot; was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.</source>
         <translation>عدّل برنامج آخر &quot;%1&quot; في أثناء ذلك، ولذلك لم يُحفظ تعديلك. تُعرض الآن النسخة المحفوظة: أعد إجراء تعديلك إن كنت لا تزال بحاجة إليه.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/theme/FailureText.qml" line="33"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="29"/>
         <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
         <translation>
             <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
@@ -2580,7 +2613,7 @@
         <translation>هذه الشهادة موجودة في مخزنك</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="109"/>
+        <location filename="../../received/received_check.cpp" line="110"/>
         <source>Certificate data from the code</source>
         <translation>بيانات الشهادة من الرمز</translation>
     </message>
@@ -2590,85 +2623,93 @@
         <translation>لا يحمل الرمز البيانات بصيغتها القياسية، لذا فإن الهاش الناتج ليس هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="122"/>
+        <location filename="../../received/received_check.cpp" line="123"/>
         <source>Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)</source>
         <translation>بيانات شهادة صالحة: قارنها بالنص المطبوع (المستلم %1، الجهة المصدرة %2، التاريخ %3)</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="126"/>
+        <location filename="../../received/received_check.cpp" line="127"/>
         <source>Recomputed offline from the data: %1</source>
         <translation>أُعيد حسابه دون اتصال من البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="149"/>
+        <location filename="../../received/received_check.cpp" line="151"/>
         <source>Not asked: a code that holds only the hash is checked on the chain</source>
         <translation>لم يُسأل: الرمز الذي لا يحمل إلا الهاش يُتحقّق منه على السلسلة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="178"/>
-        <location filename="../../received/received_check.cpp" line="182"/>
+        <location filename="../../received/received_check.cpp" line="180"/>
+        <location filename="../../received/received_check.cpp" line="185"/>
         <source>Both codes</source>
         <translation>الرمزان</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="179"/>
+        <location filename="../../received/received_check.cpp" line="181"/>
         <source>The verify code names the same certificate as the data code</source>
         <translation>يشير رمز التحقق إلى الشهادة نفسها التي يحملها رمز البيانات</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="183"/>
+        <location filename="../../received/received_check.cpp" line="186"/>
         <source>The verify code names another certificate: %1</source>
         <translation>يشير رمز التحقق إلى شهادة أخرى: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="198"/>
+        <location filename="../../received/received_check.cpp" line="201"/>
         <source>This PDF carries no certificate: no certificate archive is attached to it and no certificate code was found on its pages</source>
         <translation>لا يحمل ملف PDF هذا أي شهادة: لا أرشيف شهادة مرفق به ولم يُعثر على رمز شهادة في صفحاته</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="202"/>
+        <location filename="../../received/received_check.cpp" line="206"/>
         <source>No certificate code was found on this image</source>
         <translation>لم يُعثر على رمز شهادة في هذه الصورة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="204"/>
+        <location filename="../../received/received_check.cpp" line="208"/>
         <source>This file is neither a certificate archive, a PDF nor an image</source>
         <translation>هذا الملف ليس أرشيف شهادة ولا ملف PDF ولا صورة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="229"/>
+        <location filename="../../received/received_check.cpp" line="233"/>
         <source>No certificate</source>
         <translation>لا توجد شهادة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="251"/>
+        <location filename="../../received/received_check.cpp" line="255"/>
         <source>The printed page</source>
         <translation>الصفحة المطبوعة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="252"/>
+        <location filename="../../received/received_check.cpp" line="256"/>
         <source>The printed page matches the certificate data</source>
         <translation>الصفحة المطبوعة تطابق بيانات الشهادة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="257"/>
+        <location filename="../../received/received_check.cpp" line="261"/>
         <source>the recipient “%1”</source>
         <translation>المستلم “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="258"/>
+        <location filename="../../received/received_check.cpp" line="262"/>
         <source>the issuer “%1”</source>
         <translation>الجهة المصدرة “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="266"/>
+        <location filename="../../received/received_check.cpp" line="270"/>
         <source>the hash %1</source>
         <translation>الهاش %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="269"/>
+        <location filename="../../received/received_check.cpp" line="274"/>
         <source>The printed page does not match the certificate data: it does not show %1</source>
         <translation>الصفحة المطبوعة لا تطابق بيانات الشهادة: لا تظهر فيها %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <location filename="../../ui/qml/widgets/SaveFileDialog.qml" line="22"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -2884,198 +2925,198 @@
 <context>
     <name>StandardContentFormDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="59"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="55"/>
         <source>Please enter a name</source>
         <translation>يرجى إدخال اسم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="60"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="56"/>
         <source>Please select a certificate type</source>
         <translation>يرجى اختيار نوع الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="62"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="58"/>
         <source>Please enter recipient name</source>
         <translation>يرجى إدخال اسم المستلم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="63"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="59"/>
         <source>Please enter issuer name</source>
         <translation>يرجى إدخال اسم المُصدِر</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="64"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="60"/>
         <source>Please enter a description</source>
         <translation>يرجى إدخال وصف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="76"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="72"/>
         <source>Please enter a date</source>
         <translation>يرجى إدخال تاريخ</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="79"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="75"/>
         <source>Please enter a valid date</source>
         <translation>يرجى إدخال تاريخ صالح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="110"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="106"/>
         <source>Create New Content</source>
         <translation>إنشاء محتوى جديد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="118"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="114"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="124"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="120"/>
         <source>Create</source>
         <translation>إنشاء</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="174"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="170"/>
         <source>Content Standard:</source>
         <translation>معيار المحتوى:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="187"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="183"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="188"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="184"/>
         <source>Enter content name</source>
         <translation>أدخل اسم المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="195"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="191"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="196"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="192"/>
         <source>Enter content description</source>
         <translation>أدخل وصف المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="202"/>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="219"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="198"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="215"/>
         <source>Certificate Type</source>
         <translation>نوع الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="213"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="209"/>
         <source>Select certificate type</source>
         <translation>اختر نوع الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="233"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="229"/>
         <source>Recipient Name *</source>
         <translation>اسم المستلم *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="234"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="230"/>
         <source>Enter recipient full name</source>
         <translation>أدخل الاسم الكامل للمستلم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="241"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="237"/>
         <source>Issuer *</source>
         <translation>المُصدِر *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="242"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="238"/>
         <source>Enter issuing institution or organization</source>
         <translation>أدخل المؤسسة أو الجهة المُصدِرة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="249"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="245"/>
         <source>Description *</source>
         <translation>الوصف *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="250"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="246"/>
         <source>Enter certificate description or purpose</source>
         <translation>أدخل وصف الشهادة أو الغرض منها</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="257"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="253"/>
         <source>Issue Date *</source>
         <translation>تاريخ الإصدار *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="272"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="268"/>
         <source>Optional Fields</source>
         <translation>الحقول الاختيارية</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="279"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="275"/>
         <source>Certificate Tags</source>
         <translation>علامات الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="280"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="276"/>
         <source>Enter tags separated by commas (e.g., academic, online, 2025)</source>
         <translation>أدخل العلامات مفصولة بفواصل (مثال: أكاديمي، عبر الإنترنت، 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="290"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="286"/>
         <source>Duration</source>
         <translation>المدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="291"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="287"/>
         <source>Enter duration (e.g., 3 days)</source>
         <translation>أدخل المدة (مثال: 3 أيام)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="298"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="294"/>
         <source>Event</source>
         <translation>الحدث</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="299"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="295"/>
         <source>Enter event name</source>
         <translation>أدخل اسم الحدث</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="306"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="302"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="307"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="303"/>
         <source>Enter location</source>
         <translation>أدخل الموقع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="314"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="310"/>
         <source>Certificate ID</source>
         <translation>معرف الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="315"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="311"/>
         <source>Enter unique certificate identifier</source>
         <translation>أدخل معرّفًا فريدًا للشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="78"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="74"/>
         <source>This date does not exist in the calendar</source>
         <translation>هذا التاريخ غير موجود في التقويم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="77"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="73"/>
         <source>Please write the year with four digits (for example 2025)</source>
         <translation>يرجى كتابة السنة بأربعة أرقام (مثل 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="258"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="254"/>
         <source>e.g., %1 or %2</source>
         <translation>مثال: %1 أو %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="264"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="260"/>
         <source>Will be stored as %1 (%2)</source>
         <translation>سيُحفظ بتاريخ %1 (%2)</translation>
     </message>
@@ -3085,27 +3126,27 @@
         <translation>تعذرت القراءة: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="322"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="318"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="328"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="324"/>
         <source>Add files with the button, or drop them onto this dialog.</source>
         <translation>أضف الملفات بالزر، أو أفلتها على هذه النافذة.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="367"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="363"/>
         <source>Remove %1</source>
         <translation>إزالة %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="382"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="378"/>
         <source>Add files…</source>
         <translation>إضافة ملفات…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="134"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="130"/>
         <source>Attach files</source>
         <translation>إرفاق ملفات</translation>
     </message>
@@ -3246,19 +3287,19 @@
         <translation>الملف المحدد: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="131"/>
+        <location filename="../app_localizations.cpp" line="132"/>
         <source>Template downloaded to: %1
 You can open it with any spreadsheet application.</source>
         <translation>تم تنزيل القالب إلى: %1
 يمكنك فتحه بأي تطبيق جدول بيانات.</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="136"/>
+        <location filename="../app_localizations.cpp" line="138"/>
         <source>Verification error: %1</source>
         <translation>خطأ في التحقق: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="141"/>
+        <location filename="../app_localizations.cpp" line="143"/>
         <source>Processing: %1 of %2</source>
         <translation>جاري المعالجة: %1 من %2</translation>
     </message>

@@ -67,7 +67,7 @@
 <context>
     <name>FailureText</name>
     <message numerus="yes">
-        <location filename="../../ui/qml/theme/FailureText.qml" line="33"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="29"/>
         <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
         <translation>
             <numerusform>%n certificate was changed or deleted by another program meanwhile and was left as stored: make your change to it again if it is still needed.</numerusform>

@@ -121,14 +121,14 @@
     </message>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="88"/>
-        <location filename="../../received/received_check.cpp" line="110"/>
-        <location filename="../../received/received_check.cpp" line="125"/>
+        <location filename="../../received/received_check.cpp" line="111"/>
+        <location filename="../../received/received_check.cpp" line="126"/>
         <source>Certificate hash</source>
         <translation>Sertifika hash&apos;i</translation>
     </message>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="94"/>
-        <location filename="../../received/received_check.cpp" line="111"/>
+        <location filename="../../received/received_check.cpp" line="112"/>
         <source>Not checked: the certificate data is not valid</source>
         <translation>Denetlenmedi: sertifika verileri geçerli değil</translation>
     </message>
@@ -724,47 +724,47 @@
 <context>
     <name>CertificateDataRows</name>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="28"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="25"/>
         <source>Type</source>
         <translation>Tür</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="31"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="28"/>
         <source>Recipient</source>
         <translation>Alıcı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="34"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="31"/>
         <source>Issuer</source>
         <translation>Veren Kurum</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="35"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="32"/>
         <source>Description</source>
         <translation>Açıklama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="36"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="33"/>
         <source>Date</source>
         <translation>Tarih</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="39"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="36"/>
         <source>Duration</source>
         <translation>Süre</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="44"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="41"/>
         <source>Event</source>
         <translation>Etkinlik</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="49"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="46"/>
         <source>Location</source>
         <translation>Konum</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="54"/>
+        <location filename="../../ui/qml/widgets/CertificateDataRows.qml" line="51"/>
         <source>Certificate ID</source>
         <translation>Sertifika Kimliği</translation>
     </message>
@@ -916,6 +916,39 @@
     </message>
 </context>
 <context>
+    <name>CertificateTypeText</name>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="9"/>
+        <source>Degree</source>
+        <translation>Diploma</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="10"/>
+        <source>Attendance</source>
+        <translation>Katılım</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="11"/>
+        <source>Appreciation</source>
+        <translation>Takdir</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="12"/>
+        <source>Participation</source>
+        <translation>İştirak</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="13"/>
+        <source>Completion</source>
+        <translation>Tamamlama</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/CertificateTypeText.qml" line="14"/>
+        <source>Honor</source>
+        <translation>Onur</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <location filename="../../ui/qml/dialogs/ConfirmDialog.qml" line="12"/>
@@ -992,7 +1025,7 @@
 <context>
     <name>ContentDetailsScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="376"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="379"/>
         <source>Copy hash</source>
         <translation>Hash&apos;i kopyala</translation>
     </message>
@@ -1008,7 +1041,7 @@
     </message>
     <message>
         <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="84"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="517"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="520"/>
         <source>Delete Content</source>
         <translation>İçeriği Sil</translation>
     </message>
@@ -1033,137 +1066,137 @@
         <translation>Etiketler başarıyla güncellendi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="224"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="226"/>
         <source>Certificate Details</source>
         <translation>Sertifika Detayları</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="428"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="431"/>
         <source>Description</source>
         <translation>Açıklama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="234"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="236"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="453"/>
         <source>Tags</source>
         <translation>Etiketler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="271"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="273"/>
         <source>No tags</source>
         <translation>Etiket yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="283"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="285"/>
         <source>Edit tags</source>
         <translation>Etiketleri düzenle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="300"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="302"/>
         <source>Content Information</source>
         <translation>İçerik Bilgileri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="301"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="303"/>
         <source>ID</source>
         <translation>Kimlik</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="302"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="304"/>
         <source>Standard Name</source>
         <translation>Standart Adı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="303"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="305"/>
         <source>Standard Version</source>
         <translation>Standart Sürümü</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="354"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="356"/>
         <source>Content Hash</source>
         <translation>İçerik Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="386"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="389"/>
         <source>Hashed data</source>
         <translation>Hash&apos;lenen veri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="415"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="418"/>
         <source>Copy to clipboard</source>
         <translation>Panoya kopyala</translation>
     </message>
     <message>
         <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="106"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="419"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="422"/>
         <source>Copied to clipboard</source>
         <translation>Panoya kopyalandı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="424"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="427"/>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="431"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="434"/>
         <source>Created</source>
         <translation>Oluşturulma</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="434"/>
         <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="437"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="440"/>
         <source>Creator</source>
         <translation>Oluşturan</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="435"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="442"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="438"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="445"/>
         <source>Not Set</source>
         <translation>Ayarlanmadı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="441"/>
         <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="444"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="447"/>
         <source>Owner</source>
         <translation>Sahip</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="446"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="449"/>
         <source>Reputation Score</source>
         <translation>İtibar Puanı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="476"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="479"/>
         <source>Actions</source>
         <translation>İşlemler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="480"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="483"/>
         <source>Verify Content</source>
         <translation>İçeriği Doğrula</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="486"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="489"/>
         <source>Export Content</source>
         <translation>İçeriği Dışa Aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="534"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="537"/>
         <source>Show QR Code</source>
         <translation>QR Kodunu Göster</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="493"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="496"/>
         <source>Print…</source>
         <translation>Yazdır…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="502"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="505"/>
         <source>Save as PDF…</source>
         <translation>PDF olarak kaydet…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="510"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="513"/>
         <source>Page Layout…</source>
         <translation>Sayfa Düzeni…</translation>
     </message>
@@ -1203,17 +1236,17 @@
         <translation>Sertifika hash&apos;i doğrulanamadı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="307"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="309"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="336"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="338"/>
         <source>Open</source>
         <translation>Aç</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="346"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="348"/>
         <source>Save as…</source>
         <translation>Farklı kaydet…</translation>
     </message>
@@ -1562,52 +1595,52 @@
 <context>
     <name>FailureText</name>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="17"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="13"/>
         <source>Exception: No file selected</source>
         <translation>Hata: Dosya seçilmedi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="19"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="15"/>
         <source>Exception: Please select a .pcontent file</source>
         <translation>Hata: Lütfen bir .pcontent dosyası seçin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="21"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="17"/>
         <source>Exception: Content not found</source>
         <translation>Hata: İçerik bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="23"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="19"/>
         <source>Exception: No certificates selected for export</source>
         <translation>Hata: Dışa aktarmak için sertifika seçilmedi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="25"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="21"/>
         <source>Exception: No certificates found for export</source>
         <translation>Hata: Dışa aktarılacak sertifika bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="27"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="23"/>
         <source>Exception: Cannot write to the folder %1</source>
         <translation>Hata: %1 klasörüne yazılamıyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="36"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="32"/>
         <source>Exception: %1</source>
         <translation>Hata: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="31"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="27"/>
         <source>&quot;%1&quot; was deleted by another program meanwhile, so your change was not saved.</source>
         <translation>&quot;%1&quot; bu arada başka bir program tarafından silindi; bu yüzden değişikliğiniz kaydedilmedi.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="29"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="25"/>
         <source>&quot;%1&quot; was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.</source>
         <translation>&quot;%1&quot; bu arada başka bir program tarafından değiştirildi; bu yüzden değişikliğiniz kaydedilmedi. Şimdi kayıtlı hâli gösteriliyor: gerekiyorsa değişikliğinizi yeniden yapın.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/theme/FailureText.qml" line="33"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="29"/>
         <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
         <translation>
             <numerusform>%n sertifika bu arada başka bir program tarafından değiştirildi veya silindi ve kayıtlı hâliyle bırakıldı: gerekiyorsa bunlardaki değişikliğinizi yeniden yapın.</numerusform>
@@ -2540,7 +2573,7 @@
         <translation>Bu sertifika deponuzda var</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="109"/>
+        <location filename="../../received/received_check.cpp" line="110"/>
         <source>Certificate data from the code</source>
         <translation>Koddaki sertifika verileri</translation>
     </message>
@@ -2550,85 +2583,93 @@
         <translation>Kod verileri kurallı biçiminde taşımıyor, bu yüzden hash&apos;i sertifikanınki değil</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="122"/>
+        <location filename="../../received/received_check.cpp" line="123"/>
         <source>Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)</source>
         <translation>Geçerli sertifika verileri: basılı metinle karşılaştırın (alıcı %1, veren %2, tarih %3)</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="126"/>
+        <location filename="../../received/received_check.cpp" line="127"/>
         <source>Recomputed offline from the data: %1</source>
         <translation>Verilerden çevrimdışı yeniden hesaplandı: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="149"/>
+        <location filename="../../received/received_check.cpp" line="151"/>
         <source>Not asked: a code that holds only the hash is checked on the chain</source>
         <translation>Sorulmadı: yalnızca hash taşıyan bir kod zincirde denetlenir</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="178"/>
-        <location filename="../../received/received_check.cpp" line="182"/>
+        <location filename="../../received/received_check.cpp" line="180"/>
+        <location filename="../../received/received_check.cpp" line="185"/>
         <source>Both codes</source>
         <translation>İki kod</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="179"/>
+        <location filename="../../received/received_check.cpp" line="181"/>
         <source>The verify code names the same certificate as the data code</source>
         <translation>Doğrulama kodu, veri koduyla aynı sertifikayı gösteriyor</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="183"/>
+        <location filename="../../received/received_check.cpp" line="186"/>
         <source>The verify code names another certificate: %1</source>
         <translation>Doğrulama kodu başka bir sertifikayı gösteriyor: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="198"/>
+        <location filename="../../received/received_check.cpp" line="201"/>
         <source>This PDF carries no certificate: no certificate archive is attached to it and no certificate code was found on its pages</source>
         <translation>Bu PDF bir sertifika taşımıyor: ekinde sertifika arşivi yok ve sayfalarında sertifika kodu bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="202"/>
+        <location filename="../../received/received_check.cpp" line="206"/>
         <source>No certificate code was found on this image</source>
         <translation>Bu görüntüde sertifika kodu bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="204"/>
+        <location filename="../../received/received_check.cpp" line="208"/>
         <source>This file is neither a certificate archive, a PDF nor an image</source>
         <translation>Bu dosya ne bir sertifika arşivi, ne PDF ne de görüntü</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="229"/>
+        <location filename="../../received/received_check.cpp" line="233"/>
         <source>No certificate</source>
         <translation>Sertifika yok</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="251"/>
+        <location filename="../../received/received_check.cpp" line="255"/>
         <source>The printed page</source>
         <translation>Basılı sayfa</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="252"/>
+        <location filename="../../received/received_check.cpp" line="256"/>
         <source>The printed page matches the certificate data</source>
         <translation>Basılı sayfa sertifika verileriyle eşleşiyor</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="257"/>
+        <location filename="../../received/received_check.cpp" line="261"/>
         <source>the recipient “%1”</source>
         <translation>alıcı “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="258"/>
+        <location filename="../../received/received_check.cpp" line="262"/>
         <source>the issuer “%1”</source>
         <translation>veren kurum “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="266"/>
+        <location filename="../../received/received_check.cpp" line="270"/>
         <source>the hash %1</source>
         <translation>hash %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="269"/>
+        <location filename="../../received/received_check.cpp" line="274"/>
         <source>The printed page does not match the certificate data: it does not show %1</source>
         <translation>Basılı sayfa sertifika verileriyle eşleşmiyor: şunu göstermiyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <location filename="../../ui/qml/widgets/SaveFileDialog.qml" line="22"/>
+        <source>Save</source>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
@@ -2844,198 +2885,198 @@
 <context>
     <name>StandardContentFormDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="59"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="55"/>
         <source>Please enter a name</source>
         <translation>Lütfen bir ad girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="60"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="56"/>
         <source>Please select a certificate type</source>
         <translation>Lütfen bir sertifika türü seçin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="62"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="58"/>
         <source>Please enter recipient name</source>
         <translation>Lütfen alıcının adını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="63"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="59"/>
         <source>Please enter issuer name</source>
         <translation>Lütfen veren kurumun adını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="64"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="60"/>
         <source>Please enter a description</source>
         <translation>Lütfen bir açıklama girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="76"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="72"/>
         <source>Please enter a date</source>
         <translation>Lütfen bir tarih girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="79"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="75"/>
         <source>Please enter a valid date</source>
         <translation>Lütfen geçerli bir tarih girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="110"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="106"/>
         <source>Create New Content</source>
         <translation>Yeni İçerik Oluştur</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="118"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="114"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="124"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="120"/>
         <source>Create</source>
         <translation>Oluştur</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="174"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="170"/>
         <source>Content Standard:</source>
         <translation>İçerik Standardı:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="187"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="183"/>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="188"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="184"/>
         <source>Enter content name</source>
         <translation>İçerik adını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="195"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="191"/>
         <source>Description</source>
         <translation>Açıklama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="196"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="192"/>
         <source>Enter content description</source>
         <translation>İçerik açıklamasını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="202"/>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="219"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="198"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="215"/>
         <source>Certificate Type</source>
         <translation>Sertifika Türü</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="213"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="209"/>
         <source>Select certificate type</source>
         <translation>Sertifika türünü seçin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="233"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="229"/>
         <source>Recipient Name *</source>
         <translation>Alıcı Adı *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="234"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="230"/>
         <source>Enter recipient full name</source>
         <translation>Alıcının adını ve soyadını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="241"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="237"/>
         <source>Issuer *</source>
         <translation>Veren Kurum *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="242"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="238"/>
         <source>Enter issuing institution or organization</source>
         <translation>Sertifikayı veren kurumu veya kuruluşu girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="249"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="245"/>
         <source>Description *</source>
         <translation>Açıklama *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="250"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="246"/>
         <source>Enter certificate description or purpose</source>
         <translation>Sertifikanın açıklamasını veya amacını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="257"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="253"/>
         <source>Issue Date *</source>
         <translation>Veriliş Tarihi *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="272"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="268"/>
         <source>Optional Fields</source>
         <translation>İsteğe Bağlı Alanlar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="279"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="275"/>
         <source>Certificate Tags</source>
         <translation>Sertifika Etiketleri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="280"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="276"/>
         <source>Enter tags separated by commas (e.g., academic, online, 2025)</source>
         <translation>Etiketleri virgülle ayırarak girin (ör. akademik, çevrimiçi, 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="290"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="286"/>
         <source>Duration</source>
         <translation>Süre</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="291"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="287"/>
         <source>Enter duration (e.g., 3 days)</source>
         <translation>Süreyi girin (ör. 3 gün)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="298"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="294"/>
         <source>Event</source>
         <translation>Etkinlik</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="299"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="295"/>
         <source>Enter event name</source>
         <translation>Etkinlik adını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="306"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="302"/>
         <source>Location</source>
         <translation>Konum</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="307"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="303"/>
         <source>Enter location</source>
         <translation>Konumu girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="314"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="310"/>
         <source>Certificate ID</source>
         <translation>Sertifika Kimliği</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="315"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="311"/>
         <source>Enter unique certificate identifier</source>
         <translation>Benzersiz sertifika kimliğini girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="78"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="74"/>
         <source>This date does not exist in the calendar</source>
         <translation>Bu tarih takvimde yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="77"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="73"/>
         <source>Please write the year with four digits (for example 2025)</source>
         <translation>Lütfen yılı dört haneyle yazın (örneğin 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="258"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="254"/>
         <source>e.g., %1 or %2</source>
         <translation>örn. %1 veya %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="264"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="260"/>
         <source>Will be stored as %1 (%2)</source>
         <translation>%1 (%2) olarak saklanacak</translation>
     </message>
@@ -3045,27 +3086,27 @@
         <translation>Okunamıyor: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="322"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="318"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="328"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="324"/>
         <source>Add files with the button, or drop them onto this dialog.</source>
         <translation>Dosyaları düğmeyle ekleyin ya da bu pencereye bırakın.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="367"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="363"/>
         <source>Remove %1</source>
         <translation>%1 dosyasını kaldır</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="382"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="378"/>
         <source>Add files…</source>
         <translation>Dosya ekle…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="134"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="130"/>
         <source>Attach files</source>
         <translation>Dosya ekle</translation>
     </message>
@@ -3186,19 +3227,19 @@
         <translation>Seçilen dosya: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="131"/>
+        <location filename="../app_localizations.cpp" line="132"/>
         <source>Template downloaded to: %1
 You can open it with any spreadsheet application.</source>
         <translation>Şablon şuraya indirildi: %1
 Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="136"/>
+        <location filename="../app_localizations.cpp" line="138"/>
         <source>Verification error: %1</source>
         <translation>Doğrulama hatası: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="141"/>
+        <location filename="../app_localizations.cpp" line="143"/>
         <source>Processing: %1 of %2</source>
         <translation>İşleniyor: %1 / %2</translation>
     </message>
