@@ -2836,12 +2836,12 @@
     <message>
         <location filename="../../ui/qml/screens/SettingsScreen.qml" line="277"/>
         <source>e.g., localhost or http://localhost</source>
-        <translation>مثال: localhost أو http://localhost</translation>
+        <translation>مثال: ⁦localhost⁩ أو ⁦http://localhost⁩</translation>
     </message>
     <message>
         <location filename="../../ui/qml/screens/SettingsScreen.qml" line="278"/>
         <source>You can include http:// or https:// in the address</source>
-        <translation>يمكنك كتابة http:// أو https:// في بداية العنوان</translation>
+        <translation>يمكنك كتابة ⁦http://⁩ أو ⁦https://⁩ في بداية العنوان</translation>
     </message>
     <message>
         <location filename="../../ui/qml/screens/SettingsScreen.qml" line="300"/>
