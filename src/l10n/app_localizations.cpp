@@ -128,7 +128,9 @@ QString AppLocalizations::selectedFile(const QString &fileName) const
 
 QString AppLocalizations::templateDownloaded(const QString &path) const
 {
-    return tr("Template downloaded to: %1\nYou can open it with any spreadsheet application.").arg(path);
+    // The path keeps its left-to-right order (and its leading "/") inside an Arabic sentence.
+    return tr("Template downloaded to: %1\nYou can open it with any spreadsheet application.")
+        .arg(QChar(0x2066) + path + QChar(0x2069));
 }
 
 QString AppLocalizations::verificationError(const QString &error) const

@@ -15,15 +15,14 @@ namespace vexo {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ReceivedCheck", text);
-}
+// Classes of their own only so that lupdate files the texts under the contexts read at run time.
+struct ReceivedCheck {
+    Q_DECLARE_TR_FUNCTIONS(ReceivedCheck)
+};
 // Steps this check shares with the archive check keep that check's wording.
-QString archiveCheckText(const char *text)
-{
-    return QCoreApplication::translate("ArchiveCheckReport", text);
-}
+struct ArchiveCheckReport {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveCheckReport)
+};
 
 using Status = CheckStep::Status;
 
@@ -46,8 +45,8 @@ QString searchable(const QString &text)
 
 CheckStep storeStep()
 {
-    return { QStringLiteral("store"), Status::Passed, CheckStep::Anchor::CertificateData, tr("Your store"),
-        tr("This certificate is in your store") };
+    return { QStringLiteral("store"), Status::Passed, CheckStep::Anchor::CertificateData, ReceivedCheck::tr("Your store"),
+        ReceivedCheck::tr("This certificate is in your store") };
 }
 
 void askChain(ReceivedCertificate &row, const ChainQuestion &chain)
@@ -111,26 +110,26 @@ ReceivedCertificate dataRow(const QString &file, const QByteArray &canonical, co
     row.source = ReceivedCertificate::Source::DataCode;
     row.data = QString::fromUtf8(canonical);
     CheckStep data { QStringLiteral("data"), Status::Failed, CheckStep::Anchor::Standard,
-        tr("Certificate data from the code"), {} };
+        ReceivedCheck::tr("Certificate data from the code"), {} };
     CheckStep hash { QStringLiteral("hash"), Status::Skipped, CheckStep::Anchor::CertificateData,
-        archiveCheckText("Certificate hash"),
-        archiveCheckText("Not checked: the certificate data is not valid") };
+        ArchiveCheckReport::tr("Certificate hash"),
+        ArchiveCheckReport::tr("Not checked: the certificate data is not valid") };
     try {
         const Z5CertificateStandard standard;
         const Json validated = standard.validateData(parseJson(canonical.toStdString()));
         row.recipient = dataField(validated, "recipient");
         if (Z5CertificateStandard::canonicalJson(validated) != canonical.toStdString())
-            throw VexoError(
-                tr("The code does not hold the data in its canonical form, so its hash is not the "
-                   "certificate's"));
+            throw VexoError(ReceivedCheck::tr(
+                "The code does not hold the data in its canonical form, so its hash is not the "
+                "certificate's"));
         row.contentHash = ContentService::computeHash(canonical);
         data.status = Status::Passed;
-        data.detail = tr(
+        data.detail = ReceivedCheck::tr(
             "Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)")
                           .arg(row.recipient, dataField(validated, "issuer"), dataField(validated, "date"));
         hash = { QStringLiteral("hash"), Status::Passed, CheckStep::Anchor::CertificateData,
-            archiveCheckText("Certificate hash"),
-            tr("Recomputed offline from the data: %1").arg(row.contentHash) };
+            ArchiveCheckReport::tr("Certificate hash"),
+            ReceivedCheck::tr("Recomputed offline from the data: %1").arg(row.contentHash) };
         row.verdict = CheckVerdict::Intact;
     } catch (const std::exception &error) {
         data.detail = errorMessage(error);
@@ -153,7 +152,8 @@ ReceivedCertificate hashRow(const QString &file, const QString &contentHash, con
     } else {
         CheckStep notAsked = chainStep(contentHash, std::nullopt);
         notAsked.status = Status::CouldNotCheck;
-        notAsked.detail = tr("Not asked: a code that holds only the hash is checked on the chain");
+        notAsked.detail
+            = ReceivedCheck::tr("Not asked: a code that holds only the hash is checked on the chain");
         row.steps.append(notAsked);
         row.verdict = CheckVerdict::CouldNotCheck;
     }
@@ -182,13 +182,13 @@ QList<ReceivedCertificate> codeRows(const ReceivedFile &file, const ChainQuestio
         const auto same = std::find_if(rows.begin(), rows.begin() + dataCodes,
             [&](const ReceivedCertificate &row) { return row.contentHash == hash; });
         if (same != rows.begin() + dataCodes) {
-            same->steps.append({ QStringLiteral("codes"), Status::Passed, CheckStep::Anchor::Archive, tr("Both codes"),
-                tr("The verify code names the same certificate as the data code") });
+            same->steps.append({ QStringLiteral("codes"), Status::Passed, CheckStep::Anchor::Archive, ReceivedCheck::tr("Both codes"),
+                ReceivedCheck::tr("The verify code names the same certificate as the data code") });
         } else if (dataCodes == 1) {
             // A page's two codes that name different certificates: one of them was replaced.
             rows.first().steps.append({ QStringLiteral("codes"), Status::Failed, CheckStep::Anchor::Archive,
-                tr("Both codes"),
-                tr("The verify code names another certificate: %1").arg(hash) });
+                ReceivedCheck::tr("Both codes"),
+                ReceivedCheck::tr("The verify code names another certificate: %1").arg(hash) });
             rows.first().verdict = CheckVerdict::Altered;
         } else {
             rows.append(hashRow(file.path, hash, chain));
@@ -203,13 +203,14 @@ QString nothingFound(const ReceivedFile &file)
         return file.error;
     switch (file.kind) {
     case ReceivedFile::Kind::Pdf:
-        return tr("This PDF carries no certificate: no certificate archive is attached to it and no "
-                  "certificate code "
-                  "was found on its pages");
+        return ReceivedCheck::tr(
+            "This PDF carries no certificate: no certificate archive is attached to it and no "
+            "certificate code "
+            "was found on its pages");
     case ReceivedFile::Kind::Image:
-        return tr("No certificate code was found on this image");
+        return ReceivedCheck::tr("No certificate code was found on this image");
     default:
-        return tr("This file is neither a certificate archive, a PDF nor an image");
+        return ReceivedCheck::tr("This file is neither a certificate archive, a PDF nor an image");
     }
 }
 
@@ -234,7 +235,7 @@ QString ReceivedCertificate::verdictKey() const
 
 QString ReceivedCertificate::verdictTitle() const
 {
-    return verdict ? vexo::verdictTitle(*verdict) : tr("No certificate");
+    return verdict ? vexo::verdictTitle(*verdict) : ReceivedCheck::tr("No certificate");
 }
 
 QString sourceKey(ReceivedCertificate::Source source)
@@ -256,8 +257,8 @@ QString sourceKey(ReceivedCertificate::Source source)
 
 CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
 {
-    CheckStep step { QStringLiteral("page"), Status::Passed, CheckStep::Anchor::Archive, tr("The printed page"),
-        tr("The printed page matches the certificate data") };
+    CheckStep step { QStringLiteral("page"), Status::Passed, CheckStep::Anchor::Archive, ReceivedCheck::tr("The printed page"),
+        ReceivedCheck::tr("The printed page matches the certificate data") };
     const QString page = searchable(pageText);
     const Json &data = check.recorded.standardData();
     QStringList missing;
@@ -267,15 +268,16 @@ CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
     for (const auto &[key, label] : shown) {
         const QString value = dataField(data, key);
         if (!value.isEmpty() && !page.contains(searchable(value)))
-            missing.append(tr(label).arg(value));
+            missing.append(ReceivedCheck::tr(label).arg(value));
     }
     // A narrow page breaks the hash over two lines.
     if (!QString(page).remove(QLatin1Char(' ')).contains(check.recorded.contentHash()))
-        missing.append(tr("the hash %1").arg(check.recorded.contentHash()));
+        missing.append(ReceivedCheck::tr("the hash %1").arg(check.recorded.contentHash()));
     if (!missing.isEmpty()) {
         step.status = Status::Failed;
-        step.detail = tr("The printed page does not match the certificate data: it does not show %1")
-                          .arg(missing.join(QStringLiteral(", ")));
+        step.detail
+            = ReceivedCheck::tr("The printed page does not match the certificate data: it does not show %1")
+                  .arg(missing.join(QStringLiteral(", ")));
     }
     return step;
 }

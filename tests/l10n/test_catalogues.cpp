@@ -61,9 +61,9 @@ const ReferenceRow referenceRows[] = {
     {"per page", "sayfa başına", "في الصفحة"},
     {"No certificates found", "Sertifika bulunamadı", "لم يتم العثور على شهادات"},
     {"Fetching certificate profile...", "Sertifika profili alınıyor...", "جاري جلب الملف الشخصي للشهادة..."},
-    {"View", "View", "عرض"},
+    {"View", "Görüntüle", "عرض"},
     {"Certificate Details", "Sertifika Detayları", "تفاصيل الشهادة"},
-    {"ID", "ID", "المعرف"},
+    {"ID", "Kimlik", "المعرف"},
     {"Not Set", "Ayarlanmadı", "غير محدد"},
     {"Reputation Score", "İtibar Puanı", "نقاط السمعة"},
     {"CANCEL", "İptal", "إلغاء"},
@@ -74,16 +74,16 @@ const ReferenceRow referenceRows[] = {
     {"Certificate Hash", "Sertifika Hash'i", "هاش الشهادة"},
     {"Register", "Kaydet", "تسجيل"},
     {"Support Address", "Destek Adresi", "دعم العنوان"},
-    {"Copy to clipboard", "Copy to clipboard", "نسخ إلى الحافظة"},
-    {"Copied to clipboard", "Copied to clipboard", "تم النسخ إلى الحافظة"},
+    {"Copy to clipboard", "Panoya kopyala", "نسخ إلى الحافظة"},
+    {"Copied to clipboard", "Panoya kopyalandı", "تم النسخ إلى الحافظة"},
     {"Settings", "Ayarlar", "الإعدادات"},
-    {"Node Settings", "Düğüm Ayarları", "Node Settings"},
+    {"Node Settings", "Düğüm Ayarları", "إعدادات العقدة"},
     {"Please enter a valid port number (1-65535)", "Lütfen geçerli bir port numarası girin (1-65535)",
-     "Please enter a valid port number (1-65535)"},
-    {"System", "Sistem", "System"},
-    {"Batch Certificate Upload", "Batch Certificate Upload", "تحميل الشهادات بالدفعة"},
-    {"Step 3: Review & Process", "Step 3: Review & Process", "الخطوة 3: المراجعة والمعالجة"},
-    {"No certificates to process", "No certificates to process", "لا توجد شهادات للمعالجة"},
+     "يرجى إدخال رقم منفذ صالح (1-65535)"},
+    {"System", "Sistem", "حسب النظام"},
+    {"Batch Certificate Upload", "Toplu Sertifika Yükleme", "تحميل الشهادات بالدفعة"},
+    {"Step 3: Review & Process", "Adım 3: Gözden Geçirin ve İşleyin", "الخطوة 3: المراجعة والمعالجة"},
+    {"No certificates to process", "İşlenecek sertifika yok", "لا توجد شهادات للمعالجة"},
     {"Help & Information", "Yardım ve Bilgi", "المساعدة والمعلومات"},
     {"Export Location", "Dışa Aktarma Konumu", "موقع التصدير"},
     {"Windows", "Windows", "ويندوز"},
@@ -100,6 +100,36 @@ TEST(Catalogues, ReferenceRowsShowTheirTranslationOnEveryScreen)
             for (const QString &text : texts)
                 EXPECT_EQ(text.toStdString(), row.*pick) << language << ": \"" << row.english << '"';
         }
+    }
+}
+
+// An unfinished entry shows English in a translated window; an obsolete one is a text no source
+// holds any more, which update_translations would have dropped.
+TEST(Catalogues, EveryEntryIsTranslatedAndLive)
+{
+    for (const char *language : {"tr", "ar"}) {
+        QFile file(QStringLiteral(VEXO_TRANSLATIONS_DIR "/vexo_%1.ts").arg(QLatin1String(language)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        QXmlStreamReader xml(&file);
+        QString context;
+        QString source;
+        int translations = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                ++translations;
+                const auto type = xml.attributes().value(QLatin1String("type")).toString();
+                EXPECT_TRUE(type.isEmpty()) << language << ": " << type.toStdString() << " entry in "
+                                            << context.toStdString() << ": \"" << source.toStdString() << '"';
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(translations, 0) << language;
     }
 }
 

@@ -158,7 +158,7 @@ TestCase {
         const url = dialog.selectedFile.toString()
         compare(url, FileLocations.exportFolder + "/Jane_Doe_-_2024-06-15.pdf")
         dialog.accept()
-        tryCompare(testCase, "messages", ["Saved as " + decodeURIComponent(url.substring("file://".length))], 30000)
+        tryCompare(testCase, "messages", ["Saved as \u2066" + decodeURIComponent(url.substring("file://".length)) + "\u2069"], 30000)
         compare(ContentProvider.contentCount, 0)
     }
 

@@ -116,7 +116,8 @@ TestCase {
         verify(savedSpy.signalArguments[0][0], savedSpy.signalArguments[0][2])
         compare(savedSpy.signalArguments[0][1], target)
         compare(screenTools.readFile(target), screenTools.readFile(letter))
-        compare(messages[messages.length - 1], "Saved to " + target)
+        // The path reads left to right in any window.
+        compare(messages[messages.length - 1], "Saved to \u2066" + target + "\u2069")
         stack.pop()
     }
 }

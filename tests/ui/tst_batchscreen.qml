@@ -111,7 +111,7 @@ TestCase {
         const screen = createTemporaryObject(screenComponent, testCase)
         const path = writeTemplate(screen)
         compare("file://" + path, FileLocations.exportFolder + "/certificate_template.csv")
-        compare(messages, ["Template downloaded to: " + path + "\nYou can open it with any spreadsheet application."])
+        compare(messages, ["Template downloaded to: \u2066" + path + "\u2069\nYou can open it with any spreadsheet application."])
 
         // Open dialogs start in the export folder, then where the last file was picked.
         compare(FileLocations.openFolder, FileLocations.exportFolder)

@@ -447,7 +447,7 @@ TestCase {
         tryCompare(ContentProvider, "loading", false, 5000)
         const screen = createTemporaryObject(screenComponent, testCase)
         tryVerify(() => cards(screen).length > 0)
-        const label = cards(screen).map(card => findChild(card, "cardName")).find(l => l && l.text === name)
+        const label = cards(screen).map(card => findChild(card, "cardName")).find(l => l && l.text === "\u2068" + name + "\u2069")
         verify(label)
         metrics.font = label.font
         metrics.text = name

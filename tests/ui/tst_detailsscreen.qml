@@ -113,7 +113,8 @@ TestCase {
 
     function test_a_certificateWithoutTagsOwnerOrFiles() {
         const screen = openScreen(plainId)
-        compare(screen.title, ContentProvider.contentMap(plainId).name)
+        // The name keeps its own direction inside a window of the other.
+        compare(screen.title, "\u2068" + ContentProvider.contentMap(plainId).name + "\u2069")
         verify(findChild(screen, "certificateCard").visible)
         compare(rowValue(screen, "Type"), "Completion")
         compare(rowValue(screen, "Issuer"), "Test Academy")
@@ -219,7 +220,7 @@ TestCase {
         compare(url, FileLocations.exportFolder + "/" + name)
 
         dialog.accept()
-        tryCompare(testCase, "messages", ["Saved as " + decodeURIComponent(url.substring("file://".length))], 30000)
+        tryCompare(testCase, "messages", ["Saved as \u2066" + decodeURIComponent(url.substring("file://".length)) + "\u2069"], 30000)
         verify(!CertificatePrinter.busy)
 
         // The dialogs of printing need the window's application; here there is none.

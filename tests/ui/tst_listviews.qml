@@ -152,7 +152,7 @@ TestCase {
         const newest = rows(screen)[0]
         compare([cellText(newest, "nameCell"), cellText(newest, "typeCell"), cellText(newest, "recipientCell"),
                  cellText(newest, "issuerCell"), cellText(newest, "dateCell")],
-                ["bravo", "Attendance", "Cem", "Test Academy", "2022-11-30"])
+                ["\u2068bravo\u2069", "Attendance", "Cem", "Test Academy", "2022-11-30"])
         verify(!findChild(newest, "registeredCell").visible)
         verify(findChild(newest, "nameCell").visible)
         verify(!findChild(newest, "shareButton").visible, "actions live in the row's menu")

@@ -146,9 +146,8 @@ TestCase {
         tryCompare(SettingsProvider, "locale", "ar")
         verify(findChild(screen, "language_ar").checked)
         verify(!findChild(screen, "language_en").checked)
-        // Only the title is Arabic on this page.
         tryCompare(screen, "title", "الإعدادات")
-        compare(findChild(screen, "saveButton").text, "Save Settings")
+        compare(findChild(screen, "saveButton").text, "حفظ الإعدادات")
         compare(Qt.application.layoutDirection, Qt.RightToLeft)
         mouseClick(findChild(screen, "language_en"))
         tryCompare(screen, "title", "Settings")

@@ -1,41 +1,10 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<!-- English needs only the plural forms of the texts with a count; every other text is its source. -->
-<context>
-    <name>vexo::AppLocalizations</name>
-    <message numerus="yes">
-        <source>Successfully created %n certificate(s)</source>
-        <translation>
-            <numerusform>Successfully created %n certificate</numerusform>
-            <numerusform>Successfully created %n certificates</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully created %n certificate(s), skipped %1</source>
-        <translation>
-            <numerusform>Successfully created %n certificate, skipped %1</numerusform>
-            <numerusform>Successfully created %n certificates, skipped %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicate(s)</source>
-        <translation>
-            <numerusform>%n duplicate</numerusform>
-            <numerusform>%n duplicates</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Found %n certificate(s) to process.</source>
-        <translation>
-            <numerusform>Found %n certificate to process.</numerusform>
-            <numerusform>Found %n certificates to process.</numerusform>
-        </translation>
-    </message>
-</context>
 <context>
     <name>CertificateBatchScreen</name>
     <message numerus="yes">
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="166"/>
         <source>Stopped at row %1; %n certificate(s) created before it.</source>
         <translation>
             <numerusform>Stopped at row %1; %n certificate created before it.</numerusform>
@@ -43,6 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="428"/>
         <source>%n row(s) left out by the reader (listed below)</source>
         <translation>
             <numerusform>%n row left out by the reader (listed below)</numerusform>
@@ -50,6 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="174"/>
         <source>%n duplicate(s) skipped</source>
         <translation>
             <numerusform>%n duplicate skipped</numerusform>
@@ -57,6 +28,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="176"/>
         <source>%n row(s) refused (listed below)</source>
         <translation>
             <numerusform>%n row refused (listed below)</numerusform>
@@ -67,6 +39,16 @@
 <context>
     <name>ContentListScreen</name>
     <message numerus="yes">
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="16"/>
+        <source>Showing %1-%2 of %n</source>
+        <translation>
+            <numerusform>Showing %1-%2 of %n</numerusform>
+            <numerusform>Showing %1-%2 of %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="147"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="161"/>
         <source>%n certificate(s) restored</source>
         <translation>
             <numerusform>%n certificate restored</numerusform>
@@ -74,10 +56,57 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="122"/>
         <source>Are you sure you want to delete %n selected certificate(s)?</source>
         <translation>
             <numerusform>Are you sure you want to delete %n selected certificate?</numerusform>
             <numerusform>Are you sure you want to delete %n selected certificates?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message numerus="yes">
+        <location filename="../../ui/qml/theme/FailureText.qml" line="29"/>
+        <source>%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</source>
+        <translation>
+            <numerusform>%n certificate was changed or deleted by another program meanwhile and was left as stored: make your change to it again if it is still needed.</numerusform>
+            <numerusform>%n certificates were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vexo::AppLocalizations</name>
+    <message numerus="yes">
+        <location filename="../app_localizations.cpp" line="80"/>
+        <source>Successfully created %n certificate(s)</source>
+        <translation>
+            <numerusform>Successfully created %n certificate</numerusform>
+            <numerusform>Successfully created %n certificates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app_localizations.cpp" line="85"/>
+        <source>Successfully created %n certificate(s), skipped %1</source>
+        <translation>
+            <numerusform>Successfully created %n certificate, skipped %1</numerusform>
+            <numerusform>Successfully created %n certificates, skipped %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app_localizations.cpp" line="86"/>
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n duplicate</numerusform>
+            <numerusform>%n duplicates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app_localizations.cpp" line="121"/>
+        <source>Found %n certificate(s) to process.</source>
+        <translation>
+            <numerusform>Found %n certificate to process.</numerusform>
+            <numerusform>Found %n certificates to process.</numerusform>
         </translation>
     </message>
 </context>

@@ -64,7 +64,7 @@ ApplicationWindow {
                 homeScreen.openBatch(file)
             else
                 Shell.showError(qsTr("%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.")
-                                .arg(OpenedFiles.fileName(file)), 5000)
+                                .arg(Bidi.isolated(OpenedFiles.fileName(file))), 5000)
         }
     }
 

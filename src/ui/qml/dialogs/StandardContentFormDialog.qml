@@ -45,10 +45,6 @@ AppDialog {
         attachedFiles = kept
     }
 
-    function capitalized(word) {
-        return word.charAt(0).toUpperCase() + word.slice(1)
-    }
-
     function requireText(field, message) {
         field.errorText = field.text.length === 0 ? message : ""
         return field.errorText.length === 0
@@ -207,7 +203,7 @@ AppDialog {
                     id: typeBox
                     objectName: "typeBox"
                     Layout.fillWidth: true
-                    model: dialog.certificateTypes.map(type => ({ value: type, text: dialog.capitalized(type) }))
+                    model: dialog.certificateTypes.map(type => ({ value: type, text: CertificateTypeText.of(type) }))
                     textRole: "text"
                     valueRole: "value"
                     displayText: currentIndex < 0 ? qsTr("Select certificate type") : currentText

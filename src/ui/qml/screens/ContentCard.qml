@@ -178,14 +178,14 @@ AppCard {
                 Label {
                     objectName: "cardName"
                     textFormat: Text.PlainText
-                    text: card.name
+                    text: Bidi.name(card.name)
                     // A name cut short is shown whole under the pointer.
                     HoverHandler { id: nameHover }
                     PlainToolTip {
                         objectName: "cardNameToolTip"
                         visible: parent.truncated && nameHover.hovered
                         delay: 500
-                        text: card.name
+                        text: Bidi.name(card.name)
                     }
                     font.bold: true
                     font.pixelSize: Theme.bodySize + 2
@@ -239,13 +239,13 @@ AppCard {
             Cell {
                 id: nameCell
                 objectName: "nameCell"
-                text: card.name
+                text: Bidi.name(card.name)
                 font.bold: true
                 width: card.compact ? card.columns.nameWidth : 0
             }
             Cell {
                 objectName: "typeCell"
-                text: card.certificateType.charAt(0).toUpperCase() + card.certificateType.slice(1)
+                text: CertificateTypeText.of(card.certificateType)
                 width: card.compact ? card.columns.typeWidth : 0
             }
             Cell {

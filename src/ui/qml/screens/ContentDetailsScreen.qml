@@ -116,7 +116,7 @@ AppPage {
         return dialog
     }
 
-    title: content.name || ""
+    title: Bidi.name(content.name || "")
 
     function readContent() {
         content = ContentProvider.contentMap(contentId)
@@ -180,7 +180,7 @@ AppPage {
         }
         onSaved: (ok, path, error) => {
             if (ok)
-                Shell.showSaved(qsTr("Saved to %1").arg(path), () => FileLocations.showFolderOf(path))
+                Shell.showSaved(qsTr("Saved to %1").arg(Bidi.leftToRight(path)), () => FileLocations.showFolderOf(path))
             else
                 Shell.showError(qsTr("Cannot save the file: %1").arg(error))
         }
@@ -200,6 +200,8 @@ AppPage {
     FocusScrollView {
         id: scroll
         anchors.fill: parent
+        // The floating button has a strip of its own: it never covers a copy button or an entry.
+        anchors.bottomMargin: showQrButton.height + 2 * showQrButton.anchors.margins
         contentWidth: availableWidth
         // The page takes the size it is given; a size taken from the wrapped texts would loop.
         implicitWidth: 0
@@ -374,9 +376,10 @@ AppPage {
                                 text: screen.content.contentHash || ""
                                 wrapMode: Text.WrapAnywhere
                                 font.pixelSize: Theme.bodySize
-                                LayoutMirroring.enabled: false
+                                // Next to its label and its copy button in either direction.
                                 horizontalAlignment: Text.AlignLeft
                                 Layout.fillWidth: true
+                                Layout.maximumWidth: implicitWidth
                             }
                             IconButton {
                                 objectName: "copyHashButton"
@@ -433,7 +436,7 @@ AppPage {
                             }
                         }
                     }
-                    InfoRow { label: qsTr("Name"); value: screen.content.name || "" }
+                    InfoRow { label: qsTr("Name"); value: Bidi.name(screen.content.name || "") }
                     // The form's own first description where it was given; else the content's.
                     InfoRow {
                         objectName: "contentDescriptionRow"
@@ -534,12 +537,12 @@ AppPage {
                 }
             }
 
-            // Room for the floating button under the last entry.
-            Item { Layout.preferredHeight: 72 }
+            Item { Layout.preferredHeight: 4 }
         }
     }
 
     FloatingActionButton {
+        id: showQrButton
         objectName: "showQrButton"
         glyph: Icons.qrCodeScanner
         // The same words in every language but Arabic.
@@ -549,6 +552,8 @@ AppPage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // Above a message at the window's bottom rather than over it.
+        anchors.bottomMargin: anchors.margins + (Shell.messageHost ? Shell.messageHost.occupiedHeight : 0)
         onClicked: screen.showCertificateQR()
     }
 

@@ -154,8 +154,8 @@ Item {
         const lines = refused.map(function(report) {
             if (report.files.length > 0)
                 return qsTr("%1 was not restored: the backup of %2 no longer matches its recorded hash.")
-                    .arg(report.name).arg(report.files.join(", "))
-            return qsTr("%1 was not restored: %2").arg(report.name).arg(report.error)
+                    .arg(Bidi.name(report.name)).arg(report.files.map(Bidi.isolated).join(", "))
+            return qsTr("%1 was not restored: %2").arg(Bidi.name(report.name)).arg(report.error)
         })
         if (restored > 0)
             lines.unshift(qsTr("%n certificate(s) restored", "", restored))
@@ -215,7 +215,7 @@ Item {
             if (ok)
                 Shell.openDialog(messageDialog, {
                     title: qsTr("Export Successful"),
-                    text: qsTr("Certificates exported to: %1").arg(filePath),
+                    text: qsTr("Certificates exported to: %1").arg(Bidi.leftToRight(filePath)),
                     savedFile: filePath,
                     closeText: qsTr("Close")
                 })

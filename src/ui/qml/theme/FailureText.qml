@@ -1,14 +1,10 @@
 pragma Singleton
 import QtQml
+import VexoCertifier
 
 // The one wording of every failure an operation reports (an operationFailure value), in the
 // window's language. The English texts are those the console and the command line show.
 QtObject {
-    // A path keeps its own left-to-right order inside a right-to-left sentence.
-    function isolated(text) {
-        return "\u2068" + text + "\u2069"
-    }
-
     function of(failure) {
         if (!failure || !failure.failed)
             return ""
@@ -24,11 +20,11 @@ QtObject {
         case "nothingFoundForExport":
             return qsTr("Exception: No certificates found for export")
         case "folderNotWritable":
-            return qsTr("Exception: Cannot write to the folder %1").arg(isolated(failure.arguments[0]))
+            return qsTr("Exception: Cannot write to the folder %1").arg(Bidi.leftToRight(failure.arguments[0]))
         case "changedElsewhere":
-            return qsTr("\"%1\" was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.").arg(failure.arguments[0])
+            return qsTr("\"%1\" was changed by another program meanwhile, so your change was not saved. Its stored version is shown now: make your change again if it is still needed.").arg(Bidi.name(failure.arguments[0]))
         case "deletedElsewhere":
-            return qsTr("\"%1\" was deleted by another program meanwhile, so your change was not saved.").arg(failure.arguments[0])
+            return qsTr("\"%1\" was deleted by another program meanwhile, so your change was not saved.").arg(Bidi.name(failure.arguments[0]))
         case "severalChangedElsewhere":
             return qsTr("%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.", "", Number(failure.arguments[0]))
         default:

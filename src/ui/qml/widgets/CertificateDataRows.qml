@@ -18,14 +18,11 @@ ColumnLayout {
     function has(key) {
         return certificateData[key] !== undefined
     }
-    function capitalized(text) {
-        return text.length > 0 ? text.charAt(0).toUpperCase() + text.substring(1) : text
-    }
 
     spacing: 8
     Layout.fillWidth: true
 
-    InfoRow { label: qsTr("Type"); value: rows.capitalized(rows.textOf(rows.certificateData.type)) }
+    InfoRow { label: qsTr("Type"); value: CertificateTypeText.of(rows.textOf(rows.certificateData.type)) }
     InfoRow {
         objectName: "recipientRow"
         label: qsTr("Recipient")

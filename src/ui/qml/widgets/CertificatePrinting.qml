@@ -51,7 +51,7 @@ Item {
             else if (!ok)
                 Shell.showError(error, 5000)
             else if (filePath.length > 0)
-                Shell.showSaved(qsTr("Saved as %1").arg(filePath), () => FileLocations.showFolderOf(filePath))
+                Shell.showSaved(qsTr("Saved as %1").arg(Bidi.leftToRight(filePath)), () => FileLocations.showFolderOf(filePath))
             else
                 Shell.showSuccess(qsTr("Sent to the printer"))
         }

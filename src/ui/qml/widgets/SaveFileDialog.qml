@@ -18,5 +18,7 @@ FileDialog {
     }
 
     fileMode: FileDialog.SaveFile
+    // The toolkit's own dialog labels its accept button "Open" in every mode unless told otherwise.
+    acceptLabel: qsTr("Save")
     onAccepted: saveTo(selectedFile)
 }

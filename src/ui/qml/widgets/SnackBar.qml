@@ -12,6 +12,8 @@ Rectangle {
     property var action: null
     // Not the button's own visible: that follows the bar's, which follows its height.
     readonly property bool hasAction: actionText.length > 0
+    // How far up from the window's bottom the bar reaches, for what must stay clear of it.
+    readonly property real occupiedHeight: visible ? parent.height - y : 0
 
     function show(message, isError, duration, actionLabel, actionCallback) {
         label.text = message

@@ -1,0 +1,23 @@
+pragma Singleton
+import QtQml
+
+// Isolates text of one direction inside a sentence of the other, so that neither reorders the
+// other: an Arabic sentence would otherwise pull a path's leading "/" to its far end, and a
+// date after an Arabic name would read with its parts reversed.
+QtObject {
+    // Paths, hashes, ids and dates: left to right in every language.
+    function leftToRight(text) {
+        return "\u2066" + text + "\u2069"
+    }
+
+    // Text whose direction only its own letters decide (a name, a value typed by the user).
+    function isolated(text) {
+        return "\u2068" + text + "\u2069"
+    }
+
+    // A certificate's name as written ("Recipient - 2025-10-07"): the name keeps its own
+    // direction and every number with separators inside it (a date, an id) reads left to right.
+    function name(text) {
+        return isolated(String(text).replace(/\d+(?:[-\/.:]\d+)+/g, match => leftToRight(match)))
+    }
+}
