@@ -22,4 +22,31 @@ struct CertificateFilter {
     bool matches(const PortableContent &content) const;
 };
 
+// What the type, issuer and date criteria read of a certificate, taken from its data once, so
+// that a list holding many certificates can keep them beside each one.
+struct CertificateFacts {
+    QString type;
+    QString foldedIssuer; // searchFold of the issuer
+    QString date; // yyyy-MM-dd as stored
+
+    static CertificateFacts of(const Json &data);
+};
+
+// The type, issuer and date criteria of a filter, prepared once to test many certificates.
+class CertificateFactsRule {
+public:
+    explicit CertificateFactsRule(const CertificateFilter &filter);
+
+    bool isEmpty() const { return m_type.isEmpty() && m_foldedIssuer.isEmpty() && !hasDateRange(); }
+    bool matches(const CertificateFacts &facts) const;
+
+private:
+    bool hasDateRange() const { return !m_from.isEmpty() || !m_to.isEmpty(); }
+
+    QString m_type;
+    QString m_foldedIssuer;
+    QString m_from;
+    QString m_to;
+};
+
 } // namespace vexo

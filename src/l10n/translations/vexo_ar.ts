@@ -135,6 +135,10 @@
         <source>Registered</source>
         <translation>مسجلة</translation>
     </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>معرف الشهادة</translation>
+    </message>
 </context>
 <context>
     <name>SortMenuButton</name>
@@ -165,6 +169,10 @@
     <message>
         <source>Descending</source>
         <translation>تنازلي</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>معرف الشهادة</translation>
     </message>
 </context>
 <context>
@@ -476,6 +484,74 @@
     <message>
         <source>Active Tags:</source>
         <translation>العلامات النشطة:</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>درجة علمية</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>حضور</translation>
+    </message>
+    <message>
+        <source>Appreciation</source>
+        <translation>تقدير</translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation>مشاركة</translation>
+    </message>
+    <message>
+        <source>Completion</source>
+        <translation>إتمام</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>شرف</translation>
+    </message>
+    <message>
+        <source>Please write the year with four digits (for example 2025)</source>
+        <translation>يرجى كتابة السنة بأربعة أرقام (مثل 2025)</translation>
+    </message>
+    <message>
+        <source>This date does not exist in the calendar</source>
+        <translation>هذا التاريخ غير موجود في التقويم</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date</source>
+        <translation>يرجى إدخال تاريخ صحيح</translation>
+    </message>
+    <message>
+        <source>Certificate Type:</source>
+        <translation>نوع الشهادة:</translation>
+    </message>
+    <message>
+        <source>All Types</source>
+        <translation>جميع الأنواع</translation>
+    </message>
+    <message>
+        <source>Issuer contains</source>
+        <translation>اسم الجهة المانحة يتضمن</translation>
+    </message>
+    <message>
+        <source>Part of the issuing institution&apos;s name</source>
+        <translation>جزء من اسم الجهة المانحة</translation>
+    </message>
+    <message>
+        <source>Certificate date:</source>
+        <translation>تاريخ الشهادة:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>The first date is after the second: no certificate falls between them.</source>
+        <translation>التاريخ الأول بعد الثاني: لا تقع بينهما أي شهادة.</translation>
     </message>
 </context>
 <context>

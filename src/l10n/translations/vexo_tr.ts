@@ -135,6 +135,10 @@
         <source>Registered</source>
         <translation>Kayıtlı</translation>
     </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>Sertifika Kimliği</translation>
+    </message>
 </context>
 <context>
     <name>SortMenuButton</name>
@@ -165,6 +169,10 @@
     <message>
         <source>Descending</source>
         <translation>Azalan</translation>
+    </message>
+    <message>
+        <source>Certificate ID</source>
+        <translation>Sertifika Kimliği</translation>
     </message>
 </context>
 <context>
@@ -461,6 +469,74 @@
     <message>
         <source>Active Tags:</source>
         <translation>Aktif Etiketler</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Diploma</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Appreciation</source>
+        <translation>Takdir</translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation>Katılım</translation>
+    </message>
+    <message>
+        <source>Completion</source>
+        <translation>Tamamlama</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Onur</translation>
+    </message>
+    <message>
+        <source>Please write the year with four digits (for example 2025)</source>
+        <translation>Lütfen yılı dört haneyle yazın (örneğin 2025)</translation>
+    </message>
+    <message>
+        <source>This date does not exist in the calendar</source>
+        <translation>Bu tarih takvimde yok</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date</source>
+        <translation>Lütfen geçerli bir tarih girin</translation>
+    </message>
+    <message>
+        <source>Certificate Type:</source>
+        <translation>Sertifika Türü:</translation>
+    </message>
+    <message>
+        <source>All Types</source>
+        <translation>Tüm Türler</translation>
+    </message>
+    <message>
+        <source>Issuer contains</source>
+        <translation>Veren kurumda geçen</translation>
+    </message>
+    <message>
+        <source>Part of the issuing institution&apos;s name</source>
+        <translation>Veren kurumun adının bir kısmı</translation>
+    </message>
+    <message>
+        <source>Certificate date:</source>
+        <translation>Sertifika tarihi:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bitiş</translation>
+    </message>
+    <message>
+        <source>The first date is after the second: no certificate falls between them.</source>
+        <translation>İlk tarih ikinciden sonra: aralarına düşen sertifika yok.</translation>
     </message>
 </context>
 <context>
