@@ -486,30 +486,6 @@
         <translation>العلامات النشطة:</translation>
     </message>
     <message>
-        <source>Degree</source>
-        <translation>درجة علمية</translation>
-    </message>
-    <message>
-        <source>Attendance</source>
-        <translation>حضور</translation>
-    </message>
-    <message>
-        <source>Appreciation</source>
-        <translation>تقدير</translation>
-    </message>
-    <message>
-        <source>Participation</source>
-        <translation>مشاركة</translation>
-    </message>
-    <message>
-        <source>Completion</source>
-        <translation>إتمام</translation>
-    </message>
-    <message>
-        <source>Honor</source>
-        <translation>شرف</translation>
-    </message>
-    <message>
         <source>Please write the year with four digits (for example 2025)</source>
         <translation>يرجى كتابة السنة بأربعة أرقام (مثل 2025)</translation>
     </message>
@@ -552,6 +528,33 @@
     <message>
         <source>The first date is after the second: no certificate falls between them.</source>
         <translation>التاريخ الأول بعد الثاني: لا تقع بينهما أي شهادة.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateTypeNames</name>
+    <message>
+        <source>Degree</source>
+        <translation>درجة علمية</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>حضور</translation>
+    </message>
+    <message>
+        <source>Appreciation</source>
+        <translation>تقدير</translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation>مشاركة</translation>
+    </message>
+    <message>
+        <source>Completion</source>
+        <translation>إتمام</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>شرف</translation>
     </message>
 </context>
 <context>

@@ -471,30 +471,6 @@
         <translation>Aktif Etiketler</translation>
     </message>
     <message>
-        <source>Degree</source>
-        <translation>Diploma</translation>
-    </message>
-    <message>
-        <source>Attendance</source>
-        <translation>Devam</translation>
-    </message>
-    <message>
-        <source>Appreciation</source>
-        <translation>Takdir</translation>
-    </message>
-    <message>
-        <source>Participation</source>
-        <translation>Katılım</translation>
-    </message>
-    <message>
-        <source>Completion</source>
-        <translation>Tamamlama</translation>
-    </message>
-    <message>
-        <source>Honor</source>
-        <translation>Onur</translation>
-    </message>
-    <message>
         <source>Please write the year with four digits (for example 2025)</source>
         <translation>Lütfen yılı dört haneyle yazın (örneğin 2025)</translation>
     </message>
@@ -537,6 +513,33 @@
     <message>
         <source>The first date is after the second: no certificate falls between them.</source>
         <translation>İlk tarih ikinciden sonra: aralarına düşen sertifika yok.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateTypeNames</name>
+    <message>
+        <source>Degree</source>
+        <translation>Diploma</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Appreciation</source>
+        <translation>Takdir</translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation>Katılım</translation>
+    </message>
+    <message>
+        <source>Completion</source>
+        <translation>Tamamlama</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Onur</translation>
     </message>
 </context>
 <context>

@@ -19,18 +19,6 @@ AppDialog {
     readonly property var typedFrom: CertificateDates.read(fromField.text, AppLocalizations.languageCode)
     readonly property var typedTo: CertificateDates.read(toField.text, AppLocalizations.languageCode)
 
-    function typeLabel(type) {
-        switch (type) {
-        case "degree": return qsTr("Degree")
-        case "attendance": return qsTr("Attendance")
-        case "appreciation": return qsTr("Appreciation")
-        case "participation": return qsTr("Participation")
-        case "completion": return qsTr("Completion")
-        case "honor": return qsTr("Honor")
-        }
-        return type
-    }
-
     // "" for an empty field or a date read; otherwise why it cannot be used.
     function dateProblemText(typed) {
         switch (typed.problem) {
@@ -165,7 +153,7 @@ AppDialog {
                 objectName: "typeBox"
                 Layout.fillWidth: true
                 model: [{ value: "", text: qsTr("All Types") }].concat(
-                           CertificateStandard.types.map(type => ({ value: type, text: dialog.typeLabel(type) })))
+                           CertificateStandard.types.map(type => ({ value: type, text: CertificateTypeNames.of(type) })))
                 textRole: "text"
                 valueRole: "value"
                 currentIndex: CertificateStandard.types.indexOf(ContentFilterModel.certificateType.toLowerCase()) + 1

@@ -246,7 +246,7 @@ AppCard {
             }
             Cell {
                 objectName: "typeCell"
-                text: card.certificateType.charAt(0).toUpperCase() + card.certificateType.slice(1)
+                text: CertificateTypeNames.of(card.certificateType)
                 width: card.compact ? card.columns.typeWidth : 0
             }
             Cell {
