@@ -148,6 +148,30 @@ TestCase {
         compare(ContentFilterModel.count, 3)
     }
 
+    function test_datesAndTypesInTheWindowsLanguage_data() {
+        return [
+            { tag: "en month first", language: "en", iso: "2025-02-01", written: "1 February 2025", type: "Completion" },
+            { tag: "tr day first", language: "tr", iso: "2025-01-02", written: "2 Ocak 2025", type: "Tamamlama" },
+            { tag: "ar day first", language: "ar", iso: "2025-01-02", written: "٢ يناير ٢٠٢٥", type: "إتمام" },
+        ]
+    }
+
+    function test_datesAndTypesInTheWindowsLanguage(data) {
+        SettingsProvider.setLanguage(data.language)
+        tryCompare(AppLocalizations, "languageCode", data.language)
+        const dialog = openDialog()
+        const box = chip(dialog, "typeBox")
+        choose(box, "completion")
+        compare(box.currentText, data.type)
+        chip(dialog, "dateFromField").text = "02/01/2025"
+        compare(chip(dialog, "dateFromPreview").text, data.written)
+        mouseClick(findChild(dialog.footer, "applyButton"))
+        tryCompare(dialog, "visible", false)
+        compare(ContentFilterModel.dateFrom, data.iso)
+        SettingsProvider.setLanguage("en")
+        tryCompare(AppLocalizations, "languageCode", "en")
+    }
+
     function test_homeSearchAndFilterBadge() {
         const home = createTemporaryObject(homeComponent, testCase)
         const badgeButton = findChild(home, "filterButton")

@@ -176,6 +176,7 @@ AppDialog {
                 rowSpacing: 4
                 FormField {
                     id: fromField
+                    Layout.alignment: Qt.AlignTop
                     objectName: "dateFromField"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -185,6 +186,7 @@ AppDialog {
                 }
                 FormField {
                     id: toField
+                    Layout.alignment: Qt.AlignTop
                     objectName: "dateToField"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
