@@ -403,8 +403,9 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         const double filtered
             = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:" + std::to_string(mode));
         if (filtered > 0 && unsorted > 0)
-            std::printf("%s with type, issuer and dates set: 100k %.2f ms = %.2f x the 16 ms frame = %.2f x the "
-                        "search keystroke without them (%.2f ms)\n",
+            std::printf(
+                "%s with type, issuer and dates set: 100k %.2f ms = %.2f x the 16 ms frame = %.2f x the "
+                "search keystroke without them (%.2f ms)\n",
                 typed[mode], filtered, filtered / 16.0, filtered / unsorted, unsorted);
     }
     for (int key = 0; key < 4; ++key) {

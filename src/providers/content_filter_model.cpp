@@ -49,8 +49,8 @@ template <typename Change> void ContentFilterModel::changeFilter(Change change)
     const bool issuerChanged = before.issuer != m_state.issuer;
     const bool fromChanged = before.dateFrom != m_state.dateFrom;
     const bool toChanged = before.dateTo != m_state.dateTo;
-    if (!(searchChanged || tagsChanged || logicChanged || unifiedChanged || registeredChanged || standardChanged
-            || typeChanged || issuerChanged || fromChanged || toChanged))
+    if (!(searchChanged || tagsChanged || logicChanged || unifiedChanged || registeredChanged
+            || standardChanged || typeChanged || issuerChanged || fromChanged || toChanged))
         return;
     emit filterChanged();
     beginResetModel();

@@ -37,7 +37,8 @@ class ContentFilterModel : public FlatProxyModel {
     // "" for every standard
     Q_PROPERTY(QString standard READ standard WRITE setStandard NOTIFY standardChanged)
     // A certificate type ("degree", ...; any letter case), "" for every type
-    Q_PROPERTY(QString certificateType READ certificateType WRITE setCertificateType NOTIFY certificateTypeChanged)
+    Q_PROPERTY(
+        QString certificateType READ certificateType WRITE setCertificateType NOTIFY certificateTypeChanged)
     // Part of the issuer, ignoring case and diacritics as the search does; "" for every issuer
     Q_PROPERTY(QString issuer READ issuer WRITE setIssuer NOTIFY issuerChanged)
     // Certificate dates on or after / on or before a yyyy-MM-dd date, "" for no bound; any other

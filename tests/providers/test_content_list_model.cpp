@@ -3,12 +3,13 @@
 #include "provider_test_support.h"
 
 #include <QAbstractItemModelTester>
-#include <functional>
 #include <QMetaEnum>
 #include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vexo;
 using namespace vexo::testing;
@@ -25,8 +26,8 @@ Json certificateData(const QString &recipient)
 // institute otherwise, dated the 15th of month i % 12 + 1 of 2024 (item 44 has no date).
 Json itemData(int i)
 {
-    static const char *const types[] = { "degree", "attendance", "appreciation", "participation", "completion",
-        "honor" };
+    static const char *const types[]
+        = { "degree", "attendance", "appreciation", "participation", "completion", "honor" };
     Json data { { "tags", i % 2 ? "odd" : "even" }, { "type", types[i % 6] },
         { "issuer", i % 5 == 0 ? "Ankara Üniversitesi" : "Işık Enstitüsü" },
         { "certificate_id", QStringLiteral("C-%1").arg(i).toStdString() } };
@@ -43,9 +44,8 @@ protected:
     {
         for (int i = 1; i <= 45; ++i) {
             m_store.add({ QStringLiteral("Item %1").arg(i),
-                QStringLiteral("2024-01-01T00:%1:00.000").arg(i, 2, 10, QLatin1Char('0')),
-                itemData(i), QStringLiteral("hash%1").arg(i), {},
-                QStringLiteral("Z5-CERT-HASH"), i == 45 ? 3 : 0 });
+                QStringLiteral("2024-01-01T00:%1:00.000").arg(i, 2, 10, QLatin1Char('0')), itemData(i),
+                QStringLiteral("hash%1").arg(i), {}, QStringLiteral("Z5-CERT-HASH"), i == 45 ? 3 : 0 });
         }
         m_provider = std::make_unique<ContentProvider>(m_store.documentsDir());
         m_list = std::make_unique<ContentList>(*m_provider);
@@ -196,8 +196,8 @@ TEST_F(ListModelTest, TypeIssuerAndDateFiltersCombineWithTheOthers)
     } cases[] = {
         { "type in another letter case", [&] { filter.setCertificateType(QStringLiteral("Honor")); },
             [](int i) { return i % 6 == 5; } },
-        { "issuer part, case and diacritics folded", [&] { filter.setIssuer(QStringLiteral(" universitesi ")); },
-            [](int i) { return i % 5 == 0; } },
+        { "issuer part, case and diacritics folded",
+            [&] { filter.setIssuer(QStringLiteral(" universitesi ")); }, [](int i) { return i % 5 == 0; } },
         { "issuer with a Turkish dotless i", [&] { filter.setIssuer(QStringLiteral("ISIK")); },
             [](int i) { return i % 5 != 0; } },
         { "date range, both ends included",
@@ -254,7 +254,8 @@ TEST_F(ListModelTest, TypeIssuerAndDateFiltersCombineWithTheOthers)
         EXPECT_TRUE(filter.hasActiveFilters()) << c.label;
         QSet<int> shownItems;
         for (int row = 0; row < filter.rowCount(); ++row)
-            shownItems.insert(filter.index(row, 0).data(ContentListModel::NameRole).toString().mid(5).toInt());
+            shownItems.insert(
+                filter.index(row, 0).data(ContentListModel::NameRole).toString().mid(5).toInt());
         QSet<int> expected;
         for (int i = 1; i <= 45; ++i) {
             if (c.passes(i))
