@@ -175,11 +175,25 @@ BENCHMARK(BM_KeystrokeRecomputedAtEachRead)
 
 // With the type and date range set, all of which every certificate passes: a name being typed
 // in the search (issuer set too), or the issuer being typed, which every certificate holds, so that
-// each one is tested against them all and all are shown.
+// each one is tested against them all and all are shown. Reference for the latter: the standard
+// chosen and unchosen without them, which shows every certificate as well.
 void BM_KeystrokeWithCertificateFilters(benchmark::State &state)
 {
     ContentList &list = *listWith(static_cast<int>(state.range(0))).list;
-    const bool typingIssuer = state.range(1) == 1;
+    const int typed = static_cast<int>(state.range(1));
+    if (typed == 2) {
+        const QString standards[2] = { "Z5-CERT-HASH", "" };
+        int turn = 0;
+        for (auto _ : state) {
+            list.filter.setStandard(standards[turn++ % 2]);
+            readPage(list.pages);
+            benchmark::DoNotOptimize(list.filter.count());
+            benchmark::DoNotOptimize(list.pages.pageCount());
+        }
+        list.filter.clear();
+        return;
+    }
+    const bool typingIssuer = typed == 1;
     list.filter.setCertificateType(QStringLiteral("Completion"));
     list.filter.setDateFrom(QStringLiteral("2024-01-01"));
     list.filter.setDateTo(QStringLiteral("2024-12-31"));
@@ -200,7 +214,7 @@ void BM_KeystrokeWithCertificateFilters(benchmark::State &state)
     list.filter.clear();
 }
 BENCHMARK(BM_KeystrokeWithCertificateFilters)
-    ->ArgsProduct({ { 100'000 }, { 0, 1 } })
+    ->ArgsProduct({ { 100'000 }, { 0, 1, 2 } })
     ->ArgNames({ "contents", "typed" })
     ->Unit(benchmark::kMillisecond);
 
@@ -399,6 +413,7 @@ void printRatios(const vexo::bench::RecordingReporter &times)
     }
     const double unsorted = times.time("BM_Keystroke/contents:100000/nomatch:0");
     const char *const typed[] = { "search keystroke", "issuer keystroke (all shown)" };
+    const double allShown = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:2");
     for (int mode = 0; mode < 2; ++mode) {
         const double filtered
             = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:" + std::to_string(mode));
@@ -408,6 +423,12 @@ void printRatios(const vexo::bench::RecordingReporter &times)
                 "search keystroke without them (%.2f ms)\n",
                 typed[mode], filtered, filtered / 16.0, filtered / unsorted, unsorted);
     }
+    const double issuerTyped = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:1");
+    if (issuerTyped > 0 && allShown > 0)
+        std::printf(
+            "issuer keystroke (all shown): %.2f x a standard change that shows them all without the new "
+            "filters (%.2f ms)\n",
+            issuerTyped / allShown, allShown);
     for (int key = 0; key < 4; ++key) {
         const std::string args = "/contents:100000/key:" + std::to_string(key);
         const double keystroke = times.time("BM_KeystrokeSorted" + args);

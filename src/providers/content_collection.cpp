@@ -56,7 +56,7 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
         QStringList &tags = m_entries.back().tags;
         tags = *tagLists.insert(tags);
         CertificateFacts &own = m_entries.back().facts;
-        shared(own.type);
+        shared(own.foldedType);
         shared(own.foldedIssuer);
         shared(own.date);
         m_menuCounts.add(tags, content.standardName());

@@ -31,13 +31,13 @@ bool CertificateFilter::matches(const PortableContent &content) const
 
 CertificateFacts CertificateFacts::of(const Json &data)
 {
-    return { certificateText(data, "type"), searchFold(certificateText(data, "issuer")),
+    return { certificateText(data, "type").toCaseFolded(), searchFold(certificateText(data, "issuer")),
         certificateText(data, "date") };
 }
 
 CertificateFactsRule::CertificateFactsRule(const CertificateFilter &filter)
-    : m_type(filter.type.trimmed())
-    , m_foldedIssuer(searchFold(filter.issuer.trimmed()))
+    : m_foldedType(filter.type.trimmed().toCaseFolded())
+    , m_issuer(searchFold(filter.issuer.trimmed()))
     , m_from(filter.from)
     , m_to(filter.to)
 {
@@ -45,9 +45,9 @@ CertificateFactsRule::CertificateFactsRule(const CertificateFilter &filter)
 
 bool CertificateFactsRule::matches(const CertificateFacts &facts) const
 {
-    if (!m_type.isEmpty() && facts.type.compare(m_type, Qt::CaseInsensitive) != 0)
+    if (!m_foldedType.isEmpty() && facts.foldedType != m_foldedType)
         return false;
-    if (!m_foldedIssuer.isEmpty() && !facts.foldedIssuer.contains(m_foldedIssuer))
+    if (!m_issuer.pattern().isEmpty() && m_issuer.indexIn(facts.foldedIssuer) < 0)
         return false;
     if (hasDateRange()) {
         // Stored dates are yyyy-MM-dd, which order as texts do.
