@@ -1,7 +1,8 @@
 // The content list under load: one keystroke in the search field over 10,000 and 100,000
 // contents (set the query, then read the page, the total and the page count, as a list rebuild
 // does), against the plain recompute-at-every-read filter as reference; the same keystroke with
-// each sort key active, against the keystroke in the default order; a change of the sort key,
+// each sort key active, and with the type, issuer and date filters set, against the keystroke in
+// the default order; a change of the sort key,
 // until the new order is in place, against sorting the same contents on the spot; one create,
 // tag edit or delete while sorted by name, until the order is in place, against the same change in
 // creation order and against the full sort by name; the window thread's processor time of such a
@@ -170,6 +171,51 @@ void BM_KeystrokeRecomputedAtEachRead(benchmark::State &state)
 BENCHMARK(BM_KeystrokeRecomputedAtEachRead)
     ->ArgsProduct({ { 100'000 }, { 0, 1 } })
     ->ArgNames({ "contents", "nomatch" })
+    ->Unit(benchmark::kMillisecond);
+
+// With the type and date range set, all of which every certificate passes: a name being typed
+// in the search (issuer set too), or the issuer being typed, which every certificate holds, so that
+// each one is tested against them all and all are shown. Reference for the latter: the standard
+// chosen and unchosen without them, which shows every certificate as well.
+void BM_KeystrokeWithCertificateFilters(benchmark::State &state)
+{
+    ContentList &list = *listWith(static_cast<int>(state.range(0))).list;
+    const int typed = static_cast<int>(state.range(1));
+    if (typed == 2) {
+        const QString standards[2] = { "Z5-CERT-HASH", "" };
+        int turn = 0;
+        for (auto _ : state) {
+            list.filter.setStandard(standards[turn++ % 2]);
+            readPage(list.pages);
+            benchmark::DoNotOptimize(list.filter.count());
+            benchmark::DoNotOptimize(list.pages.pageCount());
+        }
+        list.filter.clear();
+        return;
+    }
+    const bool typingIssuer = typed == 1;
+    list.filter.setCertificateType(QStringLiteral("Completion"));
+    list.filter.setDateFrom(QStringLiteral("2024-01-01"));
+    list.filter.setDateTo(QStringLiteral("2024-12-31"));
+    list.filter.setIssuer(QStringLiteral("examples"));
+    const QString issuers[2] = { "institute of", "institute of e" };
+    const auto &queries = typedQueries[0];
+    int turn = 0;
+    for (auto _ : state) {
+        if (typingIssuer)
+            list.filter.setIssuer(issuers[turn++ % 2]);
+        else
+            list.filter.setSearchText(queries[turn++ % 2]);
+        readPage(list.pages);
+        benchmark::DoNotOptimize(list.filter.count());
+        benchmark::DoNotOptimize(list.pages.pageCount());
+    }
+    state.counters["shown"] = static_cast<double>(list.filter.count());
+    list.filter.clear();
+}
+BENCHMARK(BM_KeystrokeWithCertificateFilters)
+    ->ArgsProduct({ { 100'000 }, { 0, 1, 2 } })
+    ->ArgNames({ "contents", "typed" })
     ->Unit(benchmark::kMillisecond);
 
 const QString sortKeys[] = { "created", "name", "date", "recipient" };
@@ -366,6 +412,23 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         std::printf("\n");
     }
     const double unsorted = times.time("BM_Keystroke/contents:100000/nomatch:0");
+    const char *const typed[] = { "search keystroke", "issuer keystroke (all shown)" };
+    const double allShown = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:2");
+    for (int mode = 0; mode < 2; ++mode) {
+        const double filtered
+            = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:" + std::to_string(mode));
+        if (filtered > 0 && unsorted > 0)
+            std::printf(
+                "%s with type, issuer and dates set: 100k %.2f ms = %.2f x the 16 ms frame = %.2f x the "
+                "search keystroke without them (%.2f ms)\n",
+                typed[mode], filtered, filtered / 16.0, filtered / unsorted, unsorted);
+    }
+    const double issuerTyped = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:1");
+    if (issuerTyped > 0 && allShown > 0)
+        std::printf(
+            "issuer keystroke (all shown): %.2f x a standard change that shows them all without the new "
+            "filters (%.2f ms)\n",
+            issuerTyped / allShown, allShown);
     for (int key = 0; key < 4; ++key) {
         const std::string args = "/contents:100000/key:" + std::to_string(key);
         const double keystroke = times.time("BM_KeystrokeSorted" + args);

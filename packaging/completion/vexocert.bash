@@ -71,7 +71,7 @@ _vexocert()
     # Options that take one of a few words.
     local values=
     case $prev in
-        --sort) values='created name date recipient' ;;
+        --sort) values='created name date recipient certificate-id' ;;
         --mode) values='hash register verify' ;;
         --lang | --language) values='en tr ar' ;;
         --paper) values='a4 letter' ;;

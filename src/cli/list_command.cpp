@@ -55,8 +55,9 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("Print a JSON array of the metadata objects instead."));
     const QCommandLineOption sortOption(QStringLiteral("sort"),
-        QStringLiteral("Order by KEY: created (newest first), name, date (the certificate's) or recipient "
-                       "(A to Z and oldest first), names compared as the system's language sorts them."),
+        QStringLiteral(
+            "Order by KEY: created (newest first), name, date (the certificate's), recipient or "
+            "certificate-id (A to Z and oldest first), names compared as the system's language sorts them."),
         QStringLiteral("KEY"));
     const QCommandLineOption reverseOption(
         QStringLiteral("reverse"), QStringLiteral("Reverse the order (with no --sort: oldest created first)."));

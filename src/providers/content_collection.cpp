@@ -35,6 +35,7 @@ ContentCollection::Entry ContentCollection::makeEntry(
     entry.searchedExactly
         = !(validUtf16(texts.contentHash) && std::all_of(texts.words.begin(), texts.words.end(), validUtf16));
     entry.tags = certificateTags(data);
+    entry.facts = CertificateFacts::of(data);
     entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
     return entry;
 }
@@ -46,11 +47,18 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
     ContentSearchIndex::Entry search;
     // Most certificates carry one of a few tag lists: equal lists share one copy.
     QSet<QStringList> tagLists;
+    // So do the few types and dates and the issuers of one institution.
+    QSet<QString> facts;
+    const auto shared = [&facts](QString &text) { text = *facts.insert(text); };
     for (const PortableContent &content : std::as_const(m_contents)) {
         m_entries.push_back(makeEntry(content, search));
         m_index.append(search);
         QStringList &tags = m_entries.back().tags;
         tags = *tagLists.insert(tags);
+        CertificateFacts &own = m_entries.back().facts;
+        shared(own.foldedType);
+        shared(own.foldedIssuer);
+        shared(own.date);
         m_menuCounts.add(tags, content.standardName());
     }
     m_newestFirst = newestFirstOrder(m_entries);
@@ -189,6 +197,8 @@ QList<qsizetype> ContentCollection::filter(const ContentFilterState &state) cons
         return QList<qsizetype>(m_newestFirst.begin(), m_newestFirst.end());
 
     const bool searching = !state.searchQuery.isEmpty();
+    const CertificateFactsRule facts(state.certificateCriteria());
+    const bool checkingFacts = !facts.isEmpty();
     const bool tagging = !state.selectedTags.isEmpty();
     const std::vector<char> textMatched = searching ? textMatches(state.searchQuery) : std::vector<char>();
 
@@ -216,6 +226,8 @@ QList<qsizetype> ContentCollection::filter(const ContentFilterState &state) cons
         if ((searching || tagging) && !passesSearchAndTags(position))
             continue;
         if (state.showRegisteredOnly && content.rps() <= 0)
+            continue;
+        if (checkingFacts && !facts.matches(m_entries[position].facts))
             continue;
         kept.append(position);
     }

@@ -2,6 +2,7 @@
 
 #include "content_filter_state.h"
 #include "content_search_index.h"
+#include "models/certificate_filter.h"
 #include "models/content_tags.h"
 #include "models/portable_content.h"
 #include "value_counts.h"
@@ -15,7 +16,8 @@
 namespace vexo {
 
 // The window's certificates in the store's order (the order they arrived in, new ones last), with
-// what filtering needs prepared once per content (lower-cased search text, tags, creation instant)
+// what filtering needs prepared once per content (lower-cased search text, tags, type, folded
+// issuer, certificate date, creation instant)
 // and kept up to date on every change, so that a keystroke costs one pass over flat memory. The
 // order never changes under its readers: positions are those of contents(), and the newest-first
 // order lives beside it as an index. Every result is exactly what filtering the plain list would
@@ -24,6 +26,7 @@ class ContentCollection {
     struct Entry {
         bool searchedExactly = false; // fields that are not valid UTF-16 skip the UTF-8 index
         QStringList tags;
+        CertificateFacts facts;
         qint64 createdAtMicros = 0;
     };
 

@@ -3,6 +3,8 @@
 #include "content_collection.h"
 #include "content_list_model.h"
 
+#include <QDate>
+
 #include <algorithm>
 
 namespace vexo {
@@ -43,7 +45,12 @@ template <typename Change> void ContentFilterModel::changeFilter(Change change)
     const bool unifiedChanged = before.includeContentInTagFilter != m_state.includeContentInTagFilter;
     const bool registeredChanged = before.showRegisteredOnly != m_state.showRegisteredOnly;
     const bool standardChanged = before.selectedStandard != m_state.selectedStandard;
-    if (!(searchChanged || tagsChanged || logicChanged || unifiedChanged || registeredChanged || standardChanged))
+    const bool typeChanged = before.certificateType != m_state.certificateType;
+    const bool issuerChanged = before.issuer != m_state.issuer;
+    const bool fromChanged = before.dateFrom != m_state.dateFrom;
+    const bool toChanged = before.dateTo != m_state.dateTo;
+    if (!(searchChanged || tagsChanged || logicChanged || unifiedChanged || registeredChanged
+            || standardChanged || typeChanged || issuerChanged || fromChanged || toChanged))
         return;
     emit filterChanged();
     beginResetModel();
@@ -60,6 +67,14 @@ template <typename Change> void ContentFilterModel::changeFilter(Change change)
         emit registeredOnlyChanged();
     if (standardChanged)
         emit this->standardChanged();
+    if (typeChanged)
+        emit certificateTypeChanged();
+    if (issuerChanged)
+        emit this->issuerChanged();
+    if (fromChanged)
+        emit dateFromChanged();
+    if (toChanged)
+        emit dateToChanged();
     if (before.hasActiveFilters() != m_state.hasActiveFilters())
         emit hasActiveFiltersChanged();
 }
@@ -94,6 +109,37 @@ void ContentFilterModel::setStandard(const QString &standard)
     changeFilter([&](ContentFilterState &state) {
         state.selectedStandard = standard.isEmpty() ? std::nullopt : std::optional(standard);
     });
+}
+
+void ContentFilterModel::setCertificateType(const QString &type)
+{
+    changeFilter([&](ContentFilterState &state) { state.certificateType = type; });
+}
+
+void ContentFilterModel::setIssuer(const QString &issuer)
+{
+    changeFilter([&](ContentFilterState &state) { state.issuer = issuer; });
+}
+
+namespace {
+
+bool isIsoDateOrEmpty(const QString &text)
+{
+    return text.isEmpty() || QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
+}
+
+} // namespace
+
+void ContentFilterModel::setDateFrom(const QString &isoDate)
+{
+    if (isIsoDateOrEmpty(isoDate))
+        changeFilter([&](ContentFilterState &state) { state.dateFrom = isoDate; });
+}
+
+void ContentFilterModel::setDateTo(const QString &isoDate)
+{
+    if (isIsoDateOrEmpty(isoDate))
+        changeFilter([&](ContentFilterState &state) { state.dateTo = isoDate; });
 }
 
 QString ContentFilterModel::sortKey() const
@@ -150,6 +196,10 @@ void ContentFilterModel::clear()
         state.selectedStandard.reset();
         state.showRegisteredOnly = false;
         state.selectedTags.clear();
+        state.certificateType.clear();
+        state.issuer.clear();
+        state.dateFrom.clear();
+        state.dateTo.clear();
     });
 }
 

@@ -36,7 +36,16 @@ class ContentFilterModel : public FlatProxyModel {
     Q_PROPERTY(bool registeredOnly READ isRegisteredOnly WRITE setRegisteredOnly NOTIFY registeredOnlyChanged)
     // "" for every standard
     Q_PROPERTY(QString standard READ standard WRITE setStandard NOTIFY standardChanged)
-    // "created", "name", "date" or "recipient"; another word changes nothing
+    // A certificate type ("degree", ...; any letter case), "" for every type
+    Q_PROPERTY(
+        QString certificateType READ certificateType WRITE setCertificateType NOTIFY certificateTypeChanged)
+    // Part of the issuer, ignoring case and diacritics as the search does; "" for every issuer
+    Q_PROPERTY(QString issuer READ issuer WRITE setIssuer NOTIFY issuerChanged)
+    // Certificate dates on or after / on or before a yyyy-MM-dd date, "" for no bound; any other
+    // text changes nothing. A certificate without a date passes no range.
+    Q_PROPERTY(QString dateFrom READ dateFrom WRITE setDateFrom NOTIFY dateFromChanged)
+    Q_PROPERTY(QString dateTo READ dateTo WRITE setDateTo NOTIFY dateToChanged)
+    // "created", "name", "date", "recipient" or "certificate-id"; another word changes nothing
     Q_PROPERTY(QString sortKey READ sortKey WRITE setSortKey NOTIFY sortKeyChanged)
     Q_PROPERTY(Qt::SortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
     // A new order is being computed; the rows keep the previous one meanwhile.
@@ -62,6 +71,14 @@ public:
     void setRegisteredOnly(bool on);
     QString standard() const { return m_state.selectedStandard.value_or(QString()); }
     void setStandard(const QString &standard);
+    QString certificateType() const { return m_state.certificateType; }
+    void setCertificateType(const QString &type);
+    QString issuer() const { return m_state.issuer; }
+    void setIssuer(const QString &issuer);
+    QString dateFrom() const { return m_state.dateFrom; }
+    void setDateFrom(const QString &isoDate);
+    QString dateTo() const { return m_state.dateTo; }
+    void setDateTo(const QString &isoDate);
     QString sortKey() const;
     // Starts in that key's own order (see defaultSortOrder).
     void setSortKey(const QString &key);
@@ -73,7 +90,8 @@ public:
 
     Q_INVOKABLE void toggleTag(const QString &tag);
     Q_INVOKABLE void removeTag(const QString &tag);
-    // Search text, standard, registered-only and tags; the logic and "Unified" stay.
+    // Search text, standard, registered-only, tags, type, issuer and dates; the logic and
+    // "Unified" stay.
     Q_INVOKABLE void clear();
 
     // Whether the source row passes; valid between two changes.
@@ -86,6 +104,10 @@ signals:
     void unifiedChanged();
     void registeredOnlyChanged();
     void standardChanged();
+    void certificateTypeChanged();
+    void issuerChanged();
+    void dateFromChanged();
+    void dateToChanged();
     void sortKeyChanged();
     void sortOrderChanged();
     void sortingChanged();

@@ -62,6 +62,8 @@ constexpr RecordRole recordRoles[] = {
         [](const PortableContent &c) -> QVariant { return certificateText(c, "issuer"); } },
     { Role::CertificateDateRole, "certificateDate",
         [](const PortableContent &c) -> QVariant { return certificateText(c, "date"); } },
+    { Role::CertificateIdRole, "certificateId",
+        [](const PortableContent &c) -> QVariant { return certificateText(c, "certificate_id"); } },
 };
 
 constexpr bool inRoleOrder()

@@ -44,6 +44,7 @@ public:
         RecipientRole,
         IssuerRole,
         CertificateDateRole,
+        CertificateIdRole, // the certificate data's own id, "" when it has none
         // The list's own.
         SelectedRole,
         ContentRole,

@@ -198,6 +198,7 @@ TEST(CliStore, ListSortsAndSearchesAsTheWindowDoes)
     EXPECT_EQ(names({ "--sort", "name", "--reverse" }), "Zeynep,Çelik,Cem");
     EXPECT_EQ(names({ "--sort", "recipient" }), "Çelik,Zeynep,Cem"); // Ali, Şahin, Zehra
     EXPECT_EQ(names({ "--sort", "date" }), "Cem,Zeynep,Çelik");
+    EXPECT_EQ(names({ "--sort", "certificate-id" }), "Çelik,Zeynep,Cem"); // none, AU-2023-7, AU-2024-9
     EXPECT_EQ(names({ "--sort", "created" }), "Cem,Çelik,Zeynep");
     EXPECT_EQ(names({ "--reverse" }), "Zeynep,Çelik,Cem");
     qunsetenv("LC_ALL");

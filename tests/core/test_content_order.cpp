@@ -105,7 +105,8 @@ TEST(ContentOrder, EachKeyAndItsTieBreak)
 
 TEST(ContentOrder, KeyNames)
 {
-    EXPECT_EQ(contentSortKeyNames(), (QStringList { "created", "name", "date", "recipient" }));
+    EXPECT_EQ(
+        contentSortKeyNames(), (QStringList { "created", "name", "date", "recipient", "certificate-id" }));
     for (const QString &name : contentSortKeyNames())
         EXPECT_EQ(contentSortKeyNames().at(int(*contentSortKeyFromName(name))), name);
     EXPECT_FALSE(contentSortKeyFromName(QStringLiteral("Name")));

@@ -68,7 +68,7 @@ expect bash_line 'vexocert verify' 'verify verify-archive '
 expect bash_line 'vexocert --doc' '--documents '
 expect_some bash_line 'vexocert -' --documents --verbose --quiet --version --help
 expect bash_line 'vexocert list --s' '--search --sort '
-expect bash_line 'vexocert list --sort ' 'created date name recipient '
+expect bash_line 'vexocert list --sort ' 'certificate-id created date name recipient '
 expect bash_line 'vexocert list --sort=na' 'name '
 expect bash_line 'vexocert qr ab --mode ' 'hash register verify '
 expect bash_line 'vexocert pdf --lang ' 'ar en tr '
@@ -106,7 +106,7 @@ zsh_line() {
 described_ids=$("$vexocert" --documents "$work/store" list | awk -F '\t' '{ print $1 ":" $3 }' | LC_ALL=C sort | tr '\n' ' ')
 expect zsh_line "vexocert --documents $work/store show " "$described_ids"
 expect zsh_line "vexocert -v --documents $work/store pdf --all " "$described_ids"
-expect zsh_line 'vexocert list --sort ' 'created date name recipient '
+expect zsh_line 'vexocert list --sort ' 'certificate-id created date name recipient '
 expect zsh_line 'vexocert import ' "files -g *.pcontent(-.) "
 expect zsh_line 'vexocert qr x --out ' "files -g *.png(-.) "
 expect zsh_line 'vexocert --documents ' 'directories '

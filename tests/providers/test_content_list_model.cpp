@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vexo;
 using namespace vexo::testing;
 
@@ -20,6 +22,20 @@ Json certificateData(const QString &recipient)
         { "description", "BSc" }, { "date", "2025-06-30" } };
 }
 
+// Item i's certificate: the six types in turn, issued by a university every fifth item and by an
+// institute otherwise, dated the 15th of month i % 12 + 1 of 2024 (item 44 has no date).
+Json itemData(int i)
+{
+    static const char *const types[]
+        = { "degree", "attendance", "appreciation", "participation", "completion", "honor" };
+    Json data { { "tags", i % 2 ? "odd" : "even" }, { "type", types[i % 6] },
+        { "issuer", i % 5 == 0 ? "Ankara Üniversitesi" : "Işık Enstitüsü" },
+        { "certificate_id", QStringLiteral("C-%1").arg(i).toStdString() } };
+    if (i != 44)
+        data["date"] = QStringLiteral("2024-%1-15").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).toStdString();
+    return data;
+}
+
 // The list over a store of 45 contents: every model checked by a tester from construction on,
 // the source's change signals counted.
 class ListModelTest : public ::testing::Test {
@@ -28,9 +44,8 @@ protected:
     {
         for (int i = 1; i <= 45; ++i) {
             m_store.add({ QStringLiteral("Item %1").arg(i),
-                QStringLiteral("2024-01-01T00:%1:00.000").arg(i, 2, 10, QLatin1Char('0')),
-                Json { { "tags", i % 2 ? "odd" : "even" } }, QStringLiteral("hash%1").arg(i), {},
-                QStringLiteral("Z5-CERT-HASH"), i == 45 ? 3 : 0 });
+                QStringLiteral("2024-01-01T00:%1:00.000").arg(i, 2, 10, QLatin1Char('0')), itemData(i),
+                QStringLiteral("hash%1").arg(i), {}, QStringLiteral("Z5-CERT-HASH"), i == 45 ? 3 : 0 });
         }
         m_provider = std::make_unique<ContentProvider>(m_store.documentsDir());
         m_list = std::make_unique<ContentList>(*m_provider);
@@ -166,6 +181,115 @@ TEST_F(ListModelTest, FilterAndPagesAgreeWithTheirSource)
     m_list->filter.setSortOrder(Qt::AscendingOrder);
     EXPECT_EQ(m_list->pages.page(), 0) << "a new order starts from its first page";
     EXPECT_EQ(shown(1, ContentListModel::NameRole), "Item 4");
+}
+
+TEST_F(ListModelTest, TypeIssuerAndDateFiltersCombineWithTheOthers)
+{
+    ASSERT_TRUE(idle());
+    ContentFilterModel &filter = m_list->filter;
+    const auto month = [](int i) { return i == 44 ? 0 : i % 12 + 1; };
+    const auto inSearch = [](int i) { return i == 4 || i >= 40; }; // "item 4"
+    const struct {
+        const char *label;
+        std::function<void()> set;
+        std::function<bool(int)> passes;
+    } cases[] = {
+        { "type in another letter case", [&] { filter.setCertificateType(QStringLiteral("Honor")); },
+            [](int i) { return i % 6 == 5; } },
+        { "issuer part, case and diacritics folded",
+            [&] { filter.setIssuer(QStringLiteral(" universitesi ")); }, [](int i) { return i % 5 == 0; } },
+        { "issuer with a Turkish dotless i", [&] { filter.setIssuer(QStringLiteral("ISIK")); },
+            [](int i) { return i % 5 != 0; } },
+        { "date range, both ends included",
+            [&] {
+                filter.setDateFrom(QStringLiteral("2024-03-15"));
+                filter.setDateTo(QStringLiteral("2024-05-15"));
+            },
+            [&](int i) { return month(i) >= 3 && month(i) <= 5; } },
+        { "an open range leaves out the undated", [&] { filter.setDateFrom(QStringLiteral("2024-01-01")); },
+            [](int i) { return i != 44; } },
+        { "a range the wrong way round holds nothing",
+            [&] {
+                filter.setDateFrom(QStringLiteral("2024-06-01"));
+                filter.setDateTo(QStringLiteral("2024-05-01"));
+            },
+            [](int) { return false; } },
+        { "type and issuer",
+            [&] {
+                filter.setCertificateType(QStringLiteral("degree"));
+                filter.setIssuer(QStringLiteral("ankara"));
+            },
+            [](int i) { return i % 30 == 0; } },
+        { "tag and date",
+            [&] {
+                filter.setSelectedTags({ QStringLiteral("odd") });
+                filter.setDateFrom(QStringLiteral("2024-06-01"));
+            },
+            [&](int i) { return i % 2 == 1 && month(i) >= 6; } },
+        { "registered only and type",
+            [&] {
+                filter.setRegisteredOnly(true);
+                filter.setCertificateType(QStringLiteral("participation"));
+            },
+            [](int i) { return i == 45; } },
+        { "standard and date",
+            [&] {
+                filter.setStandard(QStringLiteral("Z5-CERT-HASH"));
+                filter.setDateTo(QStringLiteral("2024-02-28"));
+            },
+            [&](int i) { return month(i) >= 1 && month(i) <= 2; } },
+        { "Unified search or tag, then the type",
+            [&] {
+                filter.setSearchText(QStringLiteral("item 4"));
+                filter.setSelectedTags({ QStringLiteral("odd") });
+                filter.setCertificateType(QStringLiteral("completion"));
+            },
+            [&](int i) { return (inSearch(i) || i % 2 == 1) && i % 6 == 4; } },
+        { "a type no certificate has", [&] { filter.setCertificateType(QStringLiteral("diploma")); },
+            [](int) { return false; } },
+    };
+    for (const auto &c : cases) {
+        filter.clear();
+        c.set();
+        EXPECT_TRUE(filter.hasActiveFilters()) << c.label;
+        QSet<int> shownItems;
+        for (int row = 0; row < filter.rowCount(); ++row)
+            shownItems.insert(
+                filter.index(row, 0).data(ContentListModel::NameRole).toString().mid(5).toInt());
+        QSet<int> expected;
+        for (int i = 1; i <= 45; ++i) {
+            if (c.passes(i))
+                expected.insert(i);
+        }
+        EXPECT_EQ(shownItems, expected) << c.label;
+        EXPECT_EQ(filter.count(), expected.size()) << c.label;
+    }
+
+    filter.clear();
+    EXPECT_FALSE(filter.hasActiveFilters());
+    EXPECT_EQ(filter.count(), 45);
+    NotifySpy announced(&filter);
+    filter.setDateFrom(QStringLiteral("15/06/2024"));
+    filter.setDateTo(QStringLiteral("2024-02-30"));
+    filter.setIssuer({});
+    EXPECT_EQ(announced.take(), QStringList()) << "what is not a yyyy-MM-dd date changes nothing";
+    filter.setCertificateType(QStringLiteral("degree"));
+    EXPECT_EQ(announced.take(), (QStringList { "certificateType", "count", "hasActiveFilters" }));
+    filter.setIssuer(QStringLiteral("a"));
+    filter.setDateFrom(QStringLiteral("2024-01-01"));
+    filter.setDateTo(QStringLiteral("2024-12-31"));
+    EXPECT_EQ(announced.take(), (QStringList { "count", "dateFrom", "dateTo", "issuer" }));
+    filter.clear();
+    EXPECT_EQ(announced.take(),
+        (QStringList { "certificateType", "count", "dateFrom", "dateTo", "hasActiveFilters", "issuer" }));
+    EXPECT_EQ(filter.certificateType() + filter.issuer() + filter.dateFrom() + filter.dateTo(), QString());
+}
+
+TEST_F(ListModelTest, TheTableShowsTheCertificateId)
+{
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(shown(0, ContentListModel::CertificateIdRole), "C-45");
+    EXPECT_EQ(m_list->source.roleNames().value(ContentListModel::CertificateIdRole), "certificateId");
 }
 
 // A tag edit under a tag filter: the certificate leaves the filtered rows as one removed row, and

@@ -19,15 +19,16 @@ struct Person {
     const char *name;
     const char *recipient;
     const char *date;
+    const char *certificateId;
 };
 
 // Oldest first: creation minute i + 1.
 constexpr Person people[] = {
-    { "Zeynep", "Şule Ak", "2024-03-01" },
-    { "Cem", "ali", "2023-12-31" },
-    { "سارة", "Çetin", "2025-01-15" },
-    { "Çağla", "Zehra", "2024-03-01" },
-    { "Şule", "Bora", "2022-07-04" },
+    { "Zeynep", "Şule Ak", "2024-03-01", "AU-10" },
+    { "Cem", "ali", "2023-12-31", "AU-9" },
+    { "سارة", "Çetin", "2025-01-15", "" },
+    { "Çağla", "Zehra", "2024-03-01", "au-2" },
+    { "Şule", "Bora", "2022-07-04", "AU-100" },
 };
 
 // The list over a store of those people, in the window's language.
@@ -41,7 +42,8 @@ protected:
         for (const Person &person : people) {
             m_store.add({ QString::fromUtf8(person.name),
                 QStringLiteral("2024-01-01T00:%1:00.000").arg(++minute, 2, 10, QLatin1Char('0')),
-                Json { { "recipient", person.recipient }, { "date", person.date } } });
+                Json { { "recipient", person.recipient }, { "date", person.date },
+                    { "certificate_id", person.certificateId } } });
         }
         m_provider = loadedProvider(m_store);
         m_list = std::make_unique<ContentList>(*m_provider);
@@ -105,6 +107,8 @@ TEST_F(ListSortingTest, EachKeyAndOrderInTheWindowsLanguage)
         // Equal dates keep the newest first in both orders.
         { "en", "date", Qt::AscendingOrder, { "Şule", "Cem", "Çağla", "Zeynep", "سارة" } },
         { "en", "date", Qt::DescendingOrder, { "سارة", "Çağla", "Zeynep", "Cem", "Şule" } },
+        // Numbers in ids by value, letters in any case; none first.
+        { "tr", "certificate-id", Qt::AscendingOrder, { "سارة", "Çağla", "Cem", "Zeynep", "Şule" } },
     };
     for (const auto &c : cases) {
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));

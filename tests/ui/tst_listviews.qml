@@ -20,10 +20,10 @@ TestCase {
     property certificateForm form
     // Oldest first.
     readonly property var people: [
-        { name: "Delta", recipient: "Yusuf", date: "2024-02-01" },
-        { name: "alpha", recipient: "Ada", date: "2023-05-06" },
-        { name: "Charlie", recipient: "Mia", date: "2025-01-01" },
-        { name: "bravo", recipient: "Cem", date: "2022-11-30" },
+        { name: "Delta", recipient: "Yusuf", date: "2024-02-01", certificateId: "AU-10" },
+        { name: "alpha", recipient: "Ada", date: "2023-05-06", certificateId: "AU-9" },
+        { name: "Charlie", recipient: "Mia", date: "2025-01-01", certificateId: "" },
+        { name: "bravo", recipient: "Cem", date: "2022-11-30", certificateId: "AU-100" },
     ]
 
     // Where opened certificates go; out of sight, so the list keeps the keyboard.
@@ -51,6 +51,7 @@ TestCase {
             form.recipient = person.recipient
             form.issuer = "Test Academy"
             form.date = person.date
+            form.certificateId = person.certificateId
             ContentProvider.createContent(form)
             // One at a time, so that the creation times follow the list.
             tryCompare(ContentProvider, "contentCount", before + 1, 20000)
@@ -150,9 +151,9 @@ TestCase {
         tryVerify(() => rows(screen).length === 4 && rows(screen)[0].compact)
 
         const newest = rows(screen)[0]
-        compare([cellText(newest, "nameCell"), cellText(newest, "typeCell"), cellText(newest, "recipientCell"),
-                 cellText(newest, "issuerCell"), cellText(newest, "dateCell")],
-                ["\u2068bravo\u2069", "Attendance", "Cem", "Test Academy", "2022-11-30"])
+        compare([cellText(newest, "nameCell"), cellText(newest, "typeCell"), cellText(newest, "certificateIdCell"),
+                 cellText(newest, "recipientCell"), cellText(newest, "issuerCell"), cellText(newest, "dateCell")],
+                ["\u2068bravo\u2069", "Attendance", "AU-100", "Cem", "Test Academy", "2022-11-30"])
         verify(!findChild(newest, "registeredCell").visible)
         verify(findChild(newest, "nameCell").visible)
         verify(!findChild(newest, "shareButton").visible, "actions live in the row's menu")
@@ -193,6 +194,12 @@ TestCase {
         tryCompare(ContentFilterModel, "sorting", false)
         compare(shownNames(), ["bravo", "alpha", "Delta", "Charlie"])
         verify(!findChild(header, "typeColumn"), "the type is no sort key")
+
+        // Certificate ids with their numbers by value, the certificate without one first.
+        mouseClick(findChild(header, "certificate-idColumn"))
+        compare(ContentFilterModel.sortKey, "certificate-id")
+        tryCompare(ContentFilterModel, "sorting", false)
+        compare(shownNames(), ["Charlie", "alpha", "Delta", "bravo"])
     }
 
     function test_tableSharesSelectionAndActionsWithTheCards() {

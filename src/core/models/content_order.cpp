@@ -10,7 +10,7 @@ namespace vexo {
 
 namespace {
 
-constexpr std::array keyNames { "created", "name", "date", "recipient" };
+constexpr std::array keyNames { "created", "name", "date", "recipient", "certificate-id" };
 
 // The text a key orders by; the creation time orders by its instant instead.
 QString sortText(const PortableContent &content, ContentSortKey key)
@@ -20,6 +20,8 @@ QString sortText(const PortableContent &content, ContentSortKey key)
         return content.name();
     case ContentSortKey::Recipient:
         return certificateText(content, "recipient");
+    case ContentSortKey::CertificateId:
+        return certificateText(content, "certificate_id");
     case ContentSortKey::Date:
         return certificateText(content, "date"); // stored as yyyy-MM-dd
     case ContentSortKey::Created:

@@ -13,9 +13,9 @@
 namespace vexo {
 
 // What a list of certificates can be ordered by.
-enum class ContentSortKey { Created, Name, Date, Recipient };
+enum class ContentSortKey { Created, Name, Date, Recipient, CertificateId };
 
-// "created", "name", "date", "recipient"; nothing for any other word.
+// "created", "name", "date", "recipient", "certificate-id"; nothing for any other word.
 std::optional<ContentSortKey> contentSortKeyFromName(const QString &name);
 QStringList contentSortKeyNames();
 
@@ -23,8 +23,8 @@ QStringList contentSortKeyNames();
 // the others.
 Qt::SortOrder defaultSortOrder(ContentSortKey key);
 
-// An order of certificates by one key, in one direction and one language. Names and
-// recipients compare as people of the locale expect (its alphabet, case and accents as secondary
+// An order of certificates by one key, in one direction and one language. Names, recipients and
+// certificate ids compare as people of the locale expect (its alphabet, case and accents as secondary
 // differences, numbers by value); the certificate date and the creation time compare as
 // instants. Equal keys keep the newest first, then the order of the collection. Every two
 // certificates of a collection compare unequal, so the order is the same however it is reached:

@@ -1237,27 +1237,27 @@
 <context>
     <name>ContentCard</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="73"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="74"/>
         <source>Registered</source>
         <translation>مسجلة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="210"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="211"/>
         <source>Read more...</source>
         <translation>اقرأ المزيد...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="286"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="292"/>
         <source>Share</source>
         <translation>مشاركة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="292"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="298"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="298"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="304"/>
         <source>DELETE</source>
         <translation>حذف</translation>
     </message>
@@ -1781,12 +1781,12 @@
 <context>
     <name>ContentTableColumns</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableColumns.qml" line="22"/>
+        <location filename="../../ui/qml/screens/ContentTableColumns.qml" line="23"/>
         <source>Registered</source>
         <translation>مسجلة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableColumns.qml" line="23"/>
+        <location filename="../../ui/qml/screens/ContentTableColumns.qml" line="24"/>
         <source>Certificate date</source>
         <translation>تاريخ الشهادة</translation>
     </message>
@@ -1804,24 +1804,29 @@
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="73"/>
+        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="74"/>
         <source>Recipient</source>
         <translation>المستلم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="74"/>
+        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="75"/>
         <source>Issuer</source>
         <translation>المُصدِر</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="75"/>
+        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="76"/>
         <source>Certificate date</source>
         <translation>تاريخ الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="76"/>
+        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="77"/>
         <source>Registered</source>
         <translation>مسجلة</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="73"/>
+        <source>Certificate ID</source>
+        <translation>معرف الشهادة</translation>
     </message>
 </context>
 <context>
@@ -1996,63 +2001,119 @@
 <context>
     <name>FilterDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="24"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="52"/>
         <source>Filter Content</source>
         <translation>تصفية المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="36"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="67"/>
         <source>Clear Filters</source>
         <translation>مسح عوامل التصفية</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="45"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="76"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="51"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="82"/>
         <source>Apply</source>
         <translation>تطبيق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="71"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="99"/>
         <source>Filter Logic:</source>
         <translation>منطق التصفية:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="90"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="95"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="118"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="123"/>
         <source>Unified</source>
         <translation>موحد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="100"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="109"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="128"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="137"/>
         <source>Standard:</source>
         <translation>المعيار:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="104"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="132"/>
         <source>All Standards</source>
         <translation>جميع المعايير</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="113"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="118"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="141"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="146"/>
         <source>Show Registered Only</source>
         <translation>عرض المسجلة فقط</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="124"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="154"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="227"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="257"/>
         <source>Filter by Tags</source>
         <translation>التصفية حسب العلامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="130"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="233"/>
         <source>Active Tags:</source>
         <translation>العلامات النشطة:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="25"/>
+        <source>Please write the year with four digits (for example 2025)</source>
+        <translation>يرجى كتابة السنة بأربعة أرقام (مثل 2025)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="26"/>
+        <source>This date does not exist in the calendar</source>
+        <translation>هذا التاريخ غير موجود في التقويم</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="27"/>
+        <source>Please enter a valid date</source>
+        <translation>يرجى إدخال تاريخ صالح</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="151"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="161"/>
+        <source>Certificate Type:</source>
+        <translation>نوع الشهادة:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="155"/>
+        <source>All Types</source>
+        <translation>جميع الأنواع</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="167"/>
+        <source>Issuer contains</source>
+        <translation>اسم الجهة المانحة يتضمن</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="168"/>
+        <source>Part of the issuing institution&apos;s name</source>
+        <translation>جزء من اسم الجهة المانحة</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="171"/>
+        <source>Certificate date:</source>
+        <translation>تاريخ الشهادة:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="183"/>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="193"/>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="218"/>
+        <source>The first date is after the second: no certificate falls between them.</source>
+        <translation>التاريخ الأول بعد الثاني: لا تقع بينهما أي شهادة.</translation>
     </message>
 </context>
 <context>
@@ -3273,7 +3334,7 @@
 <context>
     <name>SortMenuButton</name>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="21"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="22"/>
         <source>Sort by</source>
         <translation>ترتيب حسب</translation>
     </message>
@@ -3298,14 +3359,19 @@
         <translation>المستلم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="71"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="73"/>
         <source>Ascending</source>
         <translation>تصاعدي</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="76"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="78"/>
         <source>Descending</source>
         <translation>تنازلي</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="18"/>
+        <source>Certificate ID</source>
+        <translation>معرف الشهادة</translation>
     </message>
 </context>
 <context>

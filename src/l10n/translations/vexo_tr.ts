@@ -1217,27 +1217,27 @@
 <context>
     <name>ContentCard</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="73"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="74"/>
         <source>Registered</source>
         <translation>Kayıtlı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="210"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="211"/>
         <source>Read more...</source>
         <translation>Devamını oku...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="286"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="292"/>
         <source>Share</source>
         <translation>Paylaş</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="292"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="298"/>
         <source>View</source>
         <translation>Görüntüle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="298"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="304"/>
         <source>DELETE</source>
         <translation>Sil</translation>
     </message>
@@ -1746,12 +1746,12 @@
 <context>
     <name>ContentTableColumns</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableColumns.qml" line="22"/>
+        <location filename="../../ui/qml/screens/ContentTableColumns.qml" line="23"/>
         <source>Registered</source>
         <translation>Kayıtlı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableColumns.qml" line="23"/>
+        <location filename="../../ui/qml/screens/ContentTableColumns.qml" line="24"/>
         <source>Certificate date</source>
         <translation>Sertifika tarihi</translation>
     </message>
@@ -1770,21 +1770,26 @@
     </message>
     <message>
         <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="73"/>
+        <source>Certificate ID</source>
+        <translation>Sertifika Kimliği</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="74"/>
         <source>Recipient</source>
         <translation>Alıcı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="74"/>
+        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="75"/>
         <source>Issuer</source>
         <translation>Veren Kurum</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="75"/>
+        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="76"/>
         <source>Certificate date</source>
         <translation>Sertifika tarihi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="76"/>
+        <location filename="../../ui/qml/screens/ContentTableHeader.qml" line="77"/>
         <source>Registered</source>
         <translation>Kayıtlı</translation>
     </message>
@@ -1956,61 +1961,117 @@
 <context>
     <name>FilterDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="24"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="25"/>
+        <source>Please write the year with four digits (for example 2025)</source>
+        <translation>Lütfen yılı dört haneyle yazın (örneğin 2025)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="26"/>
+        <source>This date does not exist in the calendar</source>
+        <translation>Bu tarih takvimde yok</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="27"/>
+        <source>Please enter a valid date</source>
+        <translation>Lütfen geçerli bir tarih girin</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="52"/>
         <source>Filter Content</source>
         <translation>İçeriği Filtrele</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="36"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="67"/>
         <source>Clear Filters</source>
         <translation>Filtreleri Temizle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="45"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="76"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="51"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="82"/>
         <source>Apply</source>
         <translation>Uygula</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="71"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="99"/>
         <source>Filter Logic:</source>
         <translation>Filtre Mantığı:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="90"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="95"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="118"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="123"/>
         <source>Unified</source>
         <translation>Birleşik Arama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="100"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="109"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="128"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="137"/>
         <source>Standard:</source>
         <translation>Standart:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="104"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="132"/>
         <source>All Standards</source>
         <translation>Tüm Standartlar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="113"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="118"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="141"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="146"/>
         <source>Show Registered Only</source>
         <translation>Yalnızca Kayıtlıları Göster</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="124"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="154"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="151"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="161"/>
+        <source>Certificate Type:</source>
+        <translation>Sertifika Türü:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="155"/>
+        <source>All Types</source>
+        <translation>Tüm Türler</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="167"/>
+        <source>Issuer contains</source>
+        <translation>Veren kurumda geçen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="168"/>
+        <source>Part of the issuing institution&apos;s name</source>
+        <translation>Veren kurumun adının bir kısmı</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="171"/>
+        <source>Certificate date:</source>
+        <translation>Sertifika tarihi:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="183"/>
+        <source>From</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="193"/>
+        <source>To</source>
+        <translation>Bitiş</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="218"/>
+        <source>The first date is after the second: no certificate falls between them.</source>
+        <translation>İlk tarih ikinciden sonra: aralarına düşen sertifika yok.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="227"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="257"/>
         <source>Filter by Tags</source>
         <translation>Etiketlere Göre Filtrele</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="130"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="233"/>
         <source>Active Tags:</source>
         <translation>Aktif Etiketler</translation>
     </message>
@@ -3233,7 +3294,7 @@
 <context>
     <name>SortMenuButton</name>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="21"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="22"/>
         <source>Sort by</source>
         <translation>Sırala</translation>
     </message>
@@ -3258,12 +3319,17 @@
         <translation>Alıcı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="71"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="18"/>
+        <source>Certificate ID</source>
+        <translation>Sertifika Kimliği</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="73"/>
         <source>Ascending</source>
         <translation>Artan</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="76"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="78"/>
         <source>Descending</source>
         <translation>Azalan</translation>
     </message>

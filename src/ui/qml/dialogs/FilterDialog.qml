@@ -3,15 +3,43 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import VexoCertifier
 
-// Filter editor. Logic, "Unified", standard, registered-only and the removal of active tags act on
-// the provider at once; the ticked tag chips wait for "Apply". Tag choices and pending tags are
-// taken when the dialog opens.
+// Filter editor. Logic, "Unified", standard, certificate type, registered-only and the removal of
+// active tags act on the provider at once; the ticked tag chips, the issuer and the date range wait
+// for "Apply", which refuses a date it cannot read. Tag choices and pending values are taken when
+// the dialog opens. Dates are read in the window's language's day/month order and shown written
+// out, so that no one filters by a date they did not mean.
 AppDialog {
     id: dialog
     objectName: "filterDialog"
 
     property var tagChoices: []
     property var pendingTags: []
+
+    // The date a range field will filter by, read in the window's language's order.
+    readonly property var typedFrom: CertificateDates.read(fromField.text, AppLocalizations.languageCode)
+    readonly property var typedTo: CertificateDates.read(toField.text, AppLocalizations.languageCode)
+
+    // "" for an empty field or a date read; otherwise why it cannot be used.
+    function dateProblemText(typed) {
+        switch (typed.problem) {
+        case "shortYear": return qsTr("Please write the year with four digits (for example 2025)")
+        case "notInCalendar": return qsTr("This date does not exist in the calendar")
+        case "notADate": return qsTr("Please enter a valid date")
+        }
+        return ""
+    }
+
+    function apply() {
+        fromField.errorText = dateProblemText(typedFrom)
+        toField.errorText = dateProblemText(typedTo)
+        if (fromField.errorText.length > 0 || toField.errorText.length > 0)
+            return
+        ContentFilterModel.selectedTags = pendingTags
+        ContentFilterModel.issuer = issuerField.text.trim()
+        ContentFilterModel.dateFrom = typedFrom.iso
+        ContentFilterModel.dateTo = typedTo.iso
+        close()
+    }
 
     function togglePending(tag, ticked) {
         const present = pendingTags.indexOf(tag) >= 0
@@ -28,6 +56,9 @@ AppDialog {
     Component.onCompleted: {
         tagChoices = Array.from(ContentProvider.availableTags)
         pendingTags = Array.from(ContentFilterModel.selectedTags)
+        issuerField.text = ContentFilterModel.issuer
+        fromField.text = ContentFilterModel.dateFrom
+        toField.text = ContentFilterModel.dateTo
     }
 
     footer: DialogButtons {
@@ -50,10 +81,7 @@ AppDialog {
             objectName: "applyButton"
             text: qsTr("Apply")
             kind: "filled"
-            onClicked: {
-                ContentFilterModel.selectedTags = dialog.pendingTags
-                dialog.close()
-            }
+            onClicked: dialog.apply()
         }
     }
 
@@ -117,6 +145,81 @@ AppDialog {
                     onToggled: ContentFilterModel.registeredOnly = checked
                     Accessible.name: qsTr("Show Registered Only")
                 }
+            }
+            MenuSeparator { Layout.fillWidth: true }
+
+            Label { text: qsTr("Certificate Type:"); font.bold: true }
+            ComboBox {
+                objectName: "typeBox"
+                Layout.fillWidth: true
+                model: [{ value: "", text: qsTr("All Types") }].concat(
+                           CertificateStandard.types.map(type => ({ value: type, text: CertificateTypeText.of(type) })))
+                textRole: "text"
+                valueRole: "value"
+                currentIndex: CertificateStandard.types.indexOf(ContentFilterModel.certificateType.toLowerCase()) + 1
+                onActivated: ContentFilterModel.certificateType = currentValue
+                Accessible.name: qsTr("Certificate Type:")
+            }
+            FormField {
+                id: issuerField
+                objectName: "issuerField"
+                Layout.fillWidth: true
+                labelText: qsTr("Issuer contains")
+                placeholderText: qsTr("Part of the issuing institution's name")
+                onAccepted: dialog.apply()
+            }
+            Label { text: qsTr("Certificate date:"); font.bold: true }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 4
+                FormField {
+                    id: fromField
+                    Layout.alignment: Qt.AlignTop
+                    objectName: "dateFromField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    labelText: qsTr("From")
+                    placeholderText: CertificateDates.numericForm(AppLocalizations.languageCode)
+                    onAccepted: dialog.apply()
+                }
+                FormField {
+                    id: toField
+                    Layout.alignment: Qt.AlignTop
+                    objectName: "dateToField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    labelText: qsTr("To")
+                    placeholderText: CertificateDates.numericForm(AppLocalizations.languageCode)
+                    onAccepted: dialog.apply()
+                }
+                Label {
+                    objectName: "dateFromPreview"
+                    text: dialog.typedFrom.writtenOut
+                    color: Theme.colors.primary
+                    font.pixelSize: Theme.labelSize
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                Label {
+                    objectName: "dateToPreview"
+                    text: dialog.typedTo.writtenOut
+                    color: Theme.colors.primary
+                    font.pixelSize: Theme.labelSize
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+            }
+            Label {
+                objectName: "dateOrderWarning"
+                visible: dialog.typedFrom.iso.length > 0 && dialog.typedTo.iso.length > 0
+                         && dialog.typedFrom.iso > dialog.typedTo.iso
+                text: qsTr("The first date is after the second: no certificate falls between them.")
+                color: Theme.colors.error
+                font.pixelSize: Theme.labelSize
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
             }
             MenuSeparator { Layout.fillWidth: true }
 

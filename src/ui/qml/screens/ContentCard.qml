@@ -19,6 +19,7 @@ AppCard {
     required property string recipient
     required property string issuer
     required property string certificateDate
+    required property string certificateId
 
     property bool multiSelect: false
     // A row of the table, its cells as wide as these columns.
@@ -247,6 +248,11 @@ AppCard {
                 objectName: "typeCell"
                 text: CertificateTypeText.of(card.certificateType)
                 width: card.compact ? card.columns.typeWidth : 0
+            }
+            Cell {
+                objectName: "certificateIdCell"
+                text: card.certificateId
+                width: card.compact ? card.columns.certificateIdWidth : 0
             }
             Cell {
                 objectName: "recipientCell"

@@ -12,11 +12,12 @@ Item {
     readonly property real selectWidth: 40
     readonly property real registeredWidth: Math.max(32, registeredHeading.implicitWidth)
     readonly property real dateWidth: Math.max(96, dateHeading.implicitWidth + 20)
-    readonly property real typeWidth: texts * 0.14
-    readonly property real nameWidth: texts * 0.32
-    readonly property real recipientWidth: texts * 0.27
-    readonly property real issuerWidth: texts * 0.27
-    readonly property real texts: Math.max(0, width - registeredWidth - dateWidth - 5 * spacing)
+    readonly property real typeWidth: texts * 0.12
+    readonly property real nameWidth: texts * 0.26
+    readonly property real certificateIdWidth: texts * 0.16
+    readonly property real recipientWidth: texts * 0.23
+    readonly property real issuerWidth: texts * 0.23
+    readonly property real texts: Math.max(0, width - registeredWidth - dateWidth - 6 * spacing)
 
     // The header's words as the header writes them.
     Label { id: registeredHeading; visible: false; font.bold: true; text: qsTr("Registered") }

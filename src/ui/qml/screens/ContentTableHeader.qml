@@ -70,6 +70,7 @@ Pane {
         Item { width: header.leadingWidth - parent.spacing; height: 1; visible: header.leadingWidth > 0 }
         SortHeading { key: "name"; text: qsTr("Name"); width: header.columns.nameWidth }
         Heading { text: qsTr("Type"); width: header.columns.typeWidth }
+        SortHeading { key: "certificate-id"; text: qsTr("Certificate ID"); width: header.columns.certificateIdWidth }
         SortHeading { key: "recipient"; text: qsTr("Recipient"); width: header.columns.recipientWidth }
         Heading { text: qsTr("Issuer"); width: header.columns.issuerWidth }
         SortHeading { key: "date"; text: qsTr("Certificate date"); width: header.columns.dateWidth }

@@ -14,7 +14,8 @@ IconButton {
         created: qsTr("Date created"),
         name: qsTr("Name"),
         date: qsTr("Certificate date"),
-        recipient: qsTr("Recipient")
+        recipient: qsTr("Recipient"),
+        "certificate-id": qsTr("Certificate ID")
     })
 
     glyph: Icons.sort
@@ -65,6 +66,7 @@ IconButton {
         KeyChoice { key: "name" }
         KeyChoice { key: "date" }
         KeyChoice { key: "recipient" }
+        KeyChoice { key: "certificate-id" }
         MenuSeparator {}
         OrderChoice {
             objectName: "ascendingSortItem"
