@@ -5,7 +5,8 @@
 #   ours:      vexocert import ARCHIVE, once per archive, into one store
 #   reference: sh -c 'unzip -q -d DIR ARCHIVE && sync -f DIR', once per archive
 # Prints both totals and their ratio (target <= 3), and the mean time of an import over the last
-# tenth against the first tenth: an import that does not read the rest of the store stays near 1.
+# tenth against the first tenth, for both: an import that does not read the rest of the store
+# stays near 1, as the reference does.
 #
 #   bench/bench_import_growing.sh [VEXOCERT] [COUNT] [WORK_PARENT]
 set -euo pipefail
@@ -44,23 +45,23 @@ for i in range(count):
         z.writestr("files/" + pid, data)
 PY
 
-# Each command's wall time in seconds, one line per archive, measured by one python process so
-# that the clock costs the same on both sides.
-timed() {
-  python3 - "$@" <<'PY'
+# Each command's wall time in seconds, one line per command read (tab-separated arguments),
+# measured by one python process so that the clock costs the same on both sides.
+cat >"$work/timed.py" <<'PY'
 import subprocess, sys, time
 for line in sys.stdin:
     argv = line.rstrip('\n').split('\t')
     start = time.perf_counter()
-    subprocess.run(argv, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(argv, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     print('%.6f' % (time.perf_counter() - start))
 PY
-}
+timed() { python3 "$work/timed.py"; }
 archives=$(ls "$work/archives")
 sync -f "$work"
 for name in $archives; do
   printf '%s\t--quiet\t--documents\t%s\timport\t%s\n' "$vexocert" "$work/store" "$work/archives/$name"
 done | timed >"$work/ours"
+mkdir "$work/unzipped"
 sync -f "$work"
 for name in $archives; do
   printf 'sh\t-c\tunzip -q -d %s %s && sync -f %s\n' "$work/unzipped/$name" "$work/archives/$name" "$work/unzipped/$name"
@@ -70,8 +71,10 @@ tenth=$(( (count + 9) / 10 ))
 sum() { awk '{ s += $1 } END { printf "%.3f", s }'; }
 ours=$(sum <"$work/ours") ref=$(sum <"$work/ref")
 first=$(head -n "$tenth" "$work/ours" | sum) last=$(tail -n "$tenth" "$work/ours" | sum)
+ref_first=$(head -n "$tenth" "$work/ref" | sum) ref_last=$(tail -n "$tenth" "$work/ref" | sum)
 echo "$count archives imported one by one into one store, in $(df --output=fstype "$work" | tail -1)"
 printf '  unzip -q + sync -f each (reference) %9.3f s\n  vexocert import each                %9.3f s\n  ratio                               %9.2fx   (target <= 3.00)\n' \
   "$ref" "$ours" "$(echo "$ours $ref" | awk '{ print $1 / $2 }')"
-printf '  import, last tenth / first tenth    %9.2fx   (linear: near 1)\n' "$(echo "$last $first" | awk '{ print $1 / $2 }')"
+printf '  last tenth / first tenth: import %.2fx, reference %.2fx   (linear: near 1)\n' \
+  "$(echo "$last $first" | awk '{ print $1 / $2 }')" "$(echo "$ref_last $ref_first" | awk '{ print $1 / $2 }')"
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
