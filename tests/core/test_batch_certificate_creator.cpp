@@ -92,15 +92,15 @@ TEST_F(BatchCreation, DuplicatesAreJudgedByTheCertificateHashAlone)
 
 TEST_F(BatchCreation, DuplicatesAreFoundWithoutLoadingTheStoreWithOrWithoutItsHashIndex)
 {
-    run({row("degree", "Ann")});
-    for (const bool indexRemoved : {false, true}) {
+    run({ row("degree", "Ann") });
+    for (const bool indexRemoved : { false, true }) {
         SCOPED_TRACE(indexRemoved);
         if (indexRemoved)
             ASSERT_TRUE(QFile::remove(m_documents.filePath(QStringLiteral("pcontent/hash-index"))));
         ContentService unloaded(m_documents.path());
-        const BatchCreationResult result
-            = BatchCertificateCreator(unloaded).processCertificates({row("degree", "Ann"), row("degree", indexRemoved ? "Cid" : "Bea")}, {});
-        EXPECT_EQ(result.duplicates, QList<qsizetype>{0});
+        const BatchCreationResult result = BatchCertificateCreator(unloaded).processCertificates(
+            { row("degree", "Ann"), row("degree", indexRemoved ? "Cid" : "Bea") }, {});
+        EXPECT_EQ(result.duplicates, QList<qsizetype> { 0 });
         EXPECT_EQ(result.created(), 1);
     }
 }

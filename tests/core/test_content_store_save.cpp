@@ -209,7 +209,7 @@ TEST(ContentStoreSave, UpdateOfTheRecordAloneLeavesTheFilesUntouched)
     service.initialize();
     writeBytes(store.storedFile(content, 0), "damaged since the load");
     const auto inodeOf = [](const QString &path) {
-        struct stat status {};
+        struct stat status { };
         return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
     };
     const ino_t stored = inodeOf(store.storedFile(content, 0));
@@ -219,7 +219,8 @@ TEST(ContentStoreSave, UpdateOfTheRecordAloneLeavesTheFilesUntouched)
     fields.name = "Renamed";
     fields.standardData["tags"] = "one";
     service.updateContent(PortableContent(fields));
-    EXPECT_EQ(readBytes(store.metadataFile(content.id())).toStdString(), PortableContent(fields).toJsonText());
+    EXPECT_EQ(
+        readBytes(store.metadataFile(content.id())).toStdString(), PortableContent(fields).toJsonText());
     // Neither file was written again: the damage is not spread over the backup.
     EXPECT_EQ(inodeOf(store.storedFile(content, 0)), stored);
     EXPECT_EQ(inodeOf(store.backupFile(content, 0)), backup);

@@ -99,10 +99,12 @@ BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Jso
                 if (isStoredBefore(hash)) {
                     result.duplicates.append(result.processed);
                 } else {
+                    const QString name
+                        = textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date");
                     createdIds.insert(m_store
-                            .createContent(textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date"),
-                                textOf(row, "description"), {}, Z5CertificateStandard::standardName, row)
-                            .id());
+                                          .createContent(name, textOf(row, "description"), {},
+                                              Z5CertificateStandard::standardName, row)
+                                          .id());
                 }
             } catch (const std::exception &error) {
                 result.error = QStringLiteral("Failed to create certificates: %1").arg(errorText(error));

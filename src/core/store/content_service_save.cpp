@@ -242,7 +242,7 @@ void ContentService::updateContent(const PortableContent &content)
     storeLog(QStringLiteral("\nUpdating metadata: %1 (%2)").arg(content.name(), content.id()));
     storePaths::requireCanonicalIds(content);
     writeMetadata(storageDir(), content);
-    cacheContent({content, cached->files});
+    cacheContent({ content, cached->files });
 }
 
 void ContentService::deleteContent(const QString &id)
