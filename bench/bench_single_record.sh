@@ -5,7 +5,9 @@
 # (target <= 1.5). Prints the median wall time over RUNS runs. create (warning of a certificate
 # with the same hash) and profile --record (against a local stand-in for the node) find their
 # certificates through the store's hash index, which one listing of each store writes first, as
-# the window's start does.
+# the window's start does. import (an archive of one certificate with a file, exported from the
+# small store), pdf of one id and a batch of three new rows touch only their own certificates
+# too.
 #
 #   bench/bench_single_record.sh [BUILD_DIR] [SMALL] [LARGE] [RUNS]
 set -euo pipefail
@@ -49,6 +51,19 @@ while [ ! -s "$work/node.port" ]; do sleep 0.05; done
 port=$(cat "$work/node.port")
 echo '{"type":"completion","recipient":"Recipient 0","issuer":"Institute of Examples","description":"Course","date":"2024-06-15"}' >"$work/data.json"
 
+# One certificate with an attachment, as an archive to import into either store.
+head -c 65536 /dev/urandom >"$work/scan.pdf"
+archive_id=$("$vexocert" --quiet --documents "$work/archive" create --data "$work/data.json" --file "$work/scan.pdf" \
+  | python3 -c 'import json, sys; print(json.load(sys.stdin)["id"])')
+"$vexocert" --quiet --documents "$work/archive" export "$archive_id" --out "$work/one.pcontent" >/dev/null
+
+# Three rows no store holds yet, new for every run so that none is skipped as a duplicate.
+batch_rows() {
+  local run=$((${run:-0} + 1))
+  echo "type,recipient,issuer,description,date" >"$work/rows.csv"
+  for row in 1 2 3; do echo "completion,Batch $RANDOM$RANDOM $row,Institute of Examples,Course,2024-06-15" >>"$work/rows.csv"; done
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # seconds N COMMAND...: median wall time of the command against the store of N certificates.
 seconds() {
@@ -57,6 +72,7 @@ seconds() {
   for _ in $(seq "$runs"); do
     local start end
     rm -f "$work/out.pcontent"
+    batch_rows
     start=$(date +%s.%N)
     "$vexocert" --quiet --documents "$work/$n" "$@" >/dev/null 2>"$work/stderr" || { cat "$work/stderr" >&2; exit 1; }
     end=$(date +%s.%N)
@@ -65,7 +81,7 @@ seconds() {
 }
 
 printf '%-14s %10s %10s %7s\n' command "$small" "$large" ratio
-for command in show verify qr export create profile; do
+for command in show verify qr export create profile import pdf batch; do
   args=("$command")
   case $command in
     show | verify) args+=("ID") ;;
@@ -73,6 +89,9 @@ for command in show verify qr export create profile; do
     export) args+=("ID" --out "$work/out.pcontent") ;;
     create) args+=(--data "$work/data.json") ;;
     profile) args+=(HASH --record --host 127.0.0.1 --port "$port") ;;
+    import) args+=("$work/one.pcontent") ;;
+    pdf) args+=("ID" --out "$work/out.pdf" --lang en --paper a4) ;;
+    batch) args+=("$work/rows.csv") ;;
   esac
   times=()
   for n in "$small" "$large"; do
@@ -95,4 +114,23 @@ for n in "$small" "$large"; do
   done | median)")
 done
 printf '%-14s %9.3fs %9.3fs %6.2fx\n' delete "${times[0]}" "${times[1]}" "$(echo "${times[1]} ${times[0]}" | awk '{ print $1 / $2 }')"
+
+# A profile record of a certificate with a 128 MiB attachment writes its metadata, not the
+# attachment again (target < 64 KB). Bytes written as the kernel counts them for the process.
+head -c $((128 * 1024 * 1024)) /dev/urandom >"$work/large.bin"
+large_id=$("$vexocert" --quiet --documents "$work/large" create --data "$work/data.json" --file "$work/large.bin" \
+  | python3 -c 'import json, sys; print(json.load(sys.stdin)["id"])')
+rm -f "$work/large.bin"
+written=$(python3 - "$vexocert" --quiet --documents "$work/large" profile "$(hash_of large "$large_id")" --record \
+  --host 127.0.0.1 --port "$port" <<'PY'
+import os, subprocess, sys
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL)
+os.waitid(os.P_PID, child.pid, os.WEXITED | os.WNOWAIT)  # still there to be read
+io = dict(line.split(': ') for line in open('/proc/%d/io' % child.pid).read().splitlines())
+if child.wait() != 0:
+    sys.exit('profile --record failed')
+print(int(io['wchar']))
+PY
+)
+printf 'profile --record of a 128 MiB certificate: %d bytes written (target < 65536)\n' "$written"
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,6 +1,5 @@
 #include "commands.h"
 #include "progress_lines.h"
-#include "stored_content_lookup.h"
 
 #include "csv/batch_certificate_creator.h"
 #include "csv/csv_service.h"
@@ -164,7 +163,6 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
     ContentService store(context.documentsDir);
     // The duplicate checks see what another program stored up to the moment this run begins.
     const StoreLockHold lock = store.lockStore();
-    loadStore(store);
     const bool showProgress = showsProgress(context, parser.isSet(progressOption));
     BatchCertificateCreator::Progress progress;
     if (showProgress)

@@ -1,5 +1,4 @@
 #include "commands.h"
-#include "stored_content_lookup.h"
 
 #include "store/content_service.h"
 
@@ -22,8 +21,8 @@ int runImportCommand(const CliContext &context, const QStringList &arguments)
     if (parser.positionalArguments().size() != 1)
         throw UsageError("expected one archive FILE");
 
+    // The import touches its one id alone, under the store lock: the rest of the store is not read.
     ContentService store(context.documentsDir);
-    loadStore(store);
     const ImportedContent imported = store.importContent(parser.positionalArguments().first());
     const Json notice = imported.notice.toJson();
     Json reply = Json::object();

@@ -25,9 +25,9 @@ QString defaultLanguage()
 
 QList<PortableContent> chosenContents(ContentService &store, const QStringList &ids, bool all)
 {
-    loadStore(store);
     QList<PortableContent> contents;
     if (all) {
+        loadStore(store);
         contents = store.allContents();
         if (contents.isEmpty())
             throw VexoError(QStringLiteral("The store %1 holds no certificates").arg(store.storageDir()));

@@ -90,6 +90,21 @@ TEST_F(BatchCreation, DuplicatesAreJudgedByTheCertificateHashAlone)
     EXPECT_EQ(result.message(), "Successfully created 1 certificate(s), skipped 2 duplicate(s)");
 }
 
+TEST_F(BatchCreation, DuplicatesAreFoundWithoutLoadingTheStoreWithOrWithoutItsHashIndex)
+{
+    run({ row("degree", "Ann") });
+    for (const bool indexRemoved : { false, true }) {
+        SCOPED_TRACE(indexRemoved);
+        if (indexRemoved)
+            ASSERT_TRUE(QFile::remove(m_documents.filePath(QStringLiteral("pcontent/hash-index"))));
+        ContentService unloaded(m_documents.path());
+        const BatchCreationResult result = BatchCertificateCreator(unloaded).processCertificates(
+            { row("degree", "Ann"), row("degree", indexRemoved ? "Cid" : "Bea") }, {});
+        EXPECT_EQ(result.duplicates, QList<qsizetype> { 0 });
+        EXPECT_EQ(result.created(), 1);
+    }
+}
+
 TEST_F(BatchCreation, AnInvalidRowIsRefusedAndTheRunGoesOn)
 {
     const QList<Json> rows{row("degree", "Ann"), row("diploma", "Bob"), row("honor", "Cy")};

@@ -201,22 +201,33 @@ TEST(ContentStoreSave, UpdateRewritesTheRecordInPlace)
     EXPECT_EQ(service.allContents().size(), 2);
 }
 
-TEST(ContentStoreSave, UpdateNeverSpreadsADamagedFileOverItsBackup)
+TEST(ContentStoreSave, UpdateOfTheRecordAloneLeavesTheFilesUntouched)
 {
     TempStore store;
     const PortableContent content = store.create("Jane Doe", {"original bytes"});
     ContentService service(store.documents());
     service.initialize();
     writeBytes(store.storedFile(content, 0), "damaged since the load");
+    const auto inodeOf = [](const QString &path) {
+        struct stat status { };
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    const ino_t stored = inodeOf(store.storedFile(content, 0));
+    const ino_t backup = inodeOf(store.backupFile(content, 0));
 
     PortableContent::Fields fields = content.fields();
     fields.name = "Renamed";
-    EXPECT_EQ(errorOf([&] { service.updateContent(PortableContent(fields)); }), "Hash verification failed after copy");
+    fields.standardData["tags"] = "one";
+    service.updateContent(PortableContent(fields));
+    EXPECT_EQ(
+        readBytes(store.metadataFile(content.id())).toStdString(), PortableContent(fields).toJsonText());
+    // Neither file was written again: the damage is not spread over the backup.
+    EXPECT_EQ(inodeOf(store.storedFile(content, 0)), stored);
+    EXPECT_EQ(inodeOf(store.backupFile(content, 0)), backup);
     EXPECT_EQ(readBytes(store.backupFile(content, 0)), "original bytes");
-    EXPECT_EQ(readBytes(store.metadataFile(content.id())).toStdString(), content.toJsonText());
-    EXPECT_EQ(service.cachedContent(content.id())->content.name(), "Jane Doe");
     // The next start repairs the file from the backup that was kept.
     EXPECT_EQ(store.loadedIds(), QStringList{content.id()});
+    EXPECT_EQ(readBytes(store.storedFile(content, 0)), "original bytes");
 }
 
 TEST(ContentStoreSave, DeleteRemovesMetadataAndFilesButKeepsTheBackup)

@@ -4,7 +4,6 @@
 #include "store/store_paths.h"
 #include "archive/zip_archive.h"
 #include "utils/errors.h"
-#include "utils/sha256.h"
 
 #include <QFileInfo>
 
@@ -29,15 +28,11 @@ qint64 addEntries(ZipWriter &writer, const PortableContent &content, const QStri
         archiveLog(QStringLiteral("\nProcessing part: %1 (%2)").arg(part.name(), part.id()));
         const QString path = storePaths::partFile(filesFolder, part.id());
         archiveLog(QStringLiteral("Reading file: %1").arg(path));
-        // The bytes are hashed here and read again, in blocks, when the archive is written; the
-        // writer proves that second read against the same hash.
+        // The check before the export proved the file; the writer hashes the bytes as it reads
+        // them for the archive and fails when they are no longer the proven ones.
         const qint64 size = QFileInfo(path).size();
-        const QString hash = Sha256::hexOfFile(path);
-        archiveLog(QStringLiteral("Read %1 bytes").arg(size));
-        archiveLog(QStringLiteral("Computed hash: %1").arg(hash));
+        archiveLog(QStringLiteral("File size: %1 bytes").arg(size));
         archiveLog(QStringLiteral("Expected hash: %1").arg(part.hash()));
-        if (hash != part.hash())
-            throw VexoError(QStringLiteral("Hash mismatch for file %1").arg(part.name()));
         const QString entryName = QStringLiteral("files/") + part.id();
         writer.addFile(entryName, path, size, part.hash());
         archiveLog(QStringLiteral("Added to archive as: %1 (%2 bytes)").arg(entryName).arg(size));

@@ -6,6 +6,7 @@
 #include "utils/errors.h"
 #include "utils/text.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <exception>
@@ -65,15 +66,20 @@ BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Jso
         return result;
     }
 
-    // Each stored certificate is hashed once. One whose data no longer validates has no hash a
-    // valid row could equal, so it is passed over instead of stopping every run.
-    QSet<QString> existingHashes;
-    for (const PortableContent &content : m_store.allContents()) {
-        try {
-            existingHashes.insert(hashOf(content.standardData()));
-        } catch (const std::exception &) {
-        }
-    }
+    // A row is a duplicate of what was stored when the run began: the store's hash index names
+    // the few certificates that may hold its hash, and those created by this run do not count.
+    // The lock keeps the answer for a hash valid for the whole run.
+    QSet<QString> createdIds;
+    QHash<QString, bool> storedBefore;
+    const auto isStoredBefore = [&](const QString &hash) {
+        if (const auto known = storedBefore.constFind(hash); known != storedBefore.constEnd())
+            return *known;
+        bool found = false;
+        for (const StoredContent &stored : m_store.loadContentsWithHash(hash))
+            found = found || !createdIds.contains(stored.content.id());
+        storedBefore.insert(hash, found);
+        return found;
+    };
 
     for (const Json &source : rows) {
         QString hash;
@@ -88,12 +94,18 @@ BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Jso
         } catch (const std::exception &error) {
             result.refused.append({ result.processed, errorMessage(error) });
         }
-        if (existingHashes.contains(hash)) {
-            result.duplicates.append(result.processed);
-        } else if (!hash.isEmpty()) {
+        if (!hash.isEmpty()) {
             try {
-                m_store.createContent(textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date"),
-                    textOf(row, "description"), {}, Z5CertificateStandard::standardName, row);
+                if (isStoredBefore(hash)) {
+                    result.duplicates.append(result.processed);
+                } else {
+                    const QString name
+                        = textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date");
+                    createdIds.insert(m_store
+                                          .createContent(name, textOf(row, "description"), {},
+                                              Z5CertificateStandard::standardName, row)
+                                          .id());
+                }
             } catch (const std::exception &error) {
                 result.error = QStringLiteral("Failed to create certificates: %1").arg(errorText(error));
                 return result;

@@ -143,6 +143,7 @@ public:
     PortableContent buildContent(const QString &name, const QString &description, const QStringList &files,
                                    const QString &standardName, const Json &standardData);
     void saveContent(const PortableContent &content, const QStringList &files);
+    // Rewrites a cached content; when its parts are those cached, only its metadata is written.
     void updateContent(const PortableContent &content);
     void deleteContent(const QString &id);
     // Deletes each content with one folder sync for the whole batch; an id that is not stored

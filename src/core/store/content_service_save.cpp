@@ -233,7 +233,16 @@ void ContentService::updateContent(const PortableContent &content)
     const std::optional<StoredContent> cached = cachedContent(content.id());
     if (!cached)
         return;
-    saveContent(content, cached->files);
+    if (content.parts() != cached->content.parts()) {
+        saveContent(content, cached->files);
+        return;
+    }
+    // The stored files and their backups already hold these parts, proven when they were
+    // cached: a tag edit or a profile record costs the metadata alone, whatever the files weigh.
+    storeLog(QStringLiteral("\nUpdating metadata: %1 (%2)").arg(content.name(), content.id()));
+    storePaths::requireCanonicalIds(content);
+    writeMetadata(storageDir(), content);
+    cacheContent({ content, cached->files });
 }
 
 void ContentService::deleteContent(const QString &id)
