@@ -203,6 +203,10 @@ void ContentProvider::followStoreChanges()
 void ContentProvider::applyReloaded(const QList<ReloadedContent> &reloaded)
 {
     for (const ReloadedContent &one : reloaded) {
+        // An edit of the window's own is still to be written over this version: the next
+        // change of the folder brings that.
+        if (m_unwrittenEdits.contains(one.id))
+            continue;
         const qsizetype position = collection().indexOf(one.id);
         if (!one.content)
             removeContent(one.id);
@@ -385,12 +389,16 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
     const PortableContent updated(std::move(fields));
     replaceContent(updated);
 
+    // Shown before it is written: until then, what the disk holds of it is older than the window.
+    ++m_unwrittenEdits[id];
     m_worker->run(
         this,
         [editedFrom, updated](ContentService &store) {
             return updateUnlessChangedElsewhere(store, editedFrom, updated);
         },
-        [this, finish, editedFrom](QFuture<GuardedWrite> written) {
+        [this, id, finish, editedFrom](QFuture<GuardedWrite> written) {
+            if (--m_unwrittenEdits[id] == 0)
+                m_unwrittenEdits.remove(id);
             try {
                 const GuardedWrite write = written.result();
                 finish(write.written ? OperationFailure() : refuseEdit(editedFrom, write.reloaded));

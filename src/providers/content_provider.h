@@ -12,6 +12,7 @@
 #include "store/content_service.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -190,6 +191,7 @@ private:
     DeletionUndo *m_deletionUndo = nullptr;
     StoreWatcher *m_storeWatcher = nullptr;
     std::shared_ptr<StoreChanges> m_storeChanges; // used on the store thread only
+    QHash<QString, int> m_unwrittenEdits; // id -> tag edits shown but not yet written
 
     ContentListModel m_list;
 
