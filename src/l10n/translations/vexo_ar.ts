@@ -2388,6 +2388,22 @@ You can open it with any spreadsheet application.</source>
         <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
         <translation>الحقل المصدّق %1 يحتوي على أحرف تغيّر ترتيب عرض النص (%2): اقرأه بأحرفه لا كما يبدو</translation>
     </message>
+    <message>
+        <source>Registered by %1: owner %2, creator %3, %4 reputation points</source>
+        <translation>مسجلة من قبل %1: المالك %2، المنشئ %3، %4 نقاط سمعة</translation>
+    </message>
+    <message>
+        <source>Registered, but not by %1, who signed this archive: neither the owner nor the creator is one of its addresses</source>
+        <translation>مسجلة، لكن ليس من قبل %1 الذي وقّع هذا الأرشيف: لا المالك ولا المنشئ من عناوينه</translation>
+    </message>
+    <message>
+        <source>Not registered by its issuer</source>
+        <translation>غير مسجلة من قبل الجهة المصدرة لها</translation>
+    </message>
+    <message>
+        <source>The chain holds a registration for this certificate, but not by %1, the trusted issuer who signed it: someone else registered it. Do not take the registration as the issuer&apos;s.</source>
+        <translation>تحمل السلسلة تسجيلًا لهذه الشهادة، لكن ليس من قبل %1، الجهة المصدرة الموثوقة التي وقّعتها: سجّلها طرف آخر. لا تعدّ هذا التسجيل تسجيلًا للجهة المصدرة.</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>
@@ -2958,6 +2974,14 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Trust this issuer</source>
         <translation>الوثوق بهذه الجهة المصدرة</translation>
+    </message>
+    <message>
+        <source>Addresses on the chain: %1</source>
+        <translation>العناوين على السلسلة: %1</translation>
+    </message>
+    <message>
+        <source>Its addresses on the chain, separated by commas (optional)</source>
+        <translation>عناوينها على السلسلة، مفصولة بفواصل (اختياري)</translation>
     </message>
 </context>
 </TS>

@@ -2333,6 +2333,22 @@ You can open it with any spreadsheet application.</translation>
         <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
         <translation>Sertifikalı %1 alanı, metnin gösterilme sırasını değiştiren karakterler içeriyor (%2): alanı göründüğü gibi değil, karakterleriyle okuyun</translation>
     </message>
+    <message>
+        <source>Registered by %1: owner %2, creator %3, %4 reputation points</source>
+        <translation>%1 tarafından kayıtlı: sahip %2, oluşturan %3, %4 itibar puanı</translation>
+    </message>
+    <message>
+        <source>Registered, but not by %1, who signed this archive: neither the owner nor the creator is one of its addresses</source>
+        <translation>Kayıtlı, ancak bu arşivi imzalayan %1 tarafından değil: ne sahip ne de oluşturan onun adreslerinden biri</translation>
+    </message>
+    <message>
+        <source>Not registered by its issuer</source>
+        <translation>Düzenleyeni tarafından kaydedilmemiş</translation>
+    </message>
+    <message>
+        <source>The chain holds a registration for this certificate, but not by %1, the trusted issuer who signed it: someone else registered it. Do not take the registration as the issuer&apos;s.</source>
+        <translation>Zincirde bu sertifika için bir kayıt var, ancak onu imzalayan güvenilir düzenleyen %1 tarafından değil: başka biri kaydetmiş. Bu kaydı düzenleyenin kaydı saymayın.</translation>
+    </message>
 </context>
 <context>
     <name>ImportNotice</name>
@@ -2898,6 +2914,14 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Trust this issuer</source>
         <translation>Bu düzenleyene güven</translation>
+    </message>
+    <message>
+        <source>Addresses on the chain: %1</source>
+        <translation>Zincirdeki adresler: %1</translation>
+    </message>
+    <message>
+        <source>Its addresses on the chain, separated by commas (optional)</source>
+        <translation>Zincirdeki adresleri, virgülle ayrılmış (isteğe bağlı)</translation>
     </message>
 </context>
 </TS>
