@@ -54,7 +54,8 @@ bool ArchiveCheckProvider::busy() const
 
 void ArchiveCheckProvider::report()
 {
-    const TrustedIssuers trusted = m_settingsProvider ? m_settingsProvider->trustedIssuers() : TrustedIssuers();
+    const TrustedIssuers trusted
+        = m_settingsProvider ? m_settingsProvider->trustedIssuers() : TrustedIssuers();
     if (m_mode == Mode::Archive && m_check) {
         m_report = archiveCheckReport(*m_check, trusted, true, m_chain);
     } else if (m_mode == Mode::Hash) {

@@ -75,7 +75,8 @@ public:
     TrustedIssuers trustedIssuers() const;
     // Adds (or relabels) a key by its fingerprint, as typed or pasted; the error text, "" when saved.
     // `addresses`: the issuer's addresses on the chain, separated by commas or spaces.
-    Q_INVOKABLE QString trustIssuer(const QString &fingerprint, const QString &label, const QString &addresses = {});
+    Q_INVOKABLE QString trustIssuer(
+        const QString &fingerprint, const QString &label, const QString &addresses = {});
     Q_INVOKABLE QString removeTrustedIssuer(const QString &fingerprint);
     QVariantList trustedIssuerMaps() const;
 

@@ -253,15 +253,17 @@ TEST_F(SignedArchiveTest, TheChainStepNamesTheTrustedIssuerThatRegisteredIt)
         const char *detail;
     };
     const Case cases[] = {
-        { "owner matches", signedArchive, trusting({ "ownerA", "creatorB" }), registeredTo("ownerA", "someone"),
-            CheckStep::Status::Passed, CheckVerdict::Verified,
-            "Registered by \u2068Example University, registrar\u2069: owner ownerA, creator someone, 3 reputation points" },
+        { "owner matches", signedArchive, trusting({ "ownerA", "creatorB" }),
+            registeredTo("ownerA", "someone"), CheckStep::Status::Passed, CheckVerdict::Verified,
+            "Registered by \u2068Example University, registrar\u2069: owner ownerA, creator someone, 3 "
+            "reputation points" },
         { "creator matches", signedArchive, trusting({ "creatorB" }), registeredTo("someone", "creatorB"),
-            CheckStep::Status::Passed, CheckVerdict::Verified, "Registered by \u2068Example University, registrar\u2069:" },
+            CheckStep::Status::Passed, CheckVerdict::Verified,
+            "Registered by \u2068Example University, registrar\u2069:" },
         { "issuer without addresses", signedArchive, trusting({}), registeredTo("someone", "else"),
             CheckStep::Status::Passed, CheckVerdict::Verified, "Registered: owner someone, creator else" },
-        { "signer's addresses do not match", signedArchive, trusting({ "ownerA" }), registeredTo("someone", "else"),
-            CheckStep::Status::Failed, CheckVerdict::NotRegistered,
+        { "signer's addresses do not match", signedArchive, trusting({ "ownerA" }),
+            registeredTo("someone", "else"), CheckStep::Status::Failed, CheckVerdict::NotRegistered,
             "Registered, but not by \u2068Example University, registrar\u2069, who signed this archive" },
         // An empty owner is no address, though a damaged entry might hold one.
         { "no owner is no match", signedArchive, trusting({ "ownerA" }), registeredTo(QString(), "else"),
@@ -285,9 +287,10 @@ TEST_F(SignedArchiveTest, TheChainStepNamesTheTrustedIssuerThatRegisteredIt)
         }
     }
     // A hash looked up alone names the registering issuer too.
-    EXPECT_THAT(hashCheckReport(content.contentHash(), registeredTo("x", "creatorB"), trusting({ "creatorB" }))
-                    .steps.first()
-                    .detail.toStdString(),
+    EXPECT_THAT(
+        hashCheckReport(content.contentHash(), registeredTo("x", "creatorB"), trusting({ "creatorB" }))
+            .steps.first()
+            .detail.toStdString(),
         HasSubstr("Registered by"));
 }
 
@@ -302,7 +305,8 @@ TEST(TrustedIssuers, AddressesAreStoredAndListsWrittenWithoutThemStillRead)
     EXPECT_EQ(read.holderOf({ QString(), "c3" })->label, QStringLiteral("Registrar"));
     EXPECT_FALSE(read.holderOf({ QString(), "d4" }));
 
-    const QString older = QStringLiteral("[{\"fingerprint\":\"%1\",\"label\":\"Registrar\"}]").arg(fingerprint);
+    const QString older
+        = QStringLiteral("[{\"fingerprint\":\"%1\",\"label\":\"Registrar\"}]").arg(fingerprint);
     const TrustedIssuers old = TrustedIssuers::fromJsonText(older);
     ASSERT_TRUE(old.find(fingerprint));
     EXPECT_TRUE(old.find(fingerprint)->addresses.isEmpty());

@@ -44,7 +44,7 @@ Signer signerOf(const ArchiveCheck &check, const TrustedIssuers &trusted)
     if (!check.signatureMatches)
         return {Signature::Fails, fingerprint, {}};
     if (const std::optional<TrustedIssuer> issuer = trusted.find(fingerprint))
-        return {Signature::Trusted, fingerprint, issuer};
+        return { Signature::Trusted, fingerprint, issuer };
     return {Signature::Untrusted, fingerprint, {}};
 }
 
@@ -206,7 +206,8 @@ CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
     case Signature::Trusted:
         step.status = Status::Passed;
         step.anchor = Anchor::TrustedIssuer;
-        step.detail = ArchiveCheckReport::tr("Signed by %1, a trusted issuer (key %2)").arg(isolated(signer.issuer->label), isolated(signer.fingerprint));
+        step.detail = ArchiveCheckReport::tr("Signed by %1, a trusted issuer (key %2)")
+                          .arg(isolated(signer.issuer->label), isolated(signer.fingerprint));
         break;
     }
     return step;
@@ -317,7 +318,8 @@ QString archiveExplanation(CheckVerdict verdict, bool covered)
 
 namespace {
 
-QString answerText(const ChainAnswer &answer, const QString &contentHash, bool alone, const TrustedIssuers &trusted)
+QString answerText(
+    const ChainAnswer &answer, const QString &contentHash, bool alone, const TrustedIssuers &trusted)
 {
     switch (answer.status) {
     case ChainAnswer::Status::Found: {
@@ -327,11 +329,13 @@ QString answerText(const ChainAnswer &answer, const QString &contentHash, bool a
             return ArchiveCheckReport::tr("Not registered: owner %1, creator %2, %3 reputation points")
                 .arg(owner, creator)
                 .arg(answer.rps);
-        if (const std::optional<TrustedIssuer> holder = trusted.holderOf({answer.owner, answer.creator}))
+        if (const std::optional<TrustedIssuer> holder = trusted.holderOf({ answer.owner, answer.creator }))
             return ArchiveCheckReport::tr("Registered by %1: owner %2, creator %3, %4 reputation points")
                 .arg(isolated(holder->label), owner, creator)
                 .arg(answer.rps);
-        return ArchiveCheckReport::tr("Registered: owner %1, creator %2, %3 reputation points").arg(owner, creator).arg(answer.rps);
+        return ArchiveCheckReport::tr("Registered: owner %1, creator %2, %3 reputation points")
+            .arg(owner, creator)
+            .arg(answer.rps);
     }
     case ChainAnswer::Status::NotFound:
         return alone ? ArchiveCheckReport::tr("Not registered: the node %1 has no profile for %2").arg(answer.node, contentHash)
@@ -363,7 +367,8 @@ CheckVerdict hashVerdict(const std::optional<ChainQuorum> &chain)
 
 // The trusted issuer that signed the archive, when it names its addresses and the agreed
 // registration is held by none of them: someone else registered what it signed.
-std::optional<TrustedIssuer> bypassedSigner(const ChainQuorum &chain, const std::optional<TrustedIssuer> &signedBy)
+std::optional<TrustedIssuer> bypassedSigner(
+    const ChainQuorum &chain, const std::optional<TrustedIssuer> &signedBy)
 {
     if (!signedBy || signedBy->addresses.isEmpty() || chain.outcome() != ChainQuorum::Outcome::Registered)
         return std::nullopt;
@@ -375,8 +380,8 @@ std::optional<TrustedIssuer> bypassedSigner(const ChainQuorum &chain, const std:
 
 } // namespace
 
-CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain, const TrustedIssuers &trusted,
-                    const std::optional<TrustedIssuer> &signedBy)
+CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain,
+    const TrustedIssuers &trusted, const std::optional<TrustedIssuer> &signedBy)
 {
     CheckStep step{QStringLiteral("chain"), Status::Pending, Anchor::Chain, ArchiveCheckReport::tr("Registration on the chain"), {}};
     if (!chain || chain->answers.isEmpty())
@@ -396,8 +401,9 @@ CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum>
     QStringList lines;
     if (const std::optional<TrustedIssuer> signer = bypassedSigner(*chain, signedBy)) {
         step.status = Status::Failed;
-        lines << ArchiveCheckReport::tr("Registered, but not by %1, who signed this archive: neither the owner nor the creator "
-                                        "is one of its addresses")
+        lines << ArchiveCheckReport::tr(
+            "Registered, but not by %1, who signed this archive: neither the owner nor the creator "
+            "is one of its addresses")
                      .arg(isolated(signer->label));
     }
     if (chain->answers.size() == 1) {
@@ -449,18 +455,20 @@ CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &
     if (bypassed) {
         report.verdict = CheckVerdict::NotRegistered;
         report.title = ArchiveCheckReport::tr("Not registered by its issuer");
-        report.explanation = ArchiveCheckReport::tr("The chain holds a registration for this certificate, but not by %1, the trusted "
-                                                    "issuer who signed it: someone else registered it. Do not take the "
-                                                    "registration as the issuer's.")
+        report.explanation = ArchiveCheckReport::tr(
+            "The chain holds a registration for this certificate, but not by %1, the trusted "
+            "issuer who signed it: someone else registered it. Do not take the "
+            "registration as the issuer's.")
                                  .arg(isolated(bypassed->label));
     }
     return report;
 }
 
-CheckReport hashCheckReport(const QString &contentHash, const std::optional<ChainQuorum> &chain, const TrustedIssuers &trusted)
+CheckReport hashCheckReport(
+    const QString &contentHash, const std::optional<ChainQuorum> &chain, const TrustedIssuers &trusted)
 {
     CheckReport report;
-    report.steps = {chainStep(contentHash, chain, trusted)};
+    report.steps = { chainStep(contentHash, chain, trusted) };
     report.verdict = hashVerdict(chain);
     report.title = verdictTitle(report.verdict);
     switch (report.verdict) {

@@ -59,7 +59,8 @@ QString TrustedIssuers::toJsonText() const
 {
     Json list = Json::array();
     for (const TrustedIssuer &issuer : m_issuers) {
-        Json item { { "fingerprint", issuer.fingerprint.toStdString() }, { "label", issuer.label.toStdString() } };
+        Json item { { "fingerprint", issuer.fingerprint.toStdString() },
+            { "label", issuer.label.toStdString() } };
         if (!issuer.addresses.isEmpty()) {
             Json addresses = Json::array();
             for (const QString &address : issuer.addresses)
