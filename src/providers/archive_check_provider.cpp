@@ -54,11 +54,12 @@ bool ArchiveCheckProvider::busy() const
 
 void ArchiveCheckProvider::report()
 {
+    const TrustedIssuers trusted
+        = m_settingsProvider ? m_settingsProvider->trustedIssuers() : TrustedIssuers();
     if (m_mode == Mode::Archive && m_check) {
-        const TrustedIssuers trusted = m_settingsProvider ? m_settingsProvider->trustedIssuers() : TrustedIssuers();
         m_report = archiveCheckReport(*m_check, trusted, true, m_chain);
     } else if (m_mode == Mode::Hash) {
-        m_report = hashCheckReport(m_lookedUpHash, m_chain);
+        m_report = hashCheckReport(m_lookedUpHash, m_chain, trusted);
     } else {
         m_report = {};
     }

@@ -456,7 +456,8 @@ TrustedIssuers SettingsProvider::trustedIssuers() const
     return TrustedIssuerList(m_prefs).load();
 }
 
-QString SettingsProvider::trustIssuer(const QString &fingerprint, const QString &label)
+QString SettingsProvider::trustIssuer(
+    const QString &fingerprint, const QString &label, const QString &addresses)
 {
     const QString normalized = normalizedFingerprint(fingerprint);
     if (normalized.isEmpty())
@@ -464,7 +465,8 @@ QString SettingsProvider::trustIssuer(const QString &fingerprint, const QString 
     if (label.trimmed().isEmpty())
         return tr("Give the issuer a name, such as the institution and office");
     try {
-        TrustedIssuerList::save(m_prefs, trustedIssuers().with({normalized, label.trimmed()}));
+        TrustedIssuerList::save(
+            m_prefs, trustedIssuers().with({ normalized, label.trimmed(), addressesFromText(addresses) }));
     } catch (const std::exception &error) {
         return tr("The trusted issuers could not be saved: %1").arg(errorMessage(error));
     }
@@ -488,8 +490,8 @@ QVariantList SettingsProvider::trustedIssuerMaps() const
     QVariantList list;
     const TrustedIssuers trusted = trustedIssuers();
     for (const TrustedIssuer &issuer : trusted.issuers())
-        list.append(QVariantMap{{QStringLiteral("fingerprint"), issuer.fingerprint},
-                                {QStringLiteral("label"), issuer.label}});
+        list.append(QVariantMap { { QStringLiteral("fingerprint"), issuer.fingerprint },
+            { QStringLiteral("label"), issuer.label }, { QStringLiteral("addresses"), issuer.addresses } });
     return list;
 }
 

@@ -41,7 +41,7 @@ class SettingsProvider : public QObject {
     Q_PROPERTY(QVariantMap certificates READ certificatesMap NOTIFY changed)
     // node -> the other certificate it showed in this run, waiting to be accepted
     Q_PROPERTY(QVariantMap offeredCertificates READ offeredCertificatesMap NOTIFY changed)
-    // One map per trusted issuer: fingerprint, label.
+    // One map per trusted issuer: fingerprint, label, addresses (a list of texts).
     Q_PROPERTY(QVariantList trustedIssuers READ trustedIssuerMaps NOTIFY trustedIssuersChanged)
 
 public:
@@ -74,7 +74,9 @@ public:
 
     TrustedIssuers trustedIssuers() const;
     // Adds (or relabels) a key by its fingerprint, as typed or pasted; the error text, "" when saved.
-    Q_INVOKABLE QString trustIssuer(const QString &fingerprint, const QString &label);
+    // `addresses`: the issuer's addresses on the chain, separated by commas or spaces.
+    Q_INVOKABLE QString trustIssuer(
+        const QString &fingerprint, const QString &label, const QString &addresses = {});
     Q_INVOKABLE QString removeTrustedIssuer(const QString &fingerprint);
     QVariantList trustedIssuerMaps() const;
 

@@ -212,6 +212,27 @@ TEST_F(VerifyArchiveTest, StoredNodesMustAgree)
     EXPECT_EQ(verify(archive, further.port()).exitCode, 1);
 }
 
+TEST_F(VerifyArchiveTest, ARegistrationHeldByATrustedIssuersAddressIsNamedAfterIt)
+{
+    FakeElectrumServer node;
+    node.profile = Json { { "owner", "RXo" }, { "creator", "RXc" }, { "rps", 12 } };
+    const QString fingerprint = QStringLiteral("3F2A 91C0 5B7E D4A8 0C61");
+    ASSERT_EQ(run({ QStringLiteral("trust"), QStringLiteral("add"), fingerprint, QStringLiteral("--label"),
+                      QStringLiteral("Example University"), QStringLiteral("--address"),
+                      QStringLiteral("RXc"), QStringLiteral("--address"), QStringLiteral("RXother,RXc") })
+                  .exitCode,
+        0);
+    EXPECT_EQ(run({ QStringLiteral("trust"), QStringLiteral("list") }).out,
+        (fingerprint + QStringLiteral("\tExample University\tRXc RXother\n")).toUtf8());
+
+    const Outcome verified = verify(archive, node.port());
+    EXPECT_EQ(verified.exitCode, 0) << verified.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(verified.out).object();
+    EXPECT_EQ(stepOf(report, QStringLiteral("chain"))[QStringLiteral("detail")].toString(),
+        QStringLiteral(
+            "Registered by \u2068Example University\u2069: owner RXo, creator RXc, 12 reputation points"));
+}
+
 TEST_F(VerifyArchiveTest, AlteredDataNamesBothHashesOnEveryChannel)
 {
     const Outcome outcome = verify(tampered(QStringLiteral("data")), closedPort());

@@ -226,6 +226,94 @@ TEST_F(SignedArchiveTest, TheSignatureStepForEachKindOfSigner)
     }
 }
 
+ChainQuorum registeredTo(const QString &owner, const QString &creator)
+{
+    ChainAnswer answer;
+    answer.status = ChainAnswer::Status::Found;
+    answer.node = QStringLiteral("node.example:50001");
+    answer.owner = owner;
+    answer.creator = creator;
+    answer.rps = 3;
+    return { { answer } };
+}
+
+TEST_F(SignedArchiveTest, TheChainStepNamesTheTrustedIssuerThatRegisteredIt)
+{
+    const QString registrar = QStringLiteral("Example University, registrar");
+    const auto trusting = [&](QStringList addresses) {
+        return TrustedIssuers().with({ key.publicKey().fingerprint(), registrar, std::move(addresses) });
+    };
+    struct Case {
+        const char *name;
+        QString archive;
+        TrustedIssuers trusted;
+        ChainQuorum chain;
+        CheckStep::Status status;
+        CheckVerdict verdict;
+        const char *detail;
+    };
+    const Case cases[] = {
+        { "owner matches", signedArchive, trusting({ "ownerA", "creatorB" }),
+            registeredTo("ownerA", "someone"), CheckStep::Status::Passed, CheckVerdict::Verified,
+            "Registered by \u2068Example University, registrar\u2069: owner ownerA, creator someone, 3 "
+            "reputation points" },
+        { "creator matches", signedArchive, trusting({ "creatorB" }), registeredTo("someone", "creatorB"),
+            CheckStep::Status::Passed, CheckVerdict::Verified,
+            "Registered by \u2068Example University, registrar\u2069:" },
+        { "issuer without addresses", signedArchive, trusting({}), registeredTo("someone", "else"),
+            CheckStep::Status::Passed, CheckVerdict::Verified, "Registered: owner someone, creator else" },
+        { "signer's addresses do not match", signedArchive, trusting({ "ownerA" }),
+            registeredTo("someone", "else"), CheckStep::Status::Failed, CheckVerdict::NotRegistered,
+            "Registered, but not by \u2068Example University, registrar\u2069, who signed this archive" },
+        // An empty owner is no address, though a damaged entry might hold one.
+        { "no owner is no match", signedArchive, trusting({ "ownerA" }), registeredTo(QString(), "else"),
+            CheckStep::Status::Failed, CheckVerdict::NotRegistered, "Registered, but not by" },
+        // Unsigned, nothing claims an issuer; a registration by a trusted one is still named.
+        { "unsigned, registered by a trusted issuer", unsignedArchive, trusting({ "ownerA" }),
+            registeredTo("ownerA", "else"), CheckStep::Status::Passed, CheckVerdict::Verified,
+            "Registered by \u2068Example University, registrar\u2069:" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckReport report
+            = archiveCheckReport(checkContentArchive(standards, c.archive), c.trusted, true, c.chain);
+        EXPECT_EQ(step(report, QStringLiteral("chain")).status, c.status);
+        EXPECT_THAT(step(report, QStringLiteral("chain")).detail.toStdString(), HasSubstr(c.detail));
+        EXPECT_EQ(report.verdict, c.verdict);
+        if (c.verdict == CheckVerdict::NotRegistered) {
+            EXPECT_EQ(report.title, QStringLiteral("Not registered by its issuer"));
+            // The chain does hold a registration: the explanation must not deny it.
+            EXPECT_THAT(report.explanation.toStdString(), HasSubstr("someone else registered it"));
+        }
+    }
+    // A hash looked up alone names the registering issuer too.
+    EXPECT_THAT(
+        hashCheckReport(content.contentHash(), registeredTo("x", "creatorB"), trusting({ "creatorB" }))
+            .steps.first()
+            .detail.toStdString(),
+        HasSubstr("Registered by"));
+}
+
+TEST(TrustedIssuers, AddressesAreStoredAndListsWrittenWithoutThemStillRead)
+{
+    const QString fingerprint = SigningKey::generate().publicKey().fingerprint();
+    const TrustedIssuers written = TrustedIssuers().with(
+        { fingerprint, QStringLiteral("Registrar"), addressesFromText(QStringLiteral(" a1, b2  a1,,c3 ")) });
+    EXPECT_EQ(written.issuers().first().addresses, QStringList({ "a1", "b2", "c3" }));
+    const TrustedIssuers read = TrustedIssuers::fromJsonText(written.toJsonText());
+    EXPECT_EQ(read.find(fingerprint)->addresses, QStringList({ "a1", "b2", "c3" }));
+    EXPECT_EQ(read.holderOf({ QString(), "c3" })->label, QStringLiteral("Registrar"));
+    EXPECT_FALSE(read.holderOf({ QString(), "d4" }));
+
+    const QString older
+        = QStringLiteral("[{\"fingerprint\":\"%1\",\"label\":\"Registrar\"}]").arg(fingerprint);
+    const TrustedIssuers old = TrustedIssuers::fromJsonText(older);
+    ASSERT_TRUE(old.find(fingerprint));
+    EXPECT_TRUE(old.find(fingerprint)->addresses.isEmpty());
+    // Without addresses the stored text stays as it was, for versions that read only the two fields.
+    EXPECT_EQ(old.toJsonText(), older);
+}
+
 // What an adversary does to an archive, each with the metadata made to agree with the change.
 TEST_F(SignedArchiveTest, TamperingIsNeverCalledUnchanged)
 {

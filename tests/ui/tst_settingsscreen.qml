@@ -237,9 +237,17 @@ TestCase {
         add.clicked()
         compare(messages, ["Signing key saved", "error: A key's fingerprint is 20 hexadecimal digits, such as 3F2A 91C0 5B7E D4A8 0C61"])
         findChild(screen, "issuerFingerprintField").text = "3f2a-91c0-5b7e-d4a8-0c61"
+        findChild(screen, "issuerAddressesField").text = "RXowner, RXcreator RXowner"
         add.clicked()
         compare(SettingsProvider.trustedIssuers.map(issuer => issuer.label), ["Example University, registrar", "Ankara University"])
         compare(SettingsProvider.trustedIssuers[1].fingerprint, "3F2A 91C0 5B7E D4A8 0C61")
+        compare(SettingsProvider.trustedIssuers[1].addresses, ["RXowner", "RXcreator"])
+        compare(findChild(screen, "issuerAddressesField").text, "")
+        const named = (item, name) => Array.from(item.children).reduce(
+            (found, child) => found.concat(child.objectName === name ? [child] : [], named(child, name)), [])
+        const shown = named(screen, "trustedIssuerAddresses").map(label => label.text)
+        compare(shown.length, 2)
+        compare(shown[1], "Addresses on the chain: \u2066RXowner, RXcreator\u2069")
         compare(SettingsProvider.removeTrustedIssuer("3F2A 91C0 5B7E D4A8 0C61"), "")
         SigningProvider.removeKey()
         tryVerify(() => !SigningProvider.hasKey, 5000)

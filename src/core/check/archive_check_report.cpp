@@ -29,7 +29,7 @@ enum class Signature { Pending, None, Unreadable, Fails, Untrusted, Trusted };
 struct Signer {
     Signature state = Signature::Pending;
     QString fingerprint;
-    QString label; // Trusted
+    std::optional<TrustedIssuer> issuer; // Trusted
 };
 
 Signer signerOf(const ArchiveCheck &check, const TrustedIssuers &trusted)
@@ -44,7 +44,7 @@ Signer signerOf(const ArchiveCheck &check, const TrustedIssuers &trusted)
     if (!check.signatureMatches)
         return {Signature::Fails, fingerprint, {}};
     if (const std::optional<TrustedIssuer> issuer = trusted.find(fingerprint))
-        return {Signature::Trusted, fingerprint, issuer->label};
+        return { Signature::Trusted, fingerprint, issuer };
     return {Signature::Untrusted, fingerprint, {}};
 }
 
@@ -206,7 +206,8 @@ CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
     case Signature::Trusted:
         step.status = Status::Passed;
         step.anchor = Anchor::TrustedIssuer;
-        step.detail = ArchiveCheckReport::tr("Signed by %1, a trusted issuer (key %2)").arg(isolated(signer.label), isolated(signer.fingerprint));
+        step.detail = ArchiveCheckReport::tr("Signed by %1, a trusted issuer (key %2)")
+                          .arg(isolated(signer.issuer->label), isolated(signer.fingerprint));
         break;
     }
     return step;
@@ -317,15 +318,25 @@ QString archiveExplanation(CheckVerdict verdict, bool covered)
 
 namespace {
 
-QString answerText(const ChainAnswer &answer, const QString &contentHash, bool alone)
+QString answerText(
+    const ChainAnswer &answer, const QString &contentHash, bool alone, const TrustedIssuers &trusted)
 {
     switch (answer.status) {
-    case ChainAnswer::Status::Found:
-        return (answer.registered() ? ArchiveCheckReport::tr("Registered: owner %1, creator %2, %3 reputation points")
-                                    : ArchiveCheckReport::tr("Not registered: owner %1, creator %2, %3 reputation points"))
-            .arg(answer.owner.isEmpty() ? ArchiveCheckReport::tr("not set") : answer.owner,
-                answer.creator.isEmpty() ? ArchiveCheckReport::tr("not set") : answer.creator)
+    case ChainAnswer::Status::Found: {
+        const QString owner = answer.owner.isEmpty() ? ArchiveCheckReport::tr("not set") : answer.owner;
+        const QString creator = answer.creator.isEmpty() ? ArchiveCheckReport::tr("not set") : answer.creator;
+        if (!answer.registered())
+            return ArchiveCheckReport::tr("Not registered: owner %1, creator %2, %3 reputation points")
+                .arg(owner, creator)
+                .arg(answer.rps);
+        if (const std::optional<TrustedIssuer> holder = trusted.holderOf({ answer.owner, answer.creator }))
+            return ArchiveCheckReport::tr("Registered by %1: owner %2, creator %3, %4 reputation points")
+                .arg(isolated(holder->label), owner, creator)
+                .arg(answer.rps);
+        return ArchiveCheckReport::tr("Registered: owner %1, creator %2, %3 reputation points")
+            .arg(owner, creator)
             .arg(answer.rps);
+    }
     case ChainAnswer::Status::NotFound:
         return alone ? ArchiveCheckReport::tr("Not registered: the node %1 has no profile for %2").arg(answer.node, contentHash)
                      : ArchiveCheckReport::tr("Not registered: no profile for this hash");
@@ -354,9 +365,23 @@ CheckVerdict hashVerdict(const std::optional<ChainQuorum> &chain)
     return CheckVerdict::CouldNotCheck;
 }
 
+// The trusted issuer that signed the archive, when it names its addresses and the agreed
+// registration is held by none of them: someone else registered what it signed.
+std::optional<TrustedIssuer> bypassedSigner(
+    const ChainQuorum &chain, const std::optional<TrustedIssuer> &signedBy)
+{
+    if (!signedBy || signedBy->addresses.isEmpty() || chain.outcome() != ChainQuorum::Outcome::Registered)
+        return std::nullopt;
+    const ChainAnswer *agreed = chain.agreedAnswer();
+    if (!agreed || signedBy->hasAddress(agreed->owner) || signedBy->hasAddress(agreed->creator))
+        return std::nullopt;
+    return signedBy;
+}
+
 } // namespace
 
-CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain)
+CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain,
+    const TrustedIssuers &trusted, const std::optional<TrustedIssuer> &signedBy)
 {
     CheckStep step{QStringLiteral("chain"), Status::Pending, Anchor::Chain, ArchiveCheckReport::tr("Registration on the chain"), {}};
     if (!chain || chain->answers.isEmpty())
@@ -373,16 +398,24 @@ CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum>
         step.status = Status::CouldNotCheck;
         break;
     }
+    QStringList lines;
+    if (const std::optional<TrustedIssuer> signer = bypassedSigner(*chain, signedBy)) {
+        step.status = Status::Failed;
+        lines << ArchiveCheckReport::tr(
+            "Registered, but not by %1, who signed this archive: neither the owner nor the creator "
+            "is one of its addresses")
+                     .arg(isolated(signer->label));
+    }
     if (chain->answers.size() == 1) {
-        step.detail = answerText(chain->answers.first(), contentHash, true);
+        lines << answerText(chain->answers.first(), contentHash, true, trusted);
+        step.detail = lines.join(QLatin1Char('\n'));
         return step;
     }
     // One line per node, so each answer can be told from the others and traced to its node.
-    QStringList lines;
     if (chain->outcome() == ChainQuorum::Outcome::Disagree)
         lines << ArchiveCheckReport::tr("The nodes disagree:");
     for (const ChainAnswer &answer : chain->answers)
-        lines << answer.node + QStringLiteral(": ") + answerText(answer, contentHash, false);
+        lines << answer.node + QStringLiteral(": ") + answerText(answer, contentHash, false, trusted);
     step.detail = lines.join(QLatin1Char('\n'));
     return step;
 }
@@ -399,7 +432,7 @@ CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &
             report.steps.append({QStringLiteral("chain"), Status::Skipped, Anchor::Chain, ArchiveCheckReport::tr("Registration on the chain"),
                                  ArchiveCheckReport::tr("Not asked: the archive did not pass the checks above")});
         else
-            report.steps.append(chainStep(check.recomputedHash, chain));
+            report.steps.append(chainStep(check.recomputedHash, chain, trusted, signer.issuer));
     }
     if (signer.state == Signature::Untrusted)
         report.untrustedFingerprint = signer.fingerprint;
@@ -415,13 +448,27 @@ CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &
         report.verdict = hashVerdict(chain);
     report.title = verdictTitle(report.verdict);
     report.explanation = archiveExplanation(report.verdict, check.parts.isEmpty() || signer.state == Signature::Trusted);
+    // A registration by someone other than the issuer who signed does not vouch for the issuer's
+    // certificate: for the reader it is as good as none, though the chain does hold one.
+    const std::optional<TrustedIssuer> bypassed
+        = report.verdict == CheckVerdict::Verified ? bypassedSigner(*chain, signer.issuer) : std::nullopt;
+    if (bypassed) {
+        report.verdict = CheckVerdict::NotRegistered;
+        report.title = ArchiveCheckReport::tr("Not registered by its issuer");
+        report.explanation = ArchiveCheckReport::tr(
+            "The chain holds a registration for this certificate, but not by %1, the trusted "
+            "issuer who signed it: someone else registered it. Do not take the "
+            "registration as the issuer's.")
+                                 .arg(isolated(bypassed->label));
+    }
     return report;
 }
 
-CheckReport hashCheckReport(const QString &contentHash, const std::optional<ChainQuorum> &chain)
+CheckReport hashCheckReport(
+    const QString &contentHash, const std::optional<ChainQuorum> &chain, const TrustedIssuers &trusted)
 {
     CheckReport report;
-    report.steps = {chainStep(contentHash, chain)};
+    report.steps = { chainStep(contentHash, chain, trusted) };
     report.verdict = hashVerdict(chain);
     report.title = verdictTitle(report.verdict);
     switch (report.verdict) {

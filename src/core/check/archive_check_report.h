@@ -61,10 +61,14 @@ struct CheckReport {
 CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &trusted, bool withChain,
                                const std::optional<ChainQuorum> &chain);
 // The report of a certificate hash looked up on its own: it proves the registration alone.
-CheckReport hashCheckReport(const QString &contentHash, const std::optional<ChainQuorum> &chain);
+CheckReport hashCheckReport(
+    const QString &contentHash, const std::optional<ChainQuorum> &chain, const TrustedIssuers &trusted = {});
 
-// The chain step, the same for an archive and for a hash alone.
-CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain);
+// The chain step, the same for an archive and for a hash alone. A registration held by an address
+// of a trusted issuer is named after it; `signedBy`, the trusted issuer whose signature the archive
+// carries, fails the step when it lists addresses and the registration is held by none of them.
+CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain,
+    const TrustedIssuers &trusted = {}, const std::optional<TrustedIssuer> &signedBy = std::nullopt);
 
 QString stepStatusKey(CheckStep::Status status); // "pending", "passed", "partial", "failed", ...
 QString anchorKey(CheckStep::Anchor anchor);      // "archive", "archive-list", "untrusted-key", ...

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -11,7 +12,14 @@ namespace vexo {
 struct TrustedIssuer {
     QString fingerprint; // as PublicKey::fingerprint() writes it
     QString label; // "Ankara University, registrar's office"
+    // The institution's addresses on the chain, any of which may own or create its registrations.
+    QStringList addresses = {};
+
+    bool hasAddress(const QString &address) const;
 };
+
+// Addresses as a user types or pastes them: separated by commas or white space, each once.
+QStringList addressesFromText(const QString &text);
 
 // The user's list of trusted issuers. Immutable; kept as one JSON array text in the preferences.
 class TrustedIssuers {
@@ -24,11 +32,14 @@ public:
 
     const QList<TrustedIssuer> &issuers() const { return m_issuers; }
     std::optional<TrustedIssuer> find(const QString &fingerprint) const;
-    // The list with this issuer added, or relabelled when its fingerprint is on it already.
+    // The first issuer holding one of these addresses (an owner, a creator); empty ones match none.
+    std::optional<TrustedIssuer> holderOf(const QStringList &addresses) const;
+    // The list with this issuer added, or replaced when its fingerprint is on it already.
     TrustedIssuers with(const TrustedIssuer &issuer) const;
     TrustedIssuers without(const QString &fingerprint) const;
 
-    // [{"fingerprint":"…","label":"…"},…]; a damaged text reads as an empty list.
+    // [{"fingerprint":"…","label":"…","addresses":["…"]},…]; "addresses" is left out when there are
+    // none, as lists written before addresses were kept have it. A damaged text reads as an empty list.
     QString toJsonText() const;
     static TrustedIssuers fromJsonText(const QString &text);
 

@@ -136,18 +136,18 @@
         <translation>لا يوجد هاش</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="361"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="399"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="386"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="432"/>
         <source>Registration on the chain</source>
         <translation>التسجيل على السلسلة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="324"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
         <source>Registered: owner %1, creator %2, %3 reputation points</source>
         <translation>مسجلة: المالك %1، المنشئ %2، %3 نقاط سمعة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="325"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="329"/>
         <source>Not registered: owner %1, creator %2, %3 reputation points</source>
         <translation>غير مسجلة: المالك %1، المنشئ %2، %3 نقاط سمعة</translation>
     </message>
@@ -158,102 +158,102 @@
         <translation>غير محدد</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="330"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="341"/>
         <source>Not registered: the node %1 has no profile for %2</source>
         <translation>غير مسجلة: لا يملك الخادم %1 ملفًا شخصيًا لـ %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="333"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
         <source>The node %1 could not be asked: %2</source>
         <translation>تعذر الاستعلام من الخادم %1: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="400"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="433"/>
         <source>Not asked: the archive did not pass the checks above</source>
         <translation>لم يتم الاستعلام: لم يجتز الأرشيف الفحوصات أعلاه</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="268"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="269"/>
         <source>Checking…</source>
         <translation>جارٍ التحقق…</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="270"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="271"/>
         <source>Verified</source>
         <translation>تم التحقق</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="272"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="273"/>
         <source>Intact</source>
         <translation>سليمة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="274"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="275"/>
         <source>Not registered</source>
         <translation>غير مسجلة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="276"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="277"/>
         <source>Altered</source>
         <translation>معدّلة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="278"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
         <source>Could not check</source>
         <translation>تعذر التحقق</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="292"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="293"/>
         <source>The checks are running.</source>
         <translation>الفحوصات قيد التشغيل.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="294"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="295"/>
         <source>This certificate is registered on the chain, and nothing in it was changed.</source>
         <translation>هذه الشهادة مسجلة على السلسلة، ولم يتغير فيها شيء.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="299"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="300"/>
         <source>Nothing in this certificate was changed; its registration was not looked up.</source>
         <translation>لم يتغير شيء في هذه الشهادة؛ ولم يتم البحث عن تسجيلها.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="303"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="304"/>
         <source>The chain holds no registration for this certificate.</source>
         <translation>لا يوجد على السلسلة تسجيل لهذه الشهادة.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="305"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="306"/>
         <source>This archive is damaged or was changed after it was exported. Do not rely on it.</source>
         <translation>هذا الأرشيف تالف أو تم تعديله بعد تصديره. لا تعتمد عليه.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="307"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="308"/>
         <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
         <translation>تعذر سؤال الخادم عما إذا كانت هذه الشهادة مسجلة. هذا لا يعني أنها غير مسجلة: حاول مرة أخرى لاحقًا أو تحقق من إعدادات الخادم.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="331"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
         <source>Not registered: no profile for this hash</source>
         <translation>غير مسجلة: لا يوجد ملف تعريف لهذا الرمز</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="334"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="345"/>
         <source>Could not be asked: %1</source>
         <translation>تعذر الاستعلام: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="383"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="416"/>
         <source>The nodes disagree:</source>
         <translation>العقد غير متفقة:</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="280"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="281"/>
         <source>The nodes disagree</source>
         <translation>العقد غير متفقة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="310"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
         <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
         <translation>العقد التي تم الاستعلام منها تعطي إجابات مختلفة عن هذه الشهادة، لذا لا يمكن الوثوق بتسجيلها. واحدة منها على الأقل مخطئة أو تم التلاعب بها: قارن إجاباتها أدناه.</translation>
     </message>
@@ -303,27 +303,27 @@
         <translation>موقّع من %1، وهي جهة إصدار موثوقة (المفتاح %2)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="295"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="296"/>
         <source>The certificate data is registered on the chain and was not changed. The attached files only match the archive&apos;s own list, which neither the registration nor a trusted issuer&apos;s signature covers.</source>
         <translation>بيانات الشهادة مسجلة على السلسلة ولم تُغيَّر. أما الملفات المرفقة فتطابق فقط قائمة الأرشيف نفسه، التي لا يشملها التسجيل ولا توقيع جهة إصدار موثوقة.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="300"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
         <source>The certificate data matches its hash; its registration was not looked up. The attached files only match the archive&apos;s own list, which no trusted issuer&apos;s signature covers.</source>
         <translation>بيانات الشهادة تطابق الهاش الخاص بها؛ ولم يتم البحث عن تسجيلها. أما الملفات المرفقة فتطابق فقط قائمة الأرشيف نفسه، التي لا يشملها توقيع أي جهة إصدار موثوقة.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="429"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="476"/>
         <source>This hash is registered</source>
         <translation>هذا الهاش مسجّل</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="430"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
         <source>Only the hash was looked up: this says nothing about a certificate&apos;s text or files. Check the archive itself to see whether it holds this certificate unchanged.</source>
         <translation>تم البحث عن الهاش وحده: وهذا لا يقول شيئًا عن نص الشهادة أو ملفاتها. افحص الأرشيف نفسه لترى هل يحتوي هذه الشهادة دون تغيير.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="434"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="481"/>
         <source>The chain holds no registration for this hash.</source>
         <translation>لا يوجد على السلسلة أي تسجيل لهذا الهاش.</translation>
     </message>
@@ -333,19 +333,39 @@
         <translation>ستقرأ برامج أخرى هذا الأرشيف بشكل مختلف: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="228"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="229"/>
         <source>The archive&apos;s name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
         <translation>اسم الأرشيف &quot;%1&quot; لا يذكر المستلم %2 الوارد في البيانات المصدّقة؛ الاسم تسمية لا يشملها الفحص</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="234"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="235"/>
         <source>The archive&apos;s description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
         <translation>وصف الأرشيف &quot;%1&quot; يختلف عن الوصف المصدّق &quot;%2&quot;؛ وهو تسمية لا يشملها الفحص</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="248"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="249"/>
         <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
         <translation>الحقل المصدّق %1 يحتوي على أحرف تغيّر ترتيب عرض النص (%2): اقرأه بأحرفه لا كما يبدو</translation>
+    </message>
+    <message>
+        <location filename="../../core/check/archive_check_report.cpp" line="333"/>
+        <source>Registered by %1: owner %2, creator %3, %4 reputation points</source>
+        <translation>مسجلة من قبل %1: المالك %2، المنشئ %3، %4 نقاط سمعة</translation>
+    </message>
+    <message>
+        <location filename="../../core/check/archive_check_report.cpp" line="404"/>
+        <source>Registered, but not by %1, who signed this archive: neither the owner nor the creator is one of its addresses</source>
+        <translation>مسجلة، لكن ليس من قبل %1 الذي وقّع هذا الأرشيف: لا المالك ولا المنشئ من عناوينه</translation>
+    </message>
+    <message>
+        <location filename="../../core/check/archive_check_report.cpp" line="457"/>
+        <source>Not registered by its issuer</source>
+        <translation>غير مسجلة من قبل الجهة المصدرة لها</translation>
+    </message>
+    <message>
+        <location filename="../../core/check/archive_check_report.cpp" line="458"/>
+        <source>The chain holds a registration for this certificate, but not by %1, the trusted issuer who signed it: someone else registered it. Do not take the registration as the issuer&apos;s.</source>
+        <translation>تحمل السلسلة تسجيلًا لهذه الشهادة، لكن ليس من قبل %1، الجهة المصدرة الموثوقة التي وقّعتها: سجّلها طرف آخر. لا تعدّ هذا التسجيل تسجيلًا للجهة المصدرة.</translation>
     </message>
 </context>
 <context>
@@ -3311,24 +3331,34 @@
         <translation>لا توجد جهة إصدار موثوقة بعد. الأرشيف الموقّع من جهة إصدار موثوقة يُثبت ملفاته أيضًا عند فحصه.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="190"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="202"/>
         <source>Remove</source>
         <translation>إزالة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="203"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="215"/>
         <source>Fingerprint, e.g. 3F2A 91C0 5B7E D4A8 0C61</source>
         <translation>البصمة، مثل 3F2A 91C0 5B7E D4A8 0C61</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="209"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="221"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>اسم الجهة المصدرة، مثل الجامعة والمكتب</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="214"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="232"/>
         <source>Trust this issuer</source>
         <translation>الوثوق بهذه الجهة المصدرة</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="191"/>
+        <source>Addresses on the chain: %1</source>
+        <translation>العناوين على السلسلة: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="227"/>
+        <source>Its addresses on the chain, separated by commas (optional)</source>
+        <translation>عناوينها على السلسلة، مفصولة بفواصل (اختياري)</translation>
     </message>
 </context>
 <context>
@@ -3759,22 +3789,22 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="72"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="73"/>
         <source>There is no signature to trust</source>
         <translation>لا يوجد توقيع للوثوق به</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="133"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="134"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>لا يمكن فتح إلا ملف يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="140"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="141"/>
         <source>Cannot create a temporary folder</source>
         <translation>تعذر إنشاء مجلد مؤقت</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="143"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="144"/>
         <source>No program is set up to open %1</source>
         <translation>لا يوجد برنامج مُعد لفتح %1</translation>
     </message>
@@ -3833,18 +3863,18 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>vexo::SettingsProvider</name>
     <message>
-        <location filename="../../settings/settings_provider.cpp" line="463"/>
+        <location filename="../../settings/settings_provider.cpp" line="464"/>
         <source>A key&apos;s fingerprint is 20 hexadecimal digits, such as 3F2A 91C0 5B7E D4A8 0C61</source>
         <translation>بصمة المفتاح 20 خانة ست عشرية، مثل 3F2A 91C0 5B7E D4A8 0C61</translation>
     </message>
     <message>
-        <location filename="../../settings/settings_provider.cpp" line="465"/>
+        <location filename="../../settings/settings_provider.cpp" line="466"/>
         <source>Give the issuer a name, such as the institution and office</source>
         <translation>أعطِ الجهة المصدرة اسمًا، مثل المؤسسة والمكتب</translation>
     </message>
     <message>
-        <location filename="../../settings/settings_provider.cpp" line="469"/>
-        <location filename="../../settings/settings_provider.cpp" line="480"/>
+        <location filename="../../settings/settings_provider.cpp" line="471"/>
+        <location filename="../../settings/settings_provider.cpp" line="482"/>
         <source>The trusted issuers could not be saved: %1</source>
         <translation>تعذر حفظ جهات الإصدار الموثوقة: %1</translation>
     </message>

@@ -136,18 +136,18 @@
         <translation>hash yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="361"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="399"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="386"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="432"/>
         <source>Registration on the chain</source>
         <translation>Zincirdeki kayıt</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="324"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
         <source>Registered: owner %1, creator %2, %3 reputation points</source>
         <translation>Kayıtlı: sahip %1, oluşturan %2, %3 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="325"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="329"/>
         <source>Not registered: owner %1, creator %2, %3 reputation points</source>
         <translation>Kayıtlı değil: sahip %1, oluşturan %2, %3 itibar puanı</translation>
     </message>
@@ -158,102 +158,102 @@
         <translation>ayarlanmadı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="330"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="341"/>
         <source>Not registered: the node %1 has no profile for %2</source>
         <translation>Kayıtlı değil: %1 düğümünde %2 için profil yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="333"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
         <source>The node %1 could not be asked: %2</source>
         <translation>%1 düğümüne sorulamadı: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="400"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="433"/>
         <source>Not asked: the archive did not pass the checks above</source>
         <translation>Sorulmadı: arşiv yukarıdaki denetimlerden geçmedi</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="268"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="269"/>
         <source>Checking…</source>
         <translation>Denetleniyor…</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="270"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="271"/>
         <source>Verified</source>
         <translation>Doğrulandı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="272"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="273"/>
         <source>Intact</source>
         <translation>Bozulmamış</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="274"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="275"/>
         <source>Not registered</source>
         <translation>Kayıtlı değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="276"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="277"/>
         <source>Altered</source>
         <translation>Değiştirilmiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="278"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
         <source>Could not check</source>
         <translation>Denetlenemedi</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="292"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="293"/>
         <source>The checks are running.</source>
         <translation>Denetimler sürüyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="294"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="295"/>
         <source>This certificate is registered on the chain, and nothing in it was changed.</source>
         <translation>Bu sertifika zincirde kayıtlı ve içinde hiçbir şey değiştirilmemiş.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="299"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="300"/>
         <source>Nothing in this certificate was changed; its registration was not looked up.</source>
         <translation>Bu sertifikada hiçbir şey değiştirilmemiş; kaydı sorgulanmadı.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="303"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="304"/>
         <source>The chain holds no registration for this certificate.</source>
         <translation>Zincirde bu sertifika için kayıt yok.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="305"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="306"/>
         <source>This archive is damaged or was changed after it was exported. Do not rely on it.</source>
         <translation>Bu arşiv bozuk ya da dışa aktarıldıktan sonra değiştirilmiş. Ona güvenmeyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="307"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="308"/>
         <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
         <translation>Düğüme bu sertifikanın kayıtlı olup olmadığı sorulamadı. Bu, kayıtlı olmamakla aynı şey değildir: daha sonra yeniden deneyin ya da düğüm ayarlarını denetleyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="331"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
         <source>Not registered: no profile for this hash</source>
         <translation>Kayıtlı değil: bu hash için profil yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="334"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="345"/>
         <source>Could not be asked: %1</source>
         <translation>Sorgulanamadı: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="383"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="416"/>
         <source>The nodes disagree:</source>
         <translation>Düğümler farklı yanıt veriyor:</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="280"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="281"/>
         <source>The nodes disagree</source>
         <translation>Düğümler farklı yanıt veriyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="310"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
         <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
         <translation>Sorgulanan düğümler bu sertifika için farklı yanıtlar veriyor; bu yüzden kaydına güvenilemez. En az biri yanlış ya da yanıtı değiştirilmiş: aşağıdaki yanıtlarını karşılaştırın.</translation>
     </message>
@@ -303,27 +303,27 @@
         <translation>Güvenilir bir düzenleyen olan %1 tarafından imzalanmış (anahtar %2)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="295"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="296"/>
         <source>The certificate data is registered on the chain and was not changed. The attached files only match the archive&apos;s own list, which neither the registration nor a trusted issuer&apos;s signature covers.</source>
         <translation>Sertifika verileri zincirde kayıtlı ve değiştirilmemiş. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi ne kayıt ne de güvenilir bir düzenleyenin imzası kapsıyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="300"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
         <source>The certificate data matches its hash; its registration was not looked up. The attached files only match the archive&apos;s own list, which no trusted issuer&apos;s signature covers.</source>
         <translation>Sertifika verileri hash değeriyle eşleşiyor; kaydına bakılmadı. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi hiçbir güvenilir düzenleyenin imzası kapsamıyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="429"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="476"/>
         <source>This hash is registered</source>
         <translation>Bu hash kayıtlı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="430"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
         <source>Only the hash was looked up: this says nothing about a certificate&apos;s text or files. Check the archive itself to see whether it holds this certificate unchanged.</source>
         <translation>Yalnızca hash değerine bakıldı: bu, bir sertifikanın metni ya da dosyaları hakkında hiçbir şey söylemez. Bu sertifikayı değiştirilmeden içerip içermediğini görmek için arşivin kendisini denetleyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="434"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="481"/>
         <source>The chain holds no registration for this hash.</source>
         <translation>Zincirde bu hash için bir kayıt yok.</translation>
     </message>
@@ -333,19 +333,39 @@
         <translation>Diğer programlar bu arşivi farklı okur: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="228"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="229"/>
         <source>The archive&apos;s name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
         <translation>Arşivin adı &quot;%1&quot; sertifikalı verilerdeki alıcı %2 kişisinden söz etmiyor; ad, denetimin kapsamadığı bir etikettir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="234"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="235"/>
         <source>The archive&apos;s description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
         <translation>Arşivin açıklaması &quot;%1&quot; sertifikalı açıklamadan &quot;%2&quot; farklı; bu, denetimin kapsamadığı bir etikettir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="248"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="249"/>
         <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
         <translation>Sertifikalı %1 alanı, metnin gösterilme sırasını değiştiren karakterler içeriyor (%2): alanı göründüğü gibi değil, karakterleriyle okuyun</translation>
+    </message>
+    <message>
+        <location filename="../../core/check/archive_check_report.cpp" line="333"/>
+        <source>Registered by %1: owner %2, creator %3, %4 reputation points</source>
+        <translation>%1 tarafından kayıtlı: sahip %2, oluşturan %3, %4 itibar puanı</translation>
+    </message>
+    <message>
+        <location filename="../../core/check/archive_check_report.cpp" line="404"/>
+        <source>Registered, but not by %1, who signed this archive: neither the owner nor the creator is one of its addresses</source>
+        <translation>Kayıtlı, ancak bu arşivi imzalayan %1 tarafından değil: ne sahip ne de oluşturan onun adreslerinden biri</translation>
+    </message>
+    <message>
+        <location filename="../../core/check/archive_check_report.cpp" line="457"/>
+        <source>Not registered by its issuer</source>
+        <translation>Düzenleyeni tarafından kaydedilmemiş</translation>
+    </message>
+    <message>
+        <location filename="../../core/check/archive_check_report.cpp" line="458"/>
+        <source>The chain holds a registration for this certificate, but not by %1, the trusted issuer who signed it: someone else registered it. Do not take the registration as the issuer&apos;s.</source>
+        <translation>Zincirde bu sertifika için bir kayıt var, ancak onu imzalayan güvenilir düzenleyen %1 tarafından değil: başka biri kaydetmiş. Bu kaydı düzenleyenin kaydı saymayın.</translation>
     </message>
 </context>
 <context>
@@ -3271,24 +3291,34 @@
         <translation>Henüz güvenilen bir düzenleyen yok. Güvenilir bir düzenleyen tarafından imzalanmış bir arşiv denetlendiğinde dosyaları da kanıtlanır.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="190"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="202"/>
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="203"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="215"/>
         <source>Fingerprint, e.g. 3F2A 91C0 5B7E D4A8 0C61</source>
         <translation>Parmak izi, örneğin 3F2A 91C0 5B7E D4A8 0C61</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="209"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="221"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>Düzenleyenin adı, örneğin üniversite ve birim</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="214"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="232"/>
         <source>Trust this issuer</source>
         <translation>Bu düzenleyene güven</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="191"/>
+        <source>Addresses on the chain: %1</source>
+        <translation>Zincirdeki adresler: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="227"/>
+        <source>Its addresses on the chain, separated by commas (optional)</source>
+        <translation>Zincirdeki adresleri, virgülle ayrılmış (isteğe bağlı)</translation>
     </message>
 </context>
 <context>
@@ -3699,22 +3729,22 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="72"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="73"/>
         <source>There is no signature to trust</source>
         <translation>Güvenilecek bir imza yok</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="133"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="134"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>Yalnızca kayıtlı hash değeriyle eşleşen bir dosya açılabilir</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="140"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="141"/>
         <source>Cannot create a temporary folder</source>
         <translation>Geçici klasör oluşturulamıyor</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="143"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="144"/>
         <source>No program is set up to open %1</source>
         <translation>%1 dosyasını açacak bir program ayarlanmamış</translation>
     </message>
@@ -3773,18 +3803,18 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
 <context>
     <name>vexo::SettingsProvider</name>
     <message>
-        <location filename="../../settings/settings_provider.cpp" line="463"/>
+        <location filename="../../settings/settings_provider.cpp" line="464"/>
         <source>A key&apos;s fingerprint is 20 hexadecimal digits, such as 3F2A 91C0 5B7E D4A8 0C61</source>
         <translation>Bir anahtarın parmak izi 20 onaltılık basamaktan oluşur, örneğin 3F2A 91C0 5B7E D4A8 0C61</translation>
     </message>
     <message>
-        <location filename="../../settings/settings_provider.cpp" line="465"/>
+        <location filename="../../settings/settings_provider.cpp" line="466"/>
         <source>Give the issuer a name, such as the institution and office</source>
         <translation>Düzenleyene bir ad verin, örneğin kurum ve birim</translation>
     </message>
     <message>
-        <location filename="../../settings/settings_provider.cpp" line="469"/>
-        <location filename="../../settings/settings_provider.cpp" line="480"/>
+        <location filename="../../settings/settings_provider.cpp" line="471"/>
+        <location filename="../../settings/settings_provider.cpp" line="482"/>
         <source>The trusted issuers could not be saved: %1</source>
         <translation>Güvenilir düzenleyenler kaydedilemedi: %1</translation>
     </message>

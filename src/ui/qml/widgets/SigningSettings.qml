@@ -184,6 +184,18 @@ ColumnLayout {
                             horizontalAlignment: Text.AlignLeft
                             Layout.fillWidth: true
                         }
+                        Label {
+                            objectName: "trustedIssuerAddresses"
+                            visible: modelData.addresses.length > 0
+                            // Addresses, like the fingerprint, read left to right in every language.
+                            text: qsTr("Addresses on the chain: %1").arg("\u2066" + modelData.addresses.join(", ") + "\u2069")
+                            textFormat: Text.PlainText
+                            font.family: "monospace"
+                            color: Theme.colors.onSurfaceVariant
+                            wrapMode: Text.WrapAnywhere
+                            horizontalAlignment: Text.AlignLeft
+                            Layout.fillWidth: true
+                        }
                     }
                     AppButton {
                         objectName: "removeTrustedIssuerButton"
@@ -209,19 +221,27 @@ ColumnLayout {
                 placeholderText: qsTr("Issuer's name, e.g. the university and office")
                 Layout.fillWidth: true
             }
+            LineField {
+                id: issuerAddressesField
+                objectName: "issuerAddressesField"
+                placeholderText: qsTr("Its addresses on the chain, separated by commas (optional)")
+                Layout.fillWidth: true
+            }
             AppButton {
                 objectName: "addTrustedIssuerButton"
                 text: qsTr("Trust this issuer")
                 kind: "tonal"
                 enabled: issuerFingerprintField.text.trim().length > 0 && issuerLabelField.text.trim().length > 0
                 onClicked: {
-                    const error = SettingsProvider.trustIssuer(issuerFingerprintField.text, issuerLabelField.text)
+                    const error = SettingsProvider.trustIssuer(issuerFingerprintField.text, issuerLabelField.text,
+                                                               issuerAddressesField.text)
                     if (error.length > 0) {
                         Shell.showError(error, 5000)
                         return
                     }
                     issuerFingerprintField.text = ""
                     issuerLabelField.text = ""
+                    issuerAddressesField.text = ""
                 }
             }
         }
