@@ -241,6 +241,7 @@ TestCase {
     function test_zzHomeImportWarnsOfWhatWasNotTakenOver_data() {
         return [
             { tag: "intact", file: "certificate_with_files.pcontent", warned: false },
+            { tag: "altered, not confirmed", file: "altered_certificate.pcontent", warned: true, cancelled: true },
             { tag: "hash replaced and owner dropped", file: "altered_certificate.pcontent", warned: true },
         ]
     }
@@ -253,6 +254,26 @@ TestCase {
         home.importDialog.selectedFile = fixture(data.file)
         home.importDialog.accepted()
         tryCompare(home, "importing", false, 10000)
+        if (data.warned) {
+            // An archive that fails its check is written only once the user has read what failed.
+            let question = null
+            tryVerify(() => (question = findChild(testCase.Overlay.overlay, "confirmDialog")) && question.opened,
+                      5000, "asked before writing")
+            compare(question.title, "Import an altered archive?")
+            verify(question.text.includes("Certificate hash") && question.text.includes(recordedHash), question.text)
+            const count = ContentProvider.contentCount
+            if (data.cancelled) {
+                mouseClick(findChild(question, "cancelButton"))
+                tryVerify(() => !question.visible)
+                compare(ContentProvider.contentCount, count)
+                verify(!findChild(testCase.Overlay.overlay, "messageDialog"))
+                compare(messages, [])
+                return
+            }
+            mouseClick(findChild(question, "confirmButton"))
+            tryVerify(() => importedSpy.count > 0 && importedSpy.signalArguments[importedSpy.count - 1][0], 10000)
+            tryCompare(home, "importing", false, 10000)
+        }
         const dialog = findChild(testCase.Overlay.overlay, "messageDialog")
         if (!data.warned) {
             compare(messages, ["Certificate imported successfully"])

@@ -481,6 +481,18 @@
 <context>
     <name>HomeScreen</name>
     <message>
+        <source>Import an altered archive?</source>
+        <translation>استيراد أرشيف معدّل؟</translation>
+    </message>
+    <message>
+        <source>This archive failed its check. Import it anyway?</source>
+        <translation>لم يجتز هذا الأرشيف الفحص. هل تريد استيراده رغم ذلك؟</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
         <source>Check a certificate</source>
         <translation>التحقق من شهادة</translation>
     </message>
@@ -2392,6 +2404,10 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>ImportNotice</name>
     <message>
+        <source>Other programs would read this archive differently (%1); it was imported as the later entry or member reads.</source>
+        <translation>قد تقرأ برامج أخرى هذا الأرشيف بشكل مختلف (%1)؛ وقد استُورد وفق ما يقرؤه الإدخال أو العضو اللاحق.</translation>
+    </message>
+    <message>
         <source>The archive records the certificate hash %1, but its data gives %2: this is not the certificate that was registered.</source>
         <translation>يسجل الأرشيف هاش الشهادة %1، لكن بياناته تعطي %2: هذه ليست الشهادة التي تم تسجيلها.</translation>
     </message>
@@ -2410,6 +2426,18 @@ You can open it with any spreadsheet application.</source>
 </context>
 <context>
     <name>ArchiveCheckScreen</name>
+    <message>
+        <source>The copy in your store</source>
+        <translation>النسخة الموجودة في مخزنك</translation>
+    </message>
+    <message>
+        <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
+        <translation>هذه هي الشهادة ذات هذا الهاش كما يحفظها مخزنك؛ ولم يتحقق الفحص إلا من تسجيلها.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
     <message>
         <source>Check a certificate</source>
         <translation>التحقق من شهادة</translation>
@@ -2773,6 +2801,10 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>FailureText</name>
     <message>
+        <source>This archive failed its check, so it was not imported: %1</source>
+        <translation>لم يُستورد هذا الأرشيف لأنه لم يجتز الفحص: %1</translation>
+    </message>
+    <message>
         <source>Exception: No file selected</source>
         <translation>خطأ: لم يُختر أي ملف</translation>
     </message>
@@ -2958,6 +2990,17 @@ You can open it with any spreadsheet application.</source>
     <message>
         <source>Trust this issuer</source>
         <translation>الوثوق بهذه الجهة المصدرة</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveAmbiguities</name>
+    <message>
+        <source>the archive holds %1 entries named %2</source>
+        <translation>يحتوي الأرشيف على %1 من الإدخالات باسم %2</translation>
+    </message>
+    <message>
+        <source>metadata.json has the member &quot;%1&quot; twice in one object</source>
+        <translation>يحتوي metadata.json على العضو &quot;%1&quot; مرتين في كائن واحد</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@
 <context>
     <name>HomeScreen</name>
     <message>
+        <source>Import an altered archive?</source>
+        <translation>Değiştirilmiş bir arşiv içe aktarılsın mı?</translation>
+    </message>
+    <message>
+        <source>This archive failed its check. Import it anyway?</source>
+        <translation>Bu arşiv denetimi geçemedi. Yine de içe aktarılsın mı?</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>İçe aktar</translation>
+    </message>
+    <message>
         <source>Check a certificate</source>
         <translation>Sertifika denetle</translation>
     </message>
@@ -2337,6 +2349,10 @@ You can open it with any spreadsheet application.</translation>
 <context>
     <name>ImportNotice</name>
     <message>
+        <source>Other programs would read this archive differently (%1); it was imported as the later entry or member reads.</source>
+        <translation>Başka programlar bu arşivi farklı okuyabilir (%1); arşiv, sonraki girdi veya üyenin okunduğu şekliyle içe aktarıldı.</translation>
+    </message>
+    <message>
         <source>The archive records the certificate hash %1, but its data gives %2: this is not the certificate that was registered.</source>
         <translation>Arşiv %1 sertifika hash'ini kaydediyor, ancak verileri %2 veriyor: bu, kaydedilen sertifika değil.</translation>
     </message>
@@ -2355,6 +2371,18 @@ You can open it with any spreadsheet application.</translation>
 </context>
 <context>
     <name>ArchiveCheckScreen</name>
+    <message>
+        <source>The copy in your store</source>
+        <translation>Deponuzdaki kopya</translation>
+    </message>
+    <message>
+        <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
+        <translation>Bu, deponuzda bu hash ile kayıtlı sertifikadır; denetim yalnızca kaydını sorguladı.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
     <message>
         <source>Check a certificate</source>
         <translation>Sertifika denetle</translation>
@@ -2718,6 +2746,10 @@ You can open it with any spreadsheet application.</translation>
 <context>
     <name>FailureText</name>
     <message>
+        <source>This archive failed its check, so it was not imported: %1</source>
+        <translation>Bu arşiv denetimi geçemediği için içe aktarılmadı: %1</translation>
+    </message>
+    <message>
         <source>Exception: No file selected</source>
         <translation>Hata: Dosya seçilmedi</translation>
     </message>
@@ -2898,6 +2930,17 @@ You can open it with any spreadsheet application.</translation>
     <message>
         <source>Trust this issuer</source>
         <translation>Bu düzenleyene güven</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveAmbiguities</name>
+    <message>
+        <source>the archive holds %1 entries named %2</source>
+        <translation>arşivde %2 adlı %1 girdi var</translation>
+    </message>
+    <message>
+        <source>metadata.json has the member &quot;%1&quot; twice in one object</source>
+        <translation>metadata.json dosyasında bir nesnede &quot;%1&quot; üyesi iki kez geçiyor</translation>
     </message>
 </context>
 </TS>
