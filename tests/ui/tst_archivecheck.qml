@@ -187,6 +187,7 @@ TestCase {
         verify(findChild(page, "step_chain"))
         verify(!findChild(page, "step_archive"))
         verify(!findChild(page, "importCheckedButton").visible)
+        verify(!findChild(page, "storedCertificateCard").active, "the store holds no certificate of that hash")
     }
 
     function test_trustThisIssuerMakesTheFilesGreen() {
@@ -288,5 +289,21 @@ TestCase {
         verify(text.includes(recordedHash) && text.includes(stored.contentHash), text)
         verify(text.includes("owner (owner-from-archive), creator (not set)"), text)
         compare(messages, [])
+    }
+
+    // After the imports above: a hash alone brings up the store's own copy of its certificate.
+    function test_zzzHashAloneShowsTheStoresCopy() {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 3 })
+        const stored = ContentProvider.contentMap(importedSpy.signalArguments[importedSpy.count - 1][1])
+        const page = openPage("")
+        findChild(page, "hashField").text = "UR:VERIFY-PROFILE/" + stored.contentHash
+        mouseClick(findChild(page, "checkHashButton"))
+        tryCompare(findChild(page, "verdictTitle"), "text", "This hash is registered", 10000)
+        const card = findChild(page, "storedCertificateCard")
+        verify(card.active && card.visible)
+        compare(findChild(card.item, "recipientRow").value, stored.standardData.recipient)
+        compare(findChild(card.item, "storedNameRow").value, stored.name)
+        verify(findChild(page, "step_chain").visible)
     }
 }
