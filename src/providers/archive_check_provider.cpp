@@ -1,14 +1,15 @@
 #include "archive_check_provider.h"
 
-#include "certificate_printer.h"
-#include "chain_lookup.h"
-#include "qr_payload.h"
-#include "received_check.h"
-#include "store/content_service.h"
 #include "archive/content_archive_import.h"
 #include "archive/export_paths.h"
+#include "certificate_printer.h"
+#include "chain_lookup.h"
+#include "content_provider.h"
+#include "qr_payload.h"
+#include "received_check.h"
 #include "settings_provider.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/content_service.h"
 #include "utils/errors.h"
 #include "variant_json.h"
 
@@ -45,6 +46,15 @@ void ArchiveCheckProvider::setSettingsProvider(SettingsProvider *provider)
     if (provider)
         provider->followCertificatesOf(m_chainLookup);
     emit settingsProviderChanged();
+}
+
+void ArchiveCheckProvider::setContentProvider(ContentProvider *provider)
+{
+    if (m_contentProvider == provider)
+        return;
+    m_contentProvider = provider;
+    emit contentProviderChanged();
+    emit changed();
 }
 
 bool ArchiveCheckProvider::busy() const
@@ -90,6 +100,18 @@ QString ArchiveCheckProvider::hashedText() const
         || m_check->recorded.standardName() != Z5CertificateStandard::standardName)
         return {};
     return QString::fromStdString(Z5CertificateStandard::canonicalJson(m_check->validatedData));
+}
+
+QVariantMap ArchiveCheckProvider::storedCertificate() const
+{
+    if (m_mode != Mode::Hash || !m_contentProvider)
+        return {};
+    const ContentCollection &stored = m_contentProvider->collection();
+    for (qsizetype position = 0; position < stored.size(); ++position) {
+        if (stored.at(position).contentHash() == m_lookedUpHash)
+            return contentToVariantMap(stored.at(position));
+    }
+    return {};
 }
 
 QString ArchiveCheckProvider::contentHash() const

@@ -20,6 +20,7 @@
 namespace vexo {
 
 class CertificatePrinter;
+class ContentProvider;
 class SettingsProvider;
 
 // The state behind the check page: checks a .pcontent archive step by step (on a worker
@@ -31,8 +32,12 @@ class ArchiveCheckProvider : public QObject {
     QML_ELEMENT
     Q_MOC_INCLUDE("settings_provider.h")
     Q_MOC_INCLUDE("certificate_printer.h")
+    Q_MOC_INCLUDE("content_provider.h")
     Q_PROPERTY(vexo::SettingsProvider *settingsProvider READ settingsProvider WRITE setSettingsProvider NOTIFY
                    settingsProviderChanged)
+    // The user's store, where a hash looked up alone may name a certificate of its own.
+    Q_PROPERTY(vexo::ContentProvider *contentProvider READ contentProvider WRITE setContentProvider NOTIFY
+            contentProviderChanged)
     Q_PROPERTY(Mode mode READ mode NOTIFY changed)
     Q_PROPERTY(QString filePath READ filePath NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
@@ -47,6 +52,9 @@ class ArchiveCheckProvider : public QObject {
     Q_PROPERTY(QVariantMap certificate READ certificate NOTIFY changed)
     // The exact text the recomputed certificate hash is the SHA-256 of; empty when none.
     Q_PROPERTY(QString hashedText READ hashedText NOTIFY changed)
+    // For a hash looked up alone: the certificate of the user's store with that hash, in the form
+    // of ContentProvider.contentMap; empty when there is none. The store's copy, not checked.
+    Q_PROPERTY(QVariantMap storedCertificate READ storedCertificate NOTIFY changed)
     // The certificate hash looked up (or to be looked up) on the chain.
     Q_PROPERTY(QString contentHash READ contentHash NOTIFY changed)
     // What an import would not take over from the archive's claims, beyond the hash the steps
@@ -71,6 +79,8 @@ public:
 
     SettingsProvider *settingsProvider() const { return m_settingsProvider; }
     void setSettingsProvider(SettingsProvider *provider);
+    ContentProvider *contentProvider() const { return m_contentProvider; }
+    void setContentProvider(ContentProvider *provider);
 
     Mode mode() const { return m_mode; }
     QString filePath() const { return m_filePath; }
@@ -82,6 +92,7 @@ public:
     QString untrustedFingerprint() const { return m_report.untrustedFingerprint; }
     QVariantMap certificate() const;
     QString hashedText() const;
+    QVariantMap storedCertificate() const;
     QString contentHash() const;
     QStringList warnings() const;
     bool canImport() const;
@@ -114,6 +125,7 @@ public:
 
 signals:
     void settingsProviderChanged();
+    void contentProviderChanged();
     void changed();
     void finished(); // the last step of the current check has its answer
 
@@ -130,6 +142,7 @@ private:
     void lookUp(const QString &contentHash);
 
     QPointer<SettingsProvider> m_settingsProvider;
+    QPointer<ContentProvider> m_contentProvider;
     ChainLookup m_chainLookup;
     Mode m_mode = Mode::None;
     CheckReport m_report;

@@ -2,6 +2,8 @@
 #include "local_path.h"
 
 #include "archive/export_paths.h"
+#include "check/archive_check.h"
+#include "check/archive_check_report.h"
 #include "csv/certificate_csv_export.h"
 #include "models/profile_record.h"
 #include "standards/z5_certificate_standard.h"
@@ -41,7 +43,26 @@ SharedContents prepare(QList<PortableContent> contents)
 struct ImportOutcome {
     ImportedContent imported;
     SharedContents contents;
+    QStringList failedChecks; // why it was not written, when it was not
 };
+
+// The check steps an archive fails although an import would take it; none for an archive that
+// passes, or whose import would be refused anyway (and say why itself).
+QStringList checksFailedBeforeImport(const ContentService &store, const QString &path)
+{
+    const ArchiveCheck check = checkContentArchive(store, path);
+    if (!check.readable() || !check.filesMatch() || !check.dataValid())
+        return {};
+    const CheckReport report = archiveCheckReport(check, TrustedIssuers(), false, std::nullopt);
+    if (report.verdict != CheckVerdict::Altered)
+        return {};
+    QStringList failed;
+    for (const CheckStep &step : report.steps) {
+        if (step.status == CheckStep::Status::Failed)
+            failed << QStringLiteral("%1: %2").arg(step.title, step.detail);
+    }
+    return failed;
+}
 
 struct BatchDeletion {
     QStringList deleted;
@@ -636,12 +657,13 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
 
 // --- archives and verification ---------------------------------------------------------------
 
-void ContentProvider::importContent(const QString &fileUrlOrPath)
+void ContentProvider::importContent(const QString &fileUrlOrPath, bool confirmed)
 {
     setLoading(true);
     const auto finish
         = [this](const QString &id, const OperationFailure &failure, const QStringList &warnings = {}) {
-              if (failure.failed())
+              // An altered archive is a question for the user, not yet a failure.
+              if (failure.failed() && failure.kind() != OperationFailure::ArchiveAltered)
                   setError(QStringLiteral("Failed to import content: %1").arg(failure.text()));
               setLoading(false);
               emit importContentFinished(!failure.failed(), id, warnings, failure);
@@ -658,8 +680,13 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
     }
     m_worker->run(
         this,
-        [path](ContentService &store) {
+        [path, confirmed](ContentService &store) {
             ImportOutcome outcome;
+            if (!confirmed) {
+                outcome.failedChecks = checksFailedBeforeImport(store, path);
+                if (!outcome.failedChecks.isEmpty())
+                    return outcome;
+            }
             outcome.imported = store.importContent(path);
             outcome.contents = prepare(store.allContents());
             return outcome;
@@ -667,6 +694,10 @@ void ContentProvider::importContent(const QString &fileUrlOrPath)
         [this, finish](QFuture<ImportOutcome> done) {
             try {
                 ImportOutcome outcome = done.result();
+                if (!outcome.failedChecks.isEmpty()) {
+                    finish({}, OperationFailure(OperationFailure::ArchiveAltered, outcome.failedChecks));
+                    return;
+                }
                 const QString id = outcome.imported.content.id();
                 const QStringList warnings = outcome.imported.notice.warnings();
                 setContents(std::move(*outcome.contents));

@@ -124,8 +124,11 @@ public:
     QFuture<ExportedArchive> exportedArchive(const PortableContent &content);
 
     // --- archives and verification ---
-    // The open-file dialog's answer as a file URL or path; empty when it was cancelled.
-    Q_INVOKABLE void importContent(const QString &fileUrlOrPath);
+    // The open-file dialog's answer as a file URL or path; empty when it was cancelled. The archive
+    // is checked first: one that fails its check (changed data, an ambiguity, a signature that
+    // does not match) is imported only when `confirmed`, and otherwise answered with an
+    // ArchiveAltered failure naming what failed, for the screen to ask.
+    Q_INVOKABLE void importContent(const QString &fileUrlOrPath, bool confirmed = false);
     Q_INVOKABLE void exportContent(const QString &id, const QString &targetFile = {});
     // Checks the stored files of the certificate with that id against its record;
     // verifyContentFinished follows.

@@ -64,6 +64,9 @@ QString OperationFailure::text() const
         return QStringLiteral("%1 certificate(s) were changed or deleted by another program meanwhile and were left "
                               "as stored: make your change to them again if it is still needed.")
             .arg(m_arguments.value(0));
+    case ArchiveAltered:
+        return QStringLiteral("This archive failed its check, so it was not imported: %1")
+            .arg(m_arguments.join(QStringLiteral("; ")));
     }
     return {};
 }

@@ -37,6 +37,10 @@ public:
         ChangedElsewhere,
         DeletedElsewhere,
         SeveralChangedElsewhere,
+        // An import not written, because the archive's check failed where it does not stop an
+        // import (its data, an ambiguity, its signature): the user is asked first. arguments: what
+        // failed, one check step each, in the check report's words.
+        ArchiveAltered,
     };
     Q_ENUM(Kind)
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -109,6 +110,52 @@ TEST_F(CliArchiveTest, ImportIntoAnotherStorePrintsIdAndHash)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     const CliRun verify = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify"), id});
     EXPECT_EQ(verify.exitCode, 0) << verify.err.toStdString();
+}
+
+// An archive other readers would read differently is imported as the later entry or member
+// reads, and the import says so.
+TEST_F(CliArchiveTest, ImportOfAnAmbiguousArchiveKeepsTheLaterReadingAndWarns)
+{
+    const QString source = exported();
+    struct Case {
+        const char *what; // as the script below builds it
+        const char *named;
+        const char *storedName;
+    };
+    const Case cases[] = {
+        { "file-twice", "the archive holds 2 entries named files/", "Jane Doe" },
+        { "member-twice", "metadata.json has the member \"name\" twice in one object", "Forged label" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = work.filePath(QString::fromLatin1(c.what) + QStringLiteral(".pcontent"));
+        vexo::test::runPython(QStringLiteral(R"PY(
+import sys, zipfile
+source, target, what = sys.argv[1:4]
+with zipfile.ZipFile(source) as z, zipfile.ZipFile(target, 'w') as out:
+    for info in z.infolist():
+        data = z.read(info.filename)
+        if info.filename.startswith('files/') and what == 'file-twice':
+            out.writestr(info.filename, b'an earlier, different file')
+        if info.filename == 'metadata.json' and what == 'member-twice':
+            data = data.rstrip()[:-1] + b',"name":"Forged label"}'
+        out.writestr(info.filename, data)
+)PY"),
+            { source, file, QString::fromLatin1(c.what) });
+        const QString store = work.filePath(QStringLiteral("store-") + QString::fromLatin1(c.what));
+        const CliRun run = vexocert({ QStringLiteral("--documents"), store, QStringLiteral("import"), file });
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_THAT(run.err.toStdString(),
+            ::testing::HasSubstr(
+                std::string("warning: Other programs would read this archive differently (") + c.named));
+        EXPECT_THAT(jsonOf(run.out)[QStringLiteral("warnings")].toArray().first().toString().toStdString(),
+            ::testing::HasSubstr(c.named));
+        const CliRun shown = vexocert({ QStringLiteral("--documents"), store, QStringLiteral("show"), id });
+        EXPECT_THAT(shown.out.toStdString(), ::testing::HasSubstr(c.storedName));
+        const CliRun verify
+            = vexocert({ QStringLiteral("--documents"), store, QStringLiteral("verify"), id });
+        EXPECT_EQ(verify.exitCode, 0) << verify.err.toStdString();
+    }
 }
 
 TEST_F(CliArchiveTest, VerifyArchiveReportsWithoutTouchingTheStore)

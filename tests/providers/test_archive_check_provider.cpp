@@ -1,4 +1,5 @@
 #include "archive_check_provider.h"
+#include "content_provider.h"
 #include "preference_store.h"
 #include "settings_provider.h"
 
@@ -15,6 +16,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace vexo;
@@ -75,6 +77,34 @@ protected:
     std::unique_ptr<SettingsProvider> settings;
     ArchiveCheckProvider provider;
 };
+
+// A hash checked alone proves its registration only; the certificate's data comes from the
+// user's own store, when it holds one of that hash, and from nowhere else.
+TEST_F(ArchiveCheckProviderTest, AHashAloneShowsTheStoresCopyWhenThereIsOne)
+{
+    node.profile = Json { { "owner", "RXo" }, { "creator", "RXc" }, { "rps", 12 } };
+    useNode(node.port());
+    ContentProvider store(origin.documents());
+    ASSERT_TRUE(processEventsUntil([&] { return !store.isLoading(); }));
+
+    ASSERT_TRUE(runToEnd([&] { EXPECT_TRUE(provider.checkHash(hash)); }));
+    EXPECT_TRUE(provider.storedCertificate().isEmpty()) << "no store given";
+
+    provider.setContentProvider(&store);
+    ASSERT_TRUE(
+        runToEnd([&] { EXPECT_TRUE(provider.checkHash(QStringLiteral("UR:VERIFY-PROFILE/") + hash)); }));
+    EXPECT_EQ(provider.verdictTitle(), QStringLiteral("This hash is registered"));
+    EXPECT_EQ(provider.storedCertificate().value(QStringLiteral("id")).toString(), contentId);
+    EXPECT_EQ(
+        provider.storedCertificate().value(QStringLiteral("name")).toString(), QStringLiteral("Jane Doe"));
+    EXPECT_THAT(provider.steps()->index(0).data(CheckStepModel::DetailRole).toString().toStdString(),
+        ::testing::HasSubstr("owner RXo, creator RXc, 12 reputation points"));
+
+    ASSERT_TRUE(runToEnd([&] { EXPECT_TRUE(provider.checkHash(QString(64, QLatin1Char('a')))); }));
+    EXPECT_TRUE(provider.storedCertificate().isEmpty()) << "not in the store";
+    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(archive); }));
+    EXPECT_TRUE(provider.storedCertificate().isEmpty()) << "an archive shows its own data";
+}
 
 TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
 {

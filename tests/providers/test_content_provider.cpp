@@ -1,5 +1,6 @@
 #include "content_list.h"
 #include "content_provider.h"
+#include "core/archive_tools.h"
 #include "provider_test_support.h"
 #include "store/content_service.h"
 #include "utils/errors.h"
@@ -12,10 +13,12 @@
 
 #include <functional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace vexo;
 using namespace vexo::testing;
+using vexo::test::writeTamperedArchive;
 
 namespace {
 
@@ -585,6 +588,44 @@ TEST_F(ProviderTest, ExportImportAndVerify)
         EXPECT_FALSE(provider.isLoading());
     }
     EXPECT_EQ(provider.contentCount(), 1);
+}
+
+// The home screen's import asks before it writes an archive that fails its check; an intact one
+// imports without a question (above).
+TEST_F(ProviderTest, AnAlteredArchiveIsWrittenOnlyOnceConfirmed)
+{
+    qunsetenv("USERPROFILE");
+    const PortableContent stored = createStored(m_store, QStringLiteral("Jane Doe"), certificateData("Jane"));
+    ContentProvider &provider = load();
+    QSignalSpy exported(&provider, &ContentProvider::exportContentFinished);
+    QSignalSpy imported(&provider, &ContentProvider::importContentFinished);
+    provider.exportContent(stored.id());
+    ASSERT_TRUE(exported.wait());
+    const QString altered = m_store.documentsDir() + "/altered.pcontent";
+    writeTamperedArchive(exported.at(0).at(2).toString(), altered, QStringLiteral("hash"));
+    provider.deleteContent(stored.id());
+    ASSERT_TRUE(processEventsUntil([&] { return provider.contentCount() == 0 && !provider.isLoading(); }));
+    notifications();
+
+    provider.importContent(altered);
+    ASSERT_TRUE(imported.wait());
+    EXPECT_FALSE(imported.at(0).at(0).toBool());
+    const OperationFailure asked = imported.at(0).at(3).value<OperationFailure>();
+    EXPECT_EQ(asked.kind(), OperationFailure::ArchiveAltered);
+    ASSERT_EQ(asked.arguments().size(), 1) << asked.arguments().join('\n').toStdString();
+    EXPECT_THAT(
+        asked.arguments().first().toStdString(), ::testing::HasSubstr(stored.contentHash().toStdString()))
+        << "the hash step, in the check report's words";
+    EXPECT_EQ(provider.contentCount(), 0);
+    EXPECT_TRUE(provider.contentById(stored.id()) == std::nullopt);
+    EXPECT_FALSE(notifications().contains("lastError")) << "a question, not an error";
+
+    provider.importContent(altered, true);
+    ASSERT_TRUE(imported.wait());
+    EXPECT_TRUE(imported.at(1).at(0).toBool()) << imported.at(1).at(3).toString().toStdString();
+    EXPECT_EQ(provider.contentCount(), 1);
+    EXPECT_THAT(imported.at(1).at(2).toStringList().join('\n').toStdString(),
+        ::testing::HasSubstr("this is not the certificate that was registered"));
 }
 
 TEST_F(ProviderTest, ProfileIsRecordedByHashWhateverPageIsShown)

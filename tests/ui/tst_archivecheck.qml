@@ -187,6 +187,7 @@ TestCase {
         verify(findChild(page, "step_chain"))
         verify(!findChild(page, "step_archive"))
         verify(!findChild(page, "importCheckedButton").visible)
+        verify(!findChild(page, "storedCertificateCard").active, "the store holds no certificate of that hash")
     }
 
     function test_trustThisIssuerMakesTheFilesGreen() {
@@ -241,6 +242,7 @@ TestCase {
     function test_zzHomeImportWarnsOfWhatWasNotTakenOver_data() {
         return [
             { tag: "intact", file: "certificate_with_files.pcontent", warned: false },
+            { tag: "altered, not confirmed", file: "altered_certificate.pcontent", warned: true, cancelled: true },
             { tag: "hash replaced and owner dropped", file: "altered_certificate.pcontent", warned: true },
         ]
     }
@@ -253,6 +255,26 @@ TestCase {
         home.importDialog.selectedFile = fixture(data.file)
         home.importDialog.accepted()
         tryCompare(home, "importing", false, 10000)
+        if (data.warned) {
+            // An archive that fails its check is written only once the user has read what failed.
+            let question = null
+            tryVerify(() => (question = findChild(testCase.Overlay.overlay, "confirmDialog")) && question.opened,
+                      5000, "asked before writing")
+            compare(question.title, "Import an altered archive?")
+            verify(question.text.includes("Certificate hash") && question.text.includes(recordedHash), question.text)
+            const count = ContentProvider.contentCount
+            if (data.cancelled) {
+                mouseClick(findChild(question, "cancelButton"))
+                tryVerify(() => !question.visible)
+                compare(ContentProvider.contentCount, count)
+                verify(!findChild(testCase.Overlay.overlay, "messageDialog"))
+                compare(messages, [])
+                return
+            }
+            mouseClick(findChild(question, "confirmButton"))
+            tryVerify(() => importedSpy.count > 0 && importedSpy.signalArguments[importedSpy.count - 1][0], 10000)
+            tryCompare(home, "importing", false, 10000)
+        }
         const dialog = findChild(testCase.Overlay.overlay, "messageDialog")
         if (!data.warned) {
             compare(messages, ["Certificate imported successfully"])
@@ -267,5 +289,25 @@ TestCase {
         verify(text.includes(recordedHash) && text.includes(stored.contentHash), text)
         verify(text.includes("owner (owner-from-archive), creator (not set)"), text)
         compare(messages, [])
+    }
+
+    // After the imports above: a hash alone brings up the store's own copy of its certificate.
+    function test_zzzHashAloneShowsTheStoresCopy() {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 3 })
+        const stored = ContentProvider.contentMap(importedSpy.signalArguments[importedSpy.count - 1][1])
+        const page = openPage("")
+        findChild(page, "hashField").text = "UR:VERIFY-PROFILE/" + stored.contentHash
+        // On a busy machine the page may still be laid out: click the button once it is there.
+        const checkButton = findChild(page, "checkHashButton")
+        tryVerify(() => checkButton.enabled && checkButton.visible)
+        waitForRendering(page)
+        mouseClick(checkButton)
+        tryCompare(findChild(page, "verdictTitle"), "text", "This hash is registered", 10000)
+        const card = findChild(page, "storedCertificateCard")
+        verify(card.active && card.visible)
+        compare(findChild(card.item, "recipientRow").value, stored.standardData.recipient)
+        compare(findChild(card.item, "storedNameRow").value, stored.name)
+        verify(findChild(page, "step_chain").visible)
     }
 }

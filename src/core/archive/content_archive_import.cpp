@@ -1,5 +1,6 @@
 #include "archive/content_archive_import.h"
 
+#include "archive/archive_ambiguities.h"
 #include "archive/archive_log.h"
 #include "store/content_replacement.h"
 #include "store/store_entries.h"
@@ -84,6 +85,7 @@ public:
         const QStringList partFiles = proveParts(content);
         const PortableContent imported = validated(content);
         DecodedArchive decoded{{imported, partFiles, ImportNotice::of(content, imported)}, content.contentHash()};
+        decoded.imported.notice.ambiguities = archiveAmbiguities(*m_reader, m_metadata);
         keepSignature(decoded.imported);
         return decoded;
     }

@@ -1,5 +1,6 @@
 #include "check/archive_check.h"
 
+#include "archive/archive_ambiguities.h"
 #include "store/content_service.h"
 #include "store/store_paths.h"
 #include "utils/errors.h"
@@ -54,39 +55,6 @@ PartFinding provePart(const ZipReader &reader, const ContentPart &part)
     } catch (const std::exception &error) {
         return {part, PartFinding::Kind::Unreadable, {}, errorMessage(error)};
     }
-}
-
-// What different ZIP and JSON readers would read differently: two entries of one name, or an
-// object of the metadata with a member twice (a second "parts" can hide the files).
-QStringList ambiguitiesOf(const ZipReader &reader, const QByteArray &metadata)
-{
-    QStringList found;
-    QHash<QString, int> names;
-    for (const ZipReader::Entry &entry : reader.entries())
-        ++names[entry.name];
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() > 1)
-            found << QStringLiteral("the archive holds %1 entries named %2").arg(it.value()).arg(it.key());
-    }
-    std::vector<std::set<std::string>> members;
-    try {
-        (void)Json::parse(metadata.constData(), metadata.constData() + metadata.size(),
-                          [&](int, Json::parse_event_t event, Json &parsed) {
-                              if (event == Json::parse_event_t::object_start)
-                                  members.emplace_back();
-                              else if (event == Json::parse_event_t::object_end && !members.empty())
-                                  members.pop_back();
-                              else if (event == Json::parse_event_t::key && !members.empty()
-                                       && !members.back().insert(parsed.get<std::string>()).second)
-                                  found << QStringLiteral("metadata.json has the member \"%1\" twice in one object")
-                                               .arg(QString::fromStdString(parsed.get<std::string>()));
-                              return true;
-                          });
-    } catch (const std::exception &) {
-        // The metadata was read already; a reader that fails here has nothing more to say.
-    }
-    found.sort();
-    return found;
 }
 
 void checkSignature(const ZipReader &reader, ArchiveCheck &check)
@@ -146,7 +114,7 @@ ArchiveCheck checkContentArchive(const ContentService &store, const QString &fil
         check.entryCount = reader->entries().size();
         QByteArray metadata;
         check.recorded = readMetadata(*reader, metadata);
-        check.ambiguities = ambiguitiesOf(*reader, metadata);
+        check.ambiguities = archiveAmbiguities(*reader, metadata);
     } catch (const std::exception &error) {
         check.readError = errorMessage(error);
     }

@@ -33,6 +33,11 @@ QStringList ImportNotice::warnings() const
                                              "not taken over; look the profile up on the chain.")
                      .arg(orNotSet(droppedOwner), orNotSet(droppedCreator))
                      .arg(droppedRps);
+    if (!ambiguities.isEmpty())
+        texts << QCoreApplication::translate("ImportNotice",
+            "Other programs would read this archive differently (%1); it was "
+            "imported as the later entry or member reads.")
+                     .arg(ambiguities.join(QStringLiteral("; ")));
     return texts;
 }
 
@@ -48,6 +53,10 @@ Json ImportNotice::toJson() const
                                       {"rps", droppedRps}};
     else
         json["droppedProfile"] = nullptr;
+    Json ambiguous = Json::array();
+    for (const QString &text : ambiguities)
+        ambiguous.push_back(text.toStdString());
+    json["ambiguities"] = std::move(ambiguous);
     Json texts = Json::array();
     for (const QString &text : warnings())
         texts.push_back(text.toStdString());

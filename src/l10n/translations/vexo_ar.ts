@@ -61,6 +61,19 @@
     </message>
 </context>
 <context>
+    <name>ArchiveAmbiguities</name>
+    <message>
+        <location filename="../../core/archive/archive_ambiguities.cpp" line="22"/>
+        <source>the archive holds %1 entries named %2</source>
+        <translation>يحتوي الأرشيف على %1 من الإدخالات باسم %2</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/archive_ambiguities.cpp" line="37"/>
+        <source>metadata.json has the member &quot;%1&quot; twice in one object</source>
+        <translation>يحتوي metadata.json على العضو &quot;%1&quot; مرتين في كائن واحد</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveCheckReport</name>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="62"/>
@@ -372,7 +385,7 @@
     <name>ArchiveCheckScreen</name>
     <message>
         <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="12"/>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="82"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="84"/>
         <source>Check a certificate</source>
         <translation>التحقق من شهادة</translation>
     </message>
@@ -382,149 +395,164 @@
         <translation>أدخل هاش شهادة: 64 رقمًا سداسيًا عشريًا، أو نص UR:VERIFY-PROFILE/… أو UR:SEND-RPS/… ممسوحًا</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="83"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
         <source>Certificate archives (*.pcontent *.PCONTENT)</source>
         <translation>أرشيفات الشهادات (*.pcontent *.PCONTENT)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="83"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
         <source>All files (*)</source>
         <translation>جميع الملفات (*)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="109"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="111"/>
         <source>Choose an archive…</source>
         <translation>اختر أرشيفًا…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="117"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="119"/>
         <source>or paste a certificate hash</source>
         <translation>أو الصق هاش شهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="126"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="128"/>
         <source>Check hash</source>
         <translation>تحقق من الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="146"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="148"/>
         <source>Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.</source>
         <translation>اختر أرشيف .pcontent الذي تلقيته لترى ما إذا كان سليمًا ومسجلًا. لا يُضاف شيء إلى مخزنك ما لم تستورده.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="219"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="221"/>
         <source>Checks</source>
         <translation>الفحوصات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="261"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
         <source>%1: could not check</source>
         <translation>%1: تعذر التحقق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="394"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="428"/>
         <source>Certificate Details</source>
         <translation>تفاصيل الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="410"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="444"/>
         <source>Certificate Hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="416"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
         <source>Hide what was hashed</source>
         <translation>إخفاء ما حُسب له الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="416"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
         <source>Show what was hashed</source>
         <translation>عرض ما حُسب له الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="452"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="486"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="459"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="493"/>
         <source>Save as PDF…</source>
         <translation>حفظ بصيغة PDF…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="470"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="504"/>
         <source>Import into my store</source>
         <translation>استيراد إلى مخزني</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="286"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="288"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>اسم الجهة المصدرة، مثل الجامعة والمكتب</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="292"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="294"/>
         <source>Trust this issuer…</source>
         <translation>الوثوق بهذه الجهة المصدرة…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="478"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="512"/>
         <source>Import an altered archive?</source>
         <translation>استيراد أرشيف معدّل؟</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="479"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="513"/>
         <source>This check failed: %1 Import it anyway?</source>
         <translation>فشل هذا الفحص: %1 هل تريد استيراده رغم ذلك؟</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="480"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
         <source>IMPORT</source>
         <translation>استيراد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="328"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="330"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="356"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="358"/>
         <source>Matches its recorded hash</source>
         <translation>يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="357"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="359"/>
         <source>Does not match its recorded hash</source>
         <translation>لا يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="358"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="360"/>
         <source>Missing from the archive</source>
         <translation>غير موجود في الأرشيف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="359"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="361"/>
         <source>Cannot be read</source>
         <translation>تتعذر قراءته</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="360"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="362"/>
         <source>%1 bytes</source>
         <translation>%1 بايت</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="369"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="371"/>
         <source>Open</source>
         <translation>فتح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="399"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="433"/>
         <source>Name (label, not checked)</source>
         <translation>الاسم (تسمية، لا تُفحص)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="405"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="439"/>
         <source>Description (label, not checked)</source>
         <translation>الوصف (تسمية، لا تُفحص)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="399"/>
+        <source>The copy in your store</source>
+        <translation>النسخة الموجودة في مخزنك</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="401"/>
+        <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
+        <translation>هذه هي الشهادة ذات هذا الهاش كما يحفظها مخزنك؛ ولم يتحقق الفحص إلا من تسجيلها.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="410"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
     </message>
 </context>
 <context>
@@ -1968,7 +1996,7 @@
         <translation>خطأ: تتعذر الكتابة في المجلد %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="32"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="34"/>
         <source>Exception: %1</source>
         <translation>خطأ: %1</translation>
     </message>
@@ -1993,6 +2021,11 @@
             <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
             <numerusform>عدّل برنامج آخر %n شهادة أو حذفها في أثناء ذلك، فبقيت كما هي محفوظة: أعد إجراء تعديلك عليها إن كنت لا تزال بحاجة إليه.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="31"/>
+        <source>This archive failed its check, so it was not imported: %1</source>
+        <translation>لم يُستورد هذا الأرشيف لأنه لم يجتز الفحص: %1</translation>
     </message>
 </context>
 <context>
@@ -2726,87 +2759,102 @@
 <context>
     <name>HomeScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="206"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="226"/>
         <source>Check a certificate</source>
         <translation>التحقق من شهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="95"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="117"/>
         <source>Imported with warnings</source>
         <translation>تم الاستيراد مع تحذيرات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="97"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="119"/>
         <source>Certificate imported successfully</source>
         <translation>تم استيراد الشهادة بنجاح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="105"/>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="198"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="127"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="218"/>
         <source>Import Certificate</source>
         <translation>استيراد شهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="106"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="128"/>
         <source>Certificate archives (*.pcontent *.PCONTENT)</source>
         <translation>أرشيفات الشهادات (*.pcontent *.PCONTENT)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="106"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="128"/>
         <source>All files (*)</source>
         <translation>جميع الملفات (*)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="141"/>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="144"/>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="147"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="161"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="164"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="167"/>
         <source>Search certificates...</source>
         <translation>البحث في الشهادات...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="169"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="189"/>
         <source>Clear</source>
         <translation>مسح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="182"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="202"/>
         <source>Filter Content</source>
         <translation>تصفية المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="190"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="210"/>
         <source>Create Certificate</source>
         <translation>إنشاء شهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="212"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="232"/>
         <source>Batch Import</source>
         <translation>استيراد مجموعة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="219"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="239"/>
         <source>Refresh</source>
         <translation>تحديث</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="226"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="246"/>
         <source>Help</source>
         <translation>المساعدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="233"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="253"/>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="283"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="303"/>
         <source>Importing certificate...</source>
         <translation>جاري استيراد الشهادة...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="99"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="121"/>
         <source>Failed to import content: %1</source>
         <translation>فشل استيراد المحتوى: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="35"/>
+        <source>Import an altered archive?</source>
+        <translation>استيراد أرشيف معدّل؟</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="36"/>
+        <source>This archive failed its check. Import it anyway?</source>
+        <translation>لم يجتز هذا الأرشيف الفحص. هل تريد استيراده رغم ذلك؟</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="37"/>
+        <source>IMPORT</source>
+        <translation>استيراد</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +2878,11 @@
         <location filename="../../core/models/import_notice.cpp" line="16"/>
         <source>not set</source>
         <translation>غير محدد</translation>
+    </message>
+    <message>
+        <location filename="../../core/models/import_notice.cpp" line="37"/>
+        <source>Other programs would read this archive differently (%1); it was imported as the later entry or member reads.</source>
+        <translation>قد تقرأ برامج أخرى هذا الأرشيف بشكل مختلف (%1)؛ وقد استُورد وفق ما يقرؤه الإدخال أو العضو اللاحق.</translation>
     </message>
 </context>
 <context>
@@ -3789,22 +3842,22 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="73"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="83"/>
         <source>There is no signature to trust</source>
         <translation>لا يوجد توقيع للوثوق به</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="134"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="156"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>لا يمكن فتح إلا ملف يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="141"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="163"/>
         <source>Cannot create a temporary folder</source>
         <translation>تعذر إنشاء مجلد مؤقت</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="144"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="166"/>
         <source>No program is set up to open %1</source>
         <translation>لا يوجد برنامج مُعد لفتح %1</translation>
     </message>

@@ -61,6 +61,19 @@
     </message>
 </context>
 <context>
+    <name>ArchiveAmbiguities</name>
+    <message>
+        <location filename="../../core/archive/archive_ambiguities.cpp" line="22"/>
+        <source>the archive holds %1 entries named %2</source>
+        <translation>arşivde %2 adlı %1 girdi var</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/archive_ambiguities.cpp" line="37"/>
+        <source>metadata.json has the member &quot;%1&quot; twice in one object</source>
+        <translation>metadata.json dosyasında bir nesnede &quot;%1&quot; üyesi iki kez geçiyor</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveCheckReport</name>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="62"/>
@@ -372,7 +385,7 @@
     <name>ArchiveCheckScreen</name>
     <message>
         <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="12"/>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="82"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="84"/>
         <source>Check a certificate</source>
         <translation>Sertifika denetle</translation>
     </message>
@@ -382,149 +395,164 @@
         <translation>Bir sertifika hash&apos;i girin: 64 onaltılık basamak ya da taranmış bir UR:VERIFY-PROFILE/… veya UR:SEND-RPS/… metni</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="83"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
         <source>Certificate archives (*.pcontent *.PCONTENT)</source>
         <translation>Sertifika arşivleri (*.pcontent *.PCONTENT)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="83"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="109"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="111"/>
         <source>Choose an archive…</source>
         <translation>Arşiv seçin…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="117"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="119"/>
         <source>or paste a certificate hash</source>
         <translation>ya da bir sertifika hash&apos;i yapıştırın</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="126"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="128"/>
         <source>Check hash</source>
         <translation>Hash&apos;i denetle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="146"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="148"/>
         <source>Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.</source>
         <translation>Size verilen bir .pcontent arşivini seçin; bozulmamış ve kayıtlı olup olmadığını görün. İçe aktarmadıkça deponuza hiçbir şey eklenmez.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="219"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="221"/>
         <source>Checks</source>
         <translation>Denetimler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="261"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
         <source>%1: could not check</source>
         <translation>%1: denetlenemedi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="394"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="428"/>
         <source>Certificate Details</source>
         <translation>Sertifika Detayları</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="410"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="444"/>
         <source>Certificate Hash</source>
         <translation>Sertifika Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="416"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
         <source>Hide what was hashed</source>
         <translation>Hash&apos;lenen veriyi gizle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="416"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
         <source>Show what was hashed</source>
         <translation>Hash&apos;lenen veriyi göster</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="452"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="486"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="459"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="493"/>
         <source>Save as PDF…</source>
         <translation>PDF olarak kaydet…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="470"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="504"/>
         <source>Import into my store</source>
         <translation>Depoma aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="286"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="288"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>Düzenleyenin adı, örneğin üniversite ve birim</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="292"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="294"/>
         <source>Trust this issuer…</source>
         <translation>Bu düzenleyene güven…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="478"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="512"/>
         <source>Import an altered archive?</source>
         <translation>Değiştirilmiş bir arşiv içe aktarılsın mı?</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="479"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="513"/>
         <source>This check failed: %1 Import it anyway?</source>
         <translation>Bu denetim başarısız oldu: %1 Yine de içe aktarılsın mı?</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="480"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
         <source>IMPORT</source>
         <translation>İçe aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="328"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="330"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="356"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="358"/>
         <source>Matches its recorded hash</source>
         <translation>Kayıtlı hash değeriyle eşleşiyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="357"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="359"/>
         <source>Does not match its recorded hash</source>
         <translation>Kayıtlı hash değeriyle eşleşmiyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="358"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="360"/>
         <source>Missing from the archive</source>
         <translation>Arşivde yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="359"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="361"/>
         <source>Cannot be read</source>
         <translation>Okunamıyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="360"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="362"/>
         <source>%1 bytes</source>
         <translation>%1 bayt</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="369"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="371"/>
         <source>Open</source>
         <translation>Aç</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="399"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="433"/>
         <source>Name (label, not checked)</source>
         <translation>Ad (etiket, denetlenmez)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="405"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="439"/>
         <source>Description (label, not checked)</source>
         <translation>Açıklama (etiket, denetlenmez)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="399"/>
+        <source>The copy in your store</source>
+        <translation>Deponuzdaki kopya</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="401"/>
+        <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
+        <translation>Bu, deponuzda bu hash ile kayıtlı sertifikadır; denetim yalnızca kaydını sorguladı.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="410"/>
+        <source>Name</source>
+        <translation>Ad</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +1961,7 @@
         <translation>Hata: %1 klasörüne yazılamıyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/theme/FailureText.qml" line="32"/>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="34"/>
         <source>Exception: %1</source>
         <translation>Hata: %1</translation>
     </message>
@@ -1953,6 +1981,11 @@
         <translation>
             <numerusform>%n sertifika bu arada başka bir program tarafından değiştirildi veya silindi ve kayıtlı hâliyle bırakıldı: gerekiyorsa bunlardaki değişikliğinizi yeniden yapın.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/theme/FailureText.qml" line="31"/>
+        <source>This archive failed its check, so it was not imported: %1</source>
+        <translation>Bu arşiv denetimi geçemediği için içe aktarılmadı: %1</translation>
     </message>
 </context>
 <context>
@@ -2686,87 +2719,102 @@
 <context>
     <name>HomeScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="206"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="226"/>
         <source>Check a certificate</source>
         <translation>Sertifika denetle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="95"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="117"/>
         <source>Imported with warnings</source>
         <translation>Uyarılarla içe aktarıldı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="97"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="119"/>
         <source>Certificate imported successfully</source>
         <translation>Sertifika başarıyla içe aktarıldı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="105"/>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="198"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="127"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="218"/>
         <source>Import Certificate</source>
         <translation>Sertifika İçe Aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="106"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="128"/>
         <source>Certificate archives (*.pcontent *.PCONTENT)</source>
         <translation>Sertifika arşivleri (*.pcontent *.PCONTENT)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="106"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="128"/>
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="141"/>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="144"/>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="147"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="161"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="164"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="167"/>
         <source>Search certificates...</source>
         <translation>Sertifikaları ara...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="169"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="189"/>
         <source>Clear</source>
         <translation>Temizle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="182"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="202"/>
         <source>Filter Content</source>
         <translation>İçeriği Filtrele</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="190"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="210"/>
         <source>Create Certificate</source>
         <translation>Sertifika Oluştur</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="212"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="232"/>
         <source>Batch Import</source>
         <translation>Toplu İçe Aktarma</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="219"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="239"/>
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="226"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="246"/>
         <source>Help</source>
         <translation>Yardım</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="233"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="253"/>
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="283"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="303"/>
         <source>Importing certificate...</source>
         <translation>Sertifika içe aktarılıyor...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HomeScreen.qml" line="99"/>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="121"/>
         <source>Failed to import content: %1</source>
         <translation>İçerik içe aktarılamadı: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="35"/>
+        <source>Import an altered archive?</source>
+        <translation>Değiştirilmiş bir arşiv içe aktarılsın mı?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="36"/>
+        <source>This archive failed its check. Import it anyway?</source>
+        <translation>Bu arşiv denetimi geçemedi. Yine de içe aktarılsın mı?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/HomeScreen.qml" line="37"/>
+        <source>IMPORT</source>
+        <translation>İçe aktar</translation>
     </message>
 </context>
 <context>
@@ -2790,6 +2838,11 @@
         <location filename="../../core/models/import_notice.cpp" line="16"/>
         <source>not set</source>
         <translation>ayarlanmadı</translation>
+    </message>
+    <message>
+        <location filename="../../core/models/import_notice.cpp" line="37"/>
+        <source>Other programs would read this archive differently (%1); it was imported as the later entry or member reads.</source>
+        <translation>Başka programlar bu arşivi farklı okuyabilir (%1); arşiv, sonraki girdi veya üyenin okunduğu şekliyle içe aktarıldı.</translation>
     </message>
 </context>
 <context>
@@ -3729,22 +3782,22 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="73"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="83"/>
         <source>There is no signature to trust</source>
         <translation>Güvenilecek bir imza yok</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="134"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="156"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>Yalnızca kayıtlı hash değeriyle eşleşen bir dosya açılabilir</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="141"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="163"/>
         <source>Cannot create a temporary folder</source>
         <translation>Geçici klasör oluşturulamıyor</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="144"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="166"/>
         <source>No program is set up to open %1</source>
         <translation>%1 dosyasını açacak bir program ayarlanmamış</translation>
     </message>

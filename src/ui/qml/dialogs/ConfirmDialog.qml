@@ -18,7 +18,8 @@ AppDialog {
     contentItem: Label {
         textFormat: Text.PlainText
         text: dialog.text
-        wrapMode: Text.WordWrap
+        // A hash or a path breaks where it must rather than run out of the dialog.
+        wrapMode: Text.Wrap
     }
 
     footer: DialogButtons {

@@ -46,6 +46,7 @@ AppPage {
     ArchiveCheckProvider {
         id: checker
         settingsProvider: SettingsProvider
+        contentProvider: ContentProvider
     }
 
     Component.onCompleted: {
@@ -72,9 +73,10 @@ AppPage {
 
     Component { id: confirmDialog; ConfirmDialog {} }
 
-    function importChecked() {
+    // confirmed: the user has read what the check found and imports an altered archive anyway.
+    function importChecked(confirmed) {
         screen.importing = true
-        ContentProvider.importContent(checker.filePath)
+        ContentProvider.importContent(checker.filePath, confirmed)
     }
 
     OpenFileDialog {
@@ -380,6 +382,38 @@ AppPage {
                 }
             }
 
+            // A hash checked alone proves its registration only; the data is the user's own copy.
+            // Made only when shown, so that its rows never stand in for those of a checked archive.
+            Loader {
+                objectName: "storedCertificateCard"
+                active: checker.storedCertificate.standardData !== undefined
+                visible: active
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                sourceComponent: AppCard {
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 8
+                        CardHeading { text: qsTr("The copy in your store") }
+                        Label {
+                            text: qsTr("This is the certificate with this hash as your store holds it; the check looked up its registration only.")
+                            color: Theme.colors.onSurfaceVariant
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignLeft
+                            Layout.fillWidth: true
+                        }
+                        CertificateDataRows { certificateData: checker.storedCertificate.standardData || ({}) }
+                        InfoRow {
+                            objectName: "storedNameRow"
+                            label: qsTr("Name")
+                            value: checker.storedCertificate.name || ""
+                        }
+                    }
+                }
+            }
+
             // The certificate as its page would show it.
             AppCard {
                 objectName: "checkedCertificateCard"
@@ -471,7 +505,7 @@ AppPage {
                 enabled: checker.canImport && !screen.importing
                 onClicked: {
                     if (!screen.altered) {
-                        screen.importChecked()
+                        screen.importChecked(false)
                         return
                     }
                     const dialog = Shell.openDialog(confirmDialog, {
@@ -479,7 +513,7 @@ AppPage {
                         text: qsTr("This check failed: %1 Import it anyway?").arg(checker.verdictText),
                         confirmText: qsTr("IMPORT")
                     })
-                    dialog.confirmed.connect(screen.importChecked)
+                    dialog.confirmed.connect(() => screen.importChecked(true))
                 }
             }
         }

@@ -10,6 +10,8 @@ Page {
     objectName: "homeScreen"
 
     property bool importing: false
+    // The archive being imported, to import it after all when its failed check is confirmed.
+    property string importingFile
     readonly property alias importDialog: importDialog
     // The window's shortcuts act only while this page is on top and no dialog is open.
     readonly property bool isCurrent: StackView.status === StackView.Active || StackView.status === StackView.Activating
@@ -18,6 +20,24 @@ Page {
     function startImport() {
         if (!importing)
             importDialog.ask()
+    }
+
+    function importArchive(file, confirmed) {
+        importing = true
+        importingFile = file
+        ContentProvider.importContent(file, confirmed)
+    }
+
+    // An archive that failed its check is written only once the user has read what failed.
+    function askToImportAltered(failedChecks) {
+        const file = importingFile
+        const dialog = Shell.openDialog(confirmDialog, {
+            title: qsTr("Import an altered archive?"),
+            text: qsTr("This archive failed its check. Import it anyway?") + "\n\n" + failedChecks.join("\n"),
+            confirmText: qsTr("IMPORT")
+        })
+        dialog.confirmed.connect(() => screen.importArchive(file, true))
+        return dialog
     }
 
     // The check page, on an archive (a path or a file URL) when one is given.
@@ -91,7 +111,9 @@ Page {
             if (!screen.importing)
                 return // the check page imports too, and answers for itself
             screen.importing = false
-            if (ok && warnings.length > 0)
+            if (!ok && failure.kind === "archiveAltered")
+                screen.askToImportAltered(failure.arguments)
+            else if (ok && warnings.length > 0)
                 Shell.openDialog(importWarningDialog, { title: qsTr("Imported with warnings"), text: warnings.join("\n\n") })
             else if (ok)
                 Shell.showSuccess(qsTr("Certificate imported successfully"))
@@ -104,10 +126,7 @@ Page {
         id: importDialog
         title: qsTr("Import Certificate")
         nameFilters: [qsTr("Certificate archives (*.pcontent *.PCONTENT)"), qsTr("All files (*)")]
-        onPicked: (file) => {
-            screen.importing = true
-            ContentProvider.importContent(file.toString())
-        }
+        onPicked: (file) => screen.importArchive(file.toString(), false)
     }
 
     Component { id: createDialog; StandardContentFormDialog {} }
@@ -117,6 +136,7 @@ Page {
     Component { id: settingsPage; SettingsScreen {} }
     Component { id: checkPage; ArchiveCheckScreen {} }
     Component { id: importWarningDialog; MessageDialog {} }
+    Component { id: confirmDialog; ConfirmDialog {} }
 
     header: ToolBar {
         Material.elevation: 0

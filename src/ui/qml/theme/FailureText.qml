@@ -27,6 +27,8 @@ QtObject {
             return qsTr("\"%1\" was deleted by another program meanwhile, so your change was not saved.").arg(Bidi.name(failure.arguments[0]))
         case "severalChangedElsewhere":
             return qsTr("%n certificate(s) were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.", "", Number(failure.arguments[0]))
+        case "archiveAltered":
+            return qsTr("This archive failed its check, so it was not imported: %1").arg(failure.arguments.join("; "))
         default:
             // A failure of the store: its own message, which only the store can word.
             return qsTr("Exception: %1").arg(failure.arguments[0])
