@@ -258,6 +258,10 @@ QFuture<void> ContentProvider::initialize()
         [changes = m_storeChanges](ContentService &store) {
             changes->takeBaseline(store);
             store.initialize();
+            // A store that could not be read (its lock held too long by another program) is not
+            // an empty one.
+            if (!store.loadError().isEmpty())
+                throw VexoError(QStringLiteral("Cannot read the store: %1").arg(store.loadError()));
             return prepare(store.allContents());
         },
         [this](QFuture<SharedContents> loaded) {
@@ -268,6 +272,7 @@ QFuture<void> ContentProvider::initialize()
             } catch (const std::exception &error) {
                 providerLog(QStringLiteral("Error initializing ContentProvider: %1").arg(errorText(error)));
                 setError(QStringLiteral("Failed to load contents: %1").arg(errorText(error)));
+                emit loadFailed(failureOf(error));
             }
             setLoading(false);
         });

@@ -144,6 +144,8 @@ signals:
     void loadingChanged();
     void lastErrorChanged();
 
+    // The start-up load could not read the store; the list stays as it was.
+    void loadFailed(const vexo::OperationFailure &failure);
     void createContentFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
     void updateContentTagsFinished(bool ok, const QString &contentId, const vexo::OperationFailure &failure);
     // warnings: what of the archive's own claims was not taken over (a replaced certificate hash,

@@ -72,6 +72,7 @@ ApplicationWindow {
     Connections {
         target: ContentProvider
         function onChangedElsewhere(contentIds, failure) { Shell.showError(FailureText.of(failure), 8000) }
+        function onLoadFailed(failure) { Shell.showError(FailureText.of(failure), 8000) }
     }
 
     Connections {
