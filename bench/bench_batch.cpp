@@ -3,10 +3,10 @@
 // Duplicate detection hashes the stored certificates once per run, so the stored ones should add
 // one pass over them, not rows x stored hash computations.
 
-#include "recording_reporter.h"
 #include "csv/batch_certificate_creator.h"
-#include "store/content_service.h"
 #include "csv/csv_service.h"
+#include "recording_reporter.h"
+#include "store/content_service.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -76,14 +76,14 @@ void BM_BatchCreate(benchmark::State &state)
         documents.reset(); // removing 20,000 files is no part of the figure
         state.ResumeTiming();
     }
-    state.counters["us_per_row"] = benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate
-                                                                | benchmark::Counter::kInvert);
+    state.counters["us_per_row"] = benchmark::Counter(
+        rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BatchCreate)
-    ->Args({1'000, 0})
-    ->Args({10'000, 0})
-    ->Args({10'000, 10'000})
-    ->ArgNames({"rows", "stored"})
+    ->Args({ 1'000, 0 })
+    ->Args({ 10'000, 0 })
+    ->Args({ 10'000, 10'000 })
+    ->ArgNames({ "rows", "stored" })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -95,9 +95,10 @@ void printRatios(const vexo::bench::RecordingReporter &times)
     const double full = times.time("BM_BatchCreate/rows:10000/stored:10000/iterations:1");
     if (small <= 0 || empty <= 0 || full <= 0)
         return;
-    std::printf("batch 10k rows: into an empty store %.0f ms, into 10k stored %.0f ms = %.2f x (target <= 1.5); "
-                "1k rows %.0f ms, 10k/1k = %.1f (linear: 10)\n",
-                empty, full, full / empty, small, empty / small);
+    std::printf(
+        "batch 10k rows: into an empty store %.0f ms, into 10k stored %.0f ms = %.2f x (target <= 1.5); "
+        "1k rows %.0f ms, 10k/1k = %.1f (linear: 10)\n",
+        empty, full, full / empty, small, empty / small);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ namespace {
 
 const QStringList givenNames { "Ayşe", "Çağla", "İbrahim", "Işıl", "Ömer", "Şule", "Zeynep", "Emre", "أحمد",
     "إبراهيم", "ياسر", "زينب", "Jane", "Émile", "Omar", "Ünal" };
-const QStringList familyNames { "Yılmaz", "Öztürk", "Şahin", "Çelik", "Kaya", "الحسن", "العلي", "Doe", "Smith",
-    "Ğökçe", "Aydın", "Nasser" };
+const QStringList familyNames { "Yılmaz", "Öztürk", "Şahin", "Çelik", "Kaya", "الحسن", "العلي", "Doe",
+    "Smith", "Ğökçe", "Aydın", "Nasser" };
 
 int certificateCount = 100'000;
 
@@ -42,7 +42,8 @@ const QList<PortableContent> &certificates()
             PortableContent::Fields fields;
             fields.id = QString::number(i);
             fields.name = recipient + QStringLiteral(" - ") + date;
-            fields.standardData = Json { { "recipient", recipient.toStdString() }, { "date", date.toStdString() } };
+            fields.standardData
+                = Json { { "recipient", recipient.toStdString() }, { "date", date.toStdString() } };
             fields.createdAt = *DateTime::fromIso8601(
                 QDateTime::fromSecsSinceEpoch(1'577'836'800 + random.bounded(150'000'000))
                     .toString(Qt::ISODateWithMs)
@@ -75,7 +76,8 @@ void BM_PlaceOne(benchmark::State &state)
     const ContentOrder order(key, defaultSortOrder(key), QLocale(QStringLiteral("tr_TR")));
     const QList<PortableContent> &contents = certificates();
     const qsizetype placedAt = contents.size() / 2;
-    QList<qsizetype> others = sortedPositions(contents, key, defaultSortOrder(key), QLocale(QStringLiteral("tr_TR")));
+    QList<qsizetype> others
+        = sortedPositions(contents, key, defaultSortOrder(key), QLocale(QStringLiteral("tr_TR")));
     others.removeOne(placedAt);
     for (auto _ : state) {
         const ContentOrder::Item placed = order.item(contents[placedAt], placedAt);
@@ -84,7 +86,8 @@ void BM_PlaceOne(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PlaceOne)
-    ->ArgsProduct({ { int(ContentSortKey::Name), int(ContentSortKey::Date), int(ContentSortKey::Recipient) } })
+    ->ArgsProduct(
+        { { int(ContentSortKey::Name), int(ContentSortKey::Date), int(ContentSortKey::Recipient) } })
     ->ArgName("key")
     ->Unit(benchmark::kMicrosecond);
 
@@ -96,9 +99,10 @@ void BM_SortComparingThroughTheCollator(benchmark::State &state)
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (auto _ : state) {
         QList<PortableContent> sorted = certificates();
-        std::stable_sort(sorted.begin(), sorted.end(), [&collator](const PortableContent &a, const PortableContent &b) {
-            return collator.compare(a.name(), b.name()) < 0;
-        });
+        std::stable_sort(
+            sorted.begin(), sorted.end(), [&collator](const PortableContent &a, const PortableContent &b) {
+                return collator.compare(a.name(), b.name()) < 0;
+            });
         benchmark::DoNotOptimize(sorted);
     }
 }
@@ -131,7 +135,8 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         if (codeUnits > 0)
             std::printf("; code-unit sort %.1f ms = %.2f x", codeUnits, sort / codeUnits);
         if (const double place = times.time("BM_PlaceOne/key:" + std::to_string(key)); place > 0)
-            std::printf("; one certificate placed instead %.1f us = 1/%.0f of the sort", place, sort * 1000 / place);
+            std::printf(
+                "; one certificate placed instead %.1f us = 1/%.0f of the sort", place, sort * 1000 / place);
         std::printf("\n");
     }
 }

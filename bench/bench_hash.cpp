@@ -21,11 +21,12 @@ namespace {
 
 const Json &typicalCertificate()
 {
-    static const Json data = Json::parse(R"({"name":"Jane Doe Diploma","description":"Bachelor of Science in Physics",)"
-                                         R"("type":" Degree","recipient":"Jane Doe ","issuer":"Example University",)"
-                                         R"("date":"06/15/2024","duration":"4 years","event":"Spring Graduation",)"
-                                         R"("location":"Main Hall","certificate_id":" CERT-0042 ",)"
-                                         R"("tags":"physics, , 2024"})");
+    static const Json data
+        = Json::parse(R"({"name":"Jane Doe Diploma","description":"Bachelor of Science in Physics",)"
+                      R"("type":" Degree","recipient":"Jane Doe ","issuer":"Example University",)"
+                      R"("date":"06/15/2024","duration":"4 years","event":"Spring Graduation",)"
+                      R"("location":"Main Hall","certificate_id":" CERT-0042 ",)"
+                      R"("tags":"physics, , 2024"})");
     return data;
 }
 
@@ -52,10 +53,10 @@ BENCHMARK(validatedObjectPipeline);
 
 void sha256OfCanonicalBytes(benchmark::State &state)
 {
-    const std::string canonical =
-        Z5CertificateStandard::canonicalJson(Z5CertificateStandard().validateData(typicalCertificate()));
+    const std::string canonical
+        = Z5CertificateStandard::canonicalJson(Z5CertificateStandard().validateData(typicalCertificate()));
     EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
     unsigned int length = 0;
     for (auto _ : state) {
         EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
@@ -64,7 +65,8 @@ void sha256OfCanonicalBytes(benchmark::State &state)
         benchmark::DoNotOptimize(digest);
     }
     EVP_MD_CTX_free(ctx);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(canonical.size()));
+    state.SetBytesProcessed(
+        static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(canonical.size()));
 }
 BENCHMARK(sha256OfCanonicalBytes);
 
@@ -109,11 +111,13 @@ int main(int argc, char **argv)
     const std::optional<double> validated = reporter.medianNanos("validatedObjectPipeline");
     const std::optional<double> sha = reporter.medianNanos("sha256OfCanonicalBytes");
     if (validated && sha)
-        std::printf("\nvalidated object then hash: %.0f ns, ratio %.2f to bare EVP\n", *validated, *validated / *sha);
+        std::printf(
+            "\nvalidated object then hash: %.0f ns, ratio %.2f to bare EVP\n", *validated, *validated / *sha);
     if (pipeline && sha) {
-        std::printf("CPU time per certificate: pipeline %.0f ns, bare EVP SHA-256 %.0f ns; ratio %.2f (target <= 6); "
-                    "%.0f certificates/s\n",
-                    *pipeline, *sha, *pipeline / *sha, 1e9 / *pipeline);
+        std::printf(
+            "CPU time per certificate: pipeline %.0f ns, bare EVP SHA-256 %.0f ns; ratio %.2f (target <= 6); "
+            "%.0f certificates/s\n",
+            *pipeline, *sha, *pipeline / *sha, 1e9 / *pipeline);
     }
     benchmark::Shutdown();
     return 0;

@@ -12,9 +12,9 @@
 
 #include "content_list.h"
 #include "content_provider.h"
-#include "recording_reporter.h"
 #include "models/content_order.h"
 #include "models/portable_content.h"
+#include "recording_reporter.h"
 #include "utils/sha256.h"
 #include "utils/uuid.h"
 
@@ -330,7 +330,8 @@ void BM_ChangeWhileSorted(benchmark::State &state)
             const PortableContent &edited = provider.collection().at((turn * 7919) % provider.contentCount());
             const auto start = std::chrono::steady_clock::now();
             provider.updateContentTags(edited.id(), { tagPool.at(turn % tagPool.size()) });
-            uiMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            uiMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count();
         }
         while (provider.isLoading() || list.filter.isSorting())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -402,13 +403,16 @@ void printRatios(const vexo::bench::RecordingReporter &times)
     for (const std::string mode : { "0", "1" }) {
         const double small = times.time("BM_Keystroke/contents:10000/nomatch:" + mode); // ms
         const double large = times.time("BM_Keystroke/contents:100000/nomatch:" + mode);
-        const double reference = times.time("BM_KeystrokeRecomputedAtEachRead/contents:100000/nomatch:" + mode);
+        const double reference
+            = times.time("BM_KeystrokeRecomputedAtEachRead/contents:100000/nomatch:" + mode);
         if (small <= 0 || large <= 0)
             continue;
-        std::printf("keystroke nomatch=%s: 100k %.2f ms = %.2f x the 16 ms frame; 100k/10k = %.1f (linear: 10)",
-                    mode.c_str(), large, large / 16.0, large / small);
+        std::printf(
+            "keystroke nomatch=%s: 100k %.2f ms = %.2f x the 16 ms frame; 100k/10k = %.1f (linear: 10)",
+            mode.c_str(), large, large / 16.0, large / small);
         if (reference > 0)
-            std::printf("; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / large);
+            std::printf(
+                "; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / large);
         std::printf("\n");
     }
     const double unsorted = times.time("BM_Keystroke/contents:100000/nomatch:0");
@@ -433,12 +437,14 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         const std::string args = "/contents:100000/key:" + std::to_string(key);
         const double keystroke = times.time("BM_KeystrokeSorted" + args);
         if (keystroke > 0 && unsorted > 0)
-            std::printf("keystroke sorted by %s: 100k %.2f ms = %.2f x the keystroke in the default order (%.2f ms)\n",
+            std::printf("keystroke sorted by %s: 100k %.2f ms = %.2f x the keystroke in the default order "
+                        "(%.2f ms)\n",
                 sortKeys[key].toUtf8().constData(), keystroke, keystroke / unsorted, unsorted);
         const double change = times.time("BM_SortKeyChange" + args + "/real_time");
         const double onTheSpot = times.time("BM_SortOnTheSpot" + args);
         if (change > 0 && onTheSpot > 0)
-            std::printf("sort key change to %s: 100k %.0f ms until in place = %.2f x sorting on the spot (%.0f ms)\n",
+            std::printf(
+                "sort key change to %s: 100k %.0f ms until in place = %.2f x sorting on the spot (%.0f ms)\n",
                 sortKeys[key].toUtf8().constData(), change, change / onTheSpot, onTheSpot);
     }
     const double resort = times.time("BM_SortOnTheSpot/contents:100000/key:1");
@@ -449,7 +455,8 @@ void printRatios(const vexo::bench::RecordingReporter &times)
         if (byName <= 0 || byCreation <= 0)
             continue;
         std::printf("%s at 100k sorted by name: %.2f ms until in place = %.2f x the same sorted by creation "
-                    "time (%.2f ms)", changeNames[change], byName, byName / byCreation, byCreation);
+                    "time (%.2f ms)",
+            changeNames[change], byName, byName / byCreation, byCreation);
         if (resort > 0)
             std::printf("; a full sort by name %.0f ms", resort);
         std::printf("\n");

@@ -17,8 +17,8 @@
 // both sides, so the ratio compares the work, not the disk. On a machine shared with other work
 // the wall times swing; the CPU time (user + system) beside them does not.
 
-#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/content_service.h"
 #include "utils/uuid.h"
 
 #include <QCoreApplication>
@@ -82,13 +82,10 @@ QStringList generateStore(const QString &documents, int count, qsizetype fileSiz
         fields.description = QStringLiteral("Course %1, with distinction").arg(i % 50);
         fields.standardName = Z5CertificateStandard::standardName;
         fields.standardVersion = QStringLiteral("1.0.0");
-        fields.standardData = standard.validateData(Json{{"type", "completion"},
-                                                         {"recipient", "Recipient " + std::to_string(i)},
-                                                         {"issuer", "Institute of Examples"},
-                                                         {"description", "Course, with distinction"},
-                                                         {"date", "2024-06-15"},
-                                                         {"certificate_id", "C-" + std::to_string(i)},
-                                                         {"tags", "online, 2024"}});
+        fields.standardData = standard.validateData(Json { { "type", "completion" },
+            { "recipient", "Recipient " + std::to_string(i) }, { "issuer", "Institute of Examples" },
+            { "description", "Course, with distinction" }, { "date", "2024-06-15" },
+            { "certificate_id", "C-" + std::to_string(i) }, { "tags", "online, 2024" } });
         fields.contentHash = standard.computeHash(fields.standardData);
         fields.createdAt = fields.updatedAt = DateTime::currentLocal();
         const QString files = root + QStringLiteral("/files/") + fields.id;
@@ -96,17 +93,18 @@ QStringList generateStore(const QString &documents, int count, qsizetype fileSiz
         QDir().mkpath(files);
         QDir().mkpath(backup);
         if (fileSize > 0) {
-            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
-            const ContentPart part(newUuid(), newUuid() + QStringLiteral(".pdf"), ContentService::computeHash(bytes),
-                                   QStringLiteral("application/octet-stream"), bytes.size());
-            fields.parts = {part};
+            QRandomGenerator::global()->fillRange(
+                reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+            const ContentPart part(newUuid(), newUuid() + QStringLiteral(".pdf"),
+                ContentService::computeHash(bytes), QStringLiteral("application/octet-stream"), bytes.size());
+            fields.parts = { part };
             writeFile(files + '/' + part.id(), bytes);
             writeFile(backup + '/' + part.id(), bytes);
             storedFiles << files + '/' + part.id();
         }
         const PortableContent content(std::move(fields));
         writeFile(root + QStringLiteral("/contents/") + content.id() + QStringLiteral(".json"),
-                  QByteArray::fromStdString(content.toJsonText()));
+            QByteArray::fromStdString(content.toJsonText()));
     }
     return storedFiles;
 }
@@ -120,10 +118,10 @@ struct Timing {
 double cpuSeconds()
 {
     double total = 0;
-    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-        rusage usage{};
+    for (const int who : { RUSAGE_SELF, RUSAGE_CHILDREN }) {
+        rusage usage {};
         getrusage(who, &usage);
-        for (const timeval &t : {usage.ru_utime, usage.ru_stime})
+        for (const timeval &t : { usage.ru_utime, usage.ru_stime })
             total += static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     }
     return total;
@@ -142,12 +140,15 @@ template <typename Run> Timing timeRuns(int runs, Run run)
         cpuFastest = std::min(cpuFastest, cpuSeconds() - cpuBefore);
     }
     std::sort(seconds.begin(), seconds.end());
-    return {seconds.front(), seconds[seconds.size() / 2], cpuFastest};
+    return { seconds.front(), seconds[seconds.size() / 2], cpuFastest };
 }
 
 // The trace lines are formatted as always and then dropped, as a console nobody reads would.
 qsizetype traceLines = 0;
-void countTrace(QtMsgType, const QMessageLogContext &, const QString &) { ++traceLines; }
+void countTrace(QtMsgType, const QMessageLogContext &, const QString &)
+{
+    ++traceLines;
+}
 
 qint64 statusKib(const char *field)
 {
@@ -178,15 +179,16 @@ void loadWithFiles(const Options &options)
 {
     const auto dir = workDir();
     const qsizetype fileSize = qsizetype(options.fileKib) * 1024;
-    std::printf("Generating %d contents with one %d KiB file each in %s ...\n", options.contents, options.fileKib,
-                qPrintable(dir->path()));
+    std::printf("Generating %d contents with one %d KiB file each in %s ...\n", options.contents,
+        options.fileKib, qPrintable(dir->path()));
     const QStringList files = generateStore(dir->path(), options.contents, fileSize);
     const double totalMib = static_cast<double>(fileSize) * options.contents / (1024.0 * 1024.0);
 
     const Timing floor = timeRuns(options.runs, [&files] {
         QProcess openssl;
         openssl.setStandardOutputFile(QProcess::nullDevice());
-        openssl.start(QStringLiteral("openssl"), QStringList{QStringLiteral("dgst"), QStringLiteral("-sha256")} + files);
+        openssl.start(QStringLiteral("openssl"),
+            QStringList { QStringLiteral("dgst"), QStringLiteral("-sha256") } + files);
         if (!openssl.waitForFinished(-1) || openssl.exitCode() != 0)
             qFatal("openssl dgst failed; is openssl installed?");
     });
@@ -201,25 +203,27 @@ void loadWithFiles(const Options &options)
 
     // Peak memory in a fresh process, so that nothing freed by the runs above hides it.
     QProcess peakRun;
-    peakRun.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-of"), dir->path()});
+    peakRun.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-of"), dir->path() });
     peakRun.waitForFinished(-1);
     const QList<QByteArray> peak = peakRun.readAllStandardOutput().trimmed().split(' ');
 
-    std::printf("\nStart-up load, %d contents x %d KiB (%.0f MiB hashed), %lld cached, %lld trace lines per load\n",
-                options.contents, options.fileKib, totalMib, static_cast<long long>(loaded),
-                static_cast<long long>(traceLines / options.runs));
-    std::printf("  openssl dgst -sha256 (floor) %8.3f s  (median %.3f s)  %6.0f MiB/s  cpu %.3f s\n", floor.fastest,
-                floor.median, totalMib / floor.fastest, floor.cpuFastest);
-    std::printf("  store load                   %8.3f s  (median %.3f s)  %6.0f MiB/s  cpu %.3f s\n", load.fastest,
-                load.median, totalMib / load.fastest, load.cpuFastest);
+    std::printf(
+        "\nStart-up load, %d contents x %d KiB (%.0f MiB hashed), %lld cached, %lld trace lines per load\n",
+        options.contents, options.fileKib, totalMib, static_cast<long long>(loaded),
+        static_cast<long long>(traceLines / options.runs));
+    std::printf("  openssl dgst -sha256 (floor) %8.3f s  (median %.3f s)  %6.0f MiB/s  cpu %.3f s\n",
+        floor.fastest, floor.median, totalMib / floor.fastest, floor.cpuFastest);
+    std::printf("  store load                   %8.3f s  (median %.3f s)  %6.0f MiB/s  cpu %.3f s\n",
+        load.fastest, load.median, totalMib / load.fastest, load.cpuFastest);
     std::printf("  ratio load / floor           %8.2f    (median %.2f, cpu %.2f; target <= 1.30)\n",
-                load.fastest / floor.fastest, load.median / floor.median, load.cpuFastest / floor.cpuFastest);
+        load.fastest / floor.fastest, load.median / floor.median, load.cpuFastest / floor.cpuFastest);
     if (peak.size() == 3) {
         const double peakKib = peak[1].toDouble() - peak[0].toDouble();
         const double cacheKib = peak[2].toDouble() / 1024;
-        std::printf("  peak memory of a load        %8.0f KiB above the process before it (cache %.0f KiB, the rest "
-                    "%.0f KiB); largest file %d KiB, sum of files %.0f KiB\n",
-                    peakKib, cacheKib, peakKib - cacheKib, options.fileKib, totalMib * 1024);
+        std::printf(
+            "  peak memory of a load        %8.0f KiB above the process before it (cache %.0f KiB, the rest "
+            "%.0f KiB); largest file %d KiB, sum of files %.0f KiB\n",
+            peakKib, cacheKib, peakKib - cacheKib, options.fileKib, totalMib * 1024);
     }
 }
 
@@ -243,7 +247,7 @@ int reportPeakOfLoad(const QString &documents)
     store.initialize();
     const qint64 peak = statusKib("VmHWM:");
     std::printf("%lld %lld %zu\n", static_cast<long long>(before), static_cast<long long>(peak),
-                heapInUse() - heapBefore);
+        heapInUse() - heapBefore);
     return 0;
 }
 
@@ -252,9 +256,8 @@ void loadWithoutFiles(const Options &options)
     const auto dir = workDir();
     std::printf("\nGenerating %d contents without files ...\n", options.smallContents);
     generateStore(dir->path(), options.smallContents, 0);
-    const qint64 metadataBytes = QFileInfo(QDir(dir->path() + QStringLiteral("/pcontent/contents"))
-                                               .entryInfoList(QDir::Files)
-                                               .first())
+    const qint64 metadataBytes = QFileInfo(
+        QDir(dir->path() + QStringLiteral("/pcontent/contents")).entryInfoList(QDir::Files).first())
                                      .size();
 
     // The floor: reading and hashing every metadata file, single-threaded. The names go to
@@ -266,8 +269,9 @@ void loadWithoutFiles(const Options &options)
         QProcess xargs;
         xargs.setWorkingDirectory(contentsFolder);
         xargs.setStandardOutputFile(QProcess::nullDevice());
-        xargs.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("-s"), QStringLiteral("1900000"),
-                                              QStringLiteral("openssl"), QStringLiteral("dgst"), QStringLiteral("-sha256")});
+        xargs.start(QStringLiteral("xargs"),
+            { QStringLiteral("-0"), QStringLiteral("-s"), QStringLiteral("1900000"),
+                QStringLiteral("openssl"), QStringLiteral("dgst"), QStringLiteral("-sha256") });
         xargs.write(nameList);
         xargs.closeWriteChannel();
         if (!xargs.waitForFinished(-1) || xargs.exitCode() != 0)
@@ -286,15 +290,15 @@ void loadWithoutFiles(const Options &options)
     const double perContent = static_cast<double>(heapAfter - heapBefore) / static_cast<double>(cached);
 
     std::printf("Start-up load, %d contents without files, %lld cached\n", options.smallContents,
-                static_cast<long long>(cached));
+        static_cast<long long>(cached));
     std::printf("  openssl dgst -sha256 (floor) %8.3f s  (median %.3f s)  %6.1f us per content  cpu %.3f s\n",
-                floor.fastest, floor.median, floor.fastest * 1e6 / options.smallContents, floor.cpuFastest);
+        floor.fastest, floor.median, floor.fastest * 1e6 / options.smallContents, floor.cpuFastest);
     std::printf("  store load                   %8.3f s  (median %.3f s)  %6.1f us per content  cpu %.3f s\n",
-                load.fastest, load.median, load.fastest * 1e6 / options.smallContents, load.cpuFastest);
-    std::printf("  ratio load / floor           %8.2f    (median %.2f; target <= 1.30)\n", load.fastest / floor.fastest,
-                load.median / floor.median);
-    std::printf("  memory per cached content    %8.0f bytes  (%.2fx its %lld-byte metadata file)\n", perContent,
-                perContent / static_cast<double>(metadataBytes), static_cast<long long>(metadataBytes));
+        load.fastest, load.median, load.fastest * 1e6 / options.smallContents, load.cpuFastest);
+    std::printf("  ratio load / floor           %8.2f    (median %.2f; target <= 1.30)\n",
+        load.fastest / floor.fastest, load.median / floor.median);
+    std::printf("  memory per cached content    %8.0f bytes  (%.2fx its %lld-byte metadata file)\n",
+        perContent, perContent / static_cast<double>(metadataBytes), static_cast<long long>(metadataBytes));
 }
 
 // Seconds per delete of k certificates spread evenly over a loaded store of n.
@@ -321,9 +325,11 @@ void deletes(int n, int k)
     const double large = secondsPerDelete(n, k);
     std::printf("Deleting %d certificates one by one\n", k);
     std::printf("  from %7d (reference)       %8.3f ms per delete\n", n / 10, small * 1e3);
-    std::printf("  from %7d                   %8.3f ms per delete, %.3f s for all %d\n", n, large * 1e3, large * k, k);
-    std::printf("  ratio                        %8.2f    (target: about 1, the store's size does not count)\n",
-                large / small);
+    std::printf("  from %7d                   %8.3f ms per delete, %.3f s for all %d\n", n, large * 1e3,
+        large * k, k);
+    std::printf(
+        "  ratio                        %8.2f    (target: about 1, the store's size does not count)\n",
+        large / small);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the CSV reader of batch creation, as a file picked by the user would
 // be, and checks that what the codec reads writes back to the same rows.
 
-#include "csv/csv_service.h"
 #include "csv/csv_codec.h"
+#include "csv/csv_service.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         const std::vector<vexo::CsvRow> rows = vexo::CsvCodec::parse(text);
         // A last row of one empty value is written as nothing, so it alone may not come back.
-        const bool exact = rows.empty() || rows.back() != vexo::CsvRow{""};
+        const bool exact = rows.empty() || rows.back() != vexo::CsvRow { "" };
         if (exact && vexo::CsvCodec::parse(vexo::CsvCodec::write(rows)) != rows)
             std::terminate();
     } catch (const std::exception &) {

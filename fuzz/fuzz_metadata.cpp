@@ -2,8 +2,8 @@
 // contents/{id}.json would be read at start-up, and writes back what it accepts.
 
 #include "models/portable_content.h"
-#include "store/store_paths.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/store_paths.h"
 #include "utils/json.h"
 
 #include <QLoggingCategory>

@@ -36,7 +36,10 @@ public:
         m_app = std::make_unique<QCoreApplication>(argc, argv);
 #endif
     }
-    void TearDown() override { m_app.reset(); }
+    void TearDown() override
+    {
+        m_app.reset();
+    }
 
 private:
     std::unique_ptr<QCoreApplication> m_app;
@@ -63,7 +66,8 @@ public:
         : m_previous(qInstallMessageHandler(&LogCapture::handle))
     {
         current() = this;
-        QLoggingCategory::setFilterRules(QStringLiteral("vexo.*.debug=true")); // trace lines are debug messages
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("vexo.*.debug=true")); // trace lines are debug messages
     }
     ~LogCapture()
     {

@@ -13,10 +13,10 @@
 #include "utils/logging.h"
 #include "window_geometry.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
     // A window already open on this store takes the files and comes to the front instead.
     QStringList files;
     for (const QString &file : parser.positionalArguments())
-        files.append(QUrl(file).isLocalFile() ? QUrl(file).toLocalFile() : QFileInfo(file).absoluteFilePath());
+        files.append(
+            QUrl(file).isLocalFile() ? QUrl(file).toLocalFile() : QFileInfo(file).absoluteFilePath());
     const bool screenshot = parser.isSet(options.screenshot);
     const QString channelName = vexo::InstanceChannel::nameFor(parser.value(options.documents));
     if (!screenshot && vexo::InstanceChannel::handToRunning(channelName, files))
@@ -174,19 +175,22 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
     state.serve(&engine);
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));
     traceStartup(engine, state, sinceStart);
-    QObject::connect(&channel, &vexo::InstanceChannel::filesReceived, &app, [&engine](const QStringList &received) {
-        vexo::OpenedFiles::instance()->open(received);
-        if (auto *window = engine.rootObjects().isEmpty() ? nullptr
-                                                         : qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
-            window->show();
-            window->raise();
-            window->requestActivate();
-        }
-    });
+    QObject::connect(
+        &channel, &vexo::InstanceChannel::filesReceived, &app, [&engine](const QStringList &received) {
+            vexo::OpenedFiles::instance()->open(received);
+            if (auto *window = engine.rootObjects().isEmpty()
+                    ? nullptr
+                    : qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
+                window->show();
+                window->raise();
+                window->requestActivate();
+            }
+        });
 
     if (parser.isSet(options.screenshot)) {
         vexo::takeScreenshotWhenLoaded(

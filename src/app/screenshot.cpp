@@ -21,8 +21,8 @@ constexpr int kPollMs = 100;
 constexpr int kSettleMs = 1600;
 } // namespace
 
-void takeScreenshotWhenLoaded(QQmlApplicationEngine &engine, AppState &state, const QString &fileName,
-                              const QString &dialog)
+void takeScreenshotWhenLoaded(
+    QQmlApplicationEngine &engine, AppState &state, const QString &fileName, const QString &dialog)
 {
     auto *poll = new QTimer(&engine);
     poll->setInterval(kPollMs);

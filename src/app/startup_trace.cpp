@@ -27,12 +27,13 @@ void traceLoadFinished(AppState &state, QElapsedTimer sinceStart)
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(content, &ContentProvider::loadingChanged, content, [content, connection, report] {
-        if (content->isLoading())
-            return;
-        QObject::disconnect(*connection);
-        report(content->contentCount());
-    });
+    *connection
+        = QObject::connect(content, &ContentProvider::loadingChanged, content, [content, connection, report] {
+              if (content->isLoading())
+                  return;
+              QObject::disconnect(*connection);
+              report(content->contentCount());
+          });
 }
 } // namespace
 

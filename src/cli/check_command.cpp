@@ -2,8 +2,8 @@
 #include "commands.h"
 #include "node_options.h"
 #include "preference_store.h"
-#include "trusted_issuer_list.h"
 #include "progress_lines.h"
+#include "trusted_issuer_list.h"
 
 #include "chain_lookup.h"
 #include "electrum_service.h"
@@ -69,8 +69,9 @@ int runCheckCommand(const CliContext &context, const QStringList &arguments)
         "when only the node could not be asked."));
     parser.addPositionalArgument(
         QStringLiteral("file"), QStringLiteral("Files or folders to check."), QStringLiteral("FILE..."));
-    const QCommandLineOption chainOption(
-        QStringLiteral("chain"), QStringLiteral("Also look each certificate up on the ElectrumX nodes of the settings (those that answer must agree)."));
+    const QCommandLineOption chainOption(QStringLiteral("chain"),
+        QStringLiteral("Also look each certificate up on the ElectrumX nodes of the settings (those that "
+                       "answer must agree)."));
     const QCommandLineOption jsonOption(
         QStringLiteral("json"), QStringLiteral("Print one JSON object per certificate."));
     const QCommandLineOption reportOption(

@@ -12,8 +12,8 @@ namespace vexo::cli {
 
 bool parseCommandLine(QCommandLineParser &parser, const QStringList &arguments)
 {
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help."));
     parser.addOption(help);
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText().toStdString());
@@ -21,7 +21,7 @@ bool parseCommandLine(QCommandLineParser &parser, const QStringList &arguments)
         // Qt's help starts "Usage: " and the path the program was started from.
         QString help = parser.helpText();
         help.replace(0, help.indexOf(QStringLiteral(" [options]")),
-                     QStringLiteral("Usage: vexocert ") + arguments.value(0));
+            QStringLiteral("Usage: vexocert ") + arguments.value(0));
         std::cout << help.toStdString();
         return false;
     }
@@ -39,7 +39,8 @@ bool readInputLine(std::string &line)
 
 QCommandLineOption forceOption()
 {
-    return QCommandLineOption(QStringLiteral("force"), QStringLiteral("Replace the output file if it exists."));
+    return QCommandLineOption(
+        QStringLiteral("force"), QStringLiteral("Replace the output file if it exists."));
 }
 
 void refuseToReplace(const QString &path, bool force)
@@ -84,7 +85,10 @@ void printTraceLine(QtMsgType type, const QMessageLogContext &context, const QSt
     std::cerr << line.toStdString() << '\n';
 }
 
-void printLine(const QString &text) { printLine(printableText(text).toStdString()); }
+void printLine(const QString &text)
+{
+    printLine(printableText(text).toStdString());
+}
 
 void printFields(const QStringList &fields)
 {

@@ -13,7 +13,7 @@ namespace vexo::cli {
 // What every command gets from the global options.
 struct CliContext {
     QString documentsDir; // where the store lives ("{documentsDir}/pcontent")
-    bool quiet = false;   // --quiet: no progress on stderr, only warnings and errors
+    bool quiet = false; // --quiet: no progress on stderr, only warnings and errors
 };
 
 // A wrong command line: printed with the command's usage, exit code 2.

@@ -88,14 +88,13 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
         "{\"id\":ID,\"contentHash\":HASH}. The name defaults to \"{recipient} - {date}\", the\n"
         "description to the data's description. The date needs a four-digit year."));
     const QCommandLineOption dataOption(QStringLiteral("data"),
-                                        QStringLiteral("The certificate data: a file holding one JSON object."),
-                                        QStringLiteral("FILE"));
-    const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("The content's name."),
-                                        QStringLiteral("TEXT"));
-    const QCommandLineOption descriptionOption(QStringLiteral("description"),
-                                               QStringLiteral("The content's description."), QStringLiteral("TEXT"));
-    const QCommandLineOption fileOption(QStringLiteral("file"), QStringLiteral("A file to attach; may be repeated."),
-                                        QStringLiteral("PATH"));
+        QStringLiteral("The certificate data: a file holding one JSON object."), QStringLiteral("FILE"));
+    const QCommandLineOption nameOption(
+        QStringLiteral("name"), QStringLiteral("The content's name."), QStringLiteral("TEXT"));
+    const QCommandLineOption descriptionOption(
+        QStringLiteral("description"), QStringLiteral("The content's description."), QStringLiteral("TEXT"));
+    const QCommandLineOption fileOption(
+        QStringLiteral("file"), QStringLiteral("A file to attach; may be repeated."), QStringLiteral("PATH"));
     const QCommandLineOption dateOrderOption(QStringLiteral("date-order"),
         QStringLiteral("Read a date such as 06/07/2025 day-first (6 July) or month-first (June 7)."),
         QStringLiteral("day-first|month-first"));
@@ -113,11 +112,11 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
     const QString name = parser.isSet(nameOption)
         ? parser.value(nameOption)
         : textOf(validated, "recipient") + QStringLiteral(" - ") + textOf(validated, "date");
-    const QString description =
-        parser.isSet(descriptionOption) ? parser.value(descriptionOption) : textOf(validated, "description");
+    const QString description = parser.isSet(descriptionOption) ? parser.value(descriptionOption)
+                                                                : textOf(validated, "description");
 
-    const PortableContent content = store.createContent(name, description, parser.values(fileOption),
-                                                        Z5CertificateStandard::standardName, data);
+    const PortableContent content = store.createContent(
+        name, description, parser.values(fileOption), Z5CertificateStandard::standardName, data);
     // The same data may be created twice, but the user should know it is already stored.
     QStringList earlier;
     for (const StoredContent &stored : store.loadContentsWithHash(content.contentHash())) {
@@ -131,7 +130,8 @@ int runCreateCommand(const CliContext &context, const QStringList &arguments)
         // The one the full load would list first.
         const QString existing = *std::min_element(earlier.begin(), earlier.end());
         reply["duplicateOf"] = existing.toStdString();
-        std::cerr << "warning: a certificate with this hash is already stored: " << existing.toStdString() << '\n';
+        std::cerr << "warning: a certificate with this hash is already stored: " << existing.toStdString()
+                  << '\n';
     }
     printLine(toCompactJson(reply));
     return 0;

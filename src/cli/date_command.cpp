@@ -24,8 +24,8 @@ void standardiseJsonLines()
         }
         Json date;
         if (text.is_string()) {
-            if (std::optional<std::string> standard =
-                    CertificateDateUtils::parseAndStandardizeDate(text.get_ref<const std::string &>()))
+            if (std::optional<std::string> standard
+                = CertificateDateUtils::parseAndStandardizeDate(text.get_ref<const std::string &>()))
                 date = std::move(*standard);
         }
         Json reply = Json::object();
@@ -43,11 +43,11 @@ int runDateCommand(const CliContext &, const QStringList &arguments)
         "Standardises a written date (for example 06/15/2024, 15.06.2024 or June 15, 2024) to yyyy-MM-dd.\n"
         "With --jsonl, reads one JSON string per stdin line and prints {\"date\":\"yyyy-MM-dd\"} or "
         "{\"date\":null} per line."));
-    const QCommandLineOption jsonlOption(QStringLiteral("jsonl"),
-                                         QStringLiteral("Standardise every line of stdin, one JSON string each."));
+    const QCommandLineOption jsonlOption(
+        QStringLiteral("jsonl"), QStringLiteral("Standardise every line of stdin, one JSON string each."));
     parser.addOption(jsonlOption);
-    parser.addPositionalArgument(QStringLiteral("text"), QStringLiteral("The written date; quote it when it has blanks."),
-                                 QStringLiteral("TEXT"));
+    parser.addPositionalArgument(QStringLiteral("text"),
+        QStringLiteral("The written date; quote it when it has blanks."), QStringLiteral("TEXT"));
     if (!parseCommandLine(parser, arguments))
         return 0;
 

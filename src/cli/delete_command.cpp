@@ -8,7 +8,8 @@ int runDeleteCommand(const CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Deletes a stored content: its metadata and its files. The backup copies stay on disk."));
-    parser.addPositionalArgument(QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
+    parser.addPositionalArgument(
+        QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
     if (!parseCommandLine(parser, arguments))
         return 0;
     const QString id = contentIdArgument(parser);

@@ -15,10 +15,10 @@ int runExportCommand(const CliContext &context, const QStringList &arguments)
         "otherwise \"VexoCertifier\" under the documents directory), named after the content.\n"
         "With a signing key set up (vexocert key), a certificate created here is signed; one imported\n"
         "carries the issuer's signature it came with, if any."));
-    parser.addPositionalArgument(QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
-    const QCommandLineOption outOption(QStringLiteral("out"),
-                                       QStringLiteral("Write the archive to FILE instead."),
-                                       QStringLiteral("FILE"));
+    parser.addPositionalArgument(
+        QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
+    const QCommandLineOption outOption(
+        QStringLiteral("out"), QStringLiteral("Write the archive to FILE instead."), QStringLiteral("FILE"));
     parser.addOption(outOption);
     const QCommandLineOption force = forceOption();
     parser.addOption(force);
@@ -29,8 +29,8 @@ int runExportCommand(const CliContext &context, const QStringList &arguments)
     ContentService store(context.documentsDir);
     store.setSigningKey(storedSigningKey());
     const PortableContent content = loadStoredContent(store, id).content;
-    const QString file =
-        parser.isSet(outOption) ? parser.value(outOption) : createExportFile(content, context.documentsDir);
+    const QString file
+        = parser.isSet(outOption) ? parser.value(outOption) : createExportFile(content, context.documentsDir);
     refuseToReplace(file, parser.isSet(force));
     store.exportContent(content, file);
     printLine(file);

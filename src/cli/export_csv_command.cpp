@@ -1,11 +1,11 @@
 #include "commands.h"
-#include "stored_content_lookup.h"
 #include "filter_options.h"
+#include "stored_content_lookup.h"
 
-#include "store/atomic_file.h"
-#include "csv/certificate_csv_export.h"
-#include "store/content_service.h"
 #include "archive/export_paths.h"
+#include "csv/certificate_csv_export.h"
+#include "store/atomic_file.h"
+#include "store/content_service.h"
 #include "utils/errors.h"
 
 #include <QFileInfo>
@@ -22,8 +22,7 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
         "options select, to a CSV file (UTF-8 with a byte-order mark, newest first, as the window\n"
         "exports them) and prints its path. The file has the template's columns first and reads back\n"
         "through 'vexocert batch' as the same certificates."));
-    const QCommandLineOption outOption(
-        {QStringLiteral("o"), QStringLiteral("out")},
+    const QCommandLineOption outOption({ QStringLiteral("o"), QStringLiteral("out") },
         QStringLiteral("Write to FILE instead of certificates_export_{timestamp}.csv in the export folder."),
         QStringLiteral("FILE"));
     parser.addOption(outOption);
@@ -34,8 +33,8 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
     filterOptions.addTo(parser);
     const QCommandLineOption force = forceOption();
     parser.addOption(force);
-    parser.addPositionalArgument(QStringLiteral("ids"), QStringLiteral("Ids of the certificates to export."),
-                                 QStringLiteral("ID..."));
+    parser.addPositionalArgument(
+        QStringLiteral("ids"), QStringLiteral("Ids of the certificates to export."), QStringLiteral("ID..."));
     if (!parseCommandLine(parser, arguments))
         return 0;
     const CertificateFilter filter = filterOptions.filter(parser);
@@ -49,7 +48,7 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
         // The window's list shows, and so exports, the collection newest first.
         QList<PortableContent> collection = store.allContents();
         std::stable_sort(collection.begin(), collection.end(),
-                         [](const PortableContent &a, const PortableContent &b) { return a.createdAt() > b.createdAt(); });
+            [](const PortableContent &a, const PortableContent &b) { return a.createdAt() > b.createdAt(); });
         QStringList ids = parser.positionalArguments();
         if (byFilter) {
             for (const PortableContent &content : collection) {
@@ -60,10 +59,9 @@ int runExportCsvCommand(const CliContext &context, const QStringList &arguments)
                 throw VexoError(QStringLiteral("No certificates found for export"));
         }
         const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids);
-        const QString path = parser.isSet(outOption)
-            ? parser.value(outOption)
-            : exportDirectory(context.documentsDir) + QLatin1Char('/')
-                + CertificateCsvExport::exportFileName(DateTime::currentLocal());
+        const QString path = parser.isSet(outOption) ? parser.value(outOption)
+                                                     : exportDirectory(context.documentsDir)
+                + QLatin1Char('/') + CertificateCsvExport::exportFileName(DateTime::currentLocal());
         refuseToReplace(path, parser.isSet(force));
         writeFileAtomically(path, text);
         printLine(QFileInfo(path).absoluteFilePath());

@@ -46,7 +46,8 @@ void hashJsonLines(const Z5CertificateStandard &standard)
             std::optional<Sha256::Hex> hash = standard.hashDataText(line, canonical);
             if (!hash)
                 hash = standard.hashData(parseCertificateData(line), canonical);
-            // {"hash":H,"canonical":C} written as it stands: a JSON object built for it cost as much as the hash.
+            // {"hash":H,"canonical":C} written as it stands: a JSON object built for it cost as much as the
+            // hash.
             reply.assign(R"({"hash":")").append(hash->data(), hash->size()).append(R"(","canonical":)");
             appendJsonString(reply, canonical);
             reply += '}';
@@ -68,15 +69,15 @@ int runHashCommand(const CliContext &, const QStringList &arguments)
         "Validates certificate data (one JSON object) and prints its certificate hash.\n"
         "With --jsonl, reads one JSON object per stdin line and prints one JSON object per line:\n"
         "{\"hash\":H,\"canonical\":C} or {\"error\":MESSAGE}."));
-    const QCommandLineOption canonicalOption(QStringLiteral("canonical"),
-                                             QStringLiteral("Print the canonical JSON instead of the hash."));
-    const QCommandLineOption jsonlOption(QStringLiteral("jsonl"),
-                                         QStringLiteral("Hash every line of stdin, one JSON object each."));
+    const QCommandLineOption canonicalOption(
+        QStringLiteral("canonical"), QStringLiteral("Print the canonical JSON instead of the hash."));
+    const QCommandLineOption jsonlOption(
+        QStringLiteral("jsonl"), QStringLiteral("Hash every line of stdin, one JSON object each."));
     parser.addOption(canonicalOption);
     parser.addOption(jsonlOption);
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The JSON file of certificate data; - or nothing for stdin."),
-                                 QStringLiteral("[FILE|-]"));
+        QStringLiteral("The JSON file of certificate data; - or nothing for stdin."),
+        QStringLiteral("[FILE|-]"));
     if (!parseCommandLine(parser, arguments))
         return 0;
 
@@ -86,12 +87,14 @@ int runHashCommand(const CliContext &, const QStringList &arguments)
     const Z5CertificateStandard standard;
     if (parser.isSet(jsonlOption)) {
         if (!files.isEmpty() || parser.isSet(canonicalOption))
-            throw UsageError("--jsonl reads stdin and prints hash and canonical JSON; it takes no FILE or --canonical");
+            throw UsageError(
+                "--jsonl reads stdin and prints hash and canonical JSON; it takes no FILE or --canonical");
         hashJsonLines(standard);
         return 0;
     }
 
-    const Json data = standard.validateData(parseCertificateData(readInput(files.value(0, QStringLiteral("-")))));
+    const Json data
+        = standard.validateData(parseCertificateData(readInput(files.value(0, QStringLiteral("-")))));
     if (parser.isSet(canonicalOption))
         printLine(Z5CertificateStandard::canonicalJson(data));
     else

@@ -13,9 +13,11 @@ int runImportCommand(const CliContext &context, const QStringList &arguments)
         "Imports a .pcontent archive into the store: every file is proven by its SHA-256, the\n"
         "certificate data validated and its hash recomputed. A content with the same id is replaced.\n"
         "Prints {\"id\":ID,\"contentHash\":HASH,\"recordedHash\":FROM_ARCHIVE,\"hashMatches\":BOOL,\n"
-        "\"droppedProfile\":{owner,creator,rps} or null,\"warnings\":[...]}; each warning also goes to stderr.\n"
+        "\"droppedProfile\":{owner,creator,rps} or null,\"warnings\":[...]}; each warning also goes to "
+        "stderr.\n"
         "The issuer's signature, when it holds, is kept with the certificate."));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
     if (!parseCommandLine(parser, arguments))
         return 0;
     if (parser.positionalArguments().size() != 1)
@@ -28,7 +30,7 @@ int runImportCommand(const CliContext &context, const QStringList &arguments)
     Json reply = Json::object();
     reply["id"] = imported.content.id().toStdString();
     reply["contentHash"] = imported.content.contentHash().toStdString();
-    for (const char *key : {"recordedHash", "hashMatches", "droppedProfile", "warnings"})
+    for (const char *key : { "recordedHash", "hashMatches", "droppedProfile", "warnings" })
         reply[key] = notice[key];
     QStringList warnings = imported.notice.warnings();
     if (!imported.signatureProblem.isEmpty()) {

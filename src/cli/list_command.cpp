@@ -1,6 +1,6 @@
 #include "commands.h"
-#include "stored_content_lookup.h"
 #include "filter_options.h"
+#include "stored_content_lookup.h"
 
 #include "models/content_order.h"
 #include "store/content_service.h"
@@ -52,15 +52,15 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Loads the store (verifying every file and repairing from the backups) and prints one line\n"
         "per content: id, certificate hash and name separated by tabs."));
-    const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("Print a JSON array of the metadata objects instead."));
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"), QStringLiteral("Print a JSON array of the metadata objects instead."));
     const QCommandLineOption sortOption(QStringLiteral("sort"),
         QStringLiteral(
             "Order by KEY: created (newest first), name, date (the certificate's), recipient or "
             "certificate-id (A to Z and oldest first), names compared as the system's language sorts them."),
         QStringLiteral("KEY"));
-    const QCommandLineOption reverseOption(
-        QStringLiteral("reverse"), QStringLiteral("Reverse the order (with no --sort: oldest created first)."));
+    const QCommandLineOption reverseOption(QStringLiteral("reverse"),
+        QStringLiteral("Reverse the order (with no --sort: oldest created first)."));
     parser.addOptions({ jsonOption, sortOption, reverseOption });
     const FilterOptions filterOptions;
     filterOptions.addTo(parser);
@@ -88,7 +88,7 @@ int runListCommand(const CliContext &context, const QStringList &arguments)
         return 0;
     }
     for (const PortableContent &content : contents)
-        printFields({content.id(), content.contentHash(), content.name()});
+        printFields({ content.id(), content.contentHash(), content.name() });
     return 0;
 }
 

@@ -30,7 +30,8 @@ void printUsage(std::ostream &out)
     for (const CliCommand &command : cliCommands())
         width = std::max(width, command.name.size() + 2);
     for (const CliCommand &command : cliCommands())
-        out << "  " << command.name.leftJustified(width).toStdString() << command.summary.toStdString() << '\n';
+        out << "  " << command.name.leftJustified(width).toStdString() << command.summary.toStdString()
+            << '\n';
     out << "\nRun 'vexocert COMMAND --help' for the options of a command.\n";
 }
 
@@ -45,7 +46,7 @@ const CliCommand *commandIn(int argc, char *argv[])
         } else if (!argument.startsWith(QLatin1Char('-'))) {
             const auto &commands = cliCommands();
             const auto found = std::find_if(commands.begin(), commands.end(),
-                                            [&](const CliCommand &command) { return command.name == argument; });
+                [&](const CliCommand &command) { return command.name == argument; });
             return found == commands.end() ? nullptr : &*found;
         }
     }

@@ -19,7 +19,7 @@ NodeOptions::NodeOptions()
 
 void NodeOptions::addTo(QCommandLineParser &parser) const
 {
-    parser.addOptions({m_host, m_port});
+    parser.addOptions({ m_host, m_port });
 }
 
 std::unique_ptr<StoredNodes> NodeOptions::open(const QCommandLineParser &parser) const

@@ -1,14 +1,14 @@
 #include "commands.h"
-#include "signing_key_access.h"
 #include "progress_lines.h"
+#include "signing_key_access.h"
 #include "stored_content_lookup.h"
 
+#include "archive/exported_archive.h"
 #include "certificate_design_settings.h"
 #include "certificate_document.h"
 #include "document_language.h"
 #include "paper.h"
 #include "preference_store.h"
-#include "archive/exported_archive.h"
 #include "store/content_service.h"
 #include "utils/errors.h"
 
@@ -19,7 +19,8 @@ namespace {
 // The language the window is set to, when the document's is not given.
 QString defaultLanguage()
 {
-    const QString stored = PreferenceStore().value(QStringLiteral("app_language")).value_or(QString()).left(2);
+    const QString stored
+        = PreferenceStore().value(QStringLiteral("app_language")).value_or(QString()).left(2);
     return DocumentLanguage::codes().contains(stored) ? stored : QStringLiteral("en");
 }
 
@@ -51,21 +52,21 @@ int runPdfCommand(const CliContext &context, const QStringList &arguments)
         "certificate's .pcontent archive, as 'vexocert export' writes it, as an attached file. The\n"
         "file is replaced only when the whole document is written. On a terminal it shows\n"
         "'Processing: N of M' on stderr."));
-    parser.addPositionalArgument(QStringLiteral("ID"), QStringLiteral("Ids of stored certificates, one page each."),
-                                 QStringLiteral("ID..."));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The PDF file to write."),
-                                       QStringLiteral("FILE.pdf"));
+    parser.addPositionalArgument(QStringLiteral("ID"),
+        QStringLiteral("Ids of stored certificates, one page each."), QStringLiteral("ID..."));
+    const QCommandLineOption outOption(
+        QStringLiteral("out"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE.pdf"));
     const QCommandLineOption allOption(QStringLiteral("all"), QStringLiteral("Every stored certificate."));
-    const QCommandLineOption langOption(
-        QStringLiteral("lang"), QStringLiteral("Language of the document: en, tr or ar (default: the window's language)."),
+    const QCommandLineOption langOption(QStringLiteral("lang"),
+        QStringLiteral("Language of the document: en, tr or ar (default: the window's language)."),
         QStringLiteral("CODE"));
-    const QCommandLineOption paperOption(
-        QStringLiteral("paper"), QStringLiteral("a4 or letter (default: the paper of the system's locale)."),
-        QStringLiteral("SIZE"));
-    const QCommandLineOption portraitOption(QStringLiteral("portrait"), QStringLiteral("Portrait pages instead of landscape."));
-    const QCommandLineOption progressOption(
-        QStringLiteral("progress"), QStringLiteral("Print progress on stderr even when it is no terminal or with --quiet."));
-    parser.addOptions({outOption, allOption, langOption, paperOption, portraitOption, progressOption});
+    const QCommandLineOption paperOption(QStringLiteral("paper"),
+        QStringLiteral("a4 or letter (default: the paper of the system's locale)."), QStringLiteral("SIZE"));
+    const QCommandLineOption portraitOption(
+        QStringLiteral("portrait"), QStringLiteral("Portrait pages instead of landscape."));
+    const QCommandLineOption progressOption(QStringLiteral("progress"),
+        QStringLiteral("Print progress on stderr even when it is no terminal or with --quiet."));
+    parser.addOptions({ outOption, allOption, langOption, paperOption, portraitOption, progressOption });
     if (!parseCommandLine(parser, arguments))
         return 0;
 

@@ -17,7 +17,10 @@ constexpr int defaultSize = 240;
 constexpr int marginDivisor = 30;
 
 // Pixels left for the modules once the margin is taken off both sides.
-int room(int size) { return size - 2 * (size / marginDivisor); }
+int room(int size)
+{
+    return size - 2 * (size / marginDivisor);
+}
 
 QrPayloadMode parseMode(const QString &name)
 {
@@ -46,18 +49,19 @@ int runQrCommand(const CliContext &context, const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Render a certificate hash, an address or a content's certificate hash as a QR code PNG.\n"
-        "Modes: hash (the value itself), register (UR:SEND-RPS/{value}), verify (UR:VERIFY-PROFILE/{value})."));
-    parser.addPositionalArgument(QStringLiteral("VALUE"),
-                                 QStringLiteral("Certificate hash, address, or id of a stored content."));
-    const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("hash, register or verify (default hash)."),
-                                        QStringLiteral("MODE"), QStringLiteral("hash"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The PNG file to write."),
-                                       QStringLiteral("FILE.png"));
+        "Modes: hash (the value itself), register (UR:SEND-RPS/{value}), verify "
+        "(UR:VERIFY-PROFILE/{value})."));
+    parser.addPositionalArgument(
+        QStringLiteral("VALUE"), QStringLiteral("Certificate hash, address, or id of a stored content."));
+    const QCommandLineOption modeOption(QStringLiteral("mode"),
+        QStringLiteral("hash, register or verify (default hash)."), QStringLiteral("MODE"),
+        QStringLiteral("hash"));
+    const QCommandLineOption outOption(
+        QStringLiteral("out"), QStringLiteral("The PNG file to write."), QStringLiteral("FILE.png"));
     const QCommandLineOption sizeOption(QStringLiteral("size"),
-                                        QStringLiteral("Width and height of the image in pixels (default %1).")
-                                            .arg(defaultSize),
-                                        QStringLiteral("PIXELS"), QString::number(defaultSize));
-    parser.addOptions({modeOption, outOption, sizeOption});
+        QStringLiteral("Width and height of the image in pixels (default %1).").arg(defaultSize),
+        QStringLiteral("PIXELS"), QString::number(defaultSize));
+    parser.addOptions({ modeOption, outOption, sizeOption });
     if (!parseCommandLine(parser, arguments))
         return 0;
 

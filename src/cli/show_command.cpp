@@ -7,7 +7,8 @@ int runShowCommand(const CliContext &context, const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Prints the metadata JSON of a stored content."));
-    parser.addPositionalArgument(QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
+    parser.addPositionalArgument(
+        QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
     if (!parseCommandLine(parser, arguments))
         return 0;
     const QString id = contentIdArgument(parser);

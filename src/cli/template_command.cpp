@@ -10,11 +10,10 @@ namespace vexo::cli {
 int runTemplateCommand(const CliContext &, const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the certificate CSV template (a header and one sample row) to fill in for\n"
-        "'vexocert batch', and prints its path."));
-    const QCommandLineOption outOption(
-        {QStringLiteral("o"), QStringLiteral("out")},
+    parser.setApplicationDescription(
+        QStringLiteral("Writes the certificate CSV template (a header and one sample row) to fill in for\n"
+                       "'vexocert batch', and prints its path."));
+    const QCommandLineOption outOption({ QStringLiteral("o"), QStringLiteral("out") },
         QStringLiteral("Write to FILE instead of certificate_template.csv in the current folder."),
         QStringLiteral("FILE"));
     parser.addOption(outOption);

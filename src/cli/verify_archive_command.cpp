@@ -3,8 +3,8 @@
 #include "node_options.h"
 
 #include "chain_lookup.h"
-#include "electrum_service.h"
 #include "check/archive_check_report.h"
+#include "electrum_service.h"
 #include "preference_store.h"
 #include "store/content_service.h"
 #include "trusted_issuer_list.h"
@@ -41,11 +41,10 @@ Json stepsJson(const QList<CheckStep> &steps)
 {
     Json list = Json::array();
     for (const CheckStep &step : steps)
-        list.push_back(Json{{"key", step.key.toStdString()},
-                            {"status", stepStatusKey(step.status).toStdString()},
-                            {"anchoredBy", anchorKey(step.anchor).toStdString()},
-                            {"title", step.title.toStdString()},
-                            {"detail", step.detail.toStdString()}});
+        list.push_back(
+            Json { { "key", step.key.toStdString() }, { "status", stepStatusKey(step.status).toStdString() },
+                { "anchoredBy", anchorKey(step.anchor).toStdString() }, { "title", step.title.toStdString() },
+                { "detail", step.detail.toStdString() } });
     return list;
 }
 
@@ -78,11 +77,12 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
         "claims or on a key that is not trusted.\n"
         "Exits 0 when verified, 1 when a check failed or the nodes disagree, 3 when no node could be\n"
         "asked."));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("The archive."), QStringLiteral("FILE"));
     const QCommandLineOption chainOption(
         QStringLiteral("chain"), QStringLiteral("Also look the certificate up on the ElectrumX nodes."));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
-    parser.addOptions({chainOption, jsonOption});
+    parser.addOptions({ chainOption, jsonOption });
     const NodeOptions nodeOptions;
     nodeOptions.addTo(parser);
     if (!parseCommandLine(parser, arguments))
@@ -111,7 +111,8 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
     const CheckReport report = archiveCheckReport(check, TrustedIssuerList(prefs).load(), withChain, chain);
 
     const ImportNotice notice = check.notice();
-    const QStringList warnings = report.labelWarnings + (check.dataValid() ? notice.warnings() : QStringList());
+    const QStringList warnings
+        = report.labelWarnings + (check.dataValid() ? notice.warnings() : QStringList());
     for (const QString &warning : warnings)
         std::cerr << "warning: " << warning.toStdString() << '\n';
 

@@ -12,7 +12,8 @@ int runVerifyCommand(const CliContext &context, const QStringList &arguments)
         "Verifies a stored content: every file against its hash, the certificate data against the\n"
         "standard and the certificate hash. Prints verified (exit 0) or failed (exit 1), and on\n"
         "failure what failed on stderr."));
-    parser.addPositionalArgument(QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
+    parser.addPositionalArgument(
+        QStringLiteral("id"), QStringLiteral("The content's id."), QStringLiteral("ID"));
     if (!parseCommandLine(parser, arguments))
         return 0;
     const QString id = contentIdArgument(parser);

@@ -12,7 +12,10 @@ namespace {
 const QString kCatalogueDir = QStringLiteral(":/i18n");
 } // namespace
 
-AppLocalizations::AppLocalizations(QObject *parent) : QObject(parent) {}
+AppLocalizations::AppLocalizations(QObject *parent)
+    : QObject(parent)
+{
+}
 
 AppLocalizations::~AppLocalizations()
 {
@@ -22,7 +25,7 @@ AppLocalizations::~AppLocalizations()
 
 QStringList AppLocalizations::supportedLanguages()
 {
-    return {QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("tr")};
+    return { QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("tr") };
 }
 
 QString AppLocalizations::resolveLanguage(const QString &code)
@@ -43,13 +46,13 @@ void AppLocalizations::setLanguage(const QString &code)
     m_translators.clear();
 
     // English has a catalogue too, for the plural forms of texts with a count.
-    const QStringList catalogues =
-        QDir(kCatalogueDir).entryList({QStringLiteral("*_%1.qm").arg(language)}, QDir::Files, QDir::Name);
+    const QStringList catalogues
+        = QDir(kCatalogueDir).entryList({ QStringLiteral("*_%1.qm").arg(language) }, QDir::Files, QDir::Name);
     for (const QString &file : catalogues)
         installTranslator(file, kCatalogueDir);
     if (language != QLatin1String("en")) {
         const QString toolkitDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        for (const char *module : {"qtbase", "qtdeclarative"})
+        for (const char *module : { "qtbase", "qtdeclarative" })
             installTranslator(QStringLiteral("%1_%2.qm").arg(QLatin1String(module), language), toolkitDir);
     }
     QLocale::setDefault(QLocale(language));

@@ -12,7 +12,7 @@ namespace vexo {
 // One line a server sent: a JSON-RPC message. Notifications carry no id.
 struct ElectrumReplyLine {
     std::optional<qint64> id;
-    Json result;                 // null when the message has none
+    Json result; // null when the message has none
     std::optional<QString> error; // the server's error, in its text form
 };
 

@@ -303,8 +303,7 @@ void ElectrumService::onData()
     }
 }
 
-void ElectrumService::processLine(
-    QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed)
+void ElectrumService::processLine(QByteArrayView line, std::vector<std::pair<ReplyHandler, Reply>> &completed)
 {
     try {
         ElectrumReplyLine decoded = decodeElectrumReplyLine(line);

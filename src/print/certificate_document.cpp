@@ -32,9 +32,9 @@ PdfInfo certificateDocumentInfo(const QList<PortableContent> &contents, const Do
 {
     if (contents.size() == 1) {
         const PortableContent &content = contents.first();
-        return {content.name(), issuerOf(content), content.contentHash(), producer};
+        return { content.name(), issuerOf(content), content.contentHash(), producer };
     }
-    PdfInfo info{language.text(severalTitle), {}, {}, producer};
+    PdfInfo info { language.text(severalTitle), {}, {}, producer };
     QStringList hashes;
     for (const PortableContent &content : contents) {
         hashes.append(content.contentHash());
@@ -85,8 +85,8 @@ bool writeCertificatePdf(const QString &path, const QList<PortableContent> &cont
         const DocumentProgress eachPage = [&](qsizetype done, qsizetype total) {
             const PortableContent &content = contents.at(done - 1);
             ExportedArchive archive = archiveOf(content);
-            attachments.append({int(done - 1), archive.fileName, std::move(archive.bytes), archiveMimeType,
-                                QStringLiteral("%1 (%2)").arg(content.name(), content.contentHash())});
+            attachments.append({ int(done - 1), archive.fileName, std::move(archive.bytes), archiveMimeType,
+                QStringLiteral("%1 (%2)").arg(content.name(), content.contentHash()) });
             return !progress || progress(done, total);
         };
         if (!paintCertificates(painter, writer, contents, language, design, eachPage))

@@ -30,13 +30,14 @@ const char *const durationLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Dura
 const char *const eventLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Event");
 const char *const hashLabel = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate Hash");
 const char *const verifyCaption = QT_TRANSLATE_NOOP("CertificateDocument", "Scan to check the registration");
-const char *const dataCaption = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate data, for an offline check");
-const char *const dataTooLong = QT_TRANSLATE_NOOP(
-    "CertificateDocument", "The certificate data is too long for a readable code on this page: check the certificate "
-                           "with its .pcontent archive or its hash.");
-const char *const howToCheck = QT_TRANSLATE_NOOP(
-    "CertificateDocument", "To check this certificate, scan the code with a wallet or run “vexocert verify-archive” "
-                           "on its .pcontent archive: the hash it shows must match the one above.");
+const char *const dataCaption
+    = QT_TRANSLATE_NOOP("CertificateDocument", "Certificate data, for an offline check");
+const char *const dataTooLong = QT_TRANSLATE_NOOP("CertificateDocument",
+    "The certificate data is too long for a readable code on this page: check the certificate "
+    "with its .pcontent archive or its hash.");
+const char *const howToCheck = QT_TRANSLATE_NOOP("CertificateDocument",
+    "To check this certificate, scan the code with a wallet or run “vexocert verify-archive” "
+    "on its .pcontent archive: the hash it shows must match the one above.");
 
 QString field(const PortableContent &content, const char *key)
 {
@@ -56,8 +57,10 @@ struct Detail {
 class Sheet {
 public:
     Sheet(QPainter &painter, const QRectF &page, const DocumentLanguage &language)
-        : m_painter(painter), m_page(page), m_language(language),
-          m_unitsPerMm(painter.device()->logicalDpiX() / 25.4)
+        : m_painter(painter)
+        , m_page(page)
+        , m_language(language)
+        , m_unitsPerMm(painter.device()->logicalDpiX() / 25.4)
     {
     }
 
@@ -70,15 +73,18 @@ public:
             return box;
         return QRectF(m_page.left() + m_page.right() - box.right(), box.top(), box.width(), box.height());
     }
-    Qt::Alignment startAlignment() const { return (rightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute; }
-
-    void text(const QRectF &box, const QString &text, const QFont &font, qreal minPointSize, Qt::Alignment alignment,
-              const QColor &color, Qt::LayoutDirection direction) const
+    Qt::Alignment startAlignment() const
     {
-        drawFittedText(m_painter, box, text, {font, minPointSize, alignment, direction, color});
+        return (rightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     }
-    void text(const QRectF &box, const QString &text, const QFont &font, qreal minPointSize, Qt::Alignment alignment,
-              const QColor &color = Qt::black) const
+
+    void text(const QRectF &box, const QString &text, const QFont &font, qreal minPointSize,
+        Qt::Alignment alignment, const QColor &color, Qt::LayoutDirection direction) const
+    {
+        drawFittedText(m_painter, box, text, { font, minPointSize, alignment, direction, color });
+    }
+    void text(const QRectF &box, const QString &text, const QFont &font, qreal minPointSize,
+        Qt::Alignment alignment, const QColor &color = Qt::black) const
     {
         this->text(box, text, font, minPointSize, alignment, color, m_language.direction());
     }
@@ -110,13 +116,13 @@ void paintBorder(const Sheet &sheet, const QColor &accent)
 
 QList<Detail> detailsOf(const PortableContent &content, const DocumentLanguage &language)
 {
-    QList<Detail> details{{language.text(issuedBy), field(content, "issuer")},
-                          {language.text(dateLabel), language.longDate(field(content, "date"))}};
-    const std::pair<const char *, const char *> optional[] = {
-        {idLabel, "certificate_id"}, {locationLabel, "location"}, {durationLabel, "duration"}, {eventLabel, "event"}};
+    QList<Detail> details { { language.text(issuedBy), field(content, "issuer") },
+        { language.text(dateLabel), language.longDate(field(content, "date")) } };
+    const std::pair<const char *, const char *> optional[] = { { idLabel, "certificate_id" },
+        { locationLabel, "location" }, { durationLabel, "duration" }, { eventLabel, "event" } };
     for (const auto &[label, key] : optional) {
         if (const QString value = field(content, key); !value.isEmpty())
-            details.append({language.text(label), value});
+            details.append({ language.text(label), value });
     }
     return details;
 }
@@ -143,13 +149,13 @@ void paintDetails(const Sheet &sheet, const QRectF &area, const QList<Detail> &d
     const int columns = std::min<int>(detailColumns, details.size());
     const qreal width = area.width() / columns;
     for (int i = 0; i < details.size(); ++i) {
-        const QRectF cell(area.left() + (i % columns) * width, area.top() + (i / columns) * sheet.mm(detailRowMm), width,
-                          sheet.mm(detailRowMm));
+        const QRectF cell(area.left() + (i % columns) * width,
+            area.top() + (i / columns) * sheet.mm(detailRowMm), width, sheet.mm(detailRowMm));
         const QRectF box = sheet.fromStart(cell).adjusted(sheet.mm(2), 0, -sheet.mm(2), 0);
         sheet.text(QRectF(box.left(), box.top(), box.width(), sheet.mm(5)), details[i].label,
-                   DocumentLanguage::textFont(8.5), 6, Qt::AlignHCenter | Qt::AlignTop, muted);
+            DocumentLanguage::textFont(8.5), 6, Qt::AlignHCenter | Qt::AlignTop, muted);
         sheet.text(QRectF(box.left(), box.top() + sheet.mm(5), box.width(), sheet.mm(8.5)), details[i].value,
-                   DocumentLanguage::textFont(11.5, QFont::DemiBold), 6, Qt::AlignHCenter | Qt::AlignTop);
+            DocumentLanguage::textFont(11.5, QFont::DemiBold), 6, Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 
@@ -166,9 +172,10 @@ std::optional<QrSymbol> dataSymbol(const PortableContent &content, qreal sideMm,
     if (content.standardName() != Z5CertificateStandard::standardName)
         return std::nullopt;
     try {
-        const std::string canonical = Z5CertificateStandard().computeCanonicalHash(content.standardData()).canonical;
-        QrSymbol symbol = QrSymbol::encode(certificateDataPayload(QByteArray::fromStdString(canonical)),
-                                           QrSymbol::ErrorCorrection::Medium);
+        const std::string canonical
+            = Z5CertificateStandard().computeCanonicalHash(content.standardData()).canonical;
+        QrSymbol symbol = QrSymbol::encode(
+            certificateDataPayload(QByteArray::fromStdString(canonical)), QrSymbol::ErrorCorrection::Medium);
         if ((sideMm - 2 * marginMm) / symbol.size() < minimumModuleMm)
             return std::nullopt;
         return symbol;
@@ -178,13 +185,15 @@ std::optional<QrSymbol> dataSymbol(const PortableContent &content, qreal sideMm,
 }
 
 // A code with its caption beneath, so a reader knows which code is for what.
-void paintCode(const Sheet &sheet, const QRectF &box, const QrSymbol &symbol, qreal marginMm, const char *caption)
+void paintCode(
+    const Sheet &sheet, const QRectF &box, const QrSymbol &symbol, qreal marginMm, const char *caption)
 {
     const qreal side = box.height() - sheet.mm(captionMm);
     const QRectF codeBox(box.center().x() - side / 2, box.top(), side, side);
     symbol.paint(sheet.painter(), codeBox, sheet.mm(marginMm));
-    sheet.text(QRectF(box.left(), codeBox.bottom(), box.width(), sheet.mm(captionMm)), sheet.language().text(caption),
-               DocumentLanguage::textFont(7.5), 5, Qt::AlignHCenter | Qt::AlignTop, muted);
+    sheet.text(QRectF(box.left(), codeBox.bottom(), box.width(), sheet.mm(captionMm)),
+        sheet.language().text(caption), DocumentLanguage::textFont(7.5), 5, Qt::AlignHCenter | Qt::AlignTop,
+        muted);
 }
 
 void paintVerification(const Sheet &sheet, const QRectF &area, const PortableContent &content)
@@ -198,8 +207,8 @@ void paintVerification(const Sheet &sheet, const QRectF &area, const PortableCon
     const QString hash = content.contentHash();
     const qreal top = area.top() + sheet.mm(2);
     const qreal verifyWidth = sheet.mm(verifyCodeMm + 8);
-    const QRectF verifyBox = sheet.fromStart(
-        QRectF(area.left(), top, verifyWidth, sheet.mm(verifyCodeMm + captionMm)));
+    const QRectF verifyBox
+        = sheet.fromStart(QRectF(area.left(), top, verifyWidth, sheet.mm(verifyCodeMm + captionMm)));
     paintCode(sheet, verifyBox, QrSymbol::encode(qrPayload(QrPayloadMode::Verify, hash)), 1.5, verifyCaption);
 
     const qreal dataWidth = sheet.mm(dataCodeMm + 12);
@@ -209,18 +218,20 @@ void paintVerification(const Sheet &sheet, const QRectF &area, const PortableCon
 
     const qreal textLeft = area.left() + verifyWidth + sheet.mm(4);
     const qreal textRight = (data ? dataCell.left() : area.right()) - sheet.mm(4);
-    const QRectF column = sheet.fromStart(QRectF(textLeft, area.top() + sheet.mm(5), textRight - textLeft,
-                                                 area.height() - sheet.mm(5)));
+    const QRectF column = sheet.fromStart(
+        QRectF(textLeft, area.top() + sheet.mm(5), textRight - textLeft, area.height() - sheet.mm(5)));
     const Qt::Alignment start = sheet.startAlignment() | Qt::AlignTop;
-    sheet.text(QRectF(column.left(), column.top(), column.width(), sheet.mm(6)), sheet.language().text(hashLabel),
-               DocumentLanguage::textFont(9, QFont::Bold), 6, start, muted);
+    sheet.text(QRectF(column.left(), column.top(), column.width(), sheet.mm(6)),
+        sheet.language().text(hashLabel), DocumentLanguage::textFont(9, QFont::Bold), 6, start, muted);
     // A hash reads left to right in every language.
     sheet.text(QRectF(column.left(), column.top() + sheet.mm(6), column.width(), sheet.mm(11)), hash,
-               DocumentLanguage::monospaceFont(10.5), 6, start, Qt::black, Qt::LeftToRight);
-    const QString help = data ? sheet.language().text(howToCheck)
-                              : sheet.language().text(howToCheck) + QLatin1Char('\n') + sheet.language().text(dataTooLong);
-    sheet.text(QRectF(column.left(), column.top() + sheet.mm(18), column.width(), column.height() - sheet.mm(18)), help,
-               DocumentLanguage::textFont(9), 6, start, muted);
+        DocumentLanguage::monospaceFont(10.5), 6, start, Qt::black, Qt::LeftToRight);
+    const QString help = data
+        ? sheet.language().text(howToCheck)
+        : sheet.language().text(howToCheck) + QLatin1Char('\n') + sheet.language().text(dataTooLong);
+    sheet.text(
+        QRectF(column.left(), column.top() + sheet.mm(18), column.width(), column.height() - sheet.mm(18)),
+        help, DocumentLanguage::textFont(9), 6, start, muted);
     if (data)
         paintCode(sheet, sheet.fromStart(dataCell), *data, dataMarginMm, dataCaption);
 }
@@ -330,16 +341,18 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
     y += sheet.mm(rhythm.recipient);
     painter.save();
     painter.setPen(QPen(muted, sheet.mm(0.3)));
-    painter.drawLine(QPointF(area.center().x() - area.width() * 0.25, y), QPointF(area.center().x() + area.width() * 0.25, y));
+    painter.drawLine(QPointF(area.center().x() - area.width() * 0.25, y),
+        QPointF(area.center().x() + area.width() * 0.25, y));
     painter.restore();
     y += sheet.mm(4);
 
-    const QRectF verification(area.left(), area.bottom() - verificationHeight, area.width(), verificationHeight);
+    const QRectF verification(
+        area.left(), area.bottom() - verificationHeight, area.width(), verificationHeight);
     const qreal signaturesTop = verification.top() - (signatures ? sheet.mm(signaturesMm + 2) : 0);
     const qreal detailsTop = signaturesTop - sheet.mm(4) - rows * sheet.mm(rhythm.detailRow);
 
     sheet.text(QRectF(area.left(), y, area.width(), std::max<qreal>(0, detailsTop - sheet.mm(3) - y)),
-               field(content, "description"), DocumentLanguage::textFont(13), 7, centred);
+        field(content, "description"), DocumentLanguage::textFont(13), 7, centred);
     paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(rhythm.detailRow)),
         details, rhythm.detailRow);
     if (signatures)
@@ -349,10 +362,10 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
     // The record the page was printed from, by its name and id, in the margin above the border:
     // what the archive's file name and the store show.
     const QString record = content.name().trimmed().isEmpty()
-                               ? content.id()
-                               : content.name().trimmed() + QStringLiteral("  ·  ") + content.id();
+        ? content.id()
+        : content.name().trimmed() + QStringLiteral("  ·  ") + content.id();
     sheet.text(QRectF(area.left(), area.bottom() + sheet.mm(0.5), area.width(), sheet.mm(3)), record,
-               DocumentLanguage::textFont(6.5), 5, centred, muted);
+        DocumentLanguage::textFont(6.5), 5, centred, muted);
     painter.restore();
 }
 

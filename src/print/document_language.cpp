@@ -13,12 +13,12 @@ constexpr char context[] = "CertificateDocument";
 
 // The translation sources of the document's texts, kept in one place for the catalogues.
 const char *const titles[][2] = {
-    {"degree", QT_TRANSLATE_NOOP("CertificateDocument", "Degree Certificate")},
-    {"attendance", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Attendance")},
-    {"appreciation", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Appreciation")},
-    {"participation", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Participation")},
-    {"completion", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Completion")},
-    {"honor", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Honor")},
+    { "degree", QT_TRANSLATE_NOOP("CertificateDocument", "Degree Certificate") },
+    { "attendance", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Attendance") },
+    { "appreciation", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Appreciation") },
+    { "participation", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Participation") },
+    { "completion", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Completion") },
+    { "honor", QT_TRANSLATE_NOOP("CertificateDocument", "Certificate of Honor") },
 };
 // Latin ligatures ("fi", "fl") would turn into single characters for a reader's search and copy,
 // so "Certificate" would not be found. Any letter spacing makes the shaper leave them out; a
@@ -33,7 +33,9 @@ const char *const anyTitle = QT_TRANSLATE_NOOP("CertificateDocument", "Certifica
 } // namespace
 
 DocumentLanguage::DocumentLanguage(const QString &code)
-    : m_code(code), m_locale(code), m_translator(std::make_unique<QTranslator>())
+    : m_code(code)
+    , m_locale(code)
+    , m_translator(std::make_unique<QTranslator>())
 {
     if (!codes().contains(code))
         throw VexoError(QStringLiteral("Unknown document language %1 (en, tr or ar)").arg(code));
@@ -48,7 +50,7 @@ DocumentLanguage &DocumentLanguage::operator=(DocumentLanguage &&) noexcept = de
 
 QStringList DocumentLanguage::codes()
 {
-    return {QStringLiteral("en"), QStringLiteral("tr"), QStringLiteral("ar")};
+    return { QStringLiteral("en"), QStringLiteral("tr"), QStringLiteral("ar") };
 }
 
 Qt::LayoutDirection DocumentLanguage::direction() const
@@ -77,7 +79,8 @@ QString DocumentLanguage::longDate(const QString &storedDate) const
     if (!date.isValid())
         return storedDate;
     // Without the weekday: a certificate names the day it was awarded, not what day it fell on.
-    const QString pattern = m_code == QLatin1String("en") ? QStringLiteral("MMMM d, yyyy") : QStringLiteral("d MMMM yyyy");
+    const QString pattern
+        = m_code == QLatin1String("en") ? QStringLiteral("MMMM d, yyyy") : QStringLiteral("d MMMM yyyy");
     return m_locale.toString(date, pattern);
 }
 
@@ -86,7 +89,8 @@ QFont DocumentLanguage::textFont(qreal pointSize, QFont::Weight weight)
     QFont font;
     // Noto Sans Arabic rather than Naskh: its lam-alef ligature is the glyph of the font's own
     // character map, so "لا" stays "لا" when the text is searched or copied.
-    font.setFamilies({QStringLiteral("Noto Serif"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Serif")});
+    font.setFamilies(
+        { QStringLiteral("Noto Serif"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Serif") });
     font.setPointSizeF(pointSize);
     font.setWeight(weight);
     keepLettersApart(font);
@@ -96,7 +100,7 @@ QFont DocumentLanguage::textFont(qreal pointSize, QFont::Weight weight)
 QFont DocumentLanguage::monospaceFont(qreal pointSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono")});
+    font.setFamilies({ QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono") });
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(pointSize);
     keepLettersApart(font);

@@ -14,8 +14,8 @@ namespace {
 // more than needed, coarse enough to stay cheap on a thousand pages.
 constexpr qreal shrinkStep = 0.92;
 
-std::unique_ptr<QTextLayout> layOut(const QString &text, const QFont &font, const TextStyle &style, qreal width,
-                                   const QPaintDevice *device)
+std::unique_ptr<QTextLayout> layOut(
+    const QString &text, const QFont &font, const TextStyle &style, qreal width, const QPaintDevice *device)
 {
     auto layout = std::make_unique<QTextLayout>(text, font, device);
     QTextOption option(style.alignment & Qt::AlignHorizontal_Mask);

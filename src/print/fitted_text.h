@@ -10,8 +10,8 @@ class QPainter;
 namespace vexo {
 
 struct TextStyle {
-    QFont font;                // at the size the text is drawn when it fits
-    qreal minPointSize = 6;    // the size below which it never shrinks
+    QFont font; // at the size the text is drawn when it fits
+    qreal minPointSize = 6; // the size below which it never shrinks
     Qt::Alignment alignment = Qt::AlignLeading | Qt::AlignTop;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     QColor color = Qt::black;

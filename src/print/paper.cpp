@@ -12,14 +12,25 @@ namespace vexo {
 QPageSize::PageSizeId paperForLocale(const QLocale &locale)
 {
     // The territories where Letter is the usual paper size.
-    static constexpr std::array letterTerritories{
-        QLocale::UnitedStates, QLocale::Canada,      QLocale::Mexico,    QLocale::Belize,
-        QLocale::Chile,        QLocale::Colombia,    QLocale::CostaRica, QLocale::Guatemala,
-        QLocale::Nicaragua,    QLocale::Panama,      QLocale::Philippines, QLocale::PuertoRico,
-        QLocale::ElSalvador,   QLocale::Venezuela,
+    static constexpr std::array letterTerritories {
+        QLocale::UnitedStates,
+        QLocale::Canada,
+        QLocale::Mexico,
+        QLocale::Belize,
+        QLocale::Chile,
+        QLocale::Colombia,
+        QLocale::CostaRica,
+        QLocale::Guatemala,
+        QLocale::Nicaragua,
+        QLocale::Panama,
+        QLocale::Philippines,
+        QLocale::PuertoRico,
+        QLocale::ElSalvador,
+        QLocale::Venezuela,
     };
-    return std::ranges::find(letterTerritories, locale.territory()) != letterTerritories.end() ? QPageSize::Letter
-                                                                                               : QPageSize::A4;
+    return std::ranges::find(letterTerritories, locale.territory()) != letterTerritories.end()
+        ? QPageSize::Letter
+        : QPageSize::A4;
 }
 
 QPageSize::PageSizeId paperFromName(const QString &name)

@@ -23,16 +23,16 @@ constexpr char servedBy[] = "vexoAppState";
 } // namespace
 
 AppState::AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
-                   ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir,
-                   QString designFolder, QObject *parent)
-    : QObject(parent),
-      m_preferences(preferences),
-      m_settings(settings),
-      m_theme(theme),
-      m_electrum(electrum),
-      m_localizations(localizations),
-      m_documentsDir(std::move(documentsDir)),
-      m_designFolder(std::move(designFolder))
+    ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir, QString designFolder,
+    QObject *parent)
+    : QObject(parent)
+    , m_preferences(preferences)
+    , m_settings(settings)
+    , m_theme(theme)
+    , m_electrum(electrum)
+    , m_localizations(localizations)
+    , m_documentsDir(std::move(documentsDir))
+    , m_designFolder(std::move(designFolder))
 {
 }
 
@@ -74,7 +74,7 @@ void AppState::followSigningKey()
         return;
     m_content->setSigningKey(m_signing->key());
     connect(m_signing, &SigningProvider::keyChanged, m_content,
-            [this] { m_content->setSigningKey(m_signing->key()); });
+        [this] { m_content->setSigningKey(m_signing->key()); });
 }
 
 ContentProvider *AppState::content()
@@ -103,8 +103,8 @@ CertificatePrinter *AppState::printer()
 CertificateDesignSettings *AppState::design()
 {
     if (!m_design)
-        m_design = new CertificateDesignSettings(
-            m_preferences, m_designFolder.isEmpty() ? CertificateDesignSettings::defaultFolder() : m_designFolder);
+        m_design = new CertificateDesignSettings(m_preferences,
+            m_designFolder.isEmpty() ? CertificateDesignSettings::defaultFolder() : m_designFolder);
     return m_design;
 }
 

@@ -31,8 +31,8 @@ class AppState : public QObject {
 
 public:
     AppState(PreferenceStore &preferences, SettingsProvider *settings, ThemeProvider *theme,
-             ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir,
-             QString designFolder = {}, QObject *parent = nullptr);
+        ElectrumProvider *electrum, AppLocalizations *localizations, QString documentsDir,
+        QString designFolder = {}, QObject *parent = nullptr);
     ~AppState() override;
 
     // The application object serving that engine (see serve()).
@@ -64,8 +64,7 @@ public:
     void serve(QQmlEngine *engine);
 
     // Hands `object` to QML without giving the engine ownership of it.
-    template <typename T>
-    static T *exposed(T *object);
+    template <typename T> static T *exposed(T *object);
 
 private:
     void followSigningKey();
@@ -88,8 +87,7 @@ private:
     FileLocations *m_fileLocations = nullptr;
 };
 
-template <typename T>
-T *AppState::exposed(T *object)
+template <typename T> T *AppState::exposed(T *object)
 {
     keepCppOwnership(object);
     return object;

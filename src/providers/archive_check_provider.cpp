@@ -16,15 +16,18 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QPromise>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace vexo {
 
-
-ArchiveCheckProvider::ArchiveCheckProvider(QObject *parent) : QObject(parent), m_steps(new CheckStepModel(this)) {}
+ArchiveCheckProvider::ArchiveCheckProvider(QObject *parent)
+    : QObject(parent)
+    , m_steps(new CheckStepModel(this))
+{
+}
 
 ArchiveCheckProvider::~ArchiveCheckProvider()
 {
@@ -133,19 +136,19 @@ QStringList ArchiveCheckProvider::warnings() const
 bool ArchiveCheckProvider::canImport() const
 {
     return m_mode == Mode::Archive && m_check && m_check->readable() && m_check->filesMatch()
-           && m_check->dataValid();
+        && m_check->dataValid();
 }
 
 QVariantList ArchiveCheckProvider::attachments() const
 {
-    static const char *const statuses[] = {"matches", "changed", "missing", "unreadable"};
+    static const char *const statuses[] = { "matches", "changed", "missing", "unreadable" };
     QVariantList list;
     if (m_mode != Mode::Archive || !m_check || m_check->stage < ArchiveCheck::Stage::FilesProven)
         return list;
     for (const PartFinding &finding : m_check->parts)
-        list.append(QVariantMap{{QStringLiteral("name"), finding.part.name()},
-                                {QStringLiteral("size"), finding.part.size()},
-                                {QStringLiteral("status"), QLatin1String(statuses[static_cast<int>(finding.kind)])}});
+        list.append(QVariantMap { { QStringLiteral("name"), finding.part.name() },
+            { QStringLiteral("size"), finding.part.size() },
+            { QStringLiteral("status"), QLatin1String(statuses[static_cast<int>(finding.kind)]) } });
     return list;
 }
 
@@ -156,7 +159,8 @@ QString ArchiveCheckProvider::openAttachment(int index)
         return tr("Only a file that matches its recorded hash can be opened");
     try {
         if (!m_openedCopies)
-            m_openedCopies = std::make_unique<QTemporaryDir>(makeTemporaryFolder(QStringLiteral("pcontent_check_")));
+            m_openedCopies
+                = std::make_unique<QTemporaryDir>(makeTemporaryFolder(QStringLiteral("pcontent_check_")));
         // A folder per opened file, so that files of the same name never meet.
         const QString folder = m_openedCopies->filePath(QString::number(++m_openedCount));
         if (!QDir().mkdir(folder))
@@ -207,7 +211,7 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
     const QUrl url(fileUrlOrPath);
     m_filePath = url.isLocalFile() ? url.toLocalFile() : fileUrlOrPath;
     m_archivePath = m_filePath;
-    m_check = ArchiveCheck{};
+    m_check = ArchiveCheck {};
     m_reading = true;
 
     // A PDF or a picture stands for what it carries: its attached archive, or the certificate its
@@ -216,7 +220,7 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
     auto carried = std::make_shared<CarriedInstead>();
     m_watcher = std::make_unique<QFutureWatcher<ArchiveCheck>>();
     connect(m_watcher.get(), &QFutureWatcherBase::resultsReadyAt, this,
-            [this](int, int end) { onArchiveProgress(end - 1); });
+        [this](int, int end) { onArchiveProgress(end - 1); });
     connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this, carried] {
         m_reading = false;
         if (!carried->contentHash.isEmpty()) {
@@ -233,34 +237,35 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
         }
     });
     // Only the standards registry of a store is used; no store folder is opened.
-    m_watcher->setFuture(QtConcurrent::run([path = m_filePath, copies = m_receivedCopies, carried](
-                                               QPromise<ArchiveCheck> &promise) {
-        const ContentService standards{QString()};
-        QString archive = path;
-        const ReceivedFile received = readReceivedFile(path);
-        if (received.kind == ReceivedFile::Kind::Pdf || received.kind == ReceivedFile::Kind::Image) {
-            try {
-                if (received.archives.isEmpty()) {
-                    const ReceivedCertificate found = checkReceivedFile(standards, received).first();
-                    carried->contentHash = found.contentHash;
-                    ArchiveCheck nothing;
-                    nothing.stage = ArchiveCheck::Stage::Read;
-                    const QStringList reasons = found.reasons();
-                    nothing.readError = reasons.join(QStringLiteral("; "));
-                    promise.addResult(nothing);
+    m_watcher->setFuture(QtConcurrent::run(
+        [path = m_filePath, copies = m_receivedCopies, carried](QPromise<ArchiveCheck> &promise) {
+            const ContentService standards { QString() };
+            QString archive = path;
+            const ReceivedFile received = readReceivedFile(path);
+            if (received.kind == ReceivedFile::Kind::Pdf || received.kind == ReceivedFile::Kind::Image) {
+                try {
+                    if (received.archives.isEmpty()) {
+                        const ReceivedCertificate found = checkReceivedFile(standards, received).first();
+                        carried->contentHash = found.contentHash;
+                        ArchiveCheck nothing;
+                        nothing.stage = ArchiveCheck::Stage::Read;
+                        const QStringList reasons = found.reasons();
+                        nothing.readError = reasons.join(QStringLiteral("; "));
+                        promise.addResult(nothing);
+                        return;
+                    }
+                    archive = carried->archivePath = copyArchive(received.archives.first(), copies->path());
+                } catch (const std::exception &error) {
+                    ArchiveCheck failed;
+                    failed.stage = ArchiveCheck::Stage::Read;
+                    failed.readError = errorMessage(error);
+                    promise.addResult(failed);
                     return;
                 }
-                archive = carried->archivePath = copyArchive(received.archives.first(), copies->path());
-            } catch (const std::exception &error) {
-                ArchiveCheck failed;
-                failed.stage = ArchiveCheck::Stage::Read;
-                failed.readError = errorMessage(error);
-                promise.addResult(failed);
-                return;
             }
-        }
-        checkContentArchive(standards, archive, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
-    }));
+            checkContentArchive(
+                standards, archive, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
+        }));
     report();
 }
 

@@ -5,7 +5,6 @@
 #include "check_step_model.h"
 
 #include <QFutureWatcher>
-#include <QTemporaryDir>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -34,7 +33,7 @@ class ArchiveCheckProvider : public QObject {
     Q_MOC_INCLUDE("certificate_printer.h")
     Q_MOC_INCLUDE("content_provider.h")
     Q_PROPERTY(vexo::SettingsProvider *settingsProvider READ settingsProvider WRITE setSettingsProvider NOTIFY
-                   settingsProviderChanged)
+            settingsProviderChanged)
     // The user's store, where a hash looked up alone may name a certificate of its own.
     Q_PROPERTY(vexo::ContentProvider *contentProvider READ contentProvider WRITE setContentProvider NOTIFY
             contentProviderChanged)

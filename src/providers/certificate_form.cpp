@@ -14,9 +14,8 @@ Json CertificateForm::certificateData() const
     put("recipient", recipient);
     put("issuer", issuer);
     put("date", date);
-    const std::pair<const char *, const QString &> optional[] {
-        { "duration", duration }, { "event", event }, { "location", location }, { "certificate_id", certificateId }
-    };
+    const std::pair<const char *, const QString &> optional[] { { "duration", duration }, { "event", event },
+        { "location", location }, { "certificate_id", certificateId } };
     for (const auto &[key, text] : optional) {
         if (!text.isEmpty())
             put(key, text);

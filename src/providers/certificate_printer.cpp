@@ -1,5 +1,6 @@
 #include "certificate_printer.h"
 
+#include "archive/export_paths.h"
 #include "certificate_design_settings.h"
 #include "certificate_document.h"
 #include "content_provider.h"
@@ -7,7 +8,6 @@
 #include "local_path.h"
 #include "paper.h"
 #include "preference_store.h"
-#include "archive/export_paths.h"
 #include "utils/errors.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ QPageLayout storedPageLayout(const PreferenceStore &prefs)
 } // namespace
 
 CertificatePrinter::CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs,
-                                       const CertificateDesignSettings &design, QObject *parent)
+    const CertificateDesignSettings &design, QObject *parent)
     : QObject(parent)
     , m_contents(contents)
     , m_prefs(prefs)
@@ -127,19 +127,21 @@ void CertificatePrinter::printAccepted(QList<PortableContent> contents)
     const QString failure = tr("The printer did not start");
     // Painting on a QPrinter from another thread is supported; the printer is left alone here
     // while busy.
-    start(contents.size(), {}, [printer, contents, failure, language = m_language, design = m_design.design()](
-                                   const auto &progress) {
-        QPainter painter;
-        if (!painter.begin(printer))
-            throw VexoError(failure);
-        if (!paintCertificates(painter, *printer, contents, DocumentLanguage(language), design, progress)) {
-            printer->abort();
-            return false;
-        }
-        if (!painter.end())
-            throw VexoError(failure);
-        return true;
-    });
+    start(contents.size(), {},
+        [printer, contents, failure, language = m_language, design = m_design.design()](
+            const auto &progress) {
+            QPainter painter;
+            if (!painter.begin(printer))
+                throw VexoError(failure);
+            if (!paintCertificates(
+                    painter, *printer, contents, DocumentLanguage(language), design, progress)) {
+                printer->abort();
+                return false;
+            }
+            if (!painter.end())
+                throw VexoError(failure);
+            return true;
+        });
 }
 
 void CertificatePrinter::saveAsPdf(const QStringList &ids, const QString &fileUrlOrPath)
@@ -156,7 +158,8 @@ void CertificatePrinter::saveAsPdf(const QStringList &ids, const QString &fileUr
     });
 }
 
-void CertificatePrinter::savePdfFor(const PortableContent &record, const QString &archivePath, const QString &fileUrlOrPath)
+void CertificatePrinter::savePdfFor(
+    const PortableContent &record, const QString &archivePath, const QString &fileUrlOrPath)
 {
     if (busy())
         return;
@@ -164,7 +167,7 @@ void CertificatePrinter::savePdfFor(const PortableContent &record, const QString
         QFile file(archivePath);
         if (!file.open(QIODevice::ReadOnly))
             throw VexoError(QStringLiteral("Cannot read %1: %2").arg(archivePath, file.errorString()));
-        return ExportedArchive{archiveFileName(content.id(), content.name()), file.readAll()};
+        return ExportedArchive { archiveFileName(content.id(), content.name()), file.readAll() };
     });
 }
 
@@ -179,7 +182,8 @@ void CertificatePrinter::savePdf(const QList<PortableContent> &contents, const Q
     start(contents.size(), QDir::toNativeSeparators(path),
         [path, contents, layout = pageLayout(), language = m_language, design = m_design.design(),
             archiveOf = std::move(archiveOf)](const auto &progress) {
-            return writeCertificatePdf(path, contents, DocumentLanguage(language), design, layout, archiveOf, progress);
+            return writeCertificatePdf(
+                path, contents, DocumentLanguage(language), design, layout, archiveOf, progress);
         });
 }
 

@@ -45,8 +45,8 @@ public:
     // QML's instance is the application's own (see AppState).
     static CertificatePrinter *create(QQmlEngine *, QJSEngine *);
 
-    CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs, const CertificateDesignSettings &design,
-                       QObject *parent = nullptr);
+    CertificatePrinter(ContentProvider &contents, PreferenceStore &prefs,
+        const CertificateDesignSettings &design, QObject *parent = nullptr);
     ~CertificatePrinter() override; // cancels a run under way and waits for it
 
     bool busy() const { return m_thread != nullptr; }
@@ -86,7 +86,7 @@ private:
     // missing (finished() then tells why).
     QList<PortableContent> contentsToPrint(const QStringList &ids);
     void savePdf(const QList<PortableContent> &contents, const QString &fileUrlOrPath,
-                 std::function<ExportedArchive(const PortableContent &)> archiveOf);
+        std::function<ExportedArchive(const PortableContent &)> archiveOf);
     void printAccepted(QList<PortableContent> contents);
     QPrinter &printer();
     bool canShowDialogs();

@@ -129,7 +129,8 @@ private:
     void sourceRowsAboutToBeRemoved(int first, int last);
     void sourceRowsRemoved(int first, int last);
     void sourceRowsInserted(int first, int last);
-    void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+    void sourceDataChanged(
+        const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
     // Moves to those rows, announcing the difference as removed and inserted rows, or as a
     // layout change when rows that stay change places.
     void changeRowsTo(const QList<qsizetype> &rows);

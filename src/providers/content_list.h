@@ -2,8 +2,8 @@
 
 #include "content_filter_model.h"
 #include "content_list_model.h"
-#include "content_provider.h"
 #include "content_page_model.h"
+#include "content_provider.h"
 #include "content_selection.h"
 
 namespace vexo {

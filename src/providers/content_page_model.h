@@ -67,7 +67,8 @@ private:
     Snapshot snapshot() const { return { m_page, pageCount(), count(), firstRow(), hasMore() }; }
     // Ends a reset: clamps the page and announces what changed since `before`.
     void finishReset(const Snapshot &before);
-    void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+    void sourceDataChanged(
+        const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
 
     int m_page = 0;
     int m_pageSize = 20;

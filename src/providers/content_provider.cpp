@@ -7,10 +7,10 @@
 #include "csv/certificate_csv_export.h"
 #include "models/profile_record.h"
 #include "standards/z5_certificate_standard.h"
-#include "store_changes.h"
-#include "store_watcher.h"
 #include "store/atomic_file.h"
 #include "store/content_service.h"
+#include "store_changes.h"
+#include "store_watcher.h"
 #include "store_worker.h"
 #include "utils/errors.h"
 #include "utils/trace_json.h"
@@ -80,9 +80,9 @@ QVariantList refusedAsVariants(const std::vector<RefusedRestore> &refused)
 {
     QVariantList list;
     for (const RefusedRestore &one : refused) {
-        list.append(QVariantMap{{QStringLiteral("name"), one.content.name()},
-                                {QStringLiteral("files"), one.spoiledParts},
-                                {QStringLiteral("error"), errorText(one.error)}});
+        list.append(QVariantMap { { QStringLiteral("name"), one.content.name() },
+            { QStringLiteral("files"), one.spoiledParts },
+            { QStringLiteral("error"), errorText(one.error) } });
     }
     return list;
 }
@@ -371,7 +371,7 @@ void ContentProvider::deleteContent(const QString &id)
     m_worker->run(
         this,
         [id](ContentService &store) {
-            RestorableDeletion deletion = store.deleteRestorably({id});
+            RestorableDeletion deletion = store.deleteRestorably({ id });
             if (!deletion.deletion.failures.empty())
                 throw deletion.deletion.failures.front().second;
             return deletion.deleted;
@@ -419,9 +419,8 @@ void ContentProvider::updateContentTags(const QString &id, const QStringList &ta
     ++m_unwrittenEdits[id];
     m_worker->run(
         this,
-        [editedFrom, updated](ContentService &store) {
-            return updateUnlessChangedElsewhere(store, editedFrom, updated);
-        },
+        [editedFrom, updated](
+            ContentService &store) { return updateUnlessChangedElsewhere(store, editedFrom, updated); },
         [this, id, finish, editedFrom](QFuture<GuardedWrite> written) {
             if (--m_unwrittenEdits[id] == 0)
                 m_unwrittenEdits.remove(id);
@@ -443,7 +442,7 @@ QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
         [content, editedFrom](ContentService &store) {
             if (!editedFrom) {
                 store.updateContent(content);
-                return GuardedWrite{};
+                return GuardedWrite {};
             }
             return updateUnlessChangedElsewhere(store, *editedFrom, content);
         },
@@ -553,7 +552,7 @@ void ContentProvider::undoDelete()
         [deleted = std::move(deleted)](ContentService &store) {
             // The store's list holds them in their old places, also among certificates created
             // in the same instant, which an append to the list would not.
-            return Restoration{store.restoreContents(deleted), prepare(store.allContents())};
+            return Restoration { store.restoreContents(deleted), prepare(store.allContents()) };
         },
         [this](QFuture<Restoration> finished) {
             int restored = 0;
@@ -590,7 +589,7 @@ void ContentProvider::updateTags(const QStringList &ids, const QStringList &tags
         fields.standardData["tags"] = tagList;
         fields.updatedAt = DateTime::currentLocal();
         fields.tags = tags;
-        edits.append({*content, PortableContent(std::move(fields))});
+        edits.append({ *content, PortableContent(std::move(fields)) });
     }
     m_worker->run(
         this,
@@ -613,7 +612,8 @@ void ContentProvider::updateTags(const QStringList &ids, const QStringList &tags
             const QStringList refused = written.result();
             if (!refused.isEmpty())
                 emit changedElsewhere(refused,
-                    OperationFailure(OperationFailure::SeveralChangedElsewhere, { QString::number(refused.size()) }));
+                    OperationFailure(
+                        OperationFailure::SeveralChangedElsewhere, { QString::number(refused.size()) }));
         });
 }
 
@@ -644,7 +644,8 @@ void ContentProvider::exportCertificatesToCsvFile(const QStringList &ids, const 
         this,
         [selected = std::move(selected), ids, target = localPath(targetFile)](ContentService &store) {
             const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(selected, ids);
-            const QString file = !target.isEmpty() ? target
+            const QString file = !target.isEmpty()
+                ? target
                 : QDir(vexo::exportDirectory(store.documentsDir()))
                       .filePath(CertificateCsvExport::exportFileName(DateTime::currentLocal()));
             requireWritableFolderOf(file);

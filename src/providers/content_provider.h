@@ -2,11 +2,11 @@
 
 #include "store/store_signatures.h"
 
+#include "archive/exported_archive.h"
 #include "certificate_form.h"
 #include "content_list_model.h"
 #include "csv/batch_certificate_creator.h"
 #include "deletion_undo.h"
-#include "archive/exported_archive.h"
 #include "models/portable_content.h"
 #include "operation_failure.h"
 #include "store/content_service.h"

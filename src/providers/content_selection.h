@@ -19,7 +19,8 @@ class ContentSelection : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QStringList ids READ ids NOTIFY idsChanged)
     Q_PROPERTY(int count READ count NOTIFY idsChanged)
-    Q_PROPERTY(bool multiSelectMode READ isMultiSelectMode WRITE setMultiSelectMode NOTIFY multiSelectModeChanged)
+    Q_PROPERTY(
+        bool multiSelectMode READ isMultiSelectMode WRITE setMultiSelectMode NOTIFY multiSelectModeChanged)
 
 public:
     // QML's instance is the application's own (see AppState).

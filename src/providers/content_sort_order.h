@@ -3,8 +3,8 @@
 #include "models/content_order.h"
 
 #include <QFutureWatcher>
-#include <QLocale>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 
 #include <optional>

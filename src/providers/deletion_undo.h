@@ -24,7 +24,7 @@ class DeletionUndo : public QObject {
     Q_PROPERTY(int timeoutMs READ timeoutMs CONSTANT)
 
 public:
-    static constexpr std::chrono::milliseconds defaultTimeout{10000};
+    static constexpr std::chrono::milliseconds defaultTimeout { 10000 };
 
     explicit DeletionUndo(QObject *parent = nullptr);
 

@@ -44,7 +44,8 @@ ElectrumProvider::ElectrumProvider(QObject *parent)
     : QObject(parent)
 {
     // The connection opens and closes inside a lookup; the window shows it while it lasts.
-    connect(&m_electrumService, &ElectrumService::isConnectedChanged, this, &ElectrumProvider::connectedChanged);
+    connect(
+        &m_electrumService, &ElectrumService::isConnectedChanged, this, &ElectrumProvider::connectedChanged);
 }
 
 ElectrumProvider::~ElectrumProvider()

@@ -1,10 +1,10 @@
 #include "file_locations.h"
 
 #include "app_state.h"
-#include "preference_store.h"
+#include "archive/export_paths.h"
 #include "csv/certificate_csv_export.h"
 #include "csv/csv_service.h"
-#include "archive/export_paths.h"
+#include "preference_store.h"
 #include "utils/date_time.h"
 #include "utils/errors.h"
 

@@ -39,10 +39,10 @@ ListPreferences::ListPreferences(PreferenceStore &preferences, ContentFilterMode
         m_list.setSortOrder(Qt::DescendingOrder);
     m_tableView = m_preferences.value(viewKey) == table;
 
-    connect(&m_list, &ContentFilterModel::sortKeyChanged, this, [this] { store(sortKeyKey, m_list.sortKey()); });
-    connect(&m_list, &ContentFilterModel::sortOrderChanged, this, [this] {
-        store(sortOrderKey, m_list.sortOrder() == Qt::AscendingOrder ? ascending : descending);
-    });
+    connect(
+        &m_list, &ContentFilterModel::sortKeyChanged, this, [this] { store(sortKeyKey, m_list.sortKey()); });
+    connect(&m_list, &ContentFilterModel::sortOrderChanged, this,
+        [this] { store(sortOrderKey, m_list.sortOrder() == Qt::AscendingOrder ? ascending : descending); });
 }
 
 void ListPreferences::setTableView(bool on)
@@ -60,7 +60,8 @@ void ListPreferences::store(const QString &key, const QString &value)
         m_preferences.setValue(key, value);
     } catch (const std::exception &error) {
         // Only a convenience: the list still shows what was chosen, until the next start.
-        qCWarning(lcListPreferences).noquote() << "Cannot remember how the list is shown:" << errorText(error);
+        qCWarning(lcListPreferences).noquote()
+            << "Cannot remember how the list is shown:" << errorText(error);
     }
 }
 

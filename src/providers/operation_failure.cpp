@@ -54,15 +54,18 @@ QString OperationFailure::text() const
     case FolderNotWritable:
         return exception(QStringLiteral("Cannot write to the folder %1").arg(m_arguments.value(0)));
     case ChangedElsewhere:
-        return QStringLiteral("\"%1\" was changed by another program meanwhile, so your change was not saved. Its "
-                              "stored version is shown now: make your change again if it is still needed.")
+        return QStringLiteral(
+            "\"%1\" was changed by another program meanwhile, so your change was not saved. Its "
+            "stored version is shown now: make your change again if it is still needed.")
             .arg(m_arguments.value(0));
     case DeletedElsewhere:
-        return QStringLiteral("\"%1\" was deleted by another program meanwhile, so your change was not saved.")
+        return QStringLiteral(
+            "\"%1\" was deleted by another program meanwhile, so your change was not saved.")
             .arg(m_arguments.value(0));
     case SeveralChangedElsewhere:
-        return QStringLiteral("%1 certificate(s) were changed or deleted by another program meanwhile and were left "
-                              "as stored: make your change to them again if it is still needed.")
+        return QStringLiteral(
+            "%1 certificate(s) were changed or deleted by another program meanwhile and were left "
+            "as stored: make your change to them again if it is still needed.")
             .arg(m_arguments.value(0));
     case ArchiveAltered:
         return QStringLiteral("This archive failed its check, so it was not imported: %1")

@@ -25,7 +25,7 @@ QString qrPayload(QrPayloadMode mode, const QString &value)
 QString payloadValue(const QString &scanned)
 {
     const QString text = scanned.trimmed();
-    for (const QrPayloadMode mode : {QrPayloadMode::Register, QrPayloadMode::Verify}) {
+    for (const QrPayloadMode mode : { QrPayloadMode::Register, QrPayloadMode::Verify }) {
         const QString prefix = qrPayload(mode, {});
         if (text.startsWith(prefix, Qt::CaseInsensitive))
             return text.mid(prefix.size());
@@ -43,8 +43,9 @@ std::optional<QByteArray> certificateDataOfPayload(const QString &scanned)
     const QString text = scanned.trimmed();
     if (!text.startsWith(dataPrefix, Qt::CaseInsensitive))
         return std::nullopt;
-    QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
-        text.mid(dataPrefix.size()).toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    QByteArray::FromBase64Result decoded
+        = QByteArray::fromBase64Encoding(text.mid(dataPrefix.size()).toLatin1(),
+            QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
         return std::nullopt;
     return std::move(decoded.decoded);

@@ -19,8 +19,8 @@ QrSymbol QrSymbol::encode(const QString &text, ErrorCorrection level)
         const std::vector<QrSegment> segments = QrSegment::makeSegments(utf8.constData());
         // The level stays as asked: a boosted one would change the symbol the wallets were shown.
         const QrCode::Ecc ecc = level == ErrorCorrection::Medium ? QrCode::Ecc::MEDIUM : QrCode::Ecc::LOW;
-        const QrCode code = QrCode::encodeSegments(segments, ecc, QrCode::MIN_VERSION,
-                                                   QrCode::MAX_VERSION, -1, false);
+        const QrCode code
+            = QrCode::encodeSegments(segments, ecc, QrCode::MIN_VERSION, QrCode::MAX_VERSION, -1, false);
         QrSymbol symbol;
         symbol.m_size = code.getSize();
         symbol.m_modules.reserve(symbol.m_size * symbol.m_size);
@@ -48,7 +48,7 @@ void QrSymbol::paint(QPainter &painter, const QRectF &target, qreal margin) cons
         moduleSize = available / m_size; // too small for whole pixels: blurred beats nothing
     const qreal side = moduleSize * m_size;
     const QPointF origin(std::round((target.left() + (target.width() - side) / 2) * ratio) / ratio,
-                         std::round((target.top() + (target.height() - side) / 2) * ratio) / ratio);
+        std::round((target.top() + (target.height() - side) / 2) * ratio) / ratio);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -63,8 +63,8 @@ void QrSymbol::paint(QPainter &painter, const QRectF &target, qreal margin) cons
             while (end < m_size && module(end, y))
                 ++end;
             painter.fillRect(QRectF(origin.x() + x * moduleSize, origin.y() + y * moduleSize,
-                                    (end - x) * moduleSize, moduleSize),
-                             Qt::black);
+                                 (end - x) * moduleSize, moduleSize),
+                Qt::black);
             x = end;
         }
     }

@@ -45,8 +45,8 @@ QString searchable(const QString &text)
 
 CheckStep storeStep()
 {
-    return { QStringLiteral("store"), Status::Passed, CheckStep::Anchor::CertificateData, ReceivedCheck::tr("Your store"),
-        ReceivedCheck::tr("This certificate is in your store") };
+    return { QStringLiteral("store"), Status::Passed, CheckStep::Anchor::CertificateData,
+        ReceivedCheck::tr("Your store"), ReceivedCheck::tr("This certificate is in your store") };
 }
 
 void askChain(ReceivedCertificate &row, const ChainQuestion &chain)
@@ -54,8 +54,9 @@ void askChain(ReceivedCertificate &row, const ChainQuestion &chain)
     if (chain) {
         const ChainQuorum answers = chain(row.contentHash);
         row.steps.append(chainStep(row.contentHash, answers));
-        row.verdict = row.verdict == CheckVerdict::Altered ? CheckVerdict::Altered
-                                                           : hashCheckReport(row.contentHash, answers).verdict;
+        row.verdict = row.verdict == CheckVerdict::Altered
+            ? CheckVerdict::Altered
+            : hashCheckReport(row.contentHash, answers).verdict;
     }
 }
 
@@ -182,7 +183,8 @@ QList<ReceivedCertificate> codeRows(const ReceivedFile &file, const ChainQuestio
         const auto same = std::find_if(rows.begin(), rows.begin() + dataCodes,
             [&](const ReceivedCertificate &row) { return row.contentHash == hash; });
         if (same != rows.begin() + dataCodes) {
-            same->steps.append({ QStringLiteral("codes"), Status::Passed, CheckStep::Anchor::Archive, ReceivedCheck::tr("Both codes"),
+            same->steps.append({ QStringLiteral("codes"), Status::Passed, CheckStep::Anchor::Archive,
+                ReceivedCheck::tr("Both codes"),
                 ReceivedCheck::tr("The verify code names the same certificate as the data code") });
         } else if (dataCodes == 1) {
             // A page's two codes that name different certificates: one of them was replaced.
@@ -257,7 +259,8 @@ QString sourceKey(ReceivedCertificate::Source source)
 
 CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
 {
-    CheckStep step { QStringLiteral("page"), Status::Passed, CheckStep::Anchor::Archive, ReceivedCheck::tr("The printed page"),
+    CheckStep step { QStringLiteral("page"), Status::Passed, CheckStep::Anchor::Archive,
+        ReceivedCheck::tr("The printed page"),
         ReceivedCheck::tr("The printed page matches the certificate data") };
     const QString page = searchable(pageText);
     const Json &data = check.recorded.standardData();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "check/archive_check_report.h"
-#include "signing/trusted_issuers.h"
 #include "received_file.h"
+#include "signing/trusted_issuers.h"
 
 #include <QList>
 #include <QString>

@@ -43,8 +43,8 @@ QFuture<QString> KeychainCredentialStore::readPassword()
 {
     auto promise = std::make_shared<QPromise<QString>>();
     promise->start();
-    runJob(
-        new QKeychain::ReadPasswordJob(m_service), m_key, [promise, subject = m_subject](const QKeychain::ReadPasswordJob &job) {
+    runJob(new QKeychain::ReadPasswordJob(m_service), m_key,
+        [promise, subject = m_subject](const QKeychain::ReadPasswordJob &job) {
             if (job.error() == QKeychain::NoError)
                 promise->addResult(job.textData());
             else if (job.error() == QKeychain::EntryNotFound)
@@ -62,13 +62,14 @@ QFuture<void> KeychainCredentialStore::writePassword(const QString &password)
     promise->start();
     if (password.isEmpty()) {
         // Settings without a password must save on a system without a credential store too.
-        runJob(new QKeychain::DeletePasswordJob(m_service), m_key, [promise, subject = m_subject](const QKeychain::Job &job) {
-            if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-                qCWarning(lcSettings).noquote()
-                    << QStringLiteral("Warning: Could not remove %1 from the credential store: %2")
-                           .arg(subject.toLower(), job.errorString());
-            promise->finish();
-        });
+        runJob(new QKeychain::DeletePasswordJob(m_service), m_key,
+            [promise, subject = m_subject](const QKeychain::Job &job) {
+                if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
+                    qCWarning(lcSettings).noquote()
+                        << QStringLiteral("Warning: Could not remove %1 from the credential store: %2")
+                               .arg(subject.toLower(), job.errorString());
+                promise->finish();
+            });
     } else {
         auto *job = new QKeychain::WritePasswordJob(m_service);
         job->setTextData(password);

@@ -12,12 +12,11 @@ public:
     static KeychainCredentialStore signingKeyEntry()
     {
         return KeychainCredentialStore(QStringLiteral("VexoCertifier"), QStringLiteral("signing_key"),
-                                       QStringLiteral("The signing key"));
+            QStringLiteral("The signing key"));
     }
 
-    explicit KeychainCredentialStore(
-        QString service = QStringLiteral("VexoCertifier"), QString key = QStringLiteral("node_password"),
-        QString subject = QStringLiteral("The node password"));
+    explicit KeychainCredentialStore(QString service = QStringLiteral("VexoCertifier"),
+        QString key = QStringLiteral("node_password"), QString subject = QStringLiteral("The node password"));
 
     QFuture<QString> readPassword() override;
     QFuture<void> writePassword(const QString &password) override;

@@ -49,7 +49,8 @@ QFuture<void> SigningKeyStore::save(const std::optional<SigningKey> &key)
 QFuture<void> SigningKeyStore::setUp(const SigningKey &key, const QString &label)
 {
     return save(key).then([this, fingerprint = key.publicKey().fingerprint(), label] {
-        TrustedIssuerList::save(m_prefs, TrustedIssuerList(m_prefs).load().with({fingerprint, label.trimmed()}));
+        TrustedIssuerList::save(
+            m_prefs, TrustedIssuerList(m_prefs).load().with({ fingerprint, label.trimmed() }));
     });
 }
 

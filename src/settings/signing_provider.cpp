@@ -69,12 +69,12 @@ void SigningProvider::answer(QFuture<void> work, const std::optional<SigningKey>
 {
     setBusy(true);
     work.then(this,
-              [this, key] {
-                  m_key = key;
-                  setBusy(false);
-                  emit keyChanged();
-                  emit finished({});
-              })
+            [this, key] {
+                m_key = key;
+                setBusy(false);
+                emit keyChanged();
+                emit finished({});
+            })
         .onFailed(this, [this](const std::exception &error) {
             setBusy(false);
             emit finished(errorMessage(error));

@@ -24,7 +24,8 @@ QVariantMap CertificateHashCheck::checkHash(const QString &contentId) const
     if (!content)
         return {};
     if (content->standardName() != Z5CertificateStandard::standardName)
-        return toVariantMap({.failure = VerificationReport::Failure::UnknownStandard, .subject = content->standardName()});
+        return toVariantMap(
+            { .failure = VerificationReport::Failure::UnknownStandard, .subject = content->standardName() });
     return toVariantMap(checkCertificateData(Z5CertificateStandard(), *content));
 }
 

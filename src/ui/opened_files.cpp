@@ -24,21 +24,25 @@ OpenedFiles *OpenedFiles::create(QQmlEngine *, QJSEngine *)
 void OpenedFiles::open(const QStringList &files)
 {
     for (const QString &file : files) {
-        const QUrl url = QUrl(file).isLocalFile() ? QUrl(file) : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+        const QUrl url
+            = QUrl(file).isLocalFile() ? QUrl(file) : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
         m_pending.append(url);
     }
     if (!files.isEmpty())
         emit arrived();
 }
 
-QList<QUrl> OpenedFiles::takePending() { return std::exchange(m_pending, {}); }
+QList<QUrl> OpenedFiles::takePending()
+{
+    return std::exchange(m_pending, {});
+}
 
 OpenedFiles::Kind OpenedFiles::kindOf(const QUrl &file)
 {
     const QString name = fileName(file);
     // What a recipient receives instead of an archive goes to the check page as well.
-    for (const QLatin1String suffix : {QLatin1String(".pcontent"), QLatin1String(".pdf"), QLatin1String(".png"),
-                                       QLatin1String(".jpg"), QLatin1String(".jpeg")}) {
+    for (const QLatin1String suffix : { QLatin1String(".pcontent"), QLatin1String(".pdf"),
+             QLatin1String(".png"), QLatin1String(".jpg"), QLatin1String(".jpeg") }) {
         if (name.endsWith(suffix, Qt::CaseInsensitive))
             return Archive;
     }
@@ -59,6 +63,9 @@ OpenedFiles::Kind OpenedFiles::commonKind(const QList<QUrl> &files)
     return first;
 }
 
-QString OpenedFiles::fileName(const QUrl &file) { return file.fileName(); }
+QString OpenedFiles::fileName(const QUrl &file)
+{
+    return file.fileName();
+}
 
 } // namespace vexo

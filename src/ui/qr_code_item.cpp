@@ -11,7 +11,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcQr, "vexo.qr")
 }
 
-QrCodeItem::QrCodeItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+QrCodeItem::QrCodeItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
 {
     setOpaquePainting(true);
     setAntialiasing(false);
@@ -28,8 +29,8 @@ void QrCodeItem::setValue(const QString &value)
 void QrCodeItem::setMode(int mode)
 {
     const QrPayloadMode wanted = mode == 1 ? QrPayloadMode::Register
-                                 : mode == 2 ? QrPayloadMode::Verify
-                                             : QrPayloadMode::Hash;
+        : mode == 2                        ? QrPayloadMode::Verify
+                                           : QrPayloadMode::Hash;
     if (wanted == m_mode)
         return;
     m_mode = wanted;

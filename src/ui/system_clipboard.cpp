@@ -5,8 +5,14 @@
 
 namespace vexo {
 
-void SystemClipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+void SystemClipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
 
-QString SystemClipboard::text() const { return QGuiApplication::clipboard()->text(); }
+QString SystemClipboard::text() const
+{
+    return QGuiApplication::clipboard()->text();
+}
 
 } // namespace vexo

@@ -39,7 +39,8 @@ WindowGeometry::WindowGeometry(PreferenceStore &prefs, QWindow *window)
     , m_window(window)
     , m_normal(window->geometry())
 {
-    for (auto signal : { &QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged })
+    for (auto signal :
+        { &QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged })
         connect(window, signal, this, &WindowGeometry::trackNormalGeometry);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &WindowGeometry::save);
 }
@@ -73,7 +74,8 @@ void WindowGeometry::save()
     try {
         m_prefs.setValue(geometryKey, encode(m_normal, maximized));
     } catch (const std::exception &error) {
-        qCWarning(lcSettings).noquote() << QStringLiteral("Error saving window geometry: %1").arg(errorText(error));
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("Error saving window geometry: %1").arg(errorText(error));
     }
 }
 

@@ -11,7 +11,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 struct CliRun {
@@ -26,13 +25,16 @@ CliRun vexocert(const QStringList &arguments)
     environment.remove(QStringLiteral("USERPROFILE"));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VEXOCERT_BINARY), QStringList{QStringLiteral("--quiet")} + arguments);
+    process.start(QStringLiteral(VEXOCERT_BINARY), QStringList { QStringLiteral("--quiet") } + arguments);
     process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        process.readAllStandardOutput(), process.readAllStandardError() };
 }
 
-QJsonObject jsonOf(const QByteArray &line) { return QJsonDocument::fromJson(line).object(); }
+QJsonObject jsonOf(const QByteArray &line)
+{
+    return QJsonDocument::fromJson(line).object();
+}
 
 class CliArchiveTest : public ::testing::Test {
 protected:
@@ -50,8 +52,8 @@ protected:
         part.write(QByteArray("%PDF scanned certificate ").repeated(1000));
         part.close();
 
-        const CliRun created = vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("create"),
-                                      QStringLiteral("--data"), data, QStringLiteral("--file"), scan});
+        const CliRun created = vexocert({ QStringLiteral("--documents"), origin(), QStringLiteral("create"),
+            QStringLiteral("--data"), data, QStringLiteral("--file"), scan });
         ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
         id = jsonOf(created.out)[QStringLiteral("id")].toString();
         hash = jsonOf(created.out)[QStringLiteral("contentHash")].toString();
@@ -63,8 +65,8 @@ protected:
     QString exported()
     {
         const QString file = work.filePath(QStringLiteral("jane.pcontent"));
-        const CliRun run = vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("export"), id,
-                                  QStringLiteral("--out"), file, QStringLiteral("--force")});
+        const CliRun run = vexocert({ QStringLiteral("--documents"), origin(), QStringLiteral("export"), id,
+            QStringLiteral("--out"), file, QStringLiteral("--force") });
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, file.toUtf8() + '\n');
         return file;
@@ -84,31 +86,33 @@ protected:
 
 TEST_F(CliArchiveTest, ExportWithoutOutGoesToTheExportFolderUnderTheNameRule)
 {
-    const CliRun run = vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("export"), id});
+    const CliRun run = vexocert({ QStringLiteral("--documents"), origin(), QStringLiteral("export"), id });
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString expected = origin() + QStringLiteral("/VexoCertifier/Jane_Doe_-_2024-06-15.pcontent");
     EXPECT_EQ(run.out, expected.toUtf8() + '\n');
     EXPECT_TRUE(QFileInfo(expected).isFile());
 
     // Another certificate of the same name must not silently take the archive's place.
-    const CliRun again = vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("export"), id});
+    const CliRun again = vexocert({ QStringLiteral("--documents"), origin(), QStringLiteral("export"), id });
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_EQ(again.err, "error: " + expected.toUtf8() + " already exists; give --force to replace it\n");
-    const CliRun forced =
-        vexocert({QStringLiteral("--documents"), origin(), QStringLiteral("export"), id, QStringLiteral("--force")});
+    const CliRun forced = vexocert(
+        { QStringLiteral("--documents"), origin(), QStringLiteral("export"), id, QStringLiteral("--force") });
     EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
 }
 
 TEST_F(CliArchiveTest, ImportIntoAnotherStorePrintsIdAndHash)
 {
-    const CliRun run = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("import"), exported()});
+    const CliRun run
+        = vexocert({ QStringLiteral("--documents"), other(), QStringLiteral("import"), exported() });
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("{\"id\":\"%1\",\"contentHash\":\"%2\",\"recordedHash\":\"%2\",\"hashMatches\":true,"
-                                      "\"droppedProfile\":null,\"warnings\":[]}\n")
-                           .arg(id, hash)
-                           .toUtf8());
+    EXPECT_EQ(run.out,
+        QStringLiteral("{\"id\":\"%1\",\"contentHash\":\"%2\",\"recordedHash\":\"%2\",\"hashMatches\":true,"
+                       "\"droppedProfile\":null,\"warnings\":[]}\n")
+            .arg(id, hash)
+            .toUtf8());
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    const CliRun verify = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify"), id});
+    const CliRun verify = vexocert({ QStringLiteral("--documents"), other(), QStringLiteral("verify"), id });
     EXPECT_EQ(verify.exitCode, 0) << verify.err.toStdString();
 }
 
@@ -160,24 +164,26 @@ with zipfile.ZipFile(source) as z, zipfile.ZipFile(target, 'w') as out:
 
 TEST_F(CliArchiveTest, VerifyArchiveReportsWithoutTouchingTheStore)
 {
-    const CliRun good = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"), exported(),
-                                  QStringLiteral("--json")});
+    const CliRun good = vexocert({ QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"),
+        exported(), QStringLiteral("--json") });
     EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
     const QJsonObject report = jsonOf(good.out);
     EXPECT_EQ(report[QStringLiteral("id")].toString(), id);
     EXPECT_EQ(report[QStringLiteral("recordedHash")].toString(), hash);
     EXPECT_EQ(report[QStringLiteral("recomputedHash")].toString(), hash);
 
-    const CliRun wrongHash = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"),
-                                       tampered(QStringLiteral("hash")), QStringLiteral("--json")});
+    const CliRun wrongHash = vexocert({ QStringLiteral("--documents"), other(),
+        QStringLiteral("verify-archive"), tampered(QStringLiteral("hash")), QStringLiteral("--json") });
     EXPECT_EQ(wrongHash.exitCode, 1);
-    EXPECT_EQ(jsonOf(wrongHash.out)[QStringLiteral("recordedHash")].toString(), QString(64, QLatin1Char('0')));
+    EXPECT_EQ(
+        jsonOf(wrongHash.out)[QStringLiteral("recordedHash")].toString(), QString(64, QLatin1Char('0')));
     EXPECT_EQ(jsonOf(wrongHash.out)[QStringLiteral("recomputedHash")].toString(), hash);
 
-    const CliRun wrongPart = vexocert({QStringLiteral("--documents"), other(), QStringLiteral("verify-archive"),
-                                       tampered(QStringLiteral("part"))});
+    const CliRun wrongPart = vexocert({ QStringLiteral("--documents"), other(),
+        QStringLiteral("verify-archive"), tampered(QStringLiteral("part")) });
     EXPECT_EQ(wrongPart.exitCode, 1);
-    EXPECT_THAT(wrongPart.out.toStdString(), ::testing::HasSubstr(".pdf\u2069 does not match its recorded hash"));
+    EXPECT_THAT(
+        wrongPart.out.toStdString(), ::testing::HasSubstr(".pdf\u2069 does not match its recorded hash"));
 
     EXPECT_FALSE(QFileInfo::exists(other() + QStringLiteral("/pcontent")));
 }
@@ -191,16 +197,18 @@ TEST_F(CliArchiveTest, FailuresAndUsageErrors)
     };
     const QString absent = work.filePath(QStringLiteral("absent.pcontent"));
     const Case cases[] = {
-        {{QStringLiteral("import")}, 2, "error: expected one archive FILE"},
-        {{QStringLiteral("verify-archive"), absent, absent}, 2, "error: expected one archive FILE"},
-        {{QStringLiteral("export")}, 2, "error: expected one content ID"},
-        {{QStringLiteral("export"), QStringLiteral("00000000-0000-4000-8000-000000000000")}, 1, "error: No content with id"},
-        {{QStringLiteral("import"), absent}, 1, "error: Cannot read"},
-        {{QStringLiteral("import"), tampered(QStringLiteral("part"))}, 1, "error: Hash mismatch for file"},
+        { { QStringLiteral("import") }, 2, "error: expected one archive FILE" },
+        { { QStringLiteral("verify-archive"), absent, absent }, 2, "error: expected one archive FILE" },
+        { { QStringLiteral("export") }, 2, "error: expected one content ID" },
+        { { QStringLiteral("export"), QStringLiteral("00000000-0000-4000-8000-000000000000") }, 1,
+            "error: No content with id" },
+        { { QStringLiteral("import"), absent }, 1, "error: Cannot read" },
+        { { QStringLiteral("import"), tampered(QStringLiteral("part")) }, 1,
+            "error: Hash mismatch for file" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        const CliRun run = vexocert(QStringList{QStringLiteral("--documents"), other()} + c.arguments);
+        const CliRun run = vexocert(QStringList { QStringLiteral("--documents"), other() } + c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_THAT(run.err.toStdString(), ::testing::StartsWith(c.error));
     }

@@ -282,7 +282,8 @@ TEST_F(CliCheck, AThousandArchivesInAFolderMakeOneReportRowEach)
             Json data = janeDoe;
             data["recipient"] = QStringLiteral("Recipient %1").arg(i, 4, 10, QLatin1Char('0')).toStdString();
             const PortableContent content = store.createContent(
-                i == 0 ? QStringLiteral("=SUM(A1:A9)") : QStringLiteral("Certificate %1").arg(i), {}, {}, Z5CertificateStandard::standardName, data);
+                i == 0 ? QStringLiteral("=SUM(A1:A9)") : QStringLiteral("Certificate %1").arg(i), {}, {},
+                Z5CertificateStandard::standardName, data);
             store.exportContent(content,
                 QStringLiteral("%1/%2/%3.pcontent")
                     .arg(folder, i % 2 ? "more" : ".")
@@ -322,7 +323,9 @@ TEST_F(CliCheck, AThousandArchivesInAFolderMakeOneReportRowEach)
     }
     EXPECT_EQ(intact, 1000);
     // A name from an archive that reads like a formula stays text in a spreadsheet.
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const CsvRow &row) { return row[3] == "'=SUM(A1:A9)"; }), 1);
+    EXPECT_EQ(
+        std::count_if(rows.begin(), rows.end(), [](const CsvRow &row) { return row[3] == "'=SUM(A1:A9)"; }),
+        1);
 }
 
 // With --chain every certificate is looked up: a picture's codes and a PDF's archive alike, and a

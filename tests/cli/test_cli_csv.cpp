@@ -23,10 +23,10 @@ CliRun vexocert(const QStringList &arguments, const QString &tempDir = {}, const
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDir);
-    process.start(QStringLiteral(VEXOCERT_BINARY), QStringList{QStringLiteral("--quiet")} + arguments);
+    process.start(QStringLiteral(VEXOCERT_BINARY), QStringList { QStringLiteral("--quiet") } + arguments);
     process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        process.readAllStandardOutput(), process.readAllStandardError() };
 }
 
 QByteArray readFile(const QString &path)
@@ -46,7 +46,7 @@ QStringList storedIds(const QString &documents)
 {
     QStringList ids;
     for (const QString &name : QDir(documents + QStringLiteral("/pcontent/contents"))
-                                   .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+                                   .entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name))
         ids.append(name.chopped(5));
     return ids;
 }
@@ -72,40 +72,44 @@ TEST(CliCsv, TemplateGoesToTheCurrentFolderOrToOutAndReplacesNothingUnasked)
     writeFile(victim, "alias ls='ls --color'\n");
     ASSERT_TRUE(QFile::link(victim, shared.filePath(QStringLiteral("certificate_template.csv"))));
 
-    const CliRun byDefault = vexocert({QStringLiteral("template")}, shared.path(), temp.path());
+    const CliRun byDefault = vexocert({ QStringLiteral("template") }, shared.path(), temp.path());
     EXPECT_EQ(byDefault.exitCode, 0) << byDefault.err.toStdString();
     const QString path = temp.filePath(QStringLiteral("certificate_template.csv"));
     EXPECT_EQ(byDefault.out, (path + QLatin1Char('\n')).toUtf8());
     EXPECT_TRUE(readFile(path).startsWith("type,recipient,issuer,description,date,tags,"));
     EXPECT_EQ(readFile(victim), "alias ls='ls --color'\n");
 
-    const CliRun again = vexocert({QStringLiteral("template")}, shared.path(), temp.path());
+    const CliRun again = vexocert({ QStringLiteral("template") }, shared.path(), temp.path());
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_EQ(again.err, "error: certificate_template.csv already exists; give --force to replace it\n");
-    const CliRun forced = vexocert({QStringLiteral("template"), QStringLiteral("--force")}, shared.path(), temp.path());
+    const CliRun forced
+        = vexocert({ QStringLiteral("template"), QStringLiteral("--force") }, shared.path(), temp.path());
     EXPECT_EQ(forced.exitCode, 0);
 
     const QString out = temp.filePath(QStringLiteral("mine.csv"));
-    EXPECT_EQ(vexocert({QStringLiteral("template"), QStringLiteral("--out"), out}).out, (out + QLatin1Char('\n')).toUtf8());
+    EXPECT_EQ(vexocert({ QStringLiteral("template"), QStringLiteral("--out"), out }).out,
+        (out + QLatin1Char('\n')).toUtf8());
     EXPECT_EQ(readFile(out), readFile(path));
 
-    const CliRun failed = vexocert({QStringLiteral("template"), QStringLiteral("--out"), temp.filePath("no/such/t.csv")});
+    const CliRun failed
+        = vexocert({ QStringLiteral("template"), QStringLiteral("--out"), temp.filePath("no/such/t.csv") });
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_TRUE(failed.err.startsWith("error: Failed to create template: Exception: Cannot write ")) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.startsWith("error: Failed to create template: Exception: Cannot write "))
+        << failed.err.toStdString();
 }
 
 TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
 {
     QTemporaryDir documents;
-    const QStringList batch{QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"), calcFixture,
-                            QStringLiteral("--tags"), QStringLiteral("imported, 2024")};
+    const QStringList batch { QStringLiteral("--documents"), documents.path(), QStringLiteral("batch"),
+        calcFixture, QStringLiteral("--tags"), QStringLiteral("imported, 2024") };
     // A row left out for a fault of its own makes the exit code 1, the other rows created.
     const CliRun first = vexocert(batch);
     EXPECT_EQ(first.exitCode, 1) << first.err.toStdString();
     EXPECT_EQ(first.out, "Row 5: Missing required field: issuer.\nSuccessfully created 3 certificate(s)\n");
     EXPECT_EQ(first.err, ""); // no progress off a terminal unless asked for
 
-    const CliRun second = vexocert(batch + QStringList{QStringLiteral("--progress")});
+    const CliRun second = vexocert(batch + QStringList { QStringLiteral("--progress") });
     EXPECT_EQ(second.err, "Processing: 3 of 3\n");
     EXPECT_EQ(second.out,
         "Row 2: Duplicate of an existing certificate.\n"
@@ -114,8 +118,9 @@ TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
         "Row 5: Missing required field: issuer.\n"
         "No certificate was created, skipped 3 duplicate(s)\n");
 
-    const CliRun exported = vexocert(QStringList{QStringLiteral("--documents"), documents.path(), QStringLiteral("export-csv")}
-                                  + storedIds(documents.path()));
+    const CliRun exported = vexocert(
+        QStringList { QStringLiteral("--documents"), documents.path(), QStringLiteral("export-csv") }
+        + storedIds(documents.path()));
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     const QString exportPath = QString::fromUtf8(exported.out.trimmed());
     EXPECT_EQ(QFileInfo(exportPath).path(), documents.filePath(QStringLiteral("VexoCertifier")));
@@ -140,7 +145,8 @@ TEST(CliCsv, BatchSkipsDuplicatesAndExportReadsBackTheSame)
     QTemporaryDir other;
     const QString copy = other.filePath(QStringLiteral("export.csv"));
     QFile::copy(exportPath, copy);
-    const CliRun again = vexocert({QStringLiteral("--documents"), other.path(), QStringLiteral("batch"), copy});
+    const CliRun again
+        = vexocert({ QStringLiteral("--documents"), other.path(), QStringLiteral("batch"), copy });
     EXPECT_EQ(again.out, "Successfully created 3 certificate(s)\n");
     const QString reexportPath = other.filePath(QStringLiteral("again.csv"));
     vexocert({ QStringLiteral("--documents"), other.path(), QStringLiteral("export-csv"),
@@ -278,7 +284,7 @@ TEST(CliCsv, ReportsWhatItCannotUse)
         { { "batch" }, 2, "", "error: expected one FILE.csv" },
     };
     for (const Case &c : cases) {
-        const CliRun run = vexocert(QStringList{QStringLiteral("--documents"), docs} + c.arguments);
+        const CliRun run = vexocert(QStringList { QStringLiteral("--documents"), docs } + c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(run.out, c.out);
         EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();

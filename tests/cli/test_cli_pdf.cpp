@@ -2,8 +2,8 @@
 
 #include "cli/vexocert_run.h"
 #include "print/pdf_tools.h"
-#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/content_service.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,11 +21,11 @@ protected:
     {
         ContentService store(documents.path());
         store.initialize();
-        for (const char *recipient : {"Ada Lovelace", "Alan Turing", "Grace Hopper"}) {
-            const PortableContent content = store.createContent(
-                QString::fromUtf8(recipient), QStringLiteral("Mathematics"), {}, Z5CertificateStandard::standardName,
-                Json{{"type", "degree"}, {"recipient", recipient}, {"issuer", "Example University"},
-                     {"description", "Mathematics"}, {"date", "2024-06-15"}});
+        for (const char *recipient : { "Ada Lovelace", "Alan Turing", "Grace Hopper" }) {
+            const PortableContent content = store.createContent(QString::fromUtf8(recipient),
+                QStringLiteral("Mathematics"), {}, Z5CertificateStandard::standardName,
+                Json { { "type", "degree" }, { "recipient", recipient }, { "issuer", "Example University" },
+                    { "description", "Mathematics" }, { "date", "2024-06-15" } });
             ids.append(content.id());
             hashes.append(content.contentHash());
         }
@@ -42,9 +42,9 @@ protected:
 
 TEST_F(CliPdf, WritesTheChosenCertificatesInTheLanguageAndPaperAsked)
 {
-    const ToolRun run = vexocert(documents, {QStringLiteral("pdf"), ids[2], ids[0], QStringLiteral("--out"), out(),
-                                             QStringLiteral("--lang"), QStringLiteral("tr"), QStringLiteral("--paper"),
-                                             QStringLiteral("letter")});
+    const ToolRun run = vexocert(documents,
+        { QStringLiteral("pdf"), ids[2], ids[0], QStringLiteral("--out"), out(), QStringLiteral("--lang"),
+            QStringLiteral("tr"), QStringLiteral("--paper"), QStringLiteral("letter") });
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QMap<QString, QString> info = pdfInfo(out());
     EXPECT_EQ(info.value(QStringLiteral("Pages")), QStringLiteral("2"));
@@ -58,8 +58,9 @@ TEST_F(CliPdf, WritesTheChosenCertificatesInTheLanguageAndPaperAsked)
 
 TEST_F(CliPdf, AllWritesEveryStoredCertificateWithProgressOnRequest)
 {
-    const ToolRun run = vexocert(documents, {QStringLiteral("--quiet"), QStringLiteral("pdf"), QStringLiteral("--all"),
-                                             QStringLiteral("--out"), out(), QStringLiteral("--progress")});
+    const ToolRun run = vexocert(documents,
+        { QStringLiteral("--quiet"), QStringLiteral("pdf"), QStringLiteral("--all"), QStringLiteral("--out"),
+            out(), QStringLiteral("--progress") });
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(pdfInfo(out()).value(QStringLiteral("Pages")), QStringLiteral("3"));
     EXPECT_TRUE(run.err.endsWith(QStringLiteral("Processing: 3 of 3\n"))) << run.err.toStdString();
@@ -80,23 +81,25 @@ TEST_F(CliPdf, AWrongCallWritesNothing)
         int exitCode;
         QString message;
     };
-    const QList<Case> cases{
-        {{ids[0], unknown}, 1, QStringLiteral("No content with id ") + unknown},
-        {{ids[0], QStringLiteral("--all")}, 2, QStringLiteral("ids or --all")},
-        {{}, 2, QStringLiteral("ids or --all")},
-        {{ids[0], QStringLiteral("--lang"), QStringLiteral("de")}, 2, QStringLiteral("unknown language de")},
-        {{ids[0], QStringLiteral("--paper"), QStringLiteral("a3")}, 2, QStringLiteral("unknown paper a3")},
+    const QList<Case> cases {
+        { { ids[0], unknown }, 1, QStringLiteral("No content with id ") + unknown },
+        { { ids[0], QStringLiteral("--all") }, 2, QStringLiteral("ids or --all") },
+        { {}, 2, QStringLiteral("ids or --all") },
+        { { ids[0], QStringLiteral("--lang"), QStringLiteral("de") }, 2,
+            QStringLiteral("unknown language de") },
+        { { ids[0], QStringLiteral("--paper"), QStringLiteral("a3") }, 2,
+            QStringLiteral("unknown paper a3") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        const ToolRun run =
-            vexocert(documents, QStringList{QStringLiteral("pdf"), QStringLiteral("--out"), out()} + c.arguments);
+        const ToolRun run = vexocert(
+            documents, QStringList { QStringLiteral("pdf"), QStringLiteral("--out"), out() } + c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         QFile file(out());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), QByteArray("earlier"));
     }
-    const ToolRun missingOut = vexocert(documents, {QStringLiteral("pdf"), ids[0]});
+    const ToolRun missingOut = vexocert(documents, { QStringLiteral("pdf"), ids[0] });
     EXPECT_EQ(missingOut.exitCode, 2);
 }

@@ -1,6 +1,6 @@
 #include "net/fake_electrum_server.h"
-#include "print/pdf_tools.h"
 #include "net/test_certificates.h"
+#include "print/pdf_tools.h"
 #include "qt_event_loop.h"
 #include "utils/json.h"
 
@@ -49,7 +49,10 @@ public:
             QString::fromUtf8(process.readAllStandardError()) };
     }
 
-    QString preferencesPath() const { return m_home.path() + QStringLiteral("/config/VexoCertifier/VexoCertifier.conf"); }
+    QString preferencesPath() const
+    {
+        return m_home.path() + QStringLiteral("/config/VexoCertifier/VexoCertifier.conf");
+    }
 
     QString preferencesText() const
     {
@@ -157,12 +160,14 @@ TEST(CliSettings, WarnsOfACleartextPasswordAndRemovesIt)
         << warned.err.toStdString();
     EXPECT_FALSE(warned.out.contains(QStringLiteral("left-in-clear")));
 
-    const Outcome removed = cli.run({ QStringLiteral("settings"), QStringLiteral("--remove-cleartext-password") });
+    const Outcome removed
+        = cli.run({ QStringLiteral("settings"), QStringLiteral("--remove-cleartext-password") });
     EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
     EXPECT_FALSE(cli.preferencesText().contains(QStringLiteral("left-in-clear")));
     const Outcome after = cli.run({ QStringLiteral("settings") });
     EXPECT_FALSE(after.err.contains(QStringLiteral("clear text")));
-    EXPECT_TRUE(after.out.startsWith(QStringLiteral("host: h\nport: 1\nusername: u\n"))) << after.out.toStdString();
+    EXPECT_TRUE(after.out.startsWith(QStringLiteral("host: h\nport: 1\nusername: u\n")))
+        << after.out.toStdString();
 }
 
 TEST(CliProfile, PrintsTheProfileAndRecordsItOnTheCertificate)
@@ -178,8 +183,8 @@ TEST(CliProfile, PrintsTheProfileAndRecordsItOnTheCertificate)
     ASSERT_EQ(cli.run({ "settings", "--host", "tcp://127.0.0.1", "--port", QString::number(server.port()) })
                   .exitCode,
         0);
-    const Outcome looked
-        = cli.run({ QStringLiteral("--verbose"), QStringLiteral("profile"), hash, QStringLiteral("--record") });
+    const Outcome looked = cli.run(
+        { QStringLiteral("--verbose"), QStringLiteral("profile"), hash, QStringLiteral("--record") });
     ASSERT_EQ(looked.exitCode, 0) << looked.err.toStdString();
     EXPECT_EQ(looked.out,
         QStringLiteral(R"({"owner":"RXowner","creator":"RXcreator","rps":"12","height":812})") + '\n');
@@ -235,8 +240,9 @@ TEST(CliProfile, FailsWithTheLookupsErrorText)
     EXPECT_EQ(failed.out, QString());
     // The last line; a missing credential store may warn before it.
     EXPECT_TRUE(failed.err.endsWith(
-        QStringLiteral("\nerror: Exception: Failed to connect to Electrum server: not found\n")) || failed.err
-        == QStringLiteral("error: Exception: Failed to connect to Electrum server: not found\n"))
+                    QStringLiteral("\nerror: Exception: Failed to connect to Electrum server: not found\n"))
+        || failed.err
+            == QStringLiteral("error: Exception: Failed to connect to Electrum server: not found\n"))
         << failed.err.toStdString();
 }
 
@@ -313,15 +319,18 @@ TEST(CliDesign, SetsTheDesignThatPdfDrawsAndRefusesWhatIsNoPicture)
 {
     Cli cli;
     const QString logo = cli.write(QStringLiteral("logo.svg"),
-        "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'><rect width='60' height='30' fill='navy'/></svg>");
-    const Outcome set = cli.run({ QStringLiteral("design"), "--institution", "Northwind Institute", "--logo", logo,
-        "--signatory1-name", "Ada Byron", "--signatory1-title", "Rector", "--accent", "#7a1f2b" });
+        "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='30'><rect width='60' height='30' "
+        "fill='navy'/></svg>");
+    const Outcome set = cli.run({ QStringLiteral("design"), "--institution", "Northwind Institute", "--logo",
+        logo, "--signatory1-name", "Ada Byron", "--signatory1-title", "Rector", "--accent", "#7a1f2b" });
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
-    EXPECT_TRUE(set.out.startsWith(QStringLiteral("institution: Northwind Institute\nsignatory1-name: Ada Byron\n"
-                                                  "signatory1-title: Rector\n")))
+    EXPECT_TRUE(
+        set.out.startsWith(QStringLiteral("institution: Northwind Institute\nsignatory1-name: Ada Byron\n"
+                                          "signatory1-title: Rector\n")))
         << set.out.toStdString();
     EXPECT_TRUE(set.out.contains(QStringLiteral("accent: #7a1f2b\n")));
-    EXPECT_TRUE(set.out.contains(QStringLiteral("/.local/share/VexoCertifier/design/logo.svg\n"))) << set.out.toStdString();
+    EXPECT_TRUE(set.out.contains(QStringLiteral("/.local/share/VexoCertifier/design/logo.svg\n")))
+        << set.out.toStdString();
     EXPECT_TRUE(cli.preferencesText().contains(QStringLiteral("design_institution=Northwind Institute")));
 
     const auto [id, hash] = cli.createCertificate();
@@ -330,16 +339,20 @@ TEST(CliDesign, SetsTheDesignThatPdfDrawsAndRefusesWhatIsNoPicture)
     const Outcome written = cli.run({ QStringLiteral("pdf"), id, "--out", pdf, "--portrait" });
     ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
     const QString text = vexo::testing::pdfText(pdf);
-    for (const QString &expected : { QStringLiteral("Northwind Institute"), QStringLiteral("Ada Byron"), QStringLiteral("Rector") })
+    for (const QString &expected :
+        { QStringLiteral("Northwind Institute"), QStringLiteral("Ada Byron"), QStringLiteral("Rector") })
         EXPECT_TRUE(text.contains(expected)) << text.toStdString();
-    EXPECT_TRUE(vexo::testing::pdfInfo(pdf).value(QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
-    const QString images = vexo::testing::runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).out;
+    EXPECT_TRUE(
+        vexo::testing::pdfInfo(pdf).value(QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
+    const QString images
+        = vexo::testing::runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).out;
     EXPECT_EQ(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << images.toStdString();
 
-    const Outcome refused = cli.run({ QStringLiteral("design"), "--seal", cli.write(QStringLiteral("seal.png"), "text"),
-        "--institution", "Changed" });
+    const Outcome refused = cli.run({ QStringLiteral("design"), "--seal",
+        cli.write(QStringLiteral("seal.png"), "text"), "--institution", "Changed" });
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("is no PNG, JPEG or SVG picture"))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("is no PNG, JPEG or SVG picture")))
+        << refused.err.toStdString();
     const Outcome removed = cli.run({ QStringLiteral("design"), "--remove", "logo", "--institution", "" });
     ASSERT_EQ(removed.exitCode, 0) << removed.err.toStdString();
     EXPECT_TRUE(removed.out.startsWith(QStringLiteral("institution: \n"))) << removed.out.toStdString();

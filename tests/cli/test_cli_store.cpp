@@ -24,14 +24,15 @@ public:
     Outcome run(const QStringList &arguments, bool verbose = false) const
     {
         QProcess process;
-        QStringList all{QStringLiteral("--documents"), documents()};
+        QStringList all { QStringLiteral("--documents"), documents() };
         if (verbose)
             all << QStringLiteral("--verbose");
         process.start(QStringLiteral(VEXOCERT_BINARY), all + arguments);
         process.closeWriteChannel();
         process.waitForFinished(60000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()) };
     }
 
     QString documents() const { return m_dir.path() + QStringLiteral("/docs"); }
@@ -49,10 +50,12 @@ public:
     // Creates a content and gives its printed reply.
     Json create(const QStringList &options = {}) const
     {
-        const QString data = write(QStringLiteral("data.json"), R"({"type":"Degree","recipient":" Jane Doe",)"
-                                                                R"("issuer":"Example University",)"
-                                                                R"("description":"BSc Physics","date":"15.06.2024"})");
-        const Outcome outcome = run(QStringList{QStringLiteral("create"), QStringLiteral("--data"), data} + options);
+        const QString data = write(QStringLiteral("data.json"),
+            R"({"type":"Degree","recipient":" Jane Doe",)"
+            R"("issuer":"Example University",)"
+            R"("description":"BSc Physics","date":"15.06.2024"})");
+        const Outcome outcome
+            = run(QStringList { QStringLiteral("create"), QStringLiteral("--data"), data } + options);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
         return Json::parse(outcome.out.toStdString());
     }
@@ -61,7 +64,10 @@ private:
     QTemporaryDir m_dir;
 };
 
-QString idOf(const Json &reply) { return QString::fromStdString(reply["id"].get<std::string>()); }
+QString idOf(const Json &reply)
+{
+    return QString::fromStdString(reply["id"].get<std::string>());
+}
 
 TEST(CliStore, CreateListShowVerifyDelete)
 {
@@ -72,24 +78,24 @@ TEST(CliStore, CreateListShowVerifyDelete)
     const QString hash = QString::fromStdString(created["contentHash"].get<std::string>());
     EXPECT_EQ(hash.size(), 64);
 
-    EXPECT_EQ(cli.run({"list"}).out, id + '\t' + hash + "\tJane Doe - 2024-06-15\n");
+    EXPECT_EQ(cli.run({ "list" }).out, id + '\t' + hash + "\tJane Doe - 2024-06-15\n");
 
-    const Json list = Json::parse(cli.run({"list", "--json"}).out.toStdString());
+    const Json list = Json::parse(cli.run({ "list", "--json" }).out.toStdString());
     ASSERT_EQ(list.size(), 1U);
     EXPECT_EQ(list[0]["description"], "BSc Physics");
     EXPECT_EQ(list[0]["standardName"], "Z5-CERT-HASH");
     EXPECT_EQ(list[0]["standardData"]["type"], "degree");
 
-    const Json shown = Json::parse(cli.run({"show", id}).out.toStdString());
+    const Json shown = Json::parse(cli.run({ "show", id }).out.toStdString());
     EXPECT_EQ(shown, list[0]);
 
-    const Outcome verified = cli.run({"verify", id}, true);
+    const Outcome verified = cli.run({ "verify", id }, true);
     EXPECT_EQ(verified.exitCode, 0);
     EXPECT_EQ(verified.out, "verified\n");
     EXPECT_TRUE(verified.err.contains("Content verification successful"));
 
-    EXPECT_EQ(cli.run({"delete", id}).exitCode, 0);
-    EXPECT_EQ(cli.run({"list"}).out, "");
+    EXPECT_EQ(cli.run({ "delete", id }).exitCode, 0);
+    EXPECT_EQ(cli.run({ "list" }).out, "");
     EXPECT_TRUE(QFileInfo::exists(cli.root() + "/backup/" + id));
 }
 
@@ -98,19 +104,19 @@ TEST(CliStore, CreateListShowVerifyDelete)
 TEST(CliStore, ControlCharactersFromOutsideAreShownEscaped)
 {
     CliStore cli;
-    const QString name =
-        QStringLiteral("Jane\n00000000-0000-4000-8000-000000000000\tforged\t\x1b[32mOK\x1b[0m\r\x7f\u0085");
-    const Json created = cli.create({QStringLiteral("--name"), name});
+    const QString name
+        = QStringLiteral("Jane\n00000000-0000-4000-8000-000000000000\tforged\t\x1b[32mOK\x1b[0m\r\x7f\u0085");
+    const Json created = cli.create({ QStringLiteral("--name"), name });
     const QString id = idOf(created);
     const QString hash = QString::fromStdString(created["contentHash"].get<std::string>());
 
-    const Outcome listed = cli.run({"list"}, true);
+    const Outcome listed = cli.run({ "list" }, true);
     EXPECT_EQ(listed.out,
-              id + '\t' + hash +
-                  "\tJane\\n00000000-0000-4000-8000-000000000000\\tforged\\t\\x1b[32mOK\\x1b[0m\\r\\x7f\\x85\n");
+        id + '\t' + hash
+            + "\tJane\\n00000000-0000-4000-8000-000000000000\\tforged\\t\\x1b[32mOK\\x1b[0m\\r\\x7f\\x85\n");
     EXPECT_TRUE(listed.err.contains("Loaded content: Jane\n00000000-0000-4000-8000-000000000000\\tforged"));
     EXPECT_FALSE(listed.err.contains(QChar(0x1b)));
-    const Json list = Json::parse(cli.run({"list", "--json"}).out.toStdString());
+    const Json list = Json::parse(cli.run({ "list", "--json" }).out.toStdString());
     EXPECT_EQ(QString::fromStdString(list[0]["name"].get<std::string>()), name);
 }
 
@@ -119,14 +125,16 @@ TEST(CliStore, CreateTakesNameDescriptionAndFiles)
     CliStore cli;
     const QString scan = cli.write("scan.pdf", "scanned certificate");
     const QString photo = cli.write("photo.jpg", "photo");
-    const QString id = idOf(cli.create({"--name", "Diploma", "--description", "Framed", "--file", scan, "--file", photo}));
+    const QString id = idOf(
+        cli.create({ "--name", "Diploma", "--description", "Framed", "--file", scan, "--file", photo }));
 
-    const Json shown = Json::parse(cli.run({"show", id}).out.toStdString());
+    const Json shown = Json::parse(cli.run({ "show", id }).out.toStdString());
     EXPECT_EQ(shown["name"], "Diploma");
     EXPECT_EQ(shown["description"], "Framed");
     ASSERT_EQ(shown["parts"].size(), 2U);
     EXPECT_EQ(shown["parts"][0]["size"], 19);
-    QFile stored(cli.root() + "/files/" + id + '/' + QString::fromStdString(shown["parts"][1]["id"].get<std::string>()));
+    QFile stored(cli.root() + "/files/" + id + '/'
+        + QString::fromStdString(shown["parts"][1]["id"].get<std::string>()));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), "photo");
 }
@@ -177,11 +185,11 @@ TEST(CliStore, ListSortsAndSearchesAsTheWindowDoes)
         const char *name, *recipient, *date, *certificateId;
     };
     // Created in this order, so "created" (newest first) lists them backwards.
-    const Row rows[] = { { "Zeynep", "Şahin Kaya", "2023-01-05", "AU-2023-7" }, { "Çelik", "Ali Veli", "2024-06-15", "" },
-        { "Cem", "Zehra Ak", "2022-09-30", "AU-2024-9" } };
+    const Row rows[] = { { "Zeynep", "Şahin Kaya", "2023-01-05", "AU-2023-7" },
+        { "Çelik", "Ali Veli", "2024-06-15", "" }, { "Cem", "Zehra Ak", "2022-09-30", "AU-2024-9" } };
     for (const Row &row : rows) {
-        Json data = { { "type", "degree" }, { "recipient", row.recipient }, { "issuer", "Ankara Üniversitesi" },
-            { "description", "Diploma" }, { "date", row.date } };
+        Json data = { { "type", "degree" }, { "recipient", row.recipient },
+            { "issuer", "Ankara Üniversitesi" }, { "description", "Diploma" }, { "date", row.date } };
         if (*row.certificateId)
             data["certificate_id"] = row.certificateId;
         const QString file = cli.write("row.json", QByteArray::fromStdString(data.dump()));
@@ -189,7 +197,8 @@ TEST(CliStore, ListSortsAndSearchesAsTheWindowDoes)
     }
     const auto names = [&cli](const QStringList &options) {
         QStringList listed;
-        for (const QString &line : cli.run(QStringList { "list" } + options).out.split('\n', Qt::SkipEmptyParts))
+        for (const QString &line :
+            cli.run(QStringList { "list" } + options).out.split('\n', Qt::SkipEmptyParts))
             listed.append(line.section('\t', 2));
         return listed.join(',');
     };
@@ -217,13 +226,14 @@ TEST(CliStore, VerifyRunsTheLoadThatRepairsFirst)
 {
     CliStore cli;
     const QString scan = cli.write("scan.pdf", "scanned certificate");
-    const QString id = idOf(cli.create({"--file", scan}));
-    const Json shown = Json::parse(cli.run({"show", id}).out.toStdString());
-    const QString stored = cli.root() + "/files/" + id + '/' + QString::fromStdString(shown["parts"][0]["id"].get<std::string>());
+    const QString id = idOf(cli.create({ "--file", scan }));
+    const Json shown = Json::parse(cli.run({ "show", id }).out.toStdString());
+    const QString stored = cli.root() + "/files/" + id + '/'
+        + QString::fromStdString(shown["parts"][0]["id"].get<std::string>());
     QFile::remove(stored);
     QFile::copy(cli.write("tampered", "tampered"), stored);
 
-    const Outcome outcome = cli.run({"verify", id}, true);
+    const Outcome outcome = cli.run({ "verify", id }, true);
     EXPECT_EQ(outcome.out, "verified\n");
     EXPECT_TRUE(outcome.err.contains("Recovered file from backup: "));
     QFile repaired(stored);
@@ -245,19 +255,21 @@ TEST(CliStore, VerifyFailsWhenTheRecordedHashWasChanged)
     QFile::remove(metadata);
     QFile::copy(cli.write("record.json", QByteArray::fromStdString(vexo::toCompactJson(record))), metadata);
 
-    const Outcome outcome = cli.run({"verify", id});
+    const Outcome outcome = cli.run({ "verify", id });
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.out, "failed\n");
-    EXPECT_EQ(outcome.err, "error: The certificate data no longer matches its hash: recorded hash " + QString(64, '0')
-                               + ", computed hash " + original + '\n');
+    EXPECT_EQ(outcome.err,
+        "error: The certificate data no longer matches its hash: recorded hash " + QString(64, '0')
+            + ", computed hash " + original + '\n');
 }
 
 TEST(CliStore, TraceOnlyWhenAskedAndARepeatedHashIsNamed)
 {
     CliStore cli;
-    const QString data = cli.write(QStringLiteral("data.json"), R"({"type":"degree","recipient":"Jane",)"
-                                                                R"("issuer":"U","description":"D","date":"2024-06-15"})");
-    const Outcome first = cli.run({"create", "--data", data});
+    const QString data = cli.write(QStringLiteral("data.json"),
+        R"({"type":"degree","recipient":"Jane",)"
+        R"("issuer":"U","description":"D","date":"2024-06-15"})");
+    const Outcome first = cli.run({ "create", "--data", data });
     EXPECT_EQ(first.err, "");
     const QString firstId = idOf(Json::parse(first.out.toStdString()));
 
@@ -267,18 +279,21 @@ TEST(CliStore, TraceOnlyWhenAskedAndARepeatedHashIsNamed)
         QStringList options;
         bool verbose;
         bool traced;
-    } cases[] = {{{}, false, false}, {{"--quiet"}, false, false}, {{}, true, true}};
+    } cases[] = { { {}, false, false }, { { "--quiet" }, false, false }, { {}, true, true } };
     for (const auto &testCase : cases) {
-        const Outcome again = cli.run(testCase.options + QStringList{"create", "--data", data}, testCase.verbose);
+        const Outcome again
+            = cli.run(testCase.options + QStringList { "create", "--data", data }, testCase.verbose);
         ASSERT_EQ(again.exitCode, 0);
         const Json reply = Json::parse(again.out.toStdString());
         const QString duplicateOf = QString::fromStdString(reply.value("duplicateOf", std::string()));
         EXPECT_TRUE(stored.contains(duplicateOf)) << duplicateOf.toStdString();
         EXPECT_FALSE(stored.contains(idOf(reply)));
         stored.append(idOf(reply));
-        const QString warning = "warning: a certificate with this hash is already stored: " + duplicateOf + '\n';
+        const QString warning
+            = "warning: a certificate with this hash is already stored: " + duplicateOf + '\n';
         EXPECT_TRUE(again.err.endsWith(warning)) << again.err.toStdString();
-        EXPECT_EQ(again.err.contains("Computed certificate hash: "), testCase.traced) << again.err.toStdString();
+        EXPECT_EQ(again.err.contains("Computed certificate hash: "), testCase.traced)
+            << again.err.toStdString();
         if (!testCase.traced)
             EXPECT_EQ(again.err, warning);
     }
@@ -290,21 +305,22 @@ TEST(CliStore, ErrorsAreClear)
     const QString unknown = "0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a";
     const QString invalid = cli.write("invalid.json", R"({"type":"degree","recipient":"Jane"})");
     const QString notObject = cli.write("list.json", "[1]");
-    const QString deep = cli.write("deep.json", R"({"tags":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}");
+    const QString deep
+        = cli.write("deep.json", R"({"tags":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}");
     const struct {
         QStringList arguments;
         int exitCode;
         QString error;
     } cases[] = {
-        {{"show", unknown}, 1, "error: No content with id " + unknown},
-        {{"verify", unknown}, 1, "error: No content with id " + unknown},
-        {{"delete", unknown}, 1, "error: No content with id " + unknown},
-        {{"show"}, 2, "error: expected one content ID"},
-        {{"create"}, 2, "error: --data FILE is required"},
-        {{"create", "--data", invalid}, 1, "error: Missing or empty required field: issuer"},
-        {{"create", "--data", notObject}, 1, "error: " + notObject + " does not hold a JSON object"},
-        {{"create", "--data", deep}, 1, "error: " + deep + ": JSON is nested more than 64 levels deep\n"},
-        {{"create", "--data", invalid + ".missing"}, 1, "error: Cannot read " + invalid + ".missing"},
+        { { "show", unknown }, 1, "error: No content with id " + unknown },
+        { { "verify", unknown }, 1, "error: No content with id " + unknown },
+        { { "delete", unknown }, 1, "error: No content with id " + unknown },
+        { { "show" }, 2, "error: expected one content ID" },
+        { { "create" }, 2, "error: --data FILE is required" },
+        { { "create", "--data", invalid }, 1, "error: Missing or empty required field: issuer" },
+        { { "create", "--data", notObject }, 1, "error: " + notObject + " does not hold a JSON object" },
+        { { "create", "--data", deep }, 1, "error: " + deep + ": JSON is nested more than 64 levels deep\n" },
+        { { "create", "--data", invalid + ".missing" }, 1, "error: Cannot read " + invalid + ".missing" },
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.arguments.join(' ').toStdString());
@@ -324,24 +340,26 @@ TEST(CliHelp, NamesTheToolAndItsVersion)
         QStringList arguments;
         QString pattern;
     } cases[] = {
-        {{"--version"}, "^vexocert \\d+\\.\\d+\\.\\d+\n$"},
-        {{"--help"}, "^Usage: vexocert \\["},
-        {{"create", "--help"}, "^Usage: vexocert create \\[options\\]"},
-        {{"export", "-h"}, "^Usage: vexocert export \\[options\\]"},
+        { { "--version" }, "^vexocert \\d+\\.\\d+\\.\\d+\n$" },
+        { { "--help" }, "^Usage: vexocert \\[" },
+        { { "create", "--help" }, "^Usage: vexocert create \\[options\\]" },
+        { { "export", "-h" }, "^Usage: vexocert export \\[options\\]" },
     };
     for (const auto &testCase : cases) {
         const Outcome outcome = CliStore().run(testCase.arguments);
         EXPECT_EQ(outcome.exitCode, 0);
-        EXPECT_TRUE(QRegularExpression(testCase.pattern).match(outcome.out).hasMatch()) << outcome.out.toStdString();
+        EXPECT_TRUE(QRegularExpression(testCase.pattern).match(outcome.out).hasMatch())
+            << outcome.out.toStdString();
         EXPECT_FALSE(outcome.out.contains(QStringLiteral(VEXOCERT_BINARY))) << outcome.out.toStdString();
     }
 }
 
 TEST(CliHelp, SummariesStartInOneColumnAfterTheLongestName)
 {
-    const Outcome help = CliStore().run({"--help"});
+    const Outcome help = CliStore().run({ "--help" });
     ASSERT_EQ(help.exitCode, 0);
-    const QString commands = help.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    const QString commands
+        = help.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
     const QStringList lines = commands.split('\n');
     ASSERT_GE(lines.size(), 10);
     const QRegularExpression line(QStringLiteral("^  (\\S+)( {2,})\\S"));

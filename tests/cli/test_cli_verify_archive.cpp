@@ -34,17 +34,18 @@ protected:
     void SetUp() override
     {
         const QString data = write(QStringLiteral("data.json"),
-                                   R"({"type":"degree","recipient":"Jane Doe","issuer":"Example University",)"
-                                   R"("description":"BSc Physics","date":"2024-06-15"})");
-        const QString scan = write(QStringLiteral("scan.pdf"), QByteArray("%PDF scanned certificate ").repeated(100));
-        const Outcome created = run({QStringLiteral("--documents"), origin(), QStringLiteral("create"),
-                                     QStringLiteral("--data"), data, QStringLiteral("--file"), scan});
+            R"({"type":"degree","recipient":"Jane Doe","issuer":"Example University",)"
+            R"("description":"BSc Physics","date":"2024-06-15"})");
+        const QString scan
+            = write(QStringLiteral("scan.pdf"), QByteArray("%PDF scanned certificate ").repeated(100));
+        const Outcome created = run({ QStringLiteral("--documents"), origin(), QStringLiteral("create"),
+            QStringLiteral("--data"), data, QStringLiteral("--file"), scan });
         ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
         const QJsonObject reply = QJsonDocument::fromJson(created.out).object();
         hash = reply[QStringLiteral("contentHash")].toString();
         archive = work.filePath(QStringLiteral("jane.pcontent"));
-        const Outcome exported = run({QStringLiteral("--documents"), origin(), QStringLiteral("export"),
-                                      reply[QStringLiteral("id")].toString(), QStringLiteral("--out"), archive});
+        const Outcome exported = run({ QStringLiteral("--documents"), origin(), QStringLiteral("export"),
+            reply[QStringLiteral("id")].toString(), QStringLiteral("--out"), archive });
         ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     }
 
@@ -74,19 +75,20 @@ protected:
         environment.insert(QStringLiteral("HOME"), work.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                           QStringLiteral("unix:path=%1/no-bus").arg(work.path()));
+            QStringLiteral("unix:path=%1/no-bus").arg(work.path()));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VEXOCERT_BINARY), QStringList{QStringLiteral("--quiet")} + arguments);
-        EXPECT_TRUE(processEventsUntil([&process] { return process.state() == QProcess::NotRunning; }, 60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+        process.start(QStringLiteral(VEXOCERT_BINARY), QStringList { QStringLiteral("--quiet") } + arguments);
+        EXPECT_TRUE(
+            processEventsUntil([&process] { return process.state() == QProcess::NotRunning; }, 60000));
+        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError()) };
     }
 
     Outcome verify(const QString &file, quint16 port, bool json = true) const
     {
-        QStringList arguments{QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"), file,
-                              QStringLiteral("--chain"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
-                              QStringLiteral("--port"), QString::number(port)};
+        QStringList arguments { QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"),
+            file, QStringLiteral("--chain"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+            QStringLiteral("--port"), QString::number(port) };
         if (json)
             arguments << QStringLiteral("--json");
         return run(arguments);
@@ -119,7 +121,7 @@ TEST_F(VerifyArchiveTest, VerdictsAgainstTheNode)
     struct Case {
         const char *name;
         QString file;
-        Json profile;      // what the node answers for the profile
+        Json profile; // what the node answers for the profile
         bool nodeUp;
         int exitCode;
         const char *verdict;
@@ -128,16 +130,19 @@ TEST_F(VerifyArchiveTest, VerdictsAgainstTheNode)
     };
     const QString dataAltered = tampered(QStringLiteral("data"));
     const Case cases[] = {
-        {"registered", archive, Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}}, true, 0, "verified", "", {}},
-        {"zero points", archive, Json{{"owner", "RXo"}, {"rps", "0"}}, true, 1, "not-registered", "chain",
-         QStringLiteral("0 reputation points")},
-        {"no profile", archive, Json(nullptr), true, 1, "not-registered", "chain", QStringLiteral("has no profile")},
-        {"garbage profile", archive, Json("garbage"), true, 3, "could-not-check", "chain",
-         QStringLiteral("127.0.0.1:%1").arg(node.port())},
-        {"node down", archive, Json(), false, 3, "could-not-check", "chain", QStringLiteral("could not be asked")},
-        {"data altered", dataAltered, Json(), true, 1, "altered", "hash", hash},
-        {"file changed", tampered(QStringLiteral("part")), Json(), true, 1, "altered", "files",
-         QStringLiteral(".pdf\u2069 does not match its recorded hash")},
+        { "registered", archive, Json { { "owner", "RXo" }, { "creator", "RXc" }, { "rps", 12 } }, true, 0,
+            "verified", "", {} },
+        { "zero points", archive, Json { { "owner", "RXo" }, { "rps", "0" } }, true, 1, "not-registered",
+            "chain", QStringLiteral("0 reputation points") },
+        { "no profile", archive, Json(nullptr), true, 1, "not-registered", "chain",
+            QStringLiteral("has no profile") },
+        { "garbage profile", archive, Json("garbage"), true, 3, "could-not-check", "chain",
+            QStringLiteral("127.0.0.1:%1").arg(node.port()) },
+        { "node down", archive, Json(), false, 3, "could-not-check", "chain",
+            QStringLiteral("could not be asked") },
+        { "data altered", dataAltered, Json(), true, 1, "altered", "hash", hash },
+        { "file changed", tampered(QStringLiteral("part")), Json(), true, 1, "altered", "files",
+            QStringLiteral(".pdf\u2069 does not match its recorded hash") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,28 +151,30 @@ TEST_F(VerifyArchiveTest, VerdictsAgainstTheNode)
         const Outcome outcome = verify(c.file, c.nodeUp ? node.port() : closedPort());
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err.toStdString();
         const QJsonObject report = QJsonDocument::fromJson(outcome.out).object();
-        EXPECT_EQ(report[QStringLiteral("verdict")].toString(), QLatin1String(c.verdict)) << outcome.out.toStdString();
+        EXPECT_EQ(report[QStringLiteral("verdict")].toString(), QLatin1String(c.verdict))
+            << outcome.out.toStdString();
         const QJsonArray steps = report[QStringLiteral("steps")].toArray();
         ASSERT_EQ(steps.size(), 6);
         for (const QJsonValue &step : steps) {
             EXPECT_FALSE(step[QStringLiteral("anchoredBy")].toString().isEmpty());
             // Unsigned: the files rest on the archive's own list, and nothing names the issuer.
             const bool unanchored = step[QStringLiteral("key")] == QStringLiteral("files")
-                                    || step[QStringLiteral("key")] == QStringLiteral("signature");
+                || step[QStringLiteral("key")] == QStringLiteral("signature");
             if (QLatin1String(c.verdict) == QLatin1String("verified"))
                 EXPECT_EQ(step[QStringLiteral("status")].toString(),
-                          unanchored ? QStringLiteral("partial") : QStringLiteral("passed"));
+                    unanchored ? QStringLiteral("partial") : QStringLiteral("passed"));
         }
         if (*c.failedStep) {
             const QJsonObject failed = stepOf(report, QString::fromLatin1(c.failedStep));
             EXPECT_NE(failed[QStringLiteral("status")].toString(), QStringLiteral("passed"));
-            EXPECT_THAT(failed[QStringLiteral("detail")].toString().toStdString(), HasSubstr(c.detail.toStdString()));
+            EXPECT_THAT(
+                failed[QStringLiteral("detail")].toString().toStdString(), HasSubstr(c.detail.toStdString()));
         }
         // A node is asked only about an archive that passed the offline steps.
         if (QLatin1String(c.verdict) == QLatin1String("altered")) {
             EXPECT_TRUE(node.requests.empty());
             EXPECT_EQ(stepOf(report, QStringLiteral("chain"))[QStringLiteral("status")].toString(),
-                      QStringLiteral("skipped"));
+                QStringLiteral("skipped"));
         }
     }
     // Nothing of the receiver's store was made by checking.
@@ -245,11 +252,12 @@ TEST_F(VerifyArchiveTest, AlteredDataNamesBothHashesOnEveryChannel)
     EXPECT_THAT(detail.toStdString(), HasSubstr(hash.toStdString()));
     EXPECT_THAT(detail.toStdString(), HasSubstr(recomputed.toStdString()));
     EXPECT_THAT(detail.toStdString(), HasSubstr("not the certificate that was registered"));
-    EXPECT_THAT(outcome.err.toStdString(), HasSubstr("warning: The archive records the certificate hash " + hash.toStdString()));
+    EXPECT_THAT(outcome.err.toStdString(),
+        HasSubstr("warning: The archive records the certificate hash " + hash.toStdString()));
     // The archive's name, a label outside the hashed data, still names the old recipient.
     ASSERT_EQ(report[QStringLiteral("warnings")].toArray().size(), 2);
     EXPECT_THAT(report[QStringLiteral("warnings")][0].toString().toStdString(),
-                HasSubstr("does not mention the recipient \u2068Mallory\u2069 of the certified data"));
+        HasSubstr("does not mention the recipient \u2068Mallory\u2069 of the certified data"));
 
     // The plain form: one line per step, then the verdict.
     const Outcome text = verify(tampered(QStringLiteral("data")), closedPort(), false);
@@ -264,28 +272,28 @@ TEST_F(VerifyArchiveTest, AlteredDataNamesBothHashesOnEveryChannel)
 
 TEST_F(VerifyArchiveTest, WithoutTheChainAnIntactArchivePassesOffline)
 {
-    const Outcome outcome = run({QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"), archive,
-                                 QStringLiteral("--json")});
+    const Outcome outcome = run({ QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"),
+        archive, QStringLiteral("--json") });
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     const QJsonObject report = QJsonDocument::fromJson(outcome.out).object();
     EXPECT_EQ(report[QStringLiteral("verdict")].toString(), QStringLiteral("intact"));
     EXPECT_EQ(report[QStringLiteral("steps")].toArray().size(), 5);
     // Unsigned, with a file: nothing outside the archive vouches for the file.
     EXPECT_THAT(report[QStringLiteral("verdictText")].toString().toStdString(),
-                HasSubstr("The attached files only match the archive's own list"));
+        HasSubstr("The attached files only match the archive's own list"));
     EXPECT_EQ(stepOf(report, QStringLiteral("files"))[QStringLiteral("anchoredBy")].toString(),
-              QStringLiteral("archive-list"));
+        QStringLiteral("archive-list"));
     EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
 
-    const Outcome broken = run({QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"),
-                                write(QStringLiteral("not.pcontent"), "not a zip"), QStringLiteral("--json")});
+    const Outcome broken = run({ QStringLiteral("--documents"), receiver(), QStringLiteral("verify-archive"),
+        write(QStringLiteral("not.pcontent"), "not a zip"), QStringLiteral("--json") });
     EXPECT_EQ(broken.exitCode, 1);
     const QJsonObject brokenReport = QJsonDocument::fromJson(broken.out).object();
     EXPECT_EQ(brokenReport[QStringLiteral("verdict")].toString(), QStringLiteral("altered"));
     EXPECT_EQ(stepOf(brokenReport, QStringLiteral("archive"))[QStringLiteral("status")].toString(),
-              QStringLiteral("failed"));
+        QStringLiteral("failed"));
     EXPECT_EQ(stepOf(brokenReport, QStringLiteral("files"))[QStringLiteral("status")].toString(),
-              QStringLiteral("skipped"));
+        QStringLiteral("skipped"));
 }
 
 TEST_F(VerifyArchiveTest, ImportWarnsOfAReplacedHashAndDroppedProfile)
@@ -297,13 +305,14 @@ TEST_F(VerifyArchiveTest, ImportWarnsOfAReplacedHashAndDroppedProfile)
         const char *warning;
     };
     const Case cases[] = {
-        {"hash", false, false, "warning: The archive records the certificate hash 0000"},
-        {"profile", true, true, "warning: The archive's owner (RXowner), creator (RXcreator) and reputation points (7)"},
+        { "hash", false, false, "warning: The archive records the certificate hash 0000" },
+        { "profile", true, true,
+            "warning: The archive's owner (RXowner), creator (RXcreator) and reputation points (7)" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome outcome = run({QStringLiteral("--documents"), receiver(), QStringLiteral("import"),
-                                     tampered(QString::fromLatin1(c.what))});
+        const Outcome outcome = run({ QStringLiteral("--documents"), receiver(), QStringLiteral("import"),
+            tampered(QString::fromLatin1(c.what)) });
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
         EXPECT_THAT(outcome.err.toStdString(), HasSubstr(c.warning));
         const QJsonObject reply = QJsonDocument::fromJson(outcome.out).object();
@@ -319,7 +328,8 @@ TEST(CliProfile, AcceptsTheScannedForms)
     FakeElectrumServer node;
     QTemporaryDir home;
     const QString hash(64, QLatin1Char('a'));
-    for (const QString &argument : {hash, QStringLiteral("UR:VERIFY-PROFILE/") + hash, QStringLiteral("UR:SEND-RPS/") + hash}) {
+    for (const QString &argument :
+        { hash, QStringLiteral("UR:VERIFY-PROFILE/") + hash, QStringLiteral("UR:SEND-RPS/") + hash }) {
         SCOPED_TRACE(argument.toStdString());
         node.requests.clear();
         QProcess process;
@@ -328,13 +338,14 @@ TEST(CliProfile, AcceptsTheScannedForms)
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(VEXOCERT_BINARY),
-                      {QStringLiteral("--documents"), home.path(), QStringLiteral("profile"), argument,
-                       QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                       QString::number(node.port())});
-        EXPECT_TRUE(processEventsUntil([&process] { return process.state() == QProcess::NotRunning; }, 60000));
+            { QStringLiteral("--documents"), home.path(), QStringLiteral("profile"), argument,
+                QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                QString::number(node.port()) });
+        EXPECT_TRUE(
+            processEventsUntil([&process] { return process.state() == QProcess::NotRunning; }, 60000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         ASSERT_EQ(node.requests.size(), 2u);
-        EXPECT_EQ(node.requests[1]["params"], Json::array({hash.toStdString()}));
+        EXPECT_EQ(node.requests[1]["params"], Json::array({ hash.toStdString() }));
     }
 }
 

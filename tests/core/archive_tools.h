@@ -24,7 +24,8 @@ struct ToolResult {
     QString output; // stdout and stderr together
 };
 
-inline ToolResult runTool(const QString &program, const QStringList &arguments, const QString &workingDir = {})
+inline ToolResult runTool(
+    const QString &program, const QStringList &arguments, const QString &workingDir = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -32,18 +33,19 @@ inline ToolResult runTool(const QString &program, const QStringList &arguments, 
         process.setWorkingDirectory(workingDir);
     process.start(program, arguments);
     if (!process.waitForFinished(120'000))
-        return {-1, QStringLiteral("%1 did not finish: %2").arg(program, process.errorString())};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAll())};
+        return { -1, QStringLiteral("%1 did not finish: %2").arg(program, process.errorString()) };
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromUtf8(process.readAll()) };
 }
 
 // Runs a Python script with the given arguments (sys.argv[1:]); fails the test when it fails.
 inline QString runPython(const QString &script, const QStringList &arguments = {})
 {
     // The system interpreter when there is one: version-manager shims cost seconds per start.
-    static const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                      : QStringLiteral("python3");
-    const ToolResult result = runTool(python, QStringList{QStringLiteral("-c"), script} + arguments);
+    static const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
+        ? QStringLiteral("/usr/bin/python3")
+        : QStringLiteral("python3");
+    const ToolResult result = runTool(python, QStringList { QStringLiteral("-c"), script } + arguments);
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
     return result.output;
 }
@@ -72,7 +74,7 @@ with zipfile.ZipFile(source) as z, zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFL
             data = b'tampered ' + data
         out.writestr(info.filename, data)
 )PY"),
-        {source, target, what});
+        { source, target, what });
 }
 
 // One entry of an archive built by Python's zipfile: method "stored", "deflate" or "bzip2".
@@ -86,7 +88,7 @@ struct PyEntry {
 inline void writePythonZip(const QString &archive, const QList<PyEntry> &entries)
 {
     QTemporaryDir staging;
-    QStringList arguments{archive};
+    QStringList arguments { archive };
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString data = staging.filePath(QString::number(i));
         QFile file(data);
@@ -95,15 +97,16 @@ inline void writePythonZip(const QString &archive, const QList<PyEntry> &entries
         file.close();
         arguments << entries[i].name << data << entries[i].method;
     }
-    runPython(QStringLiteral(
-                  "import sys, warnings, zipfile\n"
-                  "warnings.simplefilter('ignore')\n"
-                  "methods = {'stored': zipfile.ZIP_STORED, 'deflate': zipfile.ZIP_DEFLATED, 'bzip2': zipfile.ZIP_BZIP2}\n"
-                  "a = sys.argv[2:]\n"
-                  "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                  "    for name, data, method in zip(a[0::3], a[1::3], a[2::3]):\n"
-                  "        z.writestr(name, open(data, 'rb').read(), compress_type=methods[method])\n"),
-              arguments);
+    runPython(
+        QStringLiteral("import sys, warnings, zipfile\n"
+                       "warnings.simplefilter('ignore')\n"
+                       "methods = {'stored': zipfile.ZIP_STORED, 'deflate': zipfile.ZIP_DEFLATED, 'bzip2': "
+                       "zipfile.ZIP_BZIP2}\n"
+                       "a = sys.argv[2:]\n"
+                       "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                       "    for name, data, method in zip(a[0::3], a[1::3], a[2::3]):\n"
+                       "        z.writestr(name, open(data, 'rb').read(), compress_type=methods[method])\n"),
+        arguments);
 }
 
 // Collects the lines of the vexo.archive category while it lives; other vexo lines are dropped.
@@ -113,7 +116,8 @@ public:
     {
         s_lines.clear();
         s_previous = qInstallMessageHandler(&capture);
-        QLoggingCategory::setFilterRules(QStringLiteral("vexo.*.debug=true")); // trace lines are debug messages
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("vexo.*.debug=true")); // trace lines are debug messages
     }
     ~ArchiveConsole()
     {
@@ -128,7 +132,8 @@ public:
     // The first line that starts with prefix, or an empty text.
     QString startingWith(const QString &prefix) const
     {
-        const auto it = std::find_if(s_lines.begin(), s_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
+        const auto it = std::find_if(
+            s_lines.begin(), s_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
         return it == s_lines.end() ? QString() : *it;
     }
 

@@ -11,8 +11,8 @@
 //   store_crash_writer --restore DOCUMENTS_DIR
 //   store_crash_writer --tag DOCUMENTS_DIR TAGS
 
-#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/content_service.h"
 
 #include <QLoggingCategory>
 
@@ -128,9 +128,9 @@ int run(int argc, char *argv[])
     PortableContent previous;
     for (int round = 0;; ++round) {
         data["certificate_id"] = std::to_string(round);
-        const QStringList files = round % 2 == 0 ? QStringList{source} : QStringList{};
-        const PortableContent content =
-            store.createContent(QStringLiteral("Round %1").arg(round), {}, files, Z5CertificateStandard::standardName, data);
+        const QStringList files = round % 2 == 0 ? QStringList { source } : QStringList {};
+        const PortableContent content = store.createContent(
+            QStringLiteral("Round %1").arg(round), {}, files, Z5CertificateStandard::standardName, data);
         printLine(content.id());
 
         if (round % 3 == 2) {

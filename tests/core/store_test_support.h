@@ -4,10 +4,10 @@
 
 // A temporary documents directory with a store in it, and a capture of the store's console.
 
+#include "standards/z5_certificate_standard.h"
 #include "store/content_hash_index.h"
 #include "store/content_service.h"
 #include "store/metadata_files.h"
-#include "standards/z5_certificate_standard.h"
 #include "utils/sha256.h"
 
 #include <QDir>
@@ -32,7 +32,8 @@ public:
     {
         s_lines.clear();
         s_previous = qInstallMessageHandler(&capture);
-        QLoggingCategory::setFilterRules(QStringLiteral("vexo.*.debug=true")); // trace lines are debug messages
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("vexo.*.debug=true")); // trace lines are debug messages
     }
     ~StoreConsole()
     {
@@ -46,7 +47,8 @@ public:
     bool has(const QString &line) const { return s_lines.contains(line); }
     bool hasStartingWith(const QString &prefix) const
     {
-        return std::any_of(s_lines.begin(), s_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
+        return std::any_of(
+            s_lines.begin(), s_lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
     }
     qsizetype count(const QString &line) const { return s_lines.count(line); }
     void clear() { s_lines.clear(); }
@@ -93,7 +95,8 @@ inline Json certificateData(const std::string &recipient = "Jane Doe")
 // checksums of everything here stay the same.
 class SentinelFolder {
 public:
-    explicit SentinelFolder(const QString &path) : m_path(path)
+    explicit SentinelFolder(const QString &path)
+        : m_path(path)
     {
         writeBytes(file(), "a file of the user's, outside the store\n");
         writeBytes(m_path + "/folder/inner.txt", "inside a folder outside the store\n");
@@ -128,7 +131,10 @@ public:
     // A folder of the same test beside the documents directory, outside the store.
     QString outside() const { return m_dir.path() + QStringLiteral("/outside"); }
     QString root() const { return documents() + QStringLiteral("/pcontent"); }
-    QString metadataFile(const QString &id) const { return root() + QStringLiteral("/contents/") + id + ".json"; }
+    QString metadataFile(const QString &id) const
+    {
+        return root() + QStringLiteral("/contents/") + id + ".json";
+    }
     QString storedFile(const PortableContent &c, int part) const
     {
         return root() + QStringLiteral("/files/") + c.id() + '/' + c.parts()[part].id();
@@ -151,9 +157,10 @@ public:
         ContentService store(documents());
         QStringList sources;
         for (qsizetype i = 0; i < files.size(); ++i)
-            sources << source(QStringLiteral("%1-%2.pdf").arg(QString::fromStdString(recipient)).arg(i), files[i]);
-        return store.createContent(QString::fromStdString(recipient), QStringLiteral("A certificate"), sources,
-                                   Z5CertificateStandard::standardName, certificateData(recipient));
+            sources << source(
+                QStringLiteral("%1-%2.pdf").arg(QString::fromStdString(recipient)).arg(i), files[i]);
+        return store.createContent(QString::fromStdString(recipient), QStringLiteral("A certificate"),
+            sources, Z5CertificateStandard::standardName, certificateData(recipient));
     }
 
     // The ids a fresh store caches at start-up.
@@ -179,12 +186,13 @@ inline QMap<QString, QString> storeSnapshot(const QString &root)
 {
     QMap<QString, QString> snapshot;
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString inside = path.mid(root.size());
         if (inside != QLatin1String("/hash-index"))
-            snapshot.insert(inside, it.fileInfo().isDir() ? QStringLiteral("folder") : Sha256::hexOfFile(path));
+            snapshot.insert(
+                inside, it.fileInfo().isDir() ? QStringLiteral("folder") : Sha256::hexOfFile(path));
     }
     return snapshot;
 }

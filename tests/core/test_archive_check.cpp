@@ -4,7 +4,6 @@
 #include "check/archive_check_report.h"
 #include "utils/sha256.h"
 
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,14 +15,16 @@ namespace {
 
 class ArchiveCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override { source = origin.create("Jane Doe", {part0, part1}); }
+    void SetUp() override { source = origin.create("Jane Doe", { part0, part1 }); }
 
     QString archive(const Json &meta, const QByteArray &bytes0, const QByteArray *bytes1)
     {
-        QList<PyEntry> entries{{QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(meta))},
-                               {QStringLiteral("files/") + source.parts()[0].id(), bytes0}};
+        QList<PyEntry> entries { { QStringLiteral("metadata.json"),
+                                     QByteArray::fromStdString(toCompactJson(meta)) },
+            { QStringLiteral("files/") + source.parts()[0].id(), bytes0 } };
         if (bytes1)
-            entries.append({QStringLiteral("files/") + source.parts()[1].id(), *bytes1, QStringLiteral("bzip2")});
+            entries.append(
+                { QStringLiteral("files/") + source.parts()[1].id(), *bytes1, QStringLiteral("bzip2") });
         const QString path = work.filePath(QStringLiteral("%1.pcontent").arg(++archives));
         writePythonZip(path, entries);
         return path;
@@ -41,7 +42,7 @@ protected:
     const QByteArray part0 = QByteArray("%PDF-1.7 scanned diploma ").repeated(400);
     const QByteArray part1 = "photo bytes";
     TempStore origin;
-    ContentService standards{QString()};
+    ContentService standards { QString() };
     QTemporaryDir work;
     PortableContent source;
     int archives = 0;
@@ -56,8 +57,11 @@ TEST_F(ArchiveCheckTest, EveryFaultyFileIsNamedAndTheDataStillChecked)
     EXPECT_EQ(check.parts[0].actualHash, Sha256::hex("changed"));
     EXPECT_EQ(check.parts[1].kind, PartFinding::Kind::Missing);
     const std::string files = stepDetail(check, QStringLiteral("files")).toStdString();
-    EXPECT_THAT(files, HasSubstr("\u2068" + source.parts()[0].name().toStdString() + "\u2069 does not match its recorded hash"));
-    EXPECT_THAT(files, HasSubstr("\u2068" + source.parts()[1].name().toStdString() + "\u2069 is missing from the archive"));
+    EXPECT_THAT(files,
+        HasSubstr(
+            "\u2068" + source.parts()[0].name().toStdString() + "\u2069 does not match its recorded hash"));
+    EXPECT_THAT(files,
+        HasSubstr("\u2068" + source.parts()[1].name().toStdString() + "\u2069 is missing from the archive"));
     // The data is intact, so its hash still matches; the archive as a whole is not.
     EXPECT_TRUE(check.hashMatches());
     EXPECT_FALSE(check.intact());
@@ -81,18 +85,19 @@ TEST_F(ArchiveCheckTest, FindingsPerStage)
         bool profileDropped;
     };
     const Case cases[] = {
-        {"intact", source.toJson(), true, true, false},
-        {"altered data", alteredData, true, false, false},
-        {"invalid data", invalidData, false, false, false},
-        {"profile claims", withProfile, true, true, true},
+        { "intact", source.toJson(), true, true, false },
+        { "altered data", alteredData, true, false, false },
+        { "invalid data", invalidData, false, false, false },
+        { "profile claims", withProfile, true, true, true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QList<ArchiveCheck::Stage> stages;
         const ArchiveCheck check = checkContentArchive(standards, archive(c.meta, part0, &part1),
-                                                       [&stages](const ArchiveCheck &partial) { stages << partial.stage; });
-        EXPECT_EQ(stages, (QList{ArchiveCheck::Stage::Read, ArchiveCheck::Stage::FilesProven,
-                                 ArchiveCheck::Stage::DataChecked, ArchiveCheck::Stage::SignatureChecked}));
+            [&stages](const ArchiveCheck &partial) { stages << partial.stage; });
+        EXPECT_EQ(stages,
+            (QList { ArchiveCheck::Stage::Read, ArchiveCheck::Stage::FilesProven,
+                ArchiveCheck::Stage::DataChecked, ArchiveCheck::Stage::SignatureChecked }));
         EXPECT_TRUE(check.filesMatch());
         EXPECT_EQ(check.dataValid(), c.dataValid) << check.dataError.toStdString();
         EXPECT_EQ(check.hashMatches(), c.hashMatches);
@@ -111,17 +116,17 @@ TEST_F(ArchiveCheckTest, UnreadableArchivesStopAtTheFirstStep)
     Json badId = source.toJson();
     badId["id"] = "../../escape";
     const QString noMetadata = work.filePath(QStringLiteral("empty.pcontent"));
-    writePythonZip(noMetadata, {{QStringLiteral("files/x"), "x"}});
+    writePythonZip(noMetadata, { { QStringLiteral("files/x"), "x" } });
     const QString notZip = work.filePath(QStringLiteral("not.pcontent"));
     writeBytes(notZip, "plain text");
-    for (const QString &file : {noMetadata, notZip, archive(badId, part0, &part1)}) {
+    for (const QString &file : { noMetadata, notZip, archive(badId, part0, &part1) }) {
         SCOPED_TRACE(file.toStdString());
         QList<ArchiveCheck::Stage> stages;
-        const ArchiveCheck check = checkContentArchive(standards, file,
-                                                       [&stages](const ArchiveCheck &partial) { stages << partial.stage; });
+        const ArchiveCheck check = checkContentArchive(
+            standards, file, [&stages](const ArchiveCheck &partial) { stages << partial.stage; });
         EXPECT_FALSE(check.readable());
         EXPECT_FALSE(check.readError.isEmpty());
-        EXPECT_EQ(stages, QList{ArchiveCheck::Stage::Read});
+        EXPECT_EQ(stages, QList { ArchiveCheck::Stage::Read });
         EXPECT_EQ(archiveCheckReport(check, {}, true, std::nullopt).verdict, CheckVerdict::Altered);
     }
 }
@@ -159,9 +164,10 @@ TEST_F(ArchiveCheckTest, OnlyProvenBytesAreWrittenOutUnderTheFilesOwnName)
     EXPECT_THROW(extractProvenPart(changed, source.parts()[0], other.path()), VexoError);
     EXPECT_TRUE(QDir(other.path()).isEmpty());
     // A name from outside never becomes a path.
-    const ContentPart escaping(source.parts()[1].id(), QStringLiteral("../../../etc/x.png"), source.parts()[1].hash(),
-                               QStringLiteral("image/png"), part1.size());
-    EXPECT_EQ(extractProvenPart(file, escaping, other.path()), QDir(other.path()).filePath(QStringLiteral("x.png")));
+    const ContentPart escaping(source.parts()[1].id(), QStringLiteral("../../../etc/x.png"),
+        source.parts()[1].hash(), QStringLiteral("image/png"), part1.size());
+    EXPECT_EQ(extractProvenPart(file, escaping, other.path()),
+        QDir(other.path()).filePath(QStringLiteral("x.png")));
 }
 
 } // namespace
@@ -182,14 +188,17 @@ TEST_F(ArchiveCheckTest, AnArchiveOtherReadersReadDifferentlyIsNeverCalledIntact
         const char *named;
     };
     const Case cases[] = {
-        {"two metadata entries",
-         {{QStringLiteral("metadata.json"), "{}"}, {QStringLiteral("metadata.json"), meta}, {fileEntry, part0},
-          {otherFile, part1}},
-         "the archive holds 2 entries named metadata.json"},
-        {"a file twice", {{QStringLiteral("metadata.json"), meta}, {fileEntry, "other"}, {fileEntry, part0}, {otherFile, part1}},
-         "entries named files/"},
-        {"a second parts member", {{QStringLiteral("metadata.json"), hiddenParts}, {fileEntry, part0}, {otherFile, part1}},
-         "metadata.json has the member \"parts\" twice in one object"},
+        { "two metadata entries",
+            { { QStringLiteral("metadata.json"), "{}" }, { QStringLiteral("metadata.json"), meta },
+                { fileEntry, part0 }, { otherFile, part1 } },
+            "the archive holds 2 entries named metadata.json" },
+        { "a file twice",
+            { { QStringLiteral("metadata.json"), meta }, { fileEntry, "other" }, { fileEntry, part0 },
+                { otherFile, part1 } },
+            "entries named files/" },
+        { "a second parts member",
+            { { QStringLiteral("metadata.json"), hiddenParts }, { fileEntry, part0 }, { otherFile, part1 } },
+            "metadata.json has the member \"parts\" twice in one object" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +228,7 @@ TEST_F(ArchiveCheckTest, TextThatReordersItselfIsIsolatedAndNamed)
     const CheckReport report = archiveCheckReport(check, {}, false, std::nullopt);
     // A name from the archive sits in an isolate of its own inside the sentence.
     EXPECT_THAT(report.steps[1].detail.toStdString(),
-                HasSubstr("\u2068transcript\u202Efdp.exe\u2069 does not match its recorded hash"));
+        HasSubstr("\u2068transcript\u202Efdp.exe\u2069 does not match its recorded hash"));
     const QStringList named = report.labelWarnings.filter(QStringLiteral("The certified field recipient"));
     ASSERT_EQ(named.size(), 1) << report.labelWarnings.join('\n').toStdString();
     EXPECT_THAT(named[0].toStdString(), HasSubstr("(U+202E, U+202C)"));

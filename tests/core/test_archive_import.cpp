@@ -25,7 +25,7 @@ class ArchiveImportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        source = origin.create("Jane Doe", {part0, part1});
+        source = origin.create("Jane Doe", { part0, part1 });
         metadata = source.toJson();
     }
     // Whatever an archive holds, nothing outside the store and the temporary folders changes.
@@ -33,9 +33,9 @@ protected:
 
     QList<PyEntry> entries(const Json &meta) const
     {
-        return {{QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(meta))},
-                {QStringLiteral("files/") + source.parts()[0].id(), part0, QStringLiteral("bzip2")},
-                {QStringLiteral("files/") + source.parts()[1].id(), part1, QStringLiteral("stored")}};
+        return { { QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(meta)) },
+            { QStringLiteral("files/") + source.parts()[0].id(), part0, QStringLiteral("bzip2") },
+            { QStringLiteral("files/") + source.parts()[1].id(), part1, QStringLiteral("stored") } };
     }
 
     QString archive(const QList<PyEntry> &list)
@@ -87,8 +87,8 @@ protected:
     const QByteArray part1 = "photo bytes";
     TempStore origin;
     TempStore target;
-    const SentinelFolder sentinel{target.outside()};
-    ContentService store{target.documents()};
+    const SentinelFolder sentinel { target.outside() };
+    ContentService store { target.documents() };
     QTemporaryDir work;
     PortableContent source;
     Json metadata;
@@ -108,17 +108,18 @@ TEST_F(ArchiveImportTest, PythonArchiveWithEveryMethodImportsProvenAndStored)
     EXPECT_EQ(imported.temporaryFiles, stored->files) << "the result names the store's own copies";
     EXPECT_EQ(readBytes(target.storedFile(source, 0)), part0);
     EXPECT_EQ(readBytes(target.backupFile(source, 1)), part1);
-    EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
+    EXPECT_EQ(target.loadedIds(), QStringList { source.id() });
 
     const QString written = console.startingWith(QStringLiteral("Writing to temporary file: "));
     ASSERT_FALSE(written.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(written.mid(27)).path())) << "temporary folder removed";
-    for (const QString &line : {QStringLiteral("\n=== Starting Content Import ==="), QStringLiteral("Number of files: 3"),
-                                QStringLiteral("  Content size: %1 bytes").arg(part0.size()),
-                                QStringLiteral("Content decoded: Jane Doe (%1)").arg(source.id()),
-                                QStringLiteral("Hash verified successfully"),
-                                QStringLiteral("New content hash: %1").arg(source.contentHash()),
-                                QStringLiteral("\n=== Import Complete ===")})
+    for (const QString &line :
+        { QStringLiteral("\n=== Starting Content Import ==="), QStringLiteral("Number of files: 3"),
+            QStringLiteral("  Content size: %1 bytes").arg(part0.size()),
+            QStringLiteral("Content decoded: Jane Doe (%1)").arg(source.id()),
+            QStringLiteral("Hash verified successfully"),
+            QStringLiteral("New content hash: %1").arg(source.contentHash()),
+            QStringLiteral("\n=== Import Complete ===") })
         EXPECT_TRUE(console.has(line)) << line.toStdString();
 }
 
@@ -129,7 +130,8 @@ TEST_F(ArchiveImportTest, InfoZipArchiveWithFolderEntriesImports)
     writeBytes(tree + QStringLiteral("/files/") + source.parts()[0].id(), part0);
     writeBytes(tree + QStringLiteral("/files/") + source.parts()[1].id(), part1);
     const QString zipFile = work.filePath(QStringLiteral("infozip.pcontent"));
-    const ToolResult zip = runTool(QStringLiteral("zip"), {QStringLiteral("-r"), QStringLiteral("-X"), zipFile, QStringLiteral(".")}, tree);
+    const ToolResult zip = runTool(QStringLiteral("zip"),
+        { QStringLiteral("-r"), QStringLiteral("-X"), zipFile, QStringLiteral(".") }, tree);
     ASSERT_EQ(zip.exitCode, 0) << zip.output.toStdString();
 
     ArchiveConsole console;
@@ -147,21 +149,22 @@ TEST_F(ArchiveImportTest, LaterDuplicatesWinAndTheRecordedHashAndProfileAreNotTa
     tampered["creator"] = "someone else";
     tampered["rps"] = 7;
     QList<PyEntry> list = entries(metadata);
-    list.prepend({QStringLiteral("files/") + source.parts()[0].id(), "stale bytes"});
-    list.append({QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(tampered))});
+    list.prepend({ QStringLiteral("files/") + source.parts()[0].id(), "stale bytes" });
+    list.append({ QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(tampered)) });
 
     const ImportedContent imported = import(archive(list));
     EXPECT_EQ(imported.content.contentHash(), source.contentHash());
     EXPECT_EQ(imported.content.owner(), QString());
     EXPECT_EQ(imported.content.creator(), QString());
     EXPECT_EQ(imported.content.rps(), 0);
-    EXPECT_EQ(readBytes(target.metadataFile(source.id())), QByteArray::fromStdString(imported.content.toJsonText()));
+    EXPECT_EQ(readBytes(target.metadataFile(source.id())),
+        QByteArray::fromStdString(imported.content.toJsonText()));
 }
 
 TEST_F(ArchiveImportTest, ExistingIdIsReplacedInPlace)
 {
     target.create("Before");
-    target.create("Jane Doe", {"an older part"});
+    target.create("Jane Doe", { "an older part" });
     ContentService first(target.documents());
     first.initialize();
     const QList<PortableContent> earlier = first.allContents();
@@ -192,10 +195,11 @@ TEST_F(ArchiveImportTest, EmptyPartListImportsAsContentWithoutParts)
 {
     Json bare = metadata;
     bare["parts"] = Json::array();
-    const ImportedContent imported = import(archive({{QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(bare))}}));
+    const ImportedContent imported = import(
+        archive({ { QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(bare)) } }));
     EXPECT_TRUE(imported.content.parts().isEmpty());
     EXPECT_TRUE(imported.temporaryFiles.isEmpty());
-    EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
+    EXPECT_EQ(target.loadedIds(), QStringList { source.id() });
 }
 
 TEST_F(ArchiveImportTest, RejectedArchivesLeaveTheStoreUntouched)
@@ -224,11 +228,11 @@ TEST_F(ArchiveImportTest, RejectedArchivesLeaveTheStoreUntouched)
     badUtf8[0].bytes.replace("Jane Doe", "Jane \xC3\x28oe");
     QList<PyEntry> deepData = entries(metadata);
     deepData[0].bytes.replace("\"standardData\":{",
-                              "\"standardData\":{\"x\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + ",");
+        "\"standardData\":{\"x\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + ",");
     QList<PyEntry> bomb = entries(metadata);
-    bomb[1] = {part0Entry, QByteArray(24 << 20, '\0'), QStringLiteral("bzip2")};
+    bomb[1] = { part0Entry, QByteArray(24 << 20, '\0'), QStringLiteral("bzip2") };
     QList<PyEntry> traversalEntry = entries(partId("../../evil"));
-    traversalEntry.append({QStringLiteral("files/../../evil"), part0});
+    traversalEntry.append({ QStringLiteral("files/../../evil"), part0 });
     const QString notZip = work.filePath(QStringLiteral("plain.pcontent"));
     writeBytes(notZip, "certificate, but not a ZIP archive");
 
@@ -238,19 +242,25 @@ TEST_F(ArchiveImportTest, RejectedArchivesLeaveTheStoreUntouched)
         std::string message;
     };
     const Case cases[] = {
-        {"no metadata", archive(entries(metadata).mid(1)), "Invalid pcontent file: metadata.json not found"},
-        {"missing part", archive(missingPart), "Invalid pcontent file: missing file " + source.parts()[0].id().toStdString()},
-        {"altered part", archive(alteredPart), "Hash mismatch for file " + source.parts()[0].name().toStdString()},
-        {"not allowed type", archive(entries(withData("type", "diploma"))), "Invalid certificate type: diploma"},
-        {"unknown standard", archive(entries(with("standardName", "Other"))), "Unknown standard: Other"},
-        {"not a zip", notZip, "Cannot decode ZIP archive"},
-        {"id not a uuid", archive(entries(with("id", "../../outside"))), "Content id is not a canonical UUID: ../../outside"},
-        {"part id not a uuid", archive(traversalEntry), "Part id is not a canonical UUID: ../../evil"},
-        {"upper-case id", archive(entries(with("id", source.id().toUpper().toStdString()))), "Content id is not a canonical UUID"},
-        {"malformed UTF-8", archive(badUtf8), "Invalid pcontent file: metadata.json is not valid UTF-8"},
-        {"data nested 100,000 levels deep", archive(deepData), "JSON is nested more than 64 levels deep"},
-        {"zip bomb", archive(bomb), "expands too far"},
-        {"unreadable file", work.filePath(QStringLiteral("absent.pcontent")), "Cannot read"},
+        { "no metadata", archive(entries(metadata).mid(1)),
+            "Invalid pcontent file: metadata.json not found" },
+        { "missing part", archive(missingPart),
+            "Invalid pcontent file: missing file " + source.parts()[0].id().toStdString() },
+        { "altered part", archive(alteredPart),
+            "Hash mismatch for file " + source.parts()[0].name().toStdString() },
+        { "not allowed type", archive(entries(withData("type", "diploma"))),
+            "Invalid certificate type: diploma" },
+        { "unknown standard", archive(entries(with("standardName", "Other"))), "Unknown standard: Other" },
+        { "not a zip", notZip, "Cannot decode ZIP archive" },
+        { "id not a uuid", archive(entries(with("id", "../../outside"))),
+            "Content id is not a canonical UUID: ../../outside" },
+        { "part id not a uuid", archive(traversalEntry), "Part id is not a canonical UUID: ../../evil" },
+        { "upper-case id", archive(entries(with("id", source.id().toUpper().toStdString()))),
+            "Content id is not a canonical UUID" },
+        { "malformed UTF-8", archive(badUtf8), "Invalid pcontent file: metadata.json is not valid UTF-8" },
+        { "data nested 100,000 levels deep", archive(deepData), "JSON is nested more than 64 levels deep" },
+        { "zip bomb", archive(bomb), "expands too far" },
+        { "unreadable file", work.filePath(QStringLiteral("absent.pcontent")), "Cannot read" },
     };
     store.initialize();
     for (const Case &c : cases) {
@@ -271,7 +281,7 @@ TEST_F(ArchiveImportTest, RejectedArchivesLeaveTheStoreUntouched)
 TEST_F(ArchiveImportTest, ImportOverTheSameIdAndPartIdsReplacesFilesAndBackups)
 {
     import(archive(entries(metadata)));
-    const QList<QByteArray> later = {QByteArray("a later scan ").repeated(100), "a later photo"};
+    const QList<QByteArray> later = { QByteArray("a later scan ").repeated(100), "a later photo" };
     import(archive(laterEntries(later)));
 
     EXPECT_EQ(store.cachedContent(source.id())->content.name(), QStringLiteral("Replaced"));
@@ -281,7 +291,7 @@ TEST_F(ArchiveImportTest, ImportOverTheSameIdAndPartIdsReplacesFilesAndBackups)
     }
     EXPECT_FALSE(QFileInfo::exists(target.root() + QStringLiteral("/staging/") + source.id()));
     StoreConsole console;
-    EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
+    EXPECT_EQ(target.loadedIds(), QStringList { source.id() });
     EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
 }
 
@@ -291,10 +301,10 @@ TEST_F(ArchiveImportTest, FailedWriteDuringReplacementKeepsTheStoredVersion)
 {
     import(archive(entries(metadata)));
     const QMap<QString, QByteArray> before = storeFiles();
-    const QString later = archive(laterEntries({"a later scan", QByteArray(64 * 1024, 'x')}));
+    const QString later = archive(laterEntries({ "a later scan", QByteArray(64 * 1024, 'x') }));
 
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previousLimit{};
+    rlimit previousLimit {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
     rlimit limit = previousLimit;
     limit.rlim_cur = 16 * 1024;
@@ -311,7 +321,7 @@ TEST_F(ArchiveImportTest, FailedWriteDuringReplacementKeepsTheStoredVersion)
     EXPECT_EQ(storeFiles(), before);
     EXPECT_EQ(store.cachedContent(source.id())->content.name(), QStringLiteral("Jane Doe"));
     StoreConsole console;
-    EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
+    EXPECT_EQ(target.loadedIds(), QStringList { source.id() });
     EXPECT_FALSE(console.hasStartingWith(QStringLiteral("Warning")));
 }
 
@@ -325,9 +335,9 @@ TEST_F(ArchiveImportTest, MissingPartListsEveryEntryBeforeFailing)
     const qsizetype dump = lines.indexOf(QStringLiteral("\nDumping all archive paths:"));
     ASSERT_GE(dump, 0);
     EXPECT_EQ(lines.mid(dump + 1, 4),
-              (QStringList{QStringLiteral("- metadata.json"), lines[dump + 2],
-                           QStringLiteral("- files/") + source.parts()[0].id(),
-                           QStringLiteral("  Content size: %1 bytes").arg(part0.size())}));
+        (QStringList { QStringLiteral("- metadata.json"), lines[dump + 2],
+            QStringLiteral("- files/") + source.parts()[0].id(),
+            QStringLiteral("  Content size: %1 bytes").arg(part0.size()) }));
 }
 
 TEST_F(ArchiveImportTest, DecodingAloneWritesNothingIntoTheStore)
@@ -352,7 +362,7 @@ TEST_F(ArchiveImportTest, NullRequiredMemberIsImportedWithAWarning)
     const ImportedContent imported = import(archive(entries(withNull)));
     EXPECT_FALSE(imported.content.standardData().contains("recipient")); // validation drops a null member
     EXPECT_TRUE(console.has(QStringLiteral("Warning: Required field is null: recipient")));
-    EXPECT_EQ(target.loadedIds(), QStringList{source.id()});
+    EXPECT_EQ(target.loadedIds(), QStringList { source.id() });
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "archive_tools.h"
 
 #include "archive/zip_archive.h"
-#include "utils/sha256.h"
 #include "utils/errors.h"
+#include "utils/sha256.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -115,7 +115,7 @@ protected:
     static void SetUpTestSuite()
     {
         fixtures = new QTemporaryDir;
-        runPython(QString::fromUtf8(kFixtureScript), {fixtures->path()});
+        runPython(QString::fromUtf8(kFixtureScript), { fixtures->path() });
     }
     static void TearDownTestSuite() { delete fixtures; }
     static QString fixture(const QString &name) { return fixtures->filePath(name); }
@@ -133,7 +133,8 @@ TEST_F(ZipArchiveTest, WrittenArchivePassesOtherToolsWithTheAgreedHeaderFields)
 
     ZipWriter writer(archive);
     writer.addData(QStringLiteral("metadata.json"), "{\"id\":\"x\"}");
-    writer.addFile(QStringLiteral("files/part"), work.filePath(QStringLiteral("part")), part.size(), Sha256::hex(part));
+    writer.addFile(
+        QStringLiteral("files/part"), work.filePath(QStringLiteral("part")), part.size(), Sha256::hex(part));
     writer.addData(unicodeName, "\xC3\xA7");
     const QList<ZipWriter::Entry> planned = writer.entries();
     ASSERT_EQ(planned.size(), 3);
@@ -143,10 +144,12 @@ TEST_F(ZipArchiveTest, WrittenArchivePassesOtherToolsWithTheAgreedHeaderFields)
     EXPECT_FALSE(QFile::exists(archive)) << "nothing is written before close()";
     writer.close();
 
-    const auto unzip = runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
+    const auto unzip = runTool(QStringLiteral("unzip"), { QStringLiteral("-t"), archive });
     EXPECT_EQ(unzip.exitCode, 0) << unzip.output.toStdString();
 
-    const QJsonObject seen = QJsonDocument::fromJson(runPython(QString::fromUtf8(kInspectScript), {archive}).toUtf8()).object();
+    const QJsonObject seen
+        = QJsonDocument::fromJson(runPython(QString::fromUtf8(kInspectScript), { archive }).toUtf8())
+              .object();
     EXPECT_TRUE(seen[QStringLiteral("bad")].isNull()) << "testzip() found a bad entry";
     EXPECT_EQ(seen[QStringLiteral("comment")].toString(), QString());
     const QJsonArray entries = seen[QStringLiteral("entries")].toArray();
@@ -161,10 +164,12 @@ TEST_F(ZipArchiveTest, WrittenArchivePassesOtherToolsWithTheAgreedHeaderFields)
         EXPECT_EQ(entry[QStringLiteral("comment")].toString(), QString());
         EXPECT_EQ(entry[QStringLiteral("flags")].toInt() & 0x0008, 0) << "no data descriptor";
         const QJsonArray t = entry[QStringLiteral("time")].toArray();
-        const QDateTime stamp(QDate(t[0].toInt(), t[1].toInt(), t[2].toInt()), QTime(t[3].toInt(), t[4].toInt(), t[5].toInt()));
+        const QDateTime stamp(
+            QDate(t[0].toInt(), t[1].toInt(), t[2].toInt()), QTime(t[3].toInt(), t[4].toInt(), t[5].toInt()));
         EXPECT_LE(qAbs(stamp.secsTo(QDateTime::currentDateTime())), 120);
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("metadata.json"), QStringLiteral("files/part"), unicodeName}));
+    EXPECT_EQ(
+        names, (QStringList { QStringLiteral("metadata.json"), QStringLiteral("files/part"), unicodeName }));
     EXPECT_EQ(entries[2].toObject()[QStringLiteral("flags")].toInt() & 0x0800, 0x0800) << "UTF-8 name flag";
     EXPECT_EQ(entries[1].toObject()[QStringLiteral("size")].toInteger(), part.size());
 
@@ -182,11 +187,11 @@ TEST_F(ZipArchiveTest, FailedWriteLeavesTheDestinationAsItWas)
         std::function<void()> spoil; // what happens to the part between adding and writing
         const char *reason;
     } cases[] = {
-        {"removed", [&] { QFile::remove(partPath); }, "Cannot read "},
-        {"changed, same size", [&] { writeFile(partPath, "54321"); },
-         "File files/part changed while it was written to the archive"},
-        {"shortened", [&] { writeFile(partPath, "123"); },
-         "File files/part changed while it was written to the archive"},
+        { "removed", [&] { QFile::remove(partPath); }, "Cannot read " },
+        { "changed, same size", [&] { writeFile(partPath, "54321"); },
+            "File files/part changed while it was written to the archive" },
+        { "shortened", [&] { writeFile(partPath, "123"); },
+            "File files/part changed while it was written to the archive" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +206,8 @@ TEST_F(ZipArchiveTest, FailedWriteLeavesTheDestinationAsItWas)
                 writer.close();
                 ADD_FAILURE() << "no error";
             } catch (const VexoError &error) {
-                EXPECT_TRUE(error.message().contains(QLatin1String(c.reason))) << error.message().toStdString();
+                EXPECT_TRUE(error.message().contains(QLatin1String(c.reason)))
+                    << error.message().toStdString();
             }
         }
         QFile file(archive);
@@ -239,12 +245,12 @@ TEST_F(ZipArchiveTest, RefusesDamagedOrHostileArchivesWithAReason)
         bool atOpen;
     };
     const Case cases[] = {
-        {"notzip.zip", "Cannot decode ZIP archive", true},
-        {"truncated.zip", "Cannot decode ZIP archive", true},
-        {"bomb.zip", "expands too far", true},
-        {"liar.zip", "holds more data than its declared 1000 bytes", false},
-        {"garbled.zip", "Cannot decompress entry", false},
-        {"lzma.zip", "Unsupported zip compression method 14", false},
+        { "notzip.zip", "Cannot decode ZIP archive", true },
+        { "truncated.zip", "Cannot decode ZIP archive", true },
+        { "bomb.zip", "expands too far", true },
+        { "liar.zip", "holds more data than its declared 1000 bytes", false },
+        { "garbled.zip", "Cannot decompress entry", false },
+        { "lzma.zip", "Unsupported zip compression method 14", false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,6 +1,6 @@
 #include "csv/batch_certificate_creator.h"
-#include "store/content_service.h"
 #include "csv/csv_service.h"
+#include "store/content_service.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -45,7 +45,7 @@ protected:
     }
 
     QTemporaryDir m_documents;
-    ContentService m_store{m_documents.path()};
+    ContentService m_store { m_documents.path() };
 };
 
 } // namespace
@@ -68,25 +68,26 @@ TEST_F(BatchCreation, FilledTemplateCreatesOneCertificateThenIsADuplicate)
 
     const BatchCreationResult second = run(rows);
     EXPECT_EQ(second.message(), "No certificate was created, skipped 1 duplicate(s)");
-    EXPECT_EQ(second.duplicates, QList<qsizetype>{0});
+    EXPECT_EQ(second.duplicates, QList<qsizetype> { 0 });
     EXPECT_EQ(m_store.allContents().size(), 1);
 }
 
 TEST_F(BatchCreation, EqualRowsOfOneFileAreBothCreated)
 {
-    EXPECT_EQ(run({row("degree", "Ann"), row("degree", "Ann")}).message(), "Successfully created 2 certificate(s)");
+    EXPECT_EQ(run({ row("degree", "Ann"), row("degree", "Ann") }).message(),
+        "Successfully created 2 certificate(s)");
     EXPECT_EQ(m_store.allContents().size(), 2);
 }
 
 TEST_F(BatchCreation, DuplicatesAreJudgedByTheCertificateHashAlone)
 {
-    run({row("degree", "Ann", R"({"certificate_id":"007"})")});
+    run({ row("degree", "Ann", R"({"certificate_id":"007"})") });
     const BatchCreationResult result = run({
         row("degree", "Ann", R"({"certificate_id":"007","tags":["other"],"notes":"extra column"})"),
         row(" DEGREE ", " Ann ", R"({"certificate_id":"007 "})"),
         row("degree", "Ann", R"({"certificate_id":"7"})"),
     });
-    EXPECT_EQ(result.duplicates, (QList<qsizetype>{0, 1}));
+    EXPECT_EQ(result.duplicates, (QList<qsizetype> { 0, 1 }));
     EXPECT_EQ(result.message(), "Successfully created 1 certificate(s), skipped 2 duplicate(s)");
 }
 
@@ -107,7 +108,7 @@ TEST_F(BatchCreation, DuplicatesAreFoundWithoutLoadingTheStoreWithOrWithoutItsHa
 
 TEST_F(BatchCreation, AnInvalidRowIsRefusedAndTheRunGoesOn)
 {
-    const QList<Json> rows{row("degree", "Ann"), row("diploma", "Bob"), row("honor", "Cy")};
+    const QList<Json> rows { row("degree", "Ann"), row("diploma", "Bob"), row("honor", "Cy") };
     const BatchCreationResult first = run(rows);
     EXPECT_FALSE(first.failed());
     EXPECT_EQ(first.processed, 3);
@@ -129,21 +130,22 @@ TEST_F(BatchCreation, AnInvalidRowIsRefusedAndTheRunGoesOn)
 
 TEST_F(BatchCreation, CommonTagsFollowTheRowsOwnWithoutRepeats)
 {
-    run({row("degree", "Ann", R"({"tags":["y","z"]})"), row("degree", "Bob", R"({"tags":"z, ,w"})"),
-         row("degree", "Cy")},
-        {"x", "y"});
+    run({ row("degree", "Ann", R"({"tags":["y","z"]})"), row("degree", "Bob", R"({"tags":"z, ,w"})"),
+            row("degree", "Cy") },
+        { "x", "y" });
     QList<Json> tags;
     for (const PortableContent &content : m_store.allContents())
         tags.append(content.standardData()["tags"]);
-    EXPECT_EQ(tags, (QList<Json>{Json::parse(R"(["y","z","x"])"), Json::parse(R"(["z","w","x","y"])"),
-                                 Json::parse(R"(["x","y"])")}));
+    EXPECT_EQ(tags,
+        (QList<Json> { Json::parse(R"(["y","z","x"])"), Json::parse(R"(["z","w","x","y"])"),
+            Json::parse(R"(["x","y"])") }));
 }
 
 // A stored certificate whose data no longer validates has no hash a row could equal: it is
 // passed over, and stops no run.
 TEST_F(BatchCreation, StoredCertificateThatFailsValidationStopsNothing)
 {
-    run({row("degree", "Before"), row("degree", "Broken"), row("degree", "After")});
+    run({ row("degree", "Before"), row("degree", "Broken"), row("degree", "After") });
     PortableContent::Fields broken = m_store.allContents()[1].fields();
     broken.standardData["type"] = "diploma";
     m_store.updateContent(PortableContent(broken));
@@ -160,9 +162,11 @@ TEST_F(BatchCreation, ReportsProgressAfterEveryRow)
 {
     QList<std::pair<qsizetype, qsizetype>> calls;
     BatchCertificateCreator(m_store).processCertificates(
-        {row("degree", "Ann"), row("degree", "Ann"), row("degree", "Bob")}, {},
-        [&](qsizetype processed, qsizetype total) { calls.append({processed, total}); });
-    EXPECT_EQ(calls, (QList<std::pair<qsizetype, qsizetype>>{{1, 3}, {2, 3}, {3, 3}}));
+        { row("degree", "Ann"), row("degree", "Ann"), row("degree", "Bob") }, {},
+        [&](qsizetype processed, qsizetype total) {
+            calls.append({ processed, total });
+        });
+    EXPECT_EQ(calls, (QList<std::pair<qsizetype, qsizetype>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
 }
 
 TEST_F(BatchCreation, NothingToProcess)

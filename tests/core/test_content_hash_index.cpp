@@ -49,50 +49,58 @@ TEST(ContentHashIndex, LookupIsRightWhateverTheIndexSaysAndLeavesItCurrent)
         std::function<QStringList(const TempStore &, const PortableContent &twin)> spoil;
     };
     const Case cases[] = {
-        {"no index", [&](const TempStore &s, const PortableContent &) {
-             QFile::remove(s.documents() + indexFile);
-             return QStringList();
-         }},
-        {"index kept by the store", [](const TempStore &, const PortableContent &) { return QStringList(); }},
-        {"a content added by another program",
-         [](const TempStore &s, const PortableContent &twin) { return QStringList{addForeignCopy(s, twin)}; }},
-        {"an index of another version", [&](const TempStore &s, const PortableContent &) {
-             QByteArray text = readBytes(s.documents() + indexFile);
-             writeBytes(s.documents() + indexFile, text.replace("index 2", "index 3"));
-             return QStringList();
-         }},
-        {"a torn last line", [&](const TempStore &s, const PortableContent &) {
-             const QByteArray text = readBytes(s.documents() + indexFile);
-             writeBytes(s.documents() + indexFile, text.chopped(1));
-             return QStringList();
-         }},
-        {"an index that names contents of another hash", [&](const TempStore &s, const PortableContent &twin) {
-             // What is named in excess is weeded out: a content stored with another hash, one
-             // deleted, one that never was.
-             QByteArray text = readBytes(s.documents() + indexFile);
-             const QByteArray lines = "+ " + twin.contentHash().toLatin1() + ' ';
-             const qsizetype end = text.lastIndexOf("\n=") + 1;
-             for (const QString &id : s.loadedIds())
-                 text.insert(end, lines + id.toLatin1() + '\n');
-             text.insert(end, lines + "0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a\n" + lines + "../contents/x\n");
-             writeBytes(s.documents() + indexFile, text);
-             return QStringList();
-         }},
+        { "no index",
+            [&](const TempStore &s, const PortableContent &) {
+                QFile::remove(s.documents() + indexFile);
+                return QStringList();
+            } },
+        { "index kept by the store",
+            [](const TempStore &, const PortableContent &) { return QStringList(); } },
+        { "a content added by another program",
+            [](const TempStore &s, const PortableContent &twin) {
+                return QStringList { addForeignCopy(s, twin) };
+            } },
+        { "an index of another version",
+            [&](const TempStore &s, const PortableContent &) {
+                QByteArray text = readBytes(s.documents() + indexFile);
+                writeBytes(s.documents() + indexFile, text.replace("index 2", "index 3"));
+                return QStringList();
+            } },
+        { "a torn last line",
+            [&](const TempStore &s, const PortableContent &) {
+                const QByteArray text = readBytes(s.documents() + indexFile);
+                writeBytes(s.documents() + indexFile, text.chopped(1));
+                return QStringList();
+            } },
+        { "an index that names contents of another hash",
+            [&](const TempStore &s, const PortableContent &twin) {
+                // What is named in excess is weeded out: a content stored with another hash, one
+                // deleted, one that never was.
+                QByteArray text = readBytes(s.documents() + indexFile);
+                const QByteArray lines = "+ " + twin.contentHash().toLatin1() + ' ';
+                const qsizetype end = text.lastIndexOf("\n=") + 1;
+                for (const QString &id : s.loadedIds())
+                    text.insert(end, lines + id.toLatin1() + '\n');
+                text.insert(
+                    end, lines + "0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a\n" + lines + "../contents/x\n");
+                writeBytes(s.documents() + indexFile, text);
+                return QStringList();
+            } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TempStore store;
-        QStringList twins{store.create("Jane Doe", {scanBytes}).id()};
+        QStringList twins { store.create("Jane Doe", { scanBytes }).id() };
         {
             ContentService service(store.documents());
             service.initialize(); // writes the index, which the store keeps from now on
-            const PortableContent twin = service.createContent(
-                QStringLiteral("Jane again"), {}, {}, Z5CertificateStandard::standardName, certificateData("Jane Doe"));
+            const PortableContent twin = service.createContent(QStringLiteral("Jane again"), {}, {},
+                Z5CertificateStandard::standardName, certificateData("Jane Doe"));
             twins << twin.id();
             service.createContent(QStringLiteral("John"), {}, {}, Z5CertificateStandard::standardName,
-                                  certificateData("John Roe"));
-            const PortableContent deleted = service.createContent(
-                QStringLiteral("Jan"), {}, {}, Z5CertificateStandard::standardName, certificateData("Jan Poe"));
+                certificateData("John Roe"));
+            const PortableContent deleted = service.createContent(QStringLiteral("Jan"), {}, {},
+                Z5CertificateStandard::standardName, certificateData("Jan Poe"));
             service.deleteContent(deleted.id());
             EXPECT_TRUE(indexCoversStore(store));
             twins << c.spoil(store, twin);
@@ -121,9 +129,9 @@ TEST(ContentHashIndex, FindsEveryHashAmongTheSortedEntries)
     for (int i = 0; i < 200; ++i) {
         // Hashes of different lengths, some prefixes of others; every fifth hash held twice.
         const QString hash = QString::number(i * 7919 % 1000) + QString(i % 3, QLatin1Char('a'));
-        entries.push_back({hash, QStringLiteral("id-%1").arg(i)});
+        entries.push_back({ hash, QStringLiteral("id-%1").arg(i) });
         if (i % 5 == 0)
-            entries.push_back({hash, QStringLiteral("twin-%1").arg(i)});
+            entries.push_back({ hash, QStringLiteral("twin-%1").arg(i) });
     }
     index.rebuild(entries, index.folderStamp());
     ASSERT_TRUE(index.isCurrent());
@@ -133,10 +141,10 @@ TEST(ContentHashIndex, FindsEveryHashAmongTheSortedEntries)
             if (other.hash == entry.hash)
                 expected << other.id;
         }
-        EXPECT_EQ(sorted(index.candidates(entry.hash).value_or(QStringList{"none"})), sorted(expected))
+        EXPECT_EQ(sorted(index.candidates(entry.hash).value_or(QStringList { "none" })), sorted(expected))
             << entry.hash.toStdString();
     }
-    for (const char *absent : {"!", "0a", "5", "999b", "~"})
+    for (const char *absent : { "!", "0a", "5", "999b", "~" })
         EXPECT_EQ(index.candidates(QString::fromLatin1(absent)), QStringList()) << absent;
 }
 
@@ -145,14 +153,14 @@ TEST(ContentHashIndex, FindsEveryHashAmongTheSortedEntries)
 TEST(ContentHashIndex, CurrentIndexReadsOnlyTheContentsItNames)
 {
     TempStore store;
-    const PortableContent wanted = store.create("Jane Doe", {scanBytes});
+    const PortableContent wanted = store.create("Jane Doe", { scanBytes });
     const PortableContent other = store.create("John Roe");
     ContentService(store.documents()).initialize();
     writeBytes(store.metadataFile(other.id()), "{ broken " + wanted.contentHash().toUtf8());
 
     StoreConsole console;
     ContentService service(store.documents());
-    EXPECT_EQ(idsWithHash(service, wanted.contentHash()), QStringList{wanted.id()});
+    EXPECT_EQ(idsWithHash(service, wanted.contentHash()), QStringList { wanted.id() });
     EXPECT_FALSE(console.hasStartingWith("Error loading content"));
     EXPECT_EQ(service.allContents().size(), 1);
 }

@@ -57,17 +57,20 @@ TEST(ContentOrder, NamesFollowTheLanguagesAlphabet)
         { "ar", { "ياسر", "زينب", "بسام", "أحمد", "إبراهيم", "ابتسام", "عمر" },
             { "ابتسام", "إبراهيم", "أحمد", "بسام", "زينب", "عمر", "ياسر" } },
         // Case and accents are secondary, numbers go by value.
-        { "en_US", { "Zed", "Eve", "Émile", "cert 2", "Cert 10" }, { "cert 2", "Cert 10", "Émile", "Eve", "Zed" } },
+        { "en_US", { "Zed", "Eve", "Émile", "cert 2", "Cert 10" },
+            { "cert 2", "Cert 10", "Émile", "Eve", "Zed" } },
     };
     for (const Case &c : cases) {
         const QList<PortableContent> contents = named(c.given);
         const QLocale locale(QString::fromLatin1(c.locale));
-        EXPECT_EQ(namesIn(contents, sortedPositions(contents, ContentSortKey::Name, Qt::AscendingOrder, locale)),
+        EXPECT_EQ(
+            namesIn(contents, sortedPositions(contents, ContentSortKey::Name, Qt::AscendingOrder, locale)),
             c.expected)
             << c.locale;
         QStringList reversed = c.expected;
         std::reverse(reversed.begin(), reversed.end());
-        EXPECT_EQ(namesIn(contents, sortedPositions(contents, ContentSortKey::Recipient, Qt::DescendingOrder, locale)),
+        EXPECT_EQ(namesIn(contents,
+                      sortedPositions(contents, ContentSortKey::Recipient, Qt::DescendingOrder, locale)),
             reversed)
             << c.locale;
     }
@@ -118,7 +121,8 @@ TEST(ContentSearch, FindsEveryCertificateFieldIgnoringCase)
 {
     const PortableContent content = certificate("Jane Doe - 2024-06-15", "Ayşe Yılmaz", "2024-06-15",
         "2024-06-15T09:00:00.000", Json::object({ { "certificate_id", "AU-2024-0042" } }));
-    for (const char *query : { "jane", "9F86D0", "z5-cert", "certificate of", "ayşe", "ANKARA", "au-2024", "0042" })
+    for (const char *query :
+        { "jane", "9F86D0", "z5-cert", "certificate of", "ayşe", "ANKARA", "au-2024", "0042" })
         EXPECT_TRUE(matchesSearch(content, QString::fromUtf8(query))) << query;
     for (const char *query : { "", "degree", "2024-06-15x", "Ankara University Jane" })
         EXPECT_FALSE(matchesSearch(content, QString::fromUtf8(query))) << query;

@@ -6,8 +6,8 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <chrono>
@@ -42,11 +42,12 @@ struct WriterRun {
 WriterRun runWriterKilledAt(const QString &strace, const QString &call, int n, const QStringList &arguments)
 {
     QProcess writer;
-    writer.start(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
-                                     QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=") + call,
-                                     QStringLiteral("-e"), QStringLiteral("inject=%1:signal=KILL:when=%2").arg(call).arg(n),
-                                     QStringLiteral(STORE_CRASH_WRITER)}
-                             + arguments);
+    writer.start(strace,
+        QStringList { QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+            QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=") + call,
+            QStringLiteral("-e"), QStringLiteral("inject=%1:signal=KILL:when=%2").arg(call).arg(n),
+            QStringLiteral(STORE_CRASH_WRITER) }
+            + arguments);
     EXPECT_TRUE(writer.waitForFinished(60000));
     WriterRun run;
     run.killed = writer.exitStatus() == QProcess::CrashExit;
@@ -87,7 +88,7 @@ TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
         // starts with a current one that its kill may leave stale, never wrong.
         ContentService(store.documents()).loadContentsWithHash(QString(64, QLatin1Char('0')));
         // Once the writer is in its loop, any moment may be in the middle of a save.
-        for (const QString &line : linesOfKilledWriter({store.documents(), source}, random, 300000)) {
+        for (const QString &line : linesOfKilledWriter({ store.documents(), source }, random, 300000)) {
             ASSERT_TRUE(isCanonicalUuid(line)) << line.toStdString();
             completed << line;
         }
@@ -102,9 +103,10 @@ TEST(ContentStoreCrash, KilledWritersLeaveNoDamagedRecord)
         ASSERT_TRUE(stored) << id.toStdString();
         EXPECT_TRUE(service.verifyContent(stored->content, stored->files)) << id.toStdString();
     }
-    std::printf("%d writers killed (%d left a current hash index), %lld creations completed, %lld contents loaded\n",
-                rounds, currentIndexes, static_cast<long long>(completed.size()),
-                static_cast<long long>(service.allContents().size()));
+    std::printf(
+        "%d writers killed (%d left a current hash index), %lld creations completed, %lld contents loaded\n",
+        rounds, currentIndexes, static_cast<long long>(completed.size()),
+        static_cast<long long>(service.allContents().size()));
 }
 
 // A writer killed while it holds the store lock (it holds it through every creation) leaves
@@ -132,8 +134,8 @@ TEST(ContentStoreCrash, TheLockOfAKilledWriterIsTakenOverAtOnce)
 // A stored content's metadata, files and backups, by path.
 QMap<QString, QByteArray> storedVersion(const TempStore &store, const QString &id)
 {
-    QMap<QString, QByteArray> files{{store.metadataFile(id), readBytes(store.metadataFile(id))}};
-    for (const QString &folder : {QStringLiteral("/files/"), QStringLiteral("/backup/")}) {
+    QMap<QString, QByteArray> files { { store.metadataFile(id), readBytes(store.metadataFile(id)) } };
+    for (const QString &folder : { QStringLiteral("/files/"), QStringLiteral("/backup/") }) {
         QDirIterator it(store.root() + folder + id, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -152,28 +154,30 @@ TEST(ContentStoreCrash, ImportOverAStoredContentKilledAtEveryStepKeepsOneWholeVe
     if (strace.isEmpty())
         GTEST_SKIP() << "strace is not installed (scripts/install-deps.sh)";
     TempStore origin;
-    const PortableContent stored = origin.create("Jane Doe", {QByteArray("first scan ").repeated(900), "first photo"});
+    const PortableContent stored
+        = origin.create("Jane Doe", { QByteArray("first scan ").repeated(900), "first photo" });
     QTemporaryDir work;
     const QString storedArchive = work.filePath(QStringLiteral("stored.pcontent"));
     ContentService(origin.documents()).exportContent(stored, storedArchive);
 
-    const QList<QByteArray> later = {QByteArray("later scan ").repeated(700), "later photo"};
+    const QList<QByteArray> later = { QByteArray("later scan ").repeated(700), "later photo" };
     Json laterMetadata = stored.toJson();
     laterMetadata["name"] = "Replaced";
     QList<PyEntry> entries;
     for (qsizetype i = 0; i < later.size(); ++i) {
         laterMetadata["parts"][i]["hash"] = ContentService::computeHash(later[i]).toStdString();
         laterMetadata["parts"][i]["size"] = later[i].size();
-        entries.append({QStringLiteral("files/") + stored.parts()[i].id(), later[i]});
+        entries.append({ QStringLiteral("files/") + stored.parts()[i].id(), later[i] });
     }
-    entries.prepend({QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(laterMetadata))});
+    entries.prepend(
+        { QStringLiteral("metadata.json"), QByteArray::fromStdString(toCompactJson(laterMetadata)) });
     const QString laterArchive = work.filePath(QStringLiteral("later.pcontent"));
     writePythonZip(laterArchive, entries);
 
     int kills = 0;
     int keptStored = 0;
-    for (const QString call : {"rename", "renameat", "renameat2", "unlink", "unlinkat", "rmdir", "syncfs", "fsync",
-                               "fdatasync"}) {
+    for (const QString call : { "rename", "renameat", "renameat2", "unlink", "unlinkat", "rmdir", "syncfs",
+             "fsync", "fdatasync" }) {
         for (int n = 1;; ++n) {
             SCOPED_TRACE(QStringLiteral("kill at %1 #%2").arg(call).arg(n).toStdString());
             TempStore target;
@@ -184,7 +188,8 @@ TEST(ContentStoreCrash, ImportOverAStoredContentKilledAtEveryStepKeepsOneWholeVe
             }
             const QMap<QString, QByteArray> before = storedVersion(target, stored.id());
 
-            const WriterRun run = runWriterKilledAt(strace, call, n, {QStringLiteral("--import"), target.documents(), laterArchive});
+            const WriterRun run = runWriterKilledAt(
+                strace, call, n, { QStringLiteral("--import"), target.documents(), laterArchive });
             ASSERT_TRUE(run.killed || run.finished);
             const bool killed = run.killed;
 
@@ -223,21 +228,22 @@ TEST(ContentStoreCrash, DeletionAndItsUndoKilledAtEveryStepLeaveEachContentWhole
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         GTEST_SKIP() << "strace is not installed (scripts/install-deps.sh)";
-    for (const QString mode : {"--delete", "--restore"}) {
+    for (const QString mode : { "--delete", "--restore" }) {
         const bool restores = mode == QLatin1String("--restore");
         int kills = 0;
-        for (const QString call : {"unlink", "unlinkat", "rmdir", "rename", "renameat", "renameat2", "fsync",
-                                   "fdatasync", "syncfs"}) {
+        for (const QString call : { "unlink", "unlinkat", "rmdir", "rename", "renameat", "renameat2", "fsync",
+                 "fdatasync", "syncfs" }) {
             for (int n = 1;; ++n) {
                 SCOPED_TRACE(QStringLiteral("%1 killed at %2 #%3").arg(mode, call).arg(n).toStdString());
                 TempStore target;
-                const QStringList ids = {target.create("Jane Doe", {"scan of Jane", "photo of Jane"}).id(),
-                                         target.create("John Roe", {"scan of John"}).id()};
+                const QStringList ids = { target.create("Jane Doe", { "scan of Jane", "photo of Jane" }).id(),
+                    target.create("John Roe", { "scan of John" }).id() };
                 ContentService(target.documents()).initialize(); // writes the hash index the deleter keeps
 
-                const WriterRun run = runWriterKilledAt(strace, call, n, {mode, target.documents()});
+                const WriterRun run = runWriterKilledAt(strace, call, n, { mode, target.documents() });
                 ASSERT_TRUE(run.killed || run.finished);
-                ASSERT_TRUE(run.lines.startsWith(QStringLiteral("loaded"))) << "the kill landed during the load";
+                ASSERT_TRUE(run.lines.startsWith(QStringLiteral("loaded")))
+                    << "the kill landed during the load";
                 indexCoversStore(target);
 
                 ContentService service(target.documents());
@@ -248,7 +254,8 @@ TEST(ContentStoreCrash, DeletionAndItsUndoKilledAtEveryStepLeaveEachContentWhole
                     if (returned)
                         EXPECT_EQ(bool(stored), restores) << id.toStdString();
                     if (stored)
-                        EXPECT_TRUE(service.verifyContent(stored->content, stored->files)) << id.toStdString();
+                        EXPECT_TRUE(service.verifyContent(stored->content, stored->files))
+                            << id.toStdString();
                 }
                 if (!run.killed)
                     break;

@@ -24,15 +24,15 @@ TEST(ContentStoreLoad, FirstStartCreatesTheStoreAndLoadsNothing)
 
     EXPECT_TRUE(service.allContents().isEmpty());
     EXPECT_TRUE(QFileInfo(store.root() + "/contents").isDir());
-    EXPECT_EQ(console.lines(), QStringList({"Loading contents from disk...",
-                                            "Content directory: " + store.root() + "/contents",
-                                            "Content directory does not exist, creating..."}));
+    EXPECT_EQ(console.lines(),
+        QStringList({ "Loading contents from disk...", "Content directory: " + store.root() + "/contents",
+            "Content directory does not exist, creating..." }));
 }
 
 TEST(ContentStoreLoad, IntactContentLoadsWithEveryLineOfItsCheck)
 {
     TempStore store;
-    const PortableContent content = store.create("Jane Doe", {firstBytes});
+    const PortableContent content = store.create("Jane Doe", { firstBytes });
     const QString metadata = store.metadataFile(content.id());
     const QString folder = store.root() + "/files/" + content.id();
     const QString stored = store.storedFile(content, 0);
@@ -42,23 +42,17 @@ TEST(ContentStoreLoad, IntactContentLoadsWithEveryLineOfItsCheck)
     ContentService service(store.documents());
     service.initialize();
 
-    EXPECT_EQ(console.lines(), QStringList({"Loading contents from disk...",
-                                            "Content directory: " + store.root() + "/contents",
-                                            "\nLoading content from " + metadata,
-                                            "Loaded content: Jane Doe (" + content.id() + ")",
-                                            "Loading files from: " + folder,
-                                            "Checking file: " + stored,
-                                            "File exists, size: 3000 bytes",
-                                            "Computed hash: " + hash,
-                                            "Expected hash: " + hash,
-                                            "File verified successfully",
-                                            "Successfully loaded content with 1 files",
-                                            "\nFinished loading contents",
-                                            "Total contents loaded: 1"}));
+    EXPECT_EQ(console.lines(),
+        QStringList({ "Loading contents from disk...", "Content directory: " + store.root() + "/contents",
+            "\nLoading content from " + metadata, "Loaded content: Jane Doe (" + content.id() + ")",
+            "Loading files from: " + folder, "Checking file: " + stored, "File exists, size: 3000 bytes",
+            "Computed hash: " + hash, "Expected hash: " + hash, "File verified successfully",
+            "Successfully loaded content with 1 files", "\nFinished loading contents",
+            "Total contents loaded: 1" }));
     const std::optional<StoredContent> loaded = service.cachedContent(content.id());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->content.toJsonText(), content.toJsonText());
-    EXPECT_EQ(loaded->files, QStringList{stored});
+    EXPECT_EQ(loaded->files, QStringList { stored });
 }
 
 TEST(ContentStoreLoad, StrayFilesAndFoldersInContentsAreIgnored)
@@ -71,7 +65,7 @@ TEST(ContentStoreLoad, StrayFilesAndFoldersInContentsAreIgnored)
     QDir().mkpath(store.root() + "/contents/folder.json");
 
     StoreConsole console;
-    EXPECT_EQ(store.loadedIds(), QStringList{content.id()});
+    EXPECT_EQ(store.loadedIds(), QStringList { content.id() });
     EXPECT_FALSE(console.hasStartingWith("Error loading content"));
 }
 
@@ -80,9 +74,10 @@ TEST(ContentStoreLoad, UnreadableMetadataSkipsThatContentOnly)
     const QString id = "0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a";
     const QString partFields = R"("name":"x.pdf","hash":"00","mimeType":"application/octet-stream","size":1)";
     const auto metadata = [&](const QString &contentId, const QString &parts) {
-        return QStringLiteral(R"({"id":"%1","name":"Bad","description":"","standardName":"Z5-CERT-HASH",)"
-                              R"("standardVersion":"1.0.0","standardData":{},"contentHash":"00","parts":[%2],)"
-                              R"("createdAt":"2024-06-15T10:00:00.000","updatedAt":"2024-06-15T10:00:00.000"})")
+        return QStringLiteral(
+            R"({"id":"%1","name":"Bad","description":"","standardName":"Z5-CERT-HASH",)"
+            R"("standardVersion":"1.0.0","standardData":{},"contentHash":"00","parts":[%2],)"
+            R"("createdAt":"2024-06-15T10:00:00.000","updatedAt":"2024-06-15T10:00:00.000"})")
             .arg(contentId, parts)
             .toUtf8();
     };
@@ -90,16 +85,16 @@ TEST(ContentStoreLoad, UnreadableMetadataSkipsThatContentOnly)
         const char *label;
         QByteArray text;
     } cases[] = {
-        {"truncated JSON", "{\"id\":\"" + id.toUtf8()},
-        {"not an object", "[1,2]"},
-        {"empty file", ""},
-        {"member of the wrong type", metadata(id, {}).replace("\"name\":\"Bad\"", "\"name\":7")},
-        {"id that climbs out of the store", metadata("../../outside", {})},
-        {"upper-case id", metadata(id.toUpper(), {})},
-        {"part id that is a path", metadata(id, "{\"id\":\"../../../x\"," + partFields + "}")},
-        {"data nested 100,000 levels deep",
-         metadata(id, {}).replace("\"standardData\":{}",
-                                  "\"standardData\":{\"tags\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")},
+        { "truncated JSON", "{\"id\":\"" + id.toUtf8() },
+        { "not an object", "[1,2]" },
+        { "empty file", "" },
+        { "member of the wrong type", metadata(id, {}).replace("\"name\":\"Bad\"", "\"name\":7") },
+        { "id that climbs out of the store", metadata("../../outside", {}) },
+        { "upper-case id", metadata(id.toUpper(), {}) },
+        { "part id that is a path", metadata(id, "{\"id\":\"../../../x\"," + partFields + "}") },
+        { "data nested 100,000 levels deep",
+            metadata(id, {}).replace("\"standardData\":{}",
+                "\"standardData\":{\"tags\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}") },
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.label);
@@ -109,7 +104,7 @@ TEST(ContentStoreLoad, UnreadableMetadataSkipsThatContentOnly)
         writeBytes(badPath, testCase.text);
 
         StoreConsole console;
-        EXPECT_EQ(store.loadedIds(), QStringList{good.id()});
+        EXPECT_EQ(store.loadedIds(), QStringList { good.id() });
         EXPECT_TRUE(console.hasStartingWith("Error loading content from " + badPath + ": Exception: "))
             << console.lines().join('\n').toStdString();
         EXPECT_FALSE(QFileInfo::exists(store.documents() + "/outside"));
@@ -125,19 +120,20 @@ TEST(ContentStoreLoad, MetadataThatIsNoBoundedRegularFileIsSkipped)
         QString reason;
     };
     const Case cases[] = {
-        {"link to an endless device", [](auto &path, auto &) { QFile::link("/dev/urandom", path); },
-         "it is a symbolic link"},
-        {"link to a file outside", [](auto &path, auto &s) { QFile::link(s.outside() + "/file.txt", path); },
-         "it is a symbolic link"},
-        {"named pipe", [](auto &path, auto &) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
-         "it is not a regular file"},
-        {"larger than the archive reader's bound",
-         [](auto &path, auto &) {
-             QFile file(path);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             ASSERT_TRUE(file.resize(storeEntries::maxMetadataBytes + 1)); // sparse: costs no disk
-         },
-         "it is larger than 16777216 bytes"},
+        { "link to an endless device", [](auto &path, auto &) { QFile::link("/dev/urandom", path); },
+            "it is a symbolic link" },
+        { "link to a file outside", [](auto &path, auto &s) { QFile::link(s.outside() + "/file.txt", path); },
+            "it is a symbolic link" },
+        { "named pipe",
+            [](auto &path, auto &) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+            "it is not a regular file" },
+        { "larger than the archive reader's bound",
+            [](auto &path, auto &) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                ASSERT_TRUE(file.resize(storeEntries::maxMetadataBytes + 1)); // sparse: costs no disk
+            },
+            "it is larger than 16777216 bytes" },
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.label);
@@ -148,9 +144,9 @@ TEST(ContentStoreLoad, MetadataThatIsNoBoundedRegularFileIsSkipped)
         testCase.make(badPath, store);
 
         StoreConsole console;
-        EXPECT_EQ(store.loadedIds(), QStringList{good.id()});
-        EXPECT_TRUE(console.has("Error loading content from " + badPath + ": Exception: Cannot read " + badPath + ": " +
-                                testCase.reason))
+        EXPECT_EQ(store.loadedIds(), QStringList { good.id() });
+        EXPECT_TRUE(console.has("Error loading content from " + badPath + ": Exception: Cannot read "
+            + badPath + ": " + testCase.reason))
             << console.lines().join('\n').toStdString();
         EXPECT_TRUE(sentinel.unchanged());
     }
@@ -160,8 +156,8 @@ TEST(ContentStoreLoad, MetadataThatIsNoBoundedRegularFileIsSkipped)
 struct Damage {
     const char *label;
     std::function<void(const TempStore &, const PortableContent &)> apply;
-    bool loads;       // cached by the load that finds the damage
-    QString warning;  // a line that the load logs about it ({file} is the second stored file)
+    bool loads; // cached by the load that finds the damage
+    QString warning; // a line that the load logs about it ({file} is the second stored file)
 };
 
 TEST(ContentStoreLoad, DamagedFilesAreRepairedFromIntactBackupsInTheSameLoad)
@@ -173,56 +169,58 @@ TEST(ContentStoreLoad, DamagedFilesAreRepairedFromIntactBackupsInTheSameLoad)
         ASSERT_TRUE(QFile::link(target, link)) << link.toStdString();
     };
     const Damage damages[] = {
-        {"altered file", [&](auto &s, auto &c) { writeBytes(file(s, c), "tampered"); }, true,
-         "Warning: Hash mismatch for file: {file}"},
-        {"emptied file", [&](auto &s, auto &c) { writeBytes(file(s, c), ""); }, true, "Warning: File is empty: {file}"},
-        {"deleted file", [&](auto &s, auto &c) { QFile::remove(file(s, c)); }, true,
-         "Warning: File does not exist: {file}"},
-        {"files folder gone", [](auto &s, auto &c) { QDir(s.root() + "/files/" + c.id()).removeRecursively(); }, true,
-         "Warning: Files directory does not exist: {folder}"},
-        {"emptied file, no backup",
-         [&](auto &s, auto &c) {
-             writeBytes(file(s, c), "");
-             QDir(s.root() + "/backup/" + c.id()).removeRecursively();
-         },
-         false, "Warning: File is empty: {file}"},
-        {"altered file, backup altered too",
-         [&](auto &s, auto &c) {
-             writeBytes(file(s, c), "tampered");
-             writeBytes(s.backupFile(c, 1), "backup tampered");
-         },
-         false, "Warning: Hash mismatch for file: {file}"},
-        {"altered file, backup emptied",
-         [&](auto &s, auto &c) {
-             writeBytes(file(s, c), "tampered");
-             writeBytes(s.backupFile(c, 1), "");
-         },
-         false, "Warning: Hash mismatch for file: {file}"},
+        { "altered file", [&](auto &s, auto &c) { writeBytes(file(s, c), "tampered"); }, true,
+            "Warning: Hash mismatch for file: {file}" },
+        { "emptied file", [&](auto &s, auto &c) { writeBytes(file(s, c), ""); }, true,
+            "Warning: File is empty: {file}" },
+        { "deleted file", [&](auto &s, auto &c) { QFile::remove(file(s, c)); }, true,
+            "Warning: File does not exist: {file}" },
+        { "files folder gone",
+            [](auto &s, auto &c) { QDir(s.root() + "/files/" + c.id()).removeRecursively(); }, true,
+            "Warning: Files directory does not exist: {folder}" },
+        { "emptied file, no backup",
+            [&](auto &s, auto &c) {
+                writeBytes(file(s, c), "");
+                QDir(s.root() + "/backup/" + c.id()).removeRecursively();
+            },
+            false, "Warning: File is empty: {file}" },
+        { "altered file, backup altered too",
+            [&](auto &s, auto &c) {
+                writeBytes(file(s, c), "tampered");
+                writeBytes(s.backupFile(c, 1), "backup tampered");
+            },
+            false, "Warning: Hash mismatch for file: {file}" },
+        { "altered file, backup emptied",
+            [&](auto &s, auto &c) {
+                writeBytes(file(s, c), "tampered");
+                writeBytes(s.backupFile(c, 1), "");
+            },
+            false, "Warning: Hash mismatch for file: {file}" },
         // A link where a stored file or folder should be is never followed: the repair replaces it.
-        {"file is a link to a file outside",
-         [&](auto &s, auto &c) { plantLink(s.outside() + "/file.txt", file(s, c)); }, true,
-         "Warning: Symbolic link in the store: {file}"},
-        {"files folder is a link to a folder outside",
-         [&](auto &s, auto &c) { plantLink(s.outside() + "/folder", s.root() + "/files/" + c.id()); }, true,
-         "Warning: Symbolic link in the store: {folder}"},
-        {"altered file, backup is a link to a file outside",
-         [&](auto &s, auto &c) {
-             writeBytes(file(s, c), "tampered");
-             plantLink(s.outside() + "/file.txt", s.backupFile(c, 1));
-         },
-         false, "Warning: Symbolic link in the store: {backup}"},
-        {"altered file, backup folder is a link to a folder outside",
-         [&](auto &s, auto &c) {
-             writeBytes(file(s, c), "tampered");
-             plantLink(s.outside() + "/folder", s.root() + "/backup/" + c.id());
-         },
-         false, "Warning: Symbolic link in the store: {backupFolder}"},
+        { "file is a link to a file outside",
+            [&](auto &s, auto &c) { plantLink(s.outside() + "/file.txt", file(s, c)); }, true,
+            "Warning: Symbolic link in the store: {file}" },
+        { "files folder is a link to a folder outside",
+            [&](auto &s, auto &c) { plantLink(s.outside() + "/folder", s.root() + "/files/" + c.id()); },
+            true, "Warning: Symbolic link in the store: {folder}" },
+        { "altered file, backup is a link to a file outside",
+            [&](auto &s, auto &c) {
+                writeBytes(file(s, c), "tampered");
+                plantLink(s.outside() + "/file.txt", s.backupFile(c, 1));
+            },
+            false, "Warning: Symbolic link in the store: {backup}" },
+        { "altered file, backup folder is a link to a folder outside",
+            [&](auto &s, auto &c) {
+                writeBytes(file(s, c), "tampered");
+                plantLink(s.outside() + "/folder", s.root() + "/backup/" + c.id());
+            },
+            false, "Warning: Symbolic link in the store: {backupFolder}" },
     };
     for (const Damage &damage : damages) {
         SCOPED_TRACE(damage.label);
         TempStore store;
         const SentinelFolder sentinel(store.outside());
-        const PortableContent content = store.create("Jane Doe", {firstBytes, secondBytes});
+        const PortableContent content = store.create("Jane Doe", { firstBytes, secondBytes });
         damage.apply(store, content);
         const QString warning = QString(damage.warning)
                                     .replace("{file}", store.storedFile(content, 1))
@@ -257,7 +255,7 @@ TEST(ContentStoreLoad, DamagedFilesAreRepairedFromIntactBackupsInTheSameLoad)
 TEST(ContentStoreLoad, PartlyVerifiedContentCountsItsFiles)
 {
     TempStore store;
-    const PortableContent content = store.create("Jane Doe", {firstBytes, secondBytes});
+    const PortableContent content = store.create("Jane Doe", { firstBytes, secondBytes });
     writeBytes(store.storedFile(content, 1), "tampered");
     QDir(store.root() + "/backup/" + content.id()).removeRecursively();
 
@@ -300,7 +298,7 @@ TEST(ContentStoreLoad, LaterListedDuplicateIdReplacesTheEarlier)
 TEST(ContentStoreLoad, ReloadFollowsWhatAnotherProgramChanged)
 {
     TempStore store;
-    const PortableContent spoiled = store.create("Jane Doe", {firstBytes});
+    const PortableContent spoiled = store.create("Jane Doe", { firstBytes });
     const PortableContent deleted = store.create("Deleted Elsewhere");
     const PortableContent kept = store.create("Kept Person");
     ContentService service(store.documents());
@@ -315,9 +313,9 @@ TEST(ContentStoreLoad, ReloadFollowsWhatAnotherProgramChanged)
     QStringList ids;
     for (const PortableContent &content : service.allContents())
         ids << content.id();
-    EXPECT_EQ(ids, QStringList({kept.id(), added.id()}));
+    EXPECT_EQ(ids, QStringList({ kept.id(), added.id() }));
 
-    for (const QString &goneNow : {kept.id(), added.id()}) {
+    for (const QString &goneNow : { kept.id(), added.id() }) {
         const std::optional<StoredContent> cached = service.cachedContent(goneNow);
         ASSERT_TRUE(cached);
         if (goneNow == kept.id())
@@ -335,7 +333,7 @@ TEST(ContentStoreLoad, UnavailableFoldersEndTheLoadWithOneLine)
     writeBytes(store.documents(), "a file where the documents folder should be");
     TempStore contentsIsAFile;
     writeBytes(contentsIsAFile.root() + "/contents", "a file where the contents folder should be");
-    for (const QString &documents : {store.documents(), QString(), contentsIsAFile.documents()}) {
+    for (const QString &documents : { store.documents(), QString(), contentsIsAFile.documents() }) {
         SCOPED_TRACE(documents.toStdString());
         StoreConsole console;
         ContentService service(documents);
@@ -356,8 +354,8 @@ namespace {
 TEST(ContentStoreLoad, SingleContentLoadReadsOnlyThatContentAndRepairsIt)
 {
     TempStore store;
-    const PortableContent wanted = store.create("Jane Doe", {firstBytes, secondBytes});
-    const PortableContent other = store.create("John Roe", {firstBytes});
+    const PortableContent wanted = store.create("Jane Doe", { firstBytes, secondBytes });
+    const PortableContent other = store.create("John Roe", { firstBytes });
     writeBytes(store.metadataFile(other.id()), "{ broken");
     writeBytes(store.storedFile(wanted, 1), "damaged");
 
@@ -371,17 +369,17 @@ TEST(ContentStoreLoad, SingleContentLoadReadsOnlyThatContentAndRepairsIt)
     EXPECT_FALSE(console.hasStartingWith("Error loading content"));
     EXPECT_EQ(service.allContents().size(), 1);
 
-    for (const QString &missing : {QStringLiteral("0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a"), QStringLiteral("../contents/x"),
-                                   other.id()})
+    for (const QString &missing : { QStringLiteral("0b0f4d1e-6a57-4b2a-9c59-3f1e2d4c5b6a"),
+             QStringLiteral("../contents/x"), other.id() })
         EXPECT_FALSE(service.loadContent(missing)) << missing.toStdString();
 }
 
 TEST(ContentStoreLoad, LookupByHashLoadsOnlyTheContentsWithThatHash)
 {
     TempStore store;
-    const PortableContent first = store.create("Jane Doe", {firstBytes});
-    const PortableContent twin = store.create("Jane Doe", {secondBytes});
-    const PortableContent other = store.create("John Roe", {firstBytes});
+    const PortableContent first = store.create("Jane Doe", { firstBytes });
+    const PortableContent twin = store.create("Jane Doe", { secondBytes });
+    const PortableContent other = store.create("John Roe", { firstBytes });
     ASSERT_EQ(first.contentHash(), twin.contentHash());
     // The hash in another content's text is no match; a broken file is passed over.
     PortableContent::Fields quoting = other.fields();
@@ -398,7 +396,7 @@ TEST(ContentStoreLoad, LookupByHashLoadsOnlyTheContentsWithThatHash)
     for (const StoredContent &stored : service.loadContentsWithHash(first.contentHash()))
         found << stored.content.id();
     found.sort();
-    QStringList expected{first.id(), twin.id()};
+    QStringList expected { first.id(), twin.id() };
     expected.sort();
     EXPECT_EQ(found, expected);
     EXPECT_TRUE(service.loadContentsWithHash(QString(64, QLatin1Char('0'))).isEmpty());

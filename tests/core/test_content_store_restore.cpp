@@ -22,18 +22,19 @@ QStringList idsOf(const QList<PortableContent> &contents)
 TEST(ContentStoreRestore, SingleAndBulkDeletesComeBackByteForByteInTheirPlaces)
 {
     TempStore temp;
-    const QList<PortableContent> created{temp.create("Ayşe Yılmaz", {"%PDF first\r\n", QByteArray(70000, '\x01')}),
-                                         temp.create("Omar", {"scan"}), temp.create("No Files"),
-                                         temp.create("Stays", {"kept"})};
+    const QList<PortableContent> created { temp.create("Ayşe Yılmaz",
+                                               { "%PDF first\r\n", QByteArray(70000, '\x01') }),
+        temp.create("Omar", { "scan" }), temp.create("No Files"), temp.create("Stays", { "kept" }) };
     // Metadata written by another tool, laid out otherwise than the store writes it.
     writeBytes(temp.metadataFile(created[0].id()),
-               QByteArray::fromStdString(Json::parse(created[0].toJsonText()).dump(2)) + '\n');
+        QByteArray::fromStdString(Json::parse(created[0].toJsonText()).dump(2)) + '\n');
     ContentService store(temp.documents());
     store.initialize();
     const QStringList order = idsOf(store.allContents());
     const QMap<QString, QString> before = storeSnapshot(temp.root());
 
-    for (const QStringList &ids : {QStringList{created[1].id()}, QStringList{created[2].id(), created[0].id()}}) {
+    for (const QStringList &ids :
+        { QStringList { created[1].id() }, QStringList { created[2].id(), created[0].id() } }) {
         SCOPED_TRACE(ids.join(' ').toStdString());
         const RestorableDeletion deletion = store.deleteRestorably(ids);
         EXPECT_EQ(deletion.deletion.deleted, ids);
@@ -66,33 +67,33 @@ TEST(ContentStoreRestore, SingleAndBulkDeletesComeBackByteForByteInTheirPlaces)
 TEST(ContentStoreRestore, AContentWithASpoiledBackupStaysDeletedAndIsNamed)
 {
     TempStore temp;
-    const PortableContent spoiled = temp.create("Jane Doe", {"good bytes", "second file"});
-    const PortableContent missing = temp.create("John Roe", {"scan of John"});
-    const PortableContent intact = temp.create("Omar", {"scan of Omar"});
+    const PortableContent spoiled = temp.create("Jane Doe", { "good bytes", "second file" });
+    const PortableContent missing = temp.create("John Roe", { "scan of John" });
+    const PortableContent intact = temp.create("Omar", { "scan of Omar" });
     ContentService store(temp.documents());
     store.initialize();
-    const RestorableDeletion deletion = store.deleteRestorably({spoiled.id(), missing.id(), intact.id()});
+    const RestorableDeletion deletion = store.deleteRestorably({ spoiled.id(), missing.id(), intact.id() });
 
     writeBytes(temp.backupFile(spoiled, 1), "tampered");
     QFile::remove(temp.backupFile(missing, 0));
     const ContentRestoration restoration = store.restoreContents(deletion.deleted);
 
-    EXPECT_EQ(idsOf(restoration.restored), QStringList{intact.id()});
+    EXPECT_EQ(idsOf(restoration.restored), QStringList { intact.id() });
     ASSERT_EQ(restoration.refused.size(), 2u);
     EXPECT_EQ(restoration.refused[0].content.id(), spoiled.id());
-    EXPECT_EQ(restoration.refused[0].spoiledParts, QStringList{spoiled.parts()[1].name()});
+    EXPECT_EQ(restoration.refused[0].spoiledParts, QStringList { spoiled.parts()[1].name() });
     EXPECT_EQ(restoration.refused[0].error.message(),
-              "Cannot restore Jane Doe: the backup of " + spoiled.parts()[1].name()
-                  + " is missing or no longer matches its recorded hash");
-    EXPECT_EQ(restoration.refused[1].spoiledParts, QStringList{missing.parts()[0].name()});
-    for (const PortableContent &content : {spoiled, missing}) {
+        "Cannot restore Jane Doe: the backup of " + spoiled.parts()[1].name()
+            + " is missing or no longer matches its recorded hash");
+    EXPECT_EQ(restoration.refused[1].spoiledParts, QStringList { missing.parts()[0].name() });
+    for (const PortableContent &content : { spoiled, missing }) {
         EXPECT_FALSE(store.cachedContent(content.id()));
         EXPECT_FALSE(QFileInfo::exists(temp.metadataFile(content.id())));
         EXPECT_FALSE(QFileInfo::exists(temp.root() + "/files/" + content.id()));
     }
     // The other file of the spoiled content is as it was: not written back on its own.
     EXPECT_EQ(readBytes(temp.backupFile(spoiled, 0)), "good bytes");
-    EXPECT_EQ(temp.loadedIds(), QStringList{intact.id()});
+    EXPECT_EQ(temp.loadedIds(), QStringList { intact.id() });
 
     // Once back, a second restore of the same deletion leaves the stored content alone.
     const ContentRestoration again = store.restoreContents(deletion.deleted);

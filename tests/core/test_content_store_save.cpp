@@ -38,8 +38,8 @@ TEST(ContentStoreSave, ContentWithoutFilesIsStoredCachedAndReadBack)
     TempStore store;
     ContentService service(store.documents());
     service.initialize();
-    const PortableContent content = service.createContent("Jane's diploma", "Physics", {},
-                                                          Z5CertificateStandard::standardName, certificateData());
+    const PortableContent content = service.createContent(
+        "Jane's diploma", "Physics", {}, Z5CertificateStandard::standardName, certificateData());
 
     EXPECT_TRUE(isCanonicalUuid(content.id()));
     EXPECT_EQ(content.standardVersion(), "1.0.0");
@@ -50,7 +50,7 @@ TEST(ContentStoreSave, ContentWithoutFilesIsStoredCachedAndReadBack)
     EXPECT_LE(content.createdAt(), content.updatedAt());
 
     EXPECT_EQ(readBytes(store.metadataFile(content.id())).toStdString(), content.toJsonText());
-    for (const QString folder : {"/files/", "/backup/"}) {
+    for (const QString folder : { "/files/", "/backup/" }) {
         EXPECT_TRUE(QFileInfo(store.root() + folder + content.id()).isDir());
         EXPECT_TRUE(entries(store.root() + folder + content.id()).isEmpty());
     }
@@ -76,8 +76,8 @@ TEST(ContentStoreSave, FilesAreCopiedToStoreAndBackupUnderPartIds)
     }
     ContentService service(store.documents());
     StoreConsole console;
-    const PortableContent content =
-        service.createContent("Jane", "", paths, Z5CertificateStandard::standardName, certificateData());
+    const PortableContent content
+        = service.createContent("Jane", "", paths, Z5CertificateStandard::standardName, certificateData());
 
     ASSERT_EQ(content.parts().size(), 4);
     const std::optional<StoredContent> cached = service.cachedContent(content.id());
@@ -93,7 +93,8 @@ TEST(ContentStoreSave, FilesAreCopiedToStoreAndBackupUnderPartIds)
         EXPECT_EQ(readBytes(store.storedFile(content, i)), bytes[i]);
         EXPECT_EQ(readBytes(store.backupFile(content, i)), bytes[i]);
         EXPECT_EQ(cached->files[i], store.storedFile(content, i));
-        EXPECT_TRUE(console.has(QStringLiteral("File copied, size: %1 bytes, backup size: %1 bytes").arg(bytes[i].size())));
+        EXPECT_TRUE(console.has(
+            QStringLiteral("File copied, size: %1 bytes, backup size: %1 bytes").arg(bytes[i].size())));
     }
     // Nothing but the copies is left beside them.
     EXPECT_EQ(entries(store.root() + "/files/" + content.id()).size(), 4);
@@ -112,41 +113,40 @@ TEST(ContentStoreSave, FailedCreationLeavesNoRecord)
         QString error;
         QString line;
     } cases[] = {
-        {"unknown standard", "Other", certificateData(), {}, "Unknown standard: Other", {}},
-        {"invalid data", Z5CertificateStandard::standardName,
-         [] {
-             Json data = certificateData();
-             data.erase("issuer");
-             return data;
-         }(),
-         {}, "Missing or empty required field: issuer", {}},
-        {"null recipient", Z5CertificateStandard::standardName,
-         [] {
-             Json data = certificateData();
-             data["recipient"] = nullptr;
-             return data;
-         }(),
-         {}, "Missing or empty required field: recipient", {}},
-        {"null description", Z5CertificateStandard::standardName,
-         [] {
-             Json data = certificateData();
-             data["description"] = nullptr;
-             return data;
-         }(),
-         {}, "Missing or empty required field: description", {}},
-        {"missing source", Z5CertificateStandard::standardName, certificateData(), {store.documents() + "/nope.pdf"},
-         "Cannot read " + store.documents() + "/nope.pdf", {}},
-        {"empty source", Z5CertificateStandard::standardName, certificateData(), {emptySource},
-         "Source file is empty: " + emptySource, "ERROR: Source file is empty: " + emptySource},
+        { "unknown standard", "Other", certificateData(), {}, "Unknown standard: Other", {} },
+        { "invalid data", Z5CertificateStandard::standardName,
+            [] {
+                Json data = certificateData();
+                data.erase("issuer");
+                return data;
+            }(),
+            {}, "Missing or empty required field: issuer", {} },
+        { "null recipient", Z5CertificateStandard::standardName,
+            [] {
+                Json data = certificateData();
+                data["recipient"] = nullptr;
+                return data;
+            }(),
+            {}, "Missing or empty required field: recipient", {} },
+        { "null description", Z5CertificateStandard::standardName,
+            [] {
+                Json data = certificateData();
+                data["description"] = nullptr;
+                return data;
+            }(),
+            {}, "Missing or empty required field: description", {} },
+        { "missing source", Z5CertificateStandard::standardName, certificateData(),
+            { store.documents() + "/nope.pdf" }, "Cannot read " + store.documents() + "/nope.pdf", {} },
+        { "empty source", Z5CertificateStandard::standardName, certificateData(), { emptySource },
+            "Source file is empty: " + emptySource, "ERROR: Source file is empty: " + emptySource },
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.label);
         ContentService service(store.documents());
         service.initialize();
         StoreConsole console;
-        const QString error = errorOf([&] {
-            service.createContent("Jane", "", testCase.files, testCase.standardName, testCase.data);
-        });
+        const QString error = errorOf(
+            [&] { service.createContent("Jane", "", testCase.files, testCase.standardName, testCase.data); });
         EXPECT_TRUE(error.startsWith(testCase.error)) << error.toStdString();
         if (!testCase.line.isEmpty())
             EXPECT_TRUE(console.has(testCase.line));
@@ -167,7 +167,7 @@ TEST(ContentStoreSave, IdenticalDataGivesNewIdsAndTheSameHash)
 TEST(ContentStoreSave, UpdateRewritesTheRecordInPlace)
 {
     TempStore store;
-    const PortableContent first = store.create("Jane Doe", {"first file"});
+    const PortableContent first = store.create("Jane Doe", { "first file" });
     const PortableContent second = store.create("John Roe");
     ContentService service(store.documents());
     service.initialize();
@@ -204,7 +204,7 @@ TEST(ContentStoreSave, UpdateRewritesTheRecordInPlace)
 TEST(ContentStoreSave, UpdateOfTheRecordAloneLeavesTheFilesUntouched)
 {
     TempStore store;
-    const PortableContent content = store.create("Jane Doe", {"original bytes"});
+    const PortableContent content = store.create("Jane Doe", { "original bytes" });
     ContentService service(store.documents());
     service.initialize();
     writeBytes(store.storedFile(content, 0), "damaged since the load");
@@ -226,15 +226,15 @@ TEST(ContentStoreSave, UpdateOfTheRecordAloneLeavesTheFilesUntouched)
     EXPECT_EQ(inodeOf(store.backupFile(content, 0)), backup);
     EXPECT_EQ(readBytes(store.backupFile(content, 0)), "original bytes");
     // The next start repairs the file from the backup that was kept.
-    EXPECT_EQ(store.loadedIds(), QStringList{content.id()});
+    EXPECT_EQ(store.loadedIds(), QStringList { content.id() });
     EXPECT_EQ(readBytes(store.storedFile(content, 0)), "original bytes");
 }
 
 TEST(ContentStoreSave, DeleteRemovesMetadataAndFilesButKeepsTheBackup)
 {
     TempStore store;
-    const PortableContent content = store.create("Jane Doe", {"bytes"});
-    const PortableContent other = store.create("John Roe", {"other bytes"});
+    const PortableContent content = store.create("Jane Doe", { "bytes" });
+    const PortableContent other = store.create("John Roe", { "other bytes" });
     ContentService service(store.documents());
     service.initialize();
 
@@ -250,7 +250,7 @@ TEST(ContentStoreSave, DeleteRemovesMetadataAndFilesButKeepsTheBackup)
     ContentService unloaded(store.documents());
     unloaded.deleteContent(other.id()); // never loaded: nothing happens either
     EXPECT_TRUE(QFileInfo::exists(store.metadataFile(other.id())));
-    EXPECT_EQ(store.loadedIds(), QStringList{other.id()});
+    EXPECT_EQ(store.loadedIds(), QStringList { other.id() });
 }
 
 // Links planted after the load: deleting removes each link itself, never what it points at.
@@ -262,18 +262,18 @@ TEST(ContentStoreSave, DeleteRemovesLinksNeverTheirTargets)
         std::function<QString(const SentinelFolder &)> target;
     };
     const Case cases[] = {
-        {"files folder", [](auto &s, auto &c) { return s.root() + "/files/" + c.id(); },
-         [](auto &sentinel) { return sentinel.folder(); }},
-        {"stored file", [](auto &s, auto &c) { return s.storedFile(c, 0); },
-         [](auto &sentinel) { return sentinel.file(); }},
-        {"metadata", [](auto &s, auto &c) { return s.metadataFile(c.id()); },
-         [](auto &sentinel) { return sentinel.file(); }},
+        { "files folder", [](auto &s, auto &c) { return s.root() + "/files/" + c.id(); },
+            [](auto &sentinel) { return sentinel.folder(); } },
+        { "stored file", [](auto &s, auto &c) { return s.storedFile(c, 0); },
+            [](auto &sentinel) { return sentinel.file(); } },
+        { "metadata", [](auto &s, auto &c) { return s.metadataFile(c.id()); },
+            [](auto &sentinel) { return sentinel.file(); } },
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.label);
         TempStore store;
         const SentinelFolder sentinel(store.outside());
-        const PortableContent content = store.create("Jane Doe", {"bytes"});
+        const PortableContent content = store.create("Jane Doe", { "bytes" });
         ContentService service(store.documents());
         service.initialize();
         const QString link = testCase.link(store, content);
@@ -297,20 +297,20 @@ TEST(ContentStoreSave, StoreIsPrivateWhateverTheUmask)
     const QString source = store.source("private.pdf", "private bytes");
     QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ContentService service(store.documents());
-    const PortableContent content = service.createContent("Jane Doe", "", {source}, Z5CertificateStandard::standardName,
-                                                          certificateData());
+    const PortableContent content = service.createContent(
+        "Jane Doe", "", { source }, Z5CertificateStandard::standardName, certificateData());
     ::umask(previous);
 
     const auto mode = [](const QString &path) {
-        struct stat status {};
+        struct stat status { };
         EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
         return status.st_mode & 0777;
     };
-    for (const QString &folder : {store.root(), store.root() + "/contents", store.root() + "/files",
-                                  store.root() + "/files/" + content.id(), store.root() + "/backup/" + content.id()})
+    for (const QString &folder : { store.root(), store.root() + "/contents", store.root() + "/files",
+             store.root() + "/files/" + content.id(), store.root() + "/backup/" + content.id() })
         EXPECT_EQ(mode(folder), 0700u) << folder.toStdString();
     for (const QString &file :
-         {store.metadataFile(content.id()), store.storedFile(content, 0), store.backupFile(content, 0)})
+        { store.metadataFile(content.id()), store.storedFile(content, 0), store.backupFile(content, 0) })
         EXPECT_EQ(mode(file), 0600u) << file.toStdString();
 }
 
@@ -330,9 +330,9 @@ TEST(ContentStoreSave, SaveNeedsRoomForTheFileAndItsBackup)
 
     PortableContent::Fields fields = store.create("Jane Doe").fields();
     fields.id = newUuid();
-    fields.parts = {
-        ContentPart(newUuid(), "large.bin", QString(64, '0'), "application/octet-stream", QFileInfo(large).size())};
-    const QString error = errorOf([&] { service.saveContent(PortableContent(fields), {large}); });
+    fields.parts = { ContentPart(
+        newUuid(), "large.bin", QString(64, '0'), "application/octet-stream", QFileInfo(large).size()) };
+    const QString error = errorOf([&] { service.saveContent(PortableContent(fields), { large }); });
     EXPECT_TRUE(error.startsWith("Not enough free disk space in the store: ")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/" + fields.id));
     EXPECT_FALSE(QFileInfo::exists(store.metadataFile(fields.id)));
@@ -341,9 +341,9 @@ TEST(ContentStoreSave, SaveNeedsRoomForTheFileAndItsBackup)
 TEST(ContentStoreSave, BatchDeleteGoesOnPastAContentItCannotDelete)
 {
     TempStore store;
-    const PortableContent first = store.create("Jane Doe", {"bytes"});
-    const PortableContent stuck = store.create("John Roe", {"other bytes"});
-    const PortableContent kept = store.create("Jan Poe", {"kept bytes"});
+    const PortableContent first = store.create("Jane Doe", { "bytes" });
+    const PortableContent stuck = store.create("John Roe", { "other bytes" });
+    const PortableContent kept = store.create("Jan Poe", { "kept bytes" });
     ContentService service(store.documents());
     service.initialize();
     // A folder where the metadata file was cannot be removed as a file, even by root.
@@ -351,15 +351,16 @@ TEST(ContentStoreSave, BatchDeleteGoesOnPastAContentItCannotDelete)
     ASSERT_TRUE(QDir().mkpath(store.metadataFile(stuck.id()) + "/inside"));
 
     const QString unknown = "00000000-0000-4000-8000-000000000000";
-    const ContentDeletion deletion = service.deleteContents({first.id(), stuck.id(), unknown});
+    const ContentDeletion deletion = service.deleteContents({ first.id(), stuck.id(), unknown });
     QStringList deleted = deletion.deleted;
     deleted.sort();
-    QStringList expected{first.id(), unknown};
+    QStringList expected { first.id(), unknown };
     expected.sort();
     EXPECT_EQ(deleted, expected);
     ASSERT_EQ(deletion.failures.size(), 1U);
     EXPECT_EQ(deletion.failures[0].first, stuck.id());
-    EXPECT_TRUE(deletion.failures[0].second.message().startsWith("Cannot delete " + store.metadataFile(stuck.id())));
+    EXPECT_TRUE(
+        deletion.failures[0].second.message().startsWith("Cannot delete " + store.metadataFile(stuck.id())));
     EXPECT_FALSE(QFileInfo::exists(store.root() + "/files/" + first.id()));
     EXPECT_TRUE(QFileInfo::exists(store.root() + "/files/" + stuck.id()));
     EXPECT_FALSE(service.cachedContent(first.id()));
@@ -370,23 +371,25 @@ TEST(ContentStoreSave, BatchDeleteGoesOnPastAContentItCannotDelete)
 TEST(ContentStoreSave, SaveRefusesIdsThatAreNoSafeFileNames)
 {
     TempStore store;
-    const PortableContent valid = store.create("Jane Doe", {"bytes"});
+    const PortableContent valid = store.create("Jane Doe", { "bytes" });
     ContentService service(store.documents());
 
     PortableContent::Fields climbing = valid.fields();
     climbing.id = "../../escaped";
-    EXPECT_EQ(errorOf([&] { service.saveContent(PortableContent(climbing), {store.storedFile(valid, 0)}); }),
-              "Content id is not a canonical UUID: ../../escaped");
+    EXPECT_EQ(
+        errorOf([&] { service.saveContent(PortableContent(climbing), { store.storedFile(valid, 0) }); }),
+        "Content id is not a canonical UUID: ../../escaped");
 
     PortableContent::Fields badPart = valid.fields();
     badPart.id = newUuid();
-    badPart.parts = {ContentPart("../part", "x", valid.parts()[0].hash(), "application/octet-stream", 5)};
-    EXPECT_EQ(errorOf([&] { service.saveContent(PortableContent(badPart), {store.storedFile(valid, 0)}); }),
-              "Part id is not a canonical UUID: ../part");
+    badPart.parts = { ContentPart("../part", "x", valid.parts()[0].hash(), "application/octet-stream", 5) };
+    EXPECT_EQ(errorOf([&] { service.saveContent(PortableContent(badPart), { store.storedFile(valid, 0) }); }),
+        "Part id is not a canonical UUID: ../part");
 
     PortableContent::Fields twoFiles = valid.fields();
     twoFiles.id = newUuid();
-    EXPECT_EQ(errorOf([&] { service.saveContent(PortableContent(twoFiles), {}); }), "0 files given for 1 parts");
+    EXPECT_EQ(
+        errorOf([&] { service.saveContent(PortableContent(twoFiles), {}); }), "0 files given for 1 parts");
 
     EXPECT_FALSE(QFileInfo::exists(store.documents() + "/escaped"));
     EXPECT_EQ(entries(store.root() + "/contents").size(), 1);
@@ -412,7 +415,8 @@ TEST(ContentStoreSave, CacheCanBeReadWhileContentsAreSaved)
         }
     });
     for (int i = 0; i < 40; ++i)
-        service.createContent(QString::number(i), "", {}, Z5CertificateStandard::standardName, certificateData());
+        service.createContent(
+            QString::number(i), "", {}, Z5CertificateStandard::standardName, certificateData());
     done = true;
     reader.join();
     EXPECT_EQ(service.allContents().size(), 40);

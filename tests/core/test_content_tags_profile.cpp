@@ -35,7 +35,8 @@ TEST(ContentTags, OneReaderForListsAndCommaTexts)
         Json normalised;
     } cases[] = {
         { "comma text, blanks and empty pieces", " x ,, y ,", { "x", "y" }, Json::array({ "x", "y" }) },
-        { "list kept as stored", Json::array({ 7, " z ", "" }), { "7", " z ", "" }, Json::array({ "7", "z" }) },
+        { "list kept as stored", Json::array({ 7, " z ", "" }), { "7", " z ", "" },
+            Json::array({ "7", "z" }) },
         { "unicode blanks trimmed", "\u00a0a\u3000,b", { "a", "b" }, Json::array({ "a", "b" }) },
         { "number", 3, {}, Json::array() },
         { "null", nullptr, {}, Json::array() },

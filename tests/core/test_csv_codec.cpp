@@ -14,27 +14,28 @@ struct ParseCase {
     Rows rows;
 };
 
-class CsvCodecParse : public ::testing::TestWithParam<ParseCase> {};
+class CsvCodecParse : public ::testing::TestWithParam<ParseCase> { };
 
-TEST_P(CsvCodecParse, SplitsRowsAndValues) { EXPECT_EQ(CsvCodec::parse(GetParam().text), GetParam().rows); }
+TEST_P(CsvCodecParse, SplitsRowsAndValues)
+{
+    EXPECT_EQ(CsvCodec::parse(GetParam().text), GetParam().rows);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CsvCodecParse,
-    ::testing::Values(
-        ParseCase{"Empty", "", {}},
-        ParseCase{"CrLf", "a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
-        ParseCase{"BareLf", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
-        ParseCase{"FinalLineEndAddsNoRow", "a\r\n", {{"a"}}},
-        ParseCase{"EmptyLineIsOneEmptyValue", "a\r\n\r\nb", {{"a"}, {""}, {"b"}}},
-        ParseCase{"LoneCrIsText", "a\rb,c", {{"a\rb", "c"}}},
-        ParseCase{"EmptyValues", ",\n,x,", {{"", ""}, {"", "x", ""}}},
-        ParseCase{"BlanksKept", " a , 007 ,1.50,1e3", {{" a ", " 007 ", "1.50", "1e3"}}},
-        ParseCase{"QuotedDelimiters", "\"a,b\",\"say \"\"hi\"\"\",\"x\r\ny\nz\"\r\nnext",
-                  {{"a,b", "say \"hi\"", "x\r\ny\nz"}, {"next"}}},
-        ParseCase{"QuotedEmpty", "\"\",\"\"", {{"", ""}}},
-        ParseCase{"QuoteInsideBareValueIsText", "5\" disk,a\"b", {{"5\" disk", "a\"b"}}},
-        ParseCase{"TextAfterClosingQuoteKept", "\"ab\"cd,e", {{"abcd", "e"}}},
-        ParseCase{"Utf8PassesThrough", "Ayşe,\"محمد, علي\"", {{"Ayşe", "محمد, علي"}}}),
+INSTANTIATE_TEST_SUITE_P(Cases, CsvCodecParse,
+    ::testing::Values(ParseCase { "Empty", "", {} },
+        ParseCase { "CrLf", "a,b\r\nc,d", { { "a", "b" }, { "c", "d" } } },
+        ParseCase { "BareLf", "a,b\nc,d\n", { { "a", "b" }, { "c", "d" } } },
+        ParseCase { "FinalLineEndAddsNoRow", "a\r\n", { { "a" } } },
+        ParseCase { "EmptyLineIsOneEmptyValue", "a\r\n\r\nb", { { "a" }, { "" }, { "b" } } },
+        ParseCase { "LoneCrIsText", "a\rb,c", { { "a\rb", "c" } } },
+        ParseCase { "EmptyValues", ",\n,x,", { { "", "" }, { "", "x", "" } } },
+        ParseCase { "BlanksKept", " a , 007 ,1.50,1e3", { { " a ", " 007 ", "1.50", "1e3" } } },
+        ParseCase { "QuotedDelimiters", "\"a,b\",\"say \"\"hi\"\"\",\"x\r\ny\nz\"\r\nnext",
+            { { "a,b", "say \"hi\"", "x\r\ny\nz" }, { "next" } } },
+        ParseCase { "QuotedEmpty", "\"\",\"\"", { { "", "" } } },
+        ParseCase { "QuoteInsideBareValueIsText", "5\" disk,a\"b", { { "5\" disk", "a\"b" } } },
+        ParseCase { "TextAfterClosingQuoteKept", "\"ab\"cd,e", { { "abcd", "e" } } },
+        ParseCase { "Utf8PassesThrough", "Ayşe,\"محمد, علي\"", { { "Ayşe", "محمد, علي" } } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CsvCodec, UnclosedQuoteFailsNamingItsLine)
@@ -49,9 +50,9 @@ TEST(CsvCodec, UnclosedQuoteFailsNamingItsLine)
 
 TEST(CsvCodec, WritesQuotesOnlyWhereNeeded)
 {
-    const Rows rows{{"plain", " blanks kept ", "a,b", "say \"hi\"", "cr\rlf\n", ""}, {"Ayşe", "محمد"}};
-    EXPECT_EQ(CsvCodec::write(rows),
-              "plain, blanks kept ,\"a,b\",\"say \"\"hi\"\"\",\"cr\rlf\n\",\r\nAyşe,محمد");
+    const Rows rows { { "plain", " blanks kept ", "a,b", "say \"hi\"", "cr\rlf\n", "" }, { "Ayşe", "محمد" } };
+    EXPECT_EQ(
+        CsvCodec::write(rows), "plain, blanks kept ,\"a,b\",\"say \"\"hi\"\"\",\"cr\rlf\n\",\r\nAyşe,محمد");
     EXPECT_EQ(CsvCodec::parse(CsvCodec::write(rows)), rows);
     EXPECT_EQ(CsvCodec::write({}), "");
 }

@@ -46,15 +46,16 @@ QByteArray storeColumns(const char *id)
 
 TEST(CsvExport, WritesBomHeaderAndOneRowPerSelectedCertificateInCollectionOrder)
 {
-    const QList<PortableContent> collection{
+    const QList<PortableContent> collection {
         content("a", R"({"type":"degree","recipient":"Ann","issuer":"U","description":"Said \"hi\"",
                         "date":"2024-06-15","tags":["x","y"],"certificate_id":7})"),
         content("b", R"({"type":"honor","recipient":"Bob","date":"2024-01-02","tags":"kept, as is"})",
-                "from the record"),
+            "from the record"),
         content("c", R"({"type":"honor","recipient":"Cy","tags":null,"event":null})"),
         content("d", R"({"type":"honor","recipient":"Dee"})"),
     };
-    const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, {"c", "gone", "b", "a"});
+    const QByteArray text
+        = CertificateCsvExport::exportSelectedCertificatesToCSV(collection, { "c", "gone", "b", "a" });
     EXPECT_EQ(text,
         exportHeader
             + "\r\n"
@@ -65,9 +66,9 @@ TEST(CsvExport, WritesBomHeaderAndOneRowPerSelectedCertificateInCollectionOrder)
 
 TEST(CsvExport, FailsWhenNothingIsSelectedOrFound)
 {
-    const QList<PortableContent> collection{content("a", R"({"type":"degree"})")};
+    const QList<PortableContent> collection { content("a", R"({"type":"degree"})") };
     EXPECT_EQ(exportError(collection, {}), "No certificates selected for export");
-    EXPECT_EQ(exportError(collection, {"deleted"}), "No certificates found for export");
+    EXPECT_EQ(exportError(collection, { "deleted" }), "No certificates found for export");
 }
 
 TEST(CsvExport, FormatsTags)
@@ -82,9 +83,9 @@ TEST(CsvExport, FormatsTags)
 TEST(CsvExport, NamesTheFileAfterTheMomentDownToTheMicrosecond)
 {
     EXPECT_EQ(CertificateCsvExport::exportFileName(*DateTime::fromIso8601("2025-06-30T14:05:09.123456")),
-              "certificates_export_2025-06-30T14-05-09-123456.csv");
+        "certificates_export_2025-06-30T14-05-09-123456.csv");
     EXPECT_EQ(CertificateCsvExport::exportFileName(*DateTime::fromIso8601("2025-06-30T14:05:09.120")),
-              "certificates_export_2025-06-30T14-05-09-120.csv");
+        "certificates_export_2025-06-30T14-05-09-120.csv");
 }
 
 TEST(CsvExport, ReadsBackAsTheSameCertificatesWithTheSameHashes)
@@ -108,8 +109,8 @@ TEST(CsvExport, ReadsBackAsTheSameCertificatesWithTheSameHashes)
         collection.append(content(ids.last(), data.dump().c_str()));
     }
 
-    const CertificateCsvContent csv =
-        CSVService().parseCertificateText(CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids));
+    const CertificateCsvContent csv = CSVService().parseCertificateText(
+        CertificateCsvExport::exportSelectedCertificatesToCSV(collection, ids));
     ASSERT_EQ(csv.certificates.size(), 3);
     EXPECT_TRUE(csv.ignoredColumns.isEmpty()); // the store's own columns are known
     const Z5CertificateStandard standard;
@@ -133,22 +134,24 @@ TEST(CsvExport, CellsThatStartLikeFormulasAreWrittenAsText)
         const char *cell; // as written in the export
     };
     const Case cases[] = {
-        {"=HYPERLINK(\"http://x.example\",\"click\")", "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"click\"\")\""},
-        {"+1+1", "'+1+1"},
-        {"-2+3", "'-2+3"},
-        {"@SUM(A1)", "'@SUM(A1)"},
-        {"\t=cmd|' /C calc'!A0", "'\t=cmd|' /C calc'!A0"},
-        {"\r=1", "\"'\r=1\""},
-        {"a=1", "a=1"},
-        {"'quoted", "'quoted"},
+        { "=HYPERLINK(\"http://x.example\",\"click\")",
+            "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"click\"\")\"" },
+        { "+1+1", "'+1+1" },
+        { "-2+3", "'-2+3" },
+        { "@SUM(A1)", "'@SUM(A1)" },
+        { "\t=cmd|' /C calc'!A0", "'\t=cmd|' /C calc'!A0" },
+        { "\r=1", "\"'\r=1\"" },
+        { "a=1", "a=1" },
+        { "'quoted", "'quoted" },
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.value);
         Json data = Json::parse(R"({"type":"degree","date":"2024-06-15"})");
-        for (const char *key : {"recipient", "issuer", "description", "event", "location", "certificate_id", "tags"})
+        for (const char *key :
+            { "recipient", "issuer", "description", "event", "location", "certificate_id", "tags" })
             data[key] = testCase.value;
-        const QByteArray text =
-            CertificateCsvExport::exportSelectedCertificatesToCSV({content("a", data.dump().c_str())}, {"a"});
+        const QByteArray text = CertificateCsvExport::exportSelectedCertificatesToCSV(
+            { content("a", data.dump().c_str()) }, { "a" });
         const QByteArray cell(testCase.cell);
         EXPECT_EQ(text,
             exportHeader + "\r\ndegree," + cell + ',' + cell + ',' + cell + ",2024-06-15," + cell + ",,"

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <gmock/gmock.h>
 #include <QLoggingCategory>
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,10 @@ using namespace vexo;
 
 namespace {
 
-CertificateCsvContent parse(const QByteArray &text) { return CSVService().parseCertificateText(text); }
+CertificateCsvContent parse(const QByteArray &text)
+{
+    return CSVService().parseCertificateText(text);
+}
 
 const QByteArray header = "type,recipient,issuer,description,date";
 
@@ -63,9 +66,9 @@ TEST(CsvTemplate, IsTwoRowsWithoutBomAndReadsBackAsOneFullCertificate)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(),
-              "type,recipient,issuer,description,date,tags,duration,event,location,certificate_id\r\n"
-              "degree,John Doe,University of ABC,Bachelor of Science in Computer Science,2025-06-30,"
-              "\"academic,computer science,2025\",4 years,Graduation Ceremony,Main Campus,CS-2025-001");
+        "type,recipient,issuer,description,date,tags,duration,event,location,certificate_id\r\n"
+        "degree,John Doe,University of ABC,Bachelor of Science in Computer Science,2025-06-30,"
+        "\"academic,computer science,2025\",4 years,Graduation Ceremony,Main Campus,CS-2025-001");
 
     // The sample itself is no one's certificate: named, never imported silently.
     const CertificateCsvContent sample = CSVService().parseCertificateCSV(path);
@@ -104,10 +107,11 @@ TEST(CsvTemplate, NeverWritesThroughALinkOrUnderAFixedTemporaryName)
     const QString first = CSVService().createCertificateTemplate();
     const QString second = CSVService().createCertificateTemplate();
     EXPECT_NE(first, second);
-    for (const QString &path : {first, second}) {
+    for (const QString &path : { first, second }) {
         EXPECT_TRUE(path.startsWith(QDir::tempPath() + '/'));
         EXPECT_EQ(QFileInfo(path).fileName(), "certificate_template.csv");
-        EXPECT_EQ(QFileInfo(QFileInfo(path).path()).permissions().toInt() & 0x77, 0); // nothing for group, others
+        EXPECT_EQ(
+            QFileInfo(QFileInfo(path).path()).permissions().toInt() & 0x77, 0); // nothing for group, others
         EXPECT_EQ(readAll(path), readAll(planted));
         QDir(QFileInfo(path).path()).removeRecursively();
     }
@@ -116,7 +120,8 @@ TEST(CsvTemplate, NeverWritesThroughALinkOrUnderAFixedTemporaryName)
 TEST(CsvTemplate, UnwritablePathFails)
 {
     QTemporaryDir dir;
-    EXPECT_THROW(CSVService().createCertificateTemplate(dir.filePath(QStringLiteral("missing/dir/t.csv"))), VexoError);
+    EXPECT_THROW(
+        CSVService().createCertificateTemplate(dir.filePath(QStringLiteral("missing/dir/t.csv"))), VexoError);
 }
 
 // Saved by LibreOffice Calc: LF line ends, quoted text cells, bare number and date cells.
@@ -161,9 +166,10 @@ TEST(CsvReader, ReadsAFileWrittenByPythonsCsvModule)
 
 TEST(CsvReader, KeepsEveryCellAsWrittenTrimmed)
 {
-    const CertificateCsvContent csv = parse(header + ",certificate_id,duration,event\r\n"
-                                                     "degree,A,B,C,2024-06-15, 007 ,1.50,-0\r\n"
-                                                     "degree,A,B,C,2024-06-15,\"007\",1e3,0x10");
+    const CertificateCsvContent csv = parse(header
+        + ",certificate_id,duration,event\r\n"
+          "degree,A,B,C,2024-06-15, 007 ,1.50,-0\r\n"
+          "degree,A,B,C,2024-06-15,\"007\",1e3,0x10");
     ASSERT_EQ(csv.certificates.size(), 2);
     EXPECT_EQ(csv.certificates[0]["certificate_id"], "007");
     EXPECT_EQ(csv.certificates[0]["duration"], "1.50");
@@ -199,13 +205,14 @@ TEST(CsvReader, SkipsBrokenRowsWithTheirNumbersAndReasonsAndKeepsTheRest)
     csvConsole = &console;
     const QtMessageHandler previous = qInstallMessageHandler(captureCsvConsole);
     QLoggingCategory::setFilterRules(QStringLiteral("vexo.csv.debug=true"));
-    const CertificateCsvContent csv = parse(header + ",tags\r\n"
-                                                     "degree,A,B,C,2024-06-15,x\r\n"
-                                                     "degree,A,B,C\r\n"
-                                                     "degree,A,B,C,someday ,\r\n"
-                                                     "degree,A,  ,C,2024-06-15,\r\n"
-                                                     "\r\n"
-                                                     "degree,G,B,C,2024-06-15,\" , \"");
+    const CertificateCsvContent csv = parse(header
+        + ",tags\r\n"
+          "degree,A,B,C,2024-06-15,x\r\n"
+          "degree,A,B,C\r\n"
+          "degree,A,B,C,someday ,\r\n"
+          "degree,A,  ,C,2024-06-15,\r\n"
+          "\r\n"
+          "degree,G,B,C,2024-06-15,\" , \"");
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
     csvConsole = nullptr;
@@ -234,7 +241,7 @@ TEST(CsvReader, MatchesHeadersTrimmedInAnyLetterCase)
                                             "degree,A,first,C,2024-06-15, ");
     ASSERT_EQ(csv.certificates.size(), 2);
     EXPECT_EQ(csv.certificates[0]["issuer"], "second"); // a later column of the same name wins...
-    EXPECT_EQ(csv.certificates[1]["issuer"], "first");  // ...unless its cell is blank
+    EXPECT_EQ(csv.certificates[1]["issuer"], "first"); // ...unless its cell is blank
 }
 
 TEST(CsvReader, HeaderOnlyGivesNoCertificatesAndNoError)
@@ -259,13 +266,13 @@ TEST(CsvReader, RejectsFilesItCannotUse)
         EXPECT_EQ(error.message(), "CSV file is not valid UTF-8 text");
     }
     EXPECT_EQ(parseError(header + "\r\ndegree,\"A,B,C,2024-06-15\r\n"),
-              "CSV has an unclosed quoted value starting on line 2");
+        "CSV has an unclosed quoted value starting on line 2");
 }
 
 TEST(CsvReader, ReadsQuotedHeadersAfterAByteOrderMark)
 {
-    const CertificateCsvContent csv =
-        parse("\xEF\xBB\xBF\"type\",\"recipient\",\"issuer\",\"description\",\"date\"\ndegree,A,B,C,2024-06-15");
+    const CertificateCsvContent csv = parse(
+        "\xEF\xBB\xBF\"type\",\"recipient\",\"issuer\",\"description\",\"date\"\ndegree,A,B,C,2024-06-15");
     EXPECT_EQ(csv.certificates.size(), 1);
 }
 
@@ -275,6 +282,7 @@ TEST(CsvReader, UnreadableFileFails)
         CSVService().parseCertificateCSV(QStringLiteral("/nonexistent/file.csv"));
         FAIL() << "no error";
     } catch (const VexoError &error) {
-        EXPECT_THAT(error.message().toStdString(), ::testing::StartsWith("Cannot read /nonexistent/file.csv"));
+        EXPECT_THAT(
+            error.message().toStdString(), ::testing::StartsWith("Cannot read /nonexistent/file.csv"));
     }
 }

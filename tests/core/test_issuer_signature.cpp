@@ -205,7 +205,8 @@ TEST_F(SignedArchiveTest, TheSignatureStepForEachKindOfSigner)
     };
     const Case cases[] = {
         { "trusted", signedArchive, trustingIssuer(), CheckStep::Status::Passed, CheckStep::Status::Passed,
-            CheckStep::Anchor::TrustedIssuer, "Signed by \u2068Example University, registrar\u2069, a trusted issuer" },
+            CheckStep::Anchor::TrustedIssuer,
+            "Signed by \u2068Example University, registrar\u2069, a trusted issuer" },
         { "untrusted", signedArchive, someoneElse, CheckStep::Status::Partial, CheckStep::Status::Partial,
             CheckStep::Anchor::UntrustedKey, "Signed by a key you have not marked as trusted" },
         { "unsigned", unsignedArchive, trustingIssuer(), CheckStep::Status::Partial,

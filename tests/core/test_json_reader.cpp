@@ -17,7 +17,7 @@ namespace {
 TEST(JsonReader, BuildsTheLibrarysValue)
 {
     const std::string nested = std::string(40, '[') + "{\"deep\":true}" + std::string(40, ']');
-    for (const std::string &text : std::initializer_list<std::string>{
+    for (const std::string &text : std::initializer_list<std::string> {
              R"({"b":1,"a":[1,2,{"c":null}],"d":{"x":"y","w":[]},"e":-3,"f":1.5,"g":18446744073709551615})",
              R"({"k":1,"j":{"m":[true,false]},"k":{"n":"later"},"z":"\u00e9\ud83d\ude00"})",
              R"([{"a":1,"a":2,"a":3},[],{},"",0,-0.0,1e-7])",
@@ -42,7 +42,8 @@ TEST(JsonReader, RefusesWhatTheLibraryRefusesAndDeepNesting)
         }
         return std::string("no error");
     };
-    for (const char *text : {"{\"a\":1,}", "{\"a\":1} x", "[1,2", "{\"a\" 1}", "\"\\ud800\"", "1e999", ""}) {
+    for (const char *text :
+        { "{\"a\":1,}", "{\"a\":1} x", "[1,2", "{\"a\" 1}", "\"\\ud800\"", "1e999", "" }) {
         std::string expected;
         try {
             (void)Json::parse(text);
@@ -62,19 +63,21 @@ TEST(JsonReader, RefusesWhatTheLibraryRefusesAndDeepNesting)
         }
     }
     EXPECT_EQ(messageOf(std::string(64, '[') + std::string(64, ']')), "no error");
-    EXPECT_EQ(messageOf(std::string(65, '[') + std::string(65, ']')), "JSON is nested more than 64 levels deep");
+    EXPECT_EQ(
+        messageOf(std::string(65, '[') + std::string(65, ']')), "JSON is nested more than 64 levels deep");
 }
 
 // One member read from the text is the member of the whole value when it is a plain value, and
 // null otherwise: nested members of the same name and later members are not taken for it.
 TEST(JsonReader, ReadsOneTopLevelMember)
 {
-    const Json object = Json::parse(R"({"inner":{"name":"nested","list":["name"]},"text":"a \"quoted\" é",)"
-                                    R"("int":-3,"big":18446744073709551615,"real":1.5,"yes":true,"none":null,)"
-                                    R"("list":[1,{"name":"in list"}],"map":{},"name":"top","last":0})");
+    const Json object
+        = Json::parse(R"({"inner":{"name":"nested","list":["name"]},"text":"a \"quoted\" é",)"
+                      R"("int":-3,"big":18446744073709551615,"real":1.5,"yes":true,"none":null,)"
+                      R"("list":[1,{"name":"in list"}],"map":{},"name":"top","last":0})");
     const std::string text = toCompactJson(object);
-    for (const char *key : { "text", "int", "big", "real", "yes", "none", "list", "map", "inner", "name", "last",
-             "absent", "" }) {
+    for (const char *key : { "text", "int", "big", "real", "yes", "none", "list", "map", "inner", "name",
+             "last", "absent", "" }) {
         const auto found = object.find(key);
         const Json expected = found == object.end() || found->is_structured() ? Json() : *found;
         EXPECT_EQ(scalarMember(text, key), expected) << key;

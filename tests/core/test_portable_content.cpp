@@ -19,7 +19,10 @@ Json metadata()
                        R"("updatedAt":"2024-06-15T14:03:22.123","owner":"o","creator":"c","rps":7})");
 }
 
-std::string writeBack(Json json) { return PortableContent::fromJson(json).toJsonText(); }
+std::string writeBack(Json json)
+{
+    return PortableContent::fromJson(json).toJsonText();
+}
 
 } // namespace
 
@@ -36,14 +39,14 @@ TEST(PortableContentJson, ToleratesMissingProfileAndNormalisesNumbers)
     json.erase("creator");
     json["rps"] = 3.9;
     json["parts"][0]["size"] = 1024.0;
-    json["tags"] = Json::array({"ignored"});
+    json["tags"] = Json::array({ "ignored" });
     const PortableContent content = PortableContent::fromJson(json);
     EXPECT_EQ(content.owner(), "");
     EXPECT_EQ(content.creator(), "");
     EXPECT_EQ(content.rps(), 3);
     EXPECT_EQ(content.parts().at(0).size(), 1024);
     EXPECT_TRUE(content.tags().isEmpty());
-    EXPECT_EQ(content.standardData()["tags"], Json::array({"a", "b"}));
+    EXPECT_EQ(content.standardData()["tags"], Json::array({ "a", "b" }));
 
     const Json written = content.toJson();
     EXPECT_EQ(written["owner"], "");
@@ -52,9 +55,9 @@ TEST(PortableContentJson, ToleratesMissingProfileAndNormalisesNumbers)
     std::vector<std::string> keys;
     for (const auto &item : written.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "description", "standardName", "standardVersion",
-                                              "standardData", "contentHash", "parts", "createdAt", "updatedAt",
-                                              "owner", "creator", "rps"}));
+    EXPECT_EQ(keys,
+        (std::vector<std::string> { "id", "name", "description", "standardName", "standardVersion",
+            "standardData", "contentHash", "parts", "createdAt", "updatedAt", "owner", "creator", "rps" }));
 
     json["rps"] = nullptr;
     EXPECT_EQ(PortableContent::fromJson(json).rps(), 0);
@@ -64,10 +67,15 @@ TEST(PortableContentJson, NumbersBeyondTheRangeSaturate)
 {
     constexpr qint64 largest = std::numeric_limits<qint64>::max();
     constexpr qint64 smallest = std::numeric_limits<qint64>::min();
-    const std::vector<std::pair<const char *, qint64>> cases{
-        {"9223372036854775807", largest},  {"9223372036854775808", largest}, {"18446744073709551615", largest},
-        {"1e19", largest},                 {"1e300", largest},               {"-9223372036854775808", smallest},
-        {"-1e19", smallest},               {"12", 12},
+    const std::vector<std::pair<const char *, qint64>> cases {
+        { "9223372036854775807", largest },
+        { "9223372036854775808", largest },
+        { "18446744073709551615", largest },
+        { "1e19", largest },
+        { "1e300", largest },
+        { "-9223372036854775808", smallest },
+        { "-1e19", smallest },
+        { "12", 12 },
     };
     for (const auto &[text, expected] : cases) {
         Json json = metadata();
@@ -86,23 +94,25 @@ TEST(PortableContentJson, RejectsBrokenMembersWithTheirTypes)
         std::function<void(Json &)> spoil;
         const char *message;
     };
-    const std::vector<Case> cases{
-        {"missing contentHash", [](Json &j) { j.erase("contentHash"); },
-         "Invalid member \"contentHash\": expected string but found null"},
-        {"rps as text", [](Json &j) { j["rps"] = "5"; }, "Invalid member \"rps\": expected number but found string"},
-        {"id as number", [](Json &j) { j["id"] = 5; }, "Invalid member \"id\": expected string but found number"},
-        {"owner as bool", [](Json &j) { j["owner"] = true; },
-         "Invalid member \"owner\": expected string but found boolean"},
-        {"standardData as array", [](Json &j) { j["standardData"] = Json::array(); },
-         "Invalid member \"standardData\": expected object but found array"},
-        {"part not an object", [](Json &j) { j["parts"] = Json::array({1}); },
-         "Invalid member \"parts[]\": expected object but found number"},
-        {"part size as text", [](Json &j) { j["parts"][0]["size"] = "1"; },
-         "Invalid member \"size\": expected number but found string"},
-        {"bad date-time", [](Json &j) { j["createdAt"] = "15.06.2024"; },
-         "Invalid date-time format for \"createdAt\": \"15.06.2024\""},
-        {"date-time out of range", [](Json &j) { j["updatedAt"] = "999999-12-31T23:59:59.999999"; },
-         "Invalid date-time format for \"updatedAt\": \"999999-12-31T23:59:59.999999\""},
+    const std::vector<Case> cases {
+        { "missing contentHash", [](Json &j) { j.erase("contentHash"); },
+            "Invalid member \"contentHash\": expected string but found null" },
+        { "rps as text", [](Json &j) { j["rps"] = "5"; },
+            "Invalid member \"rps\": expected number but found string" },
+        { "id as number", [](Json &j) { j["id"] = 5; },
+            "Invalid member \"id\": expected string but found number" },
+        { "owner as bool", [](Json &j) { j["owner"] = true; },
+            "Invalid member \"owner\": expected string but found boolean" },
+        { "standardData as array", [](Json &j) { j["standardData"] = Json::array(); },
+            "Invalid member \"standardData\": expected object but found array" },
+        { "part not an object", [](Json &j) { j["parts"] = Json::array({ 1 }); },
+            "Invalid member \"parts[]\": expected object but found number" },
+        { "part size as text", [](Json &j) { j["parts"][0]["size"] = "1"; },
+            "Invalid member \"size\": expected number but found string" },
+        { "bad date-time", [](Json &j) { j["createdAt"] = "15.06.2024"; },
+            "Invalid date-time format for \"createdAt\": \"15.06.2024\"" },
+        { "date-time out of range", [](Json &j) { j["updatedAt"] = "999999-12-31T23:59:59.999999"; },
+            "Invalid date-time format for \"updatedAt\": \"999999-12-31T23:59:59.999999\"" },
     };
     for (const Case &c : cases) {
         Json json = metadata();
@@ -118,27 +128,27 @@ TEST(PortableContentJson, RejectsBrokenMembersWithTheirTypes)
 
 TEST(DateTimeText, ReadsAndWritesIso8601)
 {
-    const std::vector<std::pair<const char *, const char *>> cases{
-        {"2024-06-15T10:30:00Z", "2024-06-15T10:30:00.000Z"},
-        {"2024-06-15", "2024-06-15T00:00:00.000"},
-        {"20240615", "2024-06-15T00:00:00.000"},
-        {"2024-06-15 14:03:22.123456", "2024-06-15T14:03:22.123456"},
-        {"2024-06-15T14:03:22.1234567", "2024-06-15T14:03:22.123456"},
-        {"2024-06-15T14:03:22.120", "2024-06-15T14:03:22.120"},
-        {"2024-06-15T14:03", "2024-06-15T14:03:00.000"},
-        {"2024-06-15T12:00:00+02:00", "2024-06-15T10:00:00.000Z"},
-        {"2024-06-15T23:30:00-0100", "2024-06-16T00:30:00.000Z"},
-        {"2024-02-30", "2024-03-01T00:00:00.000"},
-        {"2024-13-32T24:60:60.5Z", "2025-02-02T01:01:00.500Z"},
-        {"2024-13-32 24:60:60.5Z", "2025-02-02T01:01:00.500Z"},
-        {"275760-09-13T00:00:00Z", "275760-09-13T00:00:00.000Z"},
-        {"275760-09-13T02:00:00+02:00", "275760-09-13T00:00:00.000Z"},
-        {"0000-06-15T00:00:00Z", "0000-06-15T00:00:00.000Z"},
-        {"0000-12-31T23:00:00-02:00", "0001-01-01T01:00:00.000Z"},
-        {"-0001-12-31T00:00:00Z", "-001-12-31T00:00:00.000Z"},
-        {"-271821-04-20T00:00:00Z", "-271821-04-20T00:00:00.000Z"},
-        {"2024-06-15T14:03:22.12345678901234567890123456789012345678901234567890123456789Z",
-         "2024-06-15T14:03:22.123456Z"},
+    const std::vector<std::pair<const char *, const char *>> cases {
+        { "2024-06-15T10:30:00Z", "2024-06-15T10:30:00.000Z" },
+        { "2024-06-15", "2024-06-15T00:00:00.000" },
+        { "20240615", "2024-06-15T00:00:00.000" },
+        { "2024-06-15 14:03:22.123456", "2024-06-15T14:03:22.123456" },
+        { "2024-06-15T14:03:22.1234567", "2024-06-15T14:03:22.123456" },
+        { "2024-06-15T14:03:22.120", "2024-06-15T14:03:22.120" },
+        { "2024-06-15T14:03", "2024-06-15T14:03:00.000" },
+        { "2024-06-15T12:00:00+02:00", "2024-06-15T10:00:00.000Z" },
+        { "2024-06-15T23:30:00-0100", "2024-06-16T00:30:00.000Z" },
+        { "2024-02-30", "2024-03-01T00:00:00.000" },
+        { "2024-13-32T24:60:60.5Z", "2025-02-02T01:01:00.500Z" },
+        { "2024-13-32 24:60:60.5Z", "2025-02-02T01:01:00.500Z" },
+        { "275760-09-13T00:00:00Z", "275760-09-13T00:00:00.000Z" },
+        { "275760-09-13T02:00:00+02:00", "275760-09-13T00:00:00.000Z" },
+        { "0000-06-15T00:00:00Z", "0000-06-15T00:00:00.000Z" },
+        { "0000-12-31T23:00:00-02:00", "0001-01-01T01:00:00.000Z" },
+        { "-0001-12-31T00:00:00Z", "-001-12-31T00:00:00.000Z" },
+        { "-271821-04-20T00:00:00Z", "-271821-04-20T00:00:00.000Z" },
+        { "2024-06-15T14:03:22.12345678901234567890123456789012345678901234567890123456789Z",
+            "2024-06-15T14:03:22.123456Z" },
     };
     for (const auto &[input, expected] : cases) {
         const auto moment = DateTime::fromIso8601(input);
@@ -146,9 +156,9 @@ TEST(DateTimeText, ReadsAndWritesIso8601)
         EXPECT_EQ(moment->toIso8601(), expected) << input;
     }
     // Beyond 100,000,000 days from 1970 the microseconds would overflow 64 bits.
-    for (const char *bad : {"", "2024-6-15", "15.06.2024", "2024-06-15X", "2024-06-15T1", "someday",
-                            "275760-09-13T00:00:00.001Z", "275760-09-12T23:00:00-02:00", "999999-12-31T23:59:59",
-                            "-999999-01-01", "-271821-04-19T23:59:59.999999Z"})
+    for (const char *bad : { "", "2024-6-15", "15.06.2024", "2024-06-15X", "2024-06-15T1", "someday",
+             "275760-09-13T00:00:00.001Z", "275760-09-12T23:00:00-02:00", "999999-12-31T23:59:59",
+             "-999999-01-01", "-271821-04-19T23:59:59.999999Z" })
         EXPECT_FALSE(DateTime::fromIso8601(bad)) << bad;
 }
 
@@ -156,14 +166,14 @@ TEST(DateTimeText, ReadsAndWritesIso8601)
 // test runs a second time in a zone with half-hour changes (tests/core/CMakeLists.txt).
 TEST(DateTimeText, LocalTimesAreTheLocalClocksMoments)
 {
-    for (const int year : {2024, 2038}) {
+    for (const int year : { 2024, 2038 }) {
         QDateTime wall(QDate(year, 1, 1), QTime(0, 7), Qt::UTC);
         for (int i = 0; i < 366 * 96; ++i, wall = wall.addSecs(15 * 60)) {
             const std::string text = wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
             const auto moment = DateTime::fromIso8601(text);
             ASSERT_TRUE(moment) << text;
             ASSERT_EQ(moment->toMicrosSinceEpoch(),
-                      QDateTime(wall.date(), wall.time(), Qt::LocalTime).toMSecsSinceEpoch() * 1000)
+                QDateTime(wall.date(), wall.time(), Qt::LocalTime).toMSecsSinceEpoch() * 1000)
                 << text;
             ASSERT_EQ(moment->toIso8601(), text);
         }

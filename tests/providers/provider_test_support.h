@@ -4,8 +4,8 @@
 // provider's store thread (through the event loop of qt_event_loop.h) without sleeping.
 
 #include "content_provider.h"
-#include "qt_event_loop.h"
 #include "models/portable_content.h"
+#include "qt_event_loop.h"
 #include "utils/uuid.h"
 
 #include <QCoreApplication>
@@ -107,7 +107,8 @@ public:
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
             if (property.hasNotifySignal())
-                m_spies.emplace_back(property.name(), std::make_unique<QSignalSpy>(object, property.notifySignal()));
+                m_spies.emplace_back(
+                    property.name(), std::make_unique<QSignalSpy>(object, property.notifySignal()));
         }
     }
 

@@ -30,7 +30,8 @@ class ArchiveCheckProviderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const PortableContent content = origin.create("Jane Doe", {QByteArray("%PDF diploma ").repeated(50)});
+        const PortableContent content
+            = origin.create("Jane Doe", { QByteArray("%PDF diploma ").repeated(50) });
         archive = work.filePath(QStringLiteral("jane.pcontent"));
         ContentService store(origin.documents());
         store.initialize();
@@ -44,7 +45,7 @@ protected:
     {
         QSettings(work.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat)
             .setValue(QStringLiteral("node_settings"),
-                      QStringLiteral(R"({"host":"127.0.0.1","port":%1,"username":""})").arg(port));
+                QStringLiteral(R"({"host":"127.0.0.1","port":%1,"username":""})").arg(port));
         prefs = std::make_unique<PreferenceStore>(work.filePath(QStringLiteral("prefs.ini")));
         settings = std::make_unique<SettingsProvider>(*prefs, credentials);
         provider.setSettingsProvider(settings.get());
@@ -115,14 +116,23 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
         const char *chainStatus;
     };
     const Case cases[] = {
-        {"registered", [&] { node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}}; },
-         ArchiveCheckProvider::Verdict::Verified, "passed"},
-        {"no profile", [&] { node.profile = Json(nullptr); }, ArchiveCheckProvider::Verdict::NotRegistered, "failed"},
+        { "registered",
+            [&] {
+                node.profile = Json { { "owner", "RXo" }, { "creator", "RXc" }, { "rps", 12 } };
+            },
+            ArchiveCheckProvider::Verdict::Verified, "passed" },
+        { "no profile", [&] { node.profile = Json(nullptr); }, ArchiveCheckProvider::Verdict::NotRegistered,
+            "failed" },
         // Lines that are not JSON never answer the request; the reply time limit ends the wait.
-        {"garbage", [&] { node.onRequest = [](QTcpSocket &client, const Json &) { FakeElectrumServer::send(client, "}{ not json\n"); }; },
-         ArchiveCheckProvider::Verdict::CouldNotCheck, "could-not-check"},
-        {"silent", [&] { node.onRequest = [](QTcpSocket &, const Json &) {}; }, ArchiveCheckProvider::Verdict::CouldNotCheck,
-         "could-not-check"},
+        { "garbage",
+            [&] {
+                node.onRequest = [](QTcpSocket &client, const Json &) {
+                    FakeElectrumServer::send(client, "}{ not json\n");
+                };
+            },
+            ArchiveCheckProvider::Verdict::CouldNotCheck, "could-not-check" },
+        { "silent", [&] { node.onRequest = [](QTcpSocket &, const Json &) {}; },
+            ArchiveCheckProvider::Verdict::CouldNotCheck, "could-not-check" },
     };
     useNode(node.port());
     for (const Case &c : cases) {
@@ -130,7 +140,8 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
         node.onRequest = [this](QTcpSocket &client, const Json &request) { node.answer(client, request); };
         c.setUp();
         QList<QStringList> seen;
-        QObject::connect(&provider, &ArchiveCheckProvider::changed, &provider, [&] { seen << stepStatuses(); });
+        QObject::connect(
+            &provider, &ArchiveCheckProvider::changed, &provider, [&] { seen << stepStatuses(); });
         // The archive is read and the node asked while the caller's event loop runs on.
         ASSERT_TRUE(runToEnd([&] {
             provider.checkArchive(QUrl::fromLocalFile(archive).toString());
@@ -139,8 +150,9 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
         QObject::disconnect(&provider, &ArchiveCheckProvider::changed, &provider, nullptr);
         EXPECT_EQ(provider.verdict(), c.verdict);
         // Unsigned: the files rest on the archive's own list, and nothing names the issuer.
-        EXPECT_EQ(stepStatuses(), (QStringList{"passed", "partial", "passed", "passed", "partial",
-                                               QString::fromLatin1(c.chainStatus)}));
+        EXPECT_EQ(stepStatuses(),
+            (QStringList {
+                "passed", "partial", "passed", "passed", "partial", QString::fromLatin1(c.chainStatus) }));
         // Steps appear one after another: the first notice shows them all still pending.
         ASSERT_FALSE(seen.isEmpty());
         EXPECT_EQ(seen.first(), QStringList(6, QStringLiteral("pending")));
@@ -158,22 +170,23 @@ TEST_F(ArchiveCheckProviderTest, APdfIsCheckedThroughItsArchiveAndAPictureThroug
     const QString pdf = work.filePath(QStringLiteral("jane.pdf"));
     QProcess vexocert;
     vexocert.start(QStringLiteral(VEXOCERT_BINARY),
-                   {QStringLiteral("--documents"), origin.documents(), QStringLiteral("pdf"), contentId,
-                    QStringLiteral("--out"), pdf});
+        { QStringLiteral("--documents"), origin.documents(), QStringLiteral("pdf"), contentId,
+            QStringLiteral("--out"), pdf });
     ASSERT_TRUE(vexocert.waitForFinished(60000));
     ASSERT_EQ(vexocert.exitCode(), 0) << vexocert.readAllStandardError().toStdString();
     const QString picture = work.filePath(QStringLiteral("photo"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-                                                             QStringLiteral("-singlefile"), pdf, picture}),
-              0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                  { QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), pdf, picture }),
+        0);
     useNode(node.port());
-    node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}};
+    node.profile = Json { { "owner", "RXo" }, { "creator", "RXc" }, { "rps", 12 } };
 
     ASSERT_TRUE(runToEnd([&] { provider.checkArchive(QUrl::fromLocalFile(pdf).toString()); }));
     EXPECT_EQ(provider.mode(), ArchiveCheckProvider::Mode::Archive);
     EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Verified);
     // Unsigned, with a file: the files and the signature rest on the archive's own word.
-    EXPECT_EQ(stepStatuses(), (QStringList{"passed", "partial", "passed", "passed", "partial", "passed"}));
+    EXPECT_EQ(stepStatuses(), (QStringList { "passed", "partial", "passed", "passed", "partial", "passed" }));
     EXPECT_EQ(provider.contentHash(), hash);
     EXPECT_TRUE(provider.canImport());
 
@@ -185,9 +198,10 @@ TEST_F(ArchiveCheckProviderTest, APdfIsCheckedThroughItsArchiveAndAPictureThroug
     const QString letter = work.filePath(QStringLiteral("letter.pdf"));
     QFile postscript(work.filePath(QStringLiteral("letter.ps")));
     ASSERT_TRUE(postscript.open(QIODevice::WriteOnly));
-    postscript.write("%!PS\n/Helvetica findfont 14 scalefont setfont 72 720 moveto (Dear reader) show showpage\n");
+    postscript.write(
+        "%!PS\n/Helvetica findfont 14 scalefont setfont 72 720 moveto (Dear reader) show showpage\n");
     postscript.close();
-    ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {postscript.fileName(), letter}), 0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), { postscript.fileName(), letter }), 0);
     ASSERT_TRUE(runToEnd([&] { provider.checkArchive(letter); }));
     EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Altered);
     EXPECT_TRUE(provider.steps()->steps().first().detail.startsWith(
@@ -221,8 +235,8 @@ TEST_F(ArchiveCheckProviderTest, AttachmentsAreListedByNameAndOpenedFromAPrivate
     EXPECT_EQ(QFileInfo(copy).fileName(), name);
     EXPECT_EQ(readBytes(copy), QByteArray("%PDF diploma ").repeated(50));
     EXPECT_EQ(QFileInfo(QFileInfo(copy).absolutePath() + QStringLiteral("/..")).permissions()
-                  & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
-              0);
+            & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+        0);
     EXPECT_FALSE(provider.openAttachment(1).isEmpty());
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
@@ -237,18 +251,19 @@ TEST_F(ArchiveCheckProviderTest, TrustingTheSignerMakesTheFilesGreen)
     store.exportContent(store.allContents().first(), signedArchive);
 
     useNode(node.port());
-    node.profile = Json{{"owner", "RXo"}, {"creator", "RXc"}, {"rps", 12}};
+    node.profile = Json { { "owner", "RXo" }, { "creator", "RXc" }, { "rps", 12 } };
     ASSERT_TRUE(runToEnd([&] { provider.checkArchive(signedArchive); }));
     EXPECT_EQ(provider.untrustedFingerprint(), key.publicKey().fingerprint());
-    EXPECT_EQ(stepStatuses(), (QStringList{"passed", "partial", "passed", "passed", "partial", "passed"}));
+    EXPECT_EQ(stepStatuses(), (QStringList { "passed", "partial", "passed", "passed", "partial", "passed" }));
 
     EXPECT_EQ(provider.trustIssuer(QStringLiteral("Registrar's office")), QString());
-    EXPECT_EQ(stepStatuses(), (QStringList{"passed", "passed", "passed", "passed", "passed", "passed"}));
+    EXPECT_EQ(stepStatuses(), (QStringList { "passed", "passed", "passed", "passed", "passed", "passed" }));
     EXPECT_EQ(provider.untrustedFingerprint(), QString());
     EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Verified);
     EXPECT_EQ(provider.verdictText(),
-              QStringLiteral("This certificate is registered on the chain, and nothing in it was changed."));
-    EXPECT_EQ(settings->trustedIssuers().find(key.publicKey().fingerprint())->label, QStringLiteral("Registrar's office"));
+        QStringLiteral("This certificate is registered on the chain, and nothing in it was changed."));
+    EXPECT_EQ(settings->trustedIssuers().find(key.publicKey().fingerprint())->label,
+        QStringLiteral("Registrar's office"));
 }
 
 } // namespace

@@ -107,10 +107,11 @@ TEST_F(CertificatePrinterTest, WritesOneCertificateASelectionAndARecordOutsideTh
     // Each page carries the archive the store exports for its certificate.
     const QList<std::pair<QString, QByteArray>> carried = pdfAttachments(all);
     ASSERT_EQ(carried.size(), 3);
-    const QStringList names{ carried[0].first, carried[1].first, carried[2].first };
-    EXPECT_EQ(names, (QStringList{ QStringLiteral("Ada_Lovelace_-_2024-06-15.pcontent"),
-                         QStringLiteral("Alan_Turing_-_2024-06-15.pcontent"),
-                         QStringLiteral("Grace_Hopper_-_2024-06-15.pcontent") }));
+    const QStringList names { carried[0].first, carried[1].first, carried[2].first };
+    EXPECT_EQ(names,
+        (QStringList { QStringLiteral("Ada_Lovelace_-_2024-06-15.pcontent"),
+            QStringLiteral("Alan_Turing_-_2024-06-15.pcontent"),
+            QStringLiteral("Grace_Hopper_-_2024-06-15.pcontent") }));
     for (const auto &[name, bytes] : carried)
         EXPECT_TRUE(bytes.startsWith("PK\x03\x04")) << name.toStdString();
 
@@ -128,8 +129,8 @@ TEST_F(CertificatePrinterTest, WritesOneCertificateASelectionAndARecordOutsideTh
     EXPECT_TRUE(record.ok) << record.error.toStdString();
     EXPECT_TRUE(pdfText(archived).contains(QStringLiteral("Katherine Johnson")));
     EXPECT_EQ(pdfAttachments(archived),
-        (QList<std::pair<QString, QByteArray>>{ { QStringLiteral("From_an_archive.pcontent"),
-            QByteArray("the archive as it was received") } }));
+        (QList<std::pair<QString, QByteArray>> {
+            { QStringLiteral("From_an_archive.pcontent"), QByteArray("the archive as it was received") } }));
 }
 
 TEST_F(CertificatePrinterTest, CancelStopsEarlyAndLeavesTheFileAsItWas)

@@ -78,7 +78,8 @@ protected:
     std::array<qsizetype, 5> sourceSignals()
     {
         std::array<qsizetype, 5> counts {};
-        QSignalSpy *spies[] = { m_inserted.get(), m_removed.get(), m_reset.get(), m_changed.get(), m_moved.get() };
+        QSignalSpy *spies[]
+            = { m_inserted.get(), m_removed.get(), m_reset.get(), m_changed.get(), m_moved.get() };
         for (std::size_t i = 0; i < counts.size(); ++i) {
             counts[i] = spies[i]->count();
             spies[i]->clear();
@@ -86,7 +87,10 @@ protected:
         return counts;
     }
 
-    bool idle() { return processEventsUntil([&] { return !m_provider->isLoading(); }); }
+    bool idle()
+    {
+        return processEventsUntil([&] { return !m_provider->isLoading(); });
+    }
 
     TemporaryStore m_store;
     std::unique_ptr<ContentProvider> m_provider;

@@ -386,9 +386,7 @@ TEST_F(ProviderTest, FilterMenusAnnouncedWhenAValueAppearsOrDisappears)
     const QString first = createStored(m_store, QStringLiteral("First"), certificateData("Jane")).id();
     const QString second = createStored(m_store, QStringLiteral("Second"), certificateData("Joe")).id();
     ContentProvider &provider = load();
-    const auto menuNotifications = [this] {
-        return notifications().filter(QStringLiteral("available"));
-    };
+    const auto menuNotifications = [this] { return notifications().filter(QStringLiteral("available")); };
     const struct {
         const char *label;
         std::function<void()> change;
@@ -397,8 +395,8 @@ TEST_F(ProviderTest, FilterMenusAnnouncedWhenAValueAppearsOrDisappears)
     } changes[] = {
         { "a first tag", [&] { provider.updateContentTags(first, { "a" }); }, { "a" }, { "availableTags" } },
         { "a tag another holds", [&] { provider.updateContentTags(second, { "a" }); }, { "a" }, {} },
-        { "a new tag, the old one still held", [&] { provider.updateContentTags(first, { "b" }); }, { "a", "b" },
-            { "availableTags" } },
+        { "a new tag, the old one still held", [&] { provider.updateContentTags(first, { "b" }); },
+            { "a", "b" }, { "availableTags" } },
         { "the last holder of a tag", [&] { provider.updateContentTags(second, { "b" }); }, { "b" },
             { "availableTags" } },
         { "a reload of the same store", [&] { provider.refresh(); }, { "b" }, {} },
@@ -475,10 +473,12 @@ TEST_F(ProviderTest, BatchTagsReplaceAndKeepHashes)
     EXPECT_EQ(provider.commonTags(ids), QStringList());
 
     provider.updateTags(ids, { "t1", "t2" });
-    ASSERT_TRUE(processEventsUntil([&] { return provider.commonTags(ids) == QStringList { "t1", "t2" }; }))
-        << "the store is read again";
+    ASSERT_TRUE(processEventsUntil([&] {
+        return provider.commonTags(ids) == QStringList { "t1", "t2" };
+    })) << "the store is read again";
     provider.updateTags(ids, {});
-    ASSERT_TRUE(processEventsUntil([&] { return provider.commonTags(ids).isEmpty() && !provider.isLoading(); }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return provider.commonTags(ids).isEmpty() && !provider.isLoading(); }));
     for (const PortableContent &content : { a, b }) {
         const PortableContent reloaded = *provider.contentById(content.id());
         EXPECT_EQ(reloaded.standardData()["tags"], Json::array());
@@ -510,7 +510,8 @@ TEST_F(ProviderTest, CsvExportOfTheSelection)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows[1].startsWith("degree,Ben,")) << "newest first, whatever the order of the ids";
     EXPECT_EQ(defaultFile.absolutePath(), QDir(m_store.documentsDir()).filePath("VexoCertifier"));
-    EXPECT_TRUE(defaultFile.fileName().startsWith("certificates_export_") && defaultFile.fileName().endsWith(".csv"))
+    EXPECT_TRUE(
+        defaultFile.fileName().startsWith("certificates_export_") && defaultFile.fileName().endsWith(".csv"))
         << defaultFile.filePath().toStdString();
     // Where the save dialog said, given as a file URL.
     const QString chosen = QDir(m_store.documentsDir()).filePath("chosen.csv");

@@ -22,8 +22,9 @@ class DeletionUndoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *recipient : {"Ayşe Yılmaz", "Omar", "Jane Doe", "John Roe"})
-            m_created.append(m_temp.create(recipient, {QByteArray("%PDF ") + recipient, QByteArray(5000, '\x7f')}));
+        for (const char *recipient : { "Ayşe Yılmaz", "Omar", "Jane Doe", "John Roe" })
+            m_created.append(
+                m_temp.create(recipient, { QByteArray("%PDF ") + recipient, QByteArray(5000, '\x7f') }));
         start();
         m_before = storeSnapshot(m_temp.root());
         m_shownBefore = shownIds();
@@ -73,9 +74,10 @@ protected:
         if (finished.isEmpty())
             return {};
         const QList<QVariant> outcome = finished.at(0);
-        EXPECT_EQ(outcome.at(0).toBool(), outcome.at(2).toList().isEmpty()) << "ok unless something was refused";
+        EXPECT_EQ(outcome.at(0).toBool(), outcome.at(2).toList().isEmpty())
+            << "ok unless something was refused";
         EXPECT_EQ(outcome.at(3).toString(), "");
-        return {outcome.at(1).toInt(), outcome.at(2).toList()};
+        return { outcome.at(1).toInt(), outcome.at(2).toList() };
     }
 
     TempStore m_temp;
@@ -103,9 +105,9 @@ TEST_F(DeletionUndoTest, SingleAndBulkDeletesComeBackWhereTheyWereWithTheSameByt
     EXPECT_EQ(shownIds(), m_shownBefore);
     EXPECT_EQ(storeSnapshot(m_temp.root()), m_before);
 
-    deleteSeveral({m_shownBefore[3], m_shownBefore[0], m_shownBefore[2]});
+    deleteSeveral({ m_shownBefore[3], m_shownBefore[0], m_shownBefore[2] });
     EXPECT_EQ(undo().count(), 3);
-    EXPECT_EQ(shownIds(), QStringList{m_shownBefore[1]});
+    EXPECT_EQ(shownIds(), QStringList { m_shownBefore[1] });
     EXPECT_EQ(undoAndWait(), std::make_pair(3, QVariantList()));
     EXPECT_EQ(shownIds(), m_shownBefore);
     EXPECT_EQ(storeSnapshot(m_temp.root()), m_before);
@@ -141,13 +143,13 @@ TEST_F(DeletionUndoTest, ALaterDeletionReplacesTheOfferAndAnOfferThatRanOutDoesN
     }
     EXPECT_EQ(storeSnapshot(m_temp.root()), expected);
     start();
-    EXPECT_EQ(shownIds(), (QStringList{m_shownBefore[1], m_shownBefore[3]}));
+    EXPECT_EQ(shownIds(), (QStringList { m_shownBefore[1], m_shownBefore[3] }));
 }
 
 TEST_F(DeletionUndoTest, ACertificateWithASpoiledBackupIsReportedAndStaysDeleted)
 {
     const PortableContent spoiled = *m_provider->contentById(m_shownBefore[0]);
-    deleteSeveral({m_shownBefore[0], m_shownBefore[1]});
+    deleteSeveral({ m_shownBefore[0], m_shownBefore[1] });
     writeBytes(m_temp.backupFile(spoiled, 1), "changed since");
 
     const auto [restored, refused] = undoAndWait();
@@ -155,7 +157,7 @@ TEST_F(DeletionUndoTest, ACertificateWithASpoiledBackupIsReportedAndStaysDeleted
     ASSERT_EQ(refused.size(), 1);
     const QVariantMap report = refused.first().toMap();
     EXPECT_EQ(report.value("name").toString(), spoiled.name());
-    EXPECT_EQ(report.value("files").toStringList(), QStringList{spoiled.parts()[1].name()});
+    EXPECT_EQ(report.value("files").toStringList(), QStringList { spoiled.parts()[1].name() });
     EXPECT_TRUE(m_provider->lastError().startsWith("Failed to restore content: "));
     EXPECT_EQ(shownIds(), m_shownBefore.mid(1));
     EXPECT_FALSE(QFileInfo::exists(m_temp.metadataFile(spoiled.id())));

@@ -255,10 +255,10 @@ TEST_F(ElectrumProviderTest, GivesTheProfileToScriptsInItsOwnOrder)
     QJSEngine engine;
     engine.globalObject().setProperty(QStringLiteral("provider"), engine.newQObject(&provider));
     QJSEngine::setObjectOwnership(&provider, QJSEngine::CppOwnership);
-    const QJSValue keys = engine.evaluate(
-        QStringLiteral("const p = provider.profileObject('%1'); Object.keys(p).join(',') + '|' + p.rps + '|' + "
-                       "JSON.stringify(p.extra) + '|' + provider.profileObject('unknown')")
-            .arg(certificateHash));
+    const QJSValue keys = engine.evaluate(QStringLiteral(
+        "const p = provider.profileObject('%1'); Object.keys(p).join(',') + '|' + p.rps + '|' + "
+        "JSON.stringify(p.extra) + '|' + provider.profileObject('unknown')")
+                                              .arg(certificateHash));
     EXPECT_EQ(keys.toString(), QStringLiteral(R"(owner,creator,rps,extra|3|{"b":1,"a":2}|null)"));
 }
 

@@ -1,6 +1,6 @@
 #include "content_list.h"
-#include "models/content_order.h"
 #include "list_preferences.h"
+#include "models/content_order.h"
 #include "preference_store.h"
 #include "provider_test_support.h"
 
@@ -47,7 +47,8 @@ protected:
         }
         m_provider = loadedProvider(m_store);
         m_list = std::make_unique<ContentList>(*m_provider);
-        for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *> { &m_list->filter, &m_list->pages })
+        for (QAbstractItemModel *model :
+            std::initializer_list<QAbstractItemModel *> { &m_list->filter, &m_list->pages })
             m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
                 model, QAbstractItemModelTester::FailureReportingMode::Fatal));
     }
@@ -60,7 +61,10 @@ protected:
         QLocale::setDefault(m_defaultLocale);
     }
 
-    bool sorted() { return processEventsUntil([this] { return !m_list->filter.isSorting(); }); }
+    bool sorted()
+    {
+        return processEventsUntil([this] { return !m_list->filter.isSorting(); });
+    }
 
     QStringList shown() const
     {
@@ -191,7 +195,8 @@ TEST_F(ListSortingTest, ChangedCertificatesTakeTheirPlaceWithoutSortingAgain)
     const auto resortedIds = [this, &english](const QString &key, Qt::SortOrder order) {
         const QList<PortableContent> contents = m_provider->collection().contents();
         QStringList ids;
-        for (const qsizetype position : sortedPositions(contents, *contentSortKeyFromName(key), order, english))
+        for (const qsizetype position :
+            sortedPositions(contents, *contentSortKeyFromName(key), order, english))
             ids.append(contents.at(position).id());
         return ids;
     };

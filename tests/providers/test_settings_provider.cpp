@@ -173,7 +173,8 @@ TEST_F(SettingsProviderTest, AStoredPasswordStaysWhereItIsWhenNoStoreCanTakeIt)
     QSignalSpy changes(provider.get(), &SettingsProvider::changed);
     EXPECT_TRUE(provider->removeCleartextPassword());
     EXPECT_FALSE(provider->cleartextPasswordStored());
-    EXPECT_EQ(file.get(QStringLiteral("node_settings")), QStringLiteral(R"({"host":"h","port":1,"username":"u"})"));
+    EXPECT_EQ(
+        file.get(QStringLiteral("node_settings")), QStringLiteral(R"({"host":"h","port":1,"username":"u"})"));
     EXPECT_EQ(changes.count(), 1);
 }
 
@@ -346,8 +347,8 @@ TEST(PreferenceStore, TheFileIsPrivateWhateverTheUmask)
     PreferenceStore store(path);
     store.setValue(QStringLiteral("app_language"), QStringLiteral("tr"));
     ::umask(previous);
-    EXPECT_EQ(QFileInfo(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                                 | QFileDevice::WriteUser);
+    EXPECT_EQ(QFileInfo(path).permissions(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 TEST(ThemeProvider, ReadsOnlyTheExactStoredNames)

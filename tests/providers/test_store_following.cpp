@@ -160,7 +160,8 @@ TEST(StoreFollowing, AnEditNeverWritesOverAChangeMadeElsewhereMeanwhile)
             provider->updateContentTags(target.id(), { QStringLiteral("mine") });
             break;
         case Edit::Profile:
-            ASSERT_TRUE(provider->recordProfile(target.contentHash(), Json::parse(R"({"owner":"O1","rps":12})")));
+            ASSERT_TRUE(
+                provider->recordProfile(target.contentHash(), Json::parse(R"({"owner":"O1","rps":12})")));
             break;
         case Edit::TagsOfSeveral:
             provider->updateTags({ target.id(), other.id() }, { QStringLiteral("mine") });

@@ -14,8 +14,9 @@ inline QString decodeQrFile(const QString &pngPath)
     if (zbarimg.isEmpty())
         return QStringLiteral("zbarimg: not installed (Debian package zbar-tools)");
     QProcess process;
-    process.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
-                            QStringLiteral("-Sqrcode.enable"), pngPath});
+    process.start(zbarimg,
+        { QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
+            QStringLiteral("-Sqrcode.enable"), pngPath });
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("zbarimg: no symbol found (exit %1) %2")
             .arg(process.exitCode())

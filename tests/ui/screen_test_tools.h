@@ -25,11 +25,13 @@
 class ScreenTestTools : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool failCredentialWrites READ failCredentialWrites WRITE setFailCredentialWrites NOTIFY
-                   failCredentialWritesChanged)
+            failCredentialWritesChanged)
 
 public:
     ScreenTestTools(bool &failCredentialWrites, QString documentsDir, QObject *parent = nullptr)
-        : QObject(parent), m_failCredentialWrites(failCredentialWrites), m_documentsDir(std::move(documentsDir))
+        : QObject(parent)
+        , m_failCredentialWrites(failCredentialWrites)
+        , m_documentsDir(std::move(documentsDir))
     {
     }
 
@@ -91,9 +93,11 @@ public:
     Q_INVOKABLE QString decodeQr(const QString &pngPath) const { return decodeQrFile(pngPath); }
     // Changes a stored content's metadata file behind the store's back, as a damaged disk or
     // another program would; true when `before` was found and replaced.
-    Q_INVOKABLE bool tamperWithStoredRecord(const QString &contentId, const QString &before, const QString &after) const
+    Q_INVOKABLE bool tamperWithStoredRecord(
+        const QString &contentId, const QString &before, const QString &after) const
     {
-        QFile file(m_documentsDir + QStringLiteral("/pcontent/contents/") + contentId + QStringLiteral(".json"));
+        QFile file(
+            m_documentsDir + QStringLiteral("/pcontent/contents/") + contentId + QStringLiteral(".json"));
         if (!file.open(QIODevice::ReadWrite))
             return false;
         QByteArray text = file.readAll();
@@ -108,14 +112,14 @@ public:
     Q_INVOKABLE QStringList storeSnapshot() const
     {
         QStringList entries;
-        QDirIterator it(m_documentsDir + QStringLiteral("/pcontent"), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(m_documentsDir + QStringLiteral("/pcontent"),
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QFileInfo info(it.nextFileInfo());
             QFile file(info.filePath());
             const QByteArray hash = info.isFile() && file.open(QIODevice::ReadOnly)
-                                        ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
-                                        : QByteArray();
+                ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+                : QByteArray();
             entries << QStringLiteral("%1 %2 %3 %4")
                            .arg(info.filePath())
                            .arg(info.size())
@@ -140,12 +144,11 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write("%PDF transcript of records");
         file.close();
-        const vexo::PortableContent content =
-            store.createContent(QStringLiteral("Jane Doe - 2024-06-15"), QStringLiteral("A certificate"), {scan},
-                                QStringLiteral("Z5-CERT-HASH"), vexo::Json{{"type", "degree"}, {"recipient", "Jane Doe"},
-                                                                          {"issuer", "Example University"},
-                                                                          {"description", "Bachelor of Science in Physics"},
-                                                                          {"date", "06/15/2024"}});
+        const vexo::PortableContent content = store.createContent(QStringLiteral("Jane Doe - 2024-06-15"),
+            QStringLiteral("A certificate"), { scan }, QStringLiteral("Z5-CERT-HASH"),
+            vexo::Json { { "type", "degree" }, { "recipient", "Jane Doe" },
+                { "issuer", "Example University" }, { "description", "Bachelor of Science in Physics" },
+                { "date", "06/15/2024" } });
         const QString path = m_dir.filePath(name + QStringLiteral(".pcontent"));
         store.exportContent(content, path);
         if (altered) {
@@ -162,8 +165,8 @@ public:
             }
             writer.close();
         }
-        return {{QStringLiteral("path"), QUrl::fromLocalFile(path).toString()},
-                {QStringLiteral("fingerprint"), key.publicKey().fingerprint()}};
+        return { { QStringLiteral("path"), QUrl::fromLocalFile(path).toString() },
+            { QStringLiteral("fingerprint"), key.publicKey().fingerprint() } };
     }
 
 signals:

@@ -30,7 +30,8 @@ namespace {
 
 QStringList storedMetadata(const QString &documents)
 {
-    return QDir(documents + QStringLiteral("/pcontent/contents")).entryList({ QStringLiteral("*.json") }, QDir::Files);
+    return QDir(documents + QStringLiteral("/pcontent/contents"))
+        .entryList({ QStringLiteral("*.json") }, QDir::Files);
 }
 
 } // namespace
@@ -41,14 +42,16 @@ TEST(OpenWith, ChannelCarriesTheListAndOnlyOneListenerPerName)
     const QString name = InstanceChannel::nameFor(documents.path());
     EXPECT_EQ(name, InstanceChannel::nameFor(documents.path() + QStringLiteral("/.")));
     EXPECT_NE(name, InstanceChannel::nameFor(documents.path() + QStringLiteral("/other")));
-    EXPECT_FALSE(InstanceChannel::handToRunning(name, { QStringLiteral("/tmp/a.pcontent") })) << "nobody listens yet";
+    EXPECT_FALSE(InstanceChannel::handToRunning(name, { QStringLiteral("/tmp/a.pcontent") }))
+        << "nobody listens yet";
 
     InstanceChannel channel;
     ASSERT_EQ(channel.listen(name), InstanceChannel::Listening::Started);
     InstanceChannel another;
     EXPECT_EQ(another.listen(name), InstanceChannel::Listening::HeldByAnother);
     QStringList received;
-    QObject::connect(&channel, &InstanceChannel::filesReceived, [&](const QStringList &files) { received = files; });
+    QObject::connect(
+        &channel, &InstanceChannel::filesReceived, [&](const QStringList &files) { received = files; });
     const QStringList files { QStringLiteral("/home/ayşe/Belgeler/diploma 1.pcontent"),
         QStringLiteral("/tmp/line\nbreak.csv") };
     // The sender waits for the answer, as a second process would, while this loop turns.
@@ -79,7 +82,8 @@ TEST(OpenWith, SecondStartHandsTheArchiveToTheOpenWindow)
 
     QProcess second;
     second.setProcessEnvironment(environment);
-    second.start(QStringLiteral(VEXO_CERTIFIER_BINARY), { QStringLiteral("--documents"), documents.path(), archive });
+    second.start(
+        QStringLiteral(VEXO_CERTIFIER_BINARY), { QStringLiteral("--documents"), documents.path(), archive });
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(window.state(), QProcess::Running);
@@ -98,7 +102,8 @@ TEST(OpenWith, IdleConnectionsDoNotKeepASecondStartOut)
     InstanceChannel channel;
     ASSERT_EQ(channel.listen(name), InstanceChannel::Listening::Started);
     QStringList received;
-    QObject::connect(&channel, &InstanceChannel::filesReceived, [&](const QStringList &files) { received = files; });
+    QObject::connect(
+        &channel, &InstanceChannel::filesReceived, [&](const QStringList &files) { received = files; });
 
     std::vector<std::unique_ptr<QLocalSocket>> idle;
     for (int i = 0; i < 300; ++i) {
@@ -107,7 +112,7 @@ TEST(OpenWith, IdleConnectionsDoNotKeepASecondStartOut)
     }
     const auto connectedCount = [&] {
         return std::count_if(idle.begin(), idle.end(),
-                             [](const auto &socket) { return socket->state() == QLocalSocket::ConnectedState; });
+            [](const auto &socket) { return socket->state() == QLocalSocket::ConnectedState; });
     };
     ASSERT_TRUE(processEventsUntil([&] { return connectedCount() <= 16; })) << "at most a few are kept open";
 
@@ -117,13 +122,14 @@ TEST(OpenWith, IdleConnectionsDoNotKeepASecondStartOut)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), documents.filePath(QStringLiteral("config")));
     second.setProcessEnvironment(environment);
-    second.start(QStringLiteral(VEXO_CERTIFIER_BINARY), {QStringLiteral("--documents"), documents.path(), archive});
+    second.start(
+        QStringLiteral(VEXO_CERTIFIER_BINARY), { QStringLiteral("--documents"), documents.path(), archive });
     const bool handedOver = processEventsUntil([&] { return second.state() == QProcess::NotRunning; });
     if (!handedOver)
         second.kill(); // it opened a window of its own
     ASSERT_TRUE(handedOver);
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(received, QStringList{archive});
+    EXPECT_EQ(received, QStringList { archive });
 
     EXPECT_TRUE(processEventsUntil([&] { return connectedCount() == 0; }, 10000)) << "idle peers are closed";
 }

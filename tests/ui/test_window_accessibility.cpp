@@ -71,12 +71,13 @@ private slots:
         // A screen reader switches the window's accessibility on; so does this test.
         QAccessible::setActive(true);
         QVERIFY(m_dir.isValid());
-        m_preferences = std::make_unique<vexo::PreferenceStore>(m_dir.filePath(QStringLiteral("preferences.ini")));
+        m_preferences
+            = std::make_unique<vexo::PreferenceStore>(m_dir.filePath(QStringLiteral("preferences.ini")));
         m_settings = std::make_unique<vexo::SettingsProvider>(*m_preferences, m_credentials);
         m_theme = std::make_unique<vexo::ThemeProvider>(*m_preferences);
         m_electrum.setSettingsProvider(m_settings.get());
-        m_state = std::make_unique<vexo::AppState>(*m_preferences, m_settings.get(), m_theme.get(), &m_electrum,
-                                                   &m_localizations, m_dir.path());
+        m_state = std::make_unique<vexo::AppState>(
+            *m_preferences, m_settings.get(), m_theme.get(), &m_electrum, &m_localizations, m_dir.path());
         m_engine.addImportPath(QStringLiteral(":/"));
         m_state->serve(&m_engine);
         m_engine.load(QUrl(QStringLiteral("qrc:/VexoCertifier/qml/Main.qml")));
@@ -108,7 +109,8 @@ private slots:
         QTest::addColumn<QString>("screen");
         for (const char *language : { "en", "ar" }) {
             for (const char *screen : { "home", "details", "create", "settings" })
-                QTest::addRow("%s %s", language, screen) << QString::fromLatin1(language) << QString::fromLatin1(screen);
+                QTest::addRow("%s %s", language, screen)
+                    << QString::fromLatin1(language) << QString::fromLatin1(screen);
         }
     }
 
@@ -128,7 +130,8 @@ private slots:
         QStringList nameless;
         int focusable = 0;
         collectNameless(root, nameless, focusable);
-        QVERIFY2(focusable >= 3, qPrintable(QStringLiteral("only %1 focusable controls seen").arg(focusable)));
+        QVERIFY2(
+            focusable >= 3, qPrintable(QStringLiteral("only %1 focusable controls seen").arg(focusable)));
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
 
         closeEverything();

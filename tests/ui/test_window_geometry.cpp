@@ -34,7 +34,7 @@ private slots:
         }
         vexo::PreferenceStore prefs(ini);
         QCOMPARE(prefs.value(QStringLiteral("window_geometry")).value_or(QString()),
-                 vexo::WindowGeometry::encode(chosen, true));
+            vexo::WindowGeometry::encode(chosen, true));
 
         QWindow maximized;
         vexo::WindowGeometry(prefs, &maximized).restore();

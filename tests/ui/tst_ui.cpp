@@ -41,7 +41,8 @@ public:
         if (failWrites) {
             QPromise<void> failed;
             failed.start();
-            failed.setException(std::make_exception_ptr(vexo::VexoError(QStringLiteral("Credential store locked"))));
+            failed.setException(
+                std::make_exception_ptr(vexo::VexoError(QStringLiteral("Credential store locked"))));
             failed.finish();
             return failed.future();
         }
@@ -63,7 +64,8 @@ class ProfileServer : public QObject {
     Q_PROPERTY(QStringList requestedHashes READ requestedHashes NOTIFY requested)
 
 public:
-    explicit ProfileServer(QObject *parent = nullptr) : QObject(parent)
+    explicit ProfileServer(QObject *parent = nullptr)
+        : QObject(parent)
     {
         connect(&m_server, &QTcpServer::newConnection, this, &ProfileServer::accept);
         m_server.listen(QHostAddress::LocalHost, 0);
@@ -71,7 +73,10 @@ public:
 
     int port() const { return m_server.serverPort(); }
     QStringList requestedHashes() const { return m_requested; }
-    Q_INVOKABLE void setProfile(const QJSValue &profile) { m_profile = QJsonValue::fromVariant(profile.toVariant()); }
+    Q_INVOKABLE void setProfile(const QJSValue &profile)
+    {
+        m_profile = QJsonValue::fromVariant(profile.toVariant());
+    }
     // A silent node hears the profile request and never answers it.
     Q_INVOKABLE void setSilent(bool silent) { m_silent = silent; }
 
@@ -93,9 +98,10 @@ private:
     void answer(QTcpSocket *socket, const QByteArray &line)
     {
         const QJsonObject request = QJsonDocument::fromJson(line).object();
-        QJsonObject reply{{QStringLiteral("id"), request.value(QStringLiteral("id"))}};
+        QJsonObject reply { { QStringLiteral("id"), request.value(QStringLiteral("id")) } };
         if (request.value(QStringLiteral("method")).toString() == QLatin1String("server.version")) {
-            reply.insert(QStringLiteral("result"), QJsonArray{QStringLiteral("TestServer"), QStringLiteral("1.4")});
+            reply.insert(
+                QStringLiteral("result"), QJsonArray { QStringLiteral("TestServer"), QStringLiteral("1.4") });
         } else {
             m_requested << request.value(QStringLiteral("params")).toArray().first().toString();
             emit requested();
@@ -128,15 +134,16 @@ public slots:
         m_settings.reset();
         m_preferences.reset();
         m_dir = std::make_unique<QTemporaryDir>();
-        m_preferences = std::make_unique<vexo::PreferenceStore>(m_dir->filePath(QStringLiteral("preferences.ini")));
+        m_preferences
+            = std::make_unique<vexo::PreferenceStore>(m_dir->filePath(QStringLiteral("preferences.ini")));
         m_settings = std::make_unique<vexo::SettingsProvider>(*m_preferences, m_credentials);
         m_theme = std::make_unique<vexo::ThemeProvider>(*m_preferences);
         m_electrum = std::make_unique<vexo::ElectrumProvider>(nullptr);
         m_electrum->setSettingsProvider(m_settings.get());
         m_localizations = std::make_unique<vexo::AppLocalizations>(nullptr);
         m_state = std::make_unique<vexo::AppState>(*m_preferences, m_settings.get(), m_theme.get(),
-                                                   m_electrum.get(), m_localizations.get(), m_dir->path(),
-                                                   m_dir->filePath(QStringLiteral("design")));
+            m_electrum.get(), m_localizations.get(), m_dir->path(),
+            m_dir->filePath(QStringLiteral("design")));
         m_signing = std::make_unique<vexo::SigningProvider>(*m_preferences, m_keyEntry);
         m_state->setSigning(m_signing.get());
         m_server = std::make_unique<ProfileServer>();

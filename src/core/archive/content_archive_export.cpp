@@ -1,8 +1,8 @@
 #include "store/content_service.h"
 
 #include "archive/archive_log.h"
-#include "store/store_paths.h"
 #include "archive/zip_archive.h"
+#include "store/store_paths.h"
 #include "utils/errors.h"
 
 #include <QFileInfo>
@@ -48,7 +48,8 @@ void crossCheckSizes(const ZipWriter &writer, qint64 expected)
     qint64 actual = 0;
     for (const ZipWriter::Entry &entry : writer.entries()) {
         archiveLog(QStringLiteral("- %1 (%2 bytes)").arg(entry.name).arg(entry.size.value_or(0)));
-        archiveLog(QStringLiteral("  isFile: %1").arg(archiveBoolText(!entry.name.endsWith(QLatin1Char('/')))));
+        archiveLog(
+            QStringLiteral("  isFile: %1").arg(archiveBoolText(!entry.name.endsWith(QLatin1Char('/')))));
         if (!entry.size) {
             archiveLog(QStringLiteral("  Content: null"));
             throw VexoError(QStringLiteral("File %1 has null content").arg(entry.name));
@@ -91,7 +92,8 @@ void ContentService::exportContent(const PortableContent &content, const QString
         archiveLog(QStringLiteral("\n=== Starting Content Export ==="));
         archiveLog(QStringLiteral("\nVerifying content files before export..."));
         if (!verifyContentFiles(content))
-            throw VexoError(QStringLiteral("Content verification failed - some files are missing or corrupted"));
+            throw VexoError(
+                QStringLiteral("Content verification failed - some files are missing or corrupted"));
         archiveLog(QStringLiteral("Content verification successful"));
         archiveLog(QStringLiteral("\nCreating archive..."));
 

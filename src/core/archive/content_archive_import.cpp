@@ -2,10 +2,10 @@
 
 #include "archive/archive_ambiguities.h"
 #include "archive/archive_log.h"
+#include "standards/z5_certificate_standard.h"
 #include "store/content_replacement.h"
 #include "store/store_entries.h"
 #include "store/store_paths.h"
-#include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "utils/json.h"
 #include "utils/sha256.h"
@@ -13,8 +13,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStorageInfo>
 #include <QSet>
+#include <QStorageInfo>
 #include <QStringDecoder>
 
 #include <exception>
@@ -47,7 +47,7 @@ public:
         for (const QString &path : paths) {
             auto file = std::make_unique<QFile>(path);
             if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-                            QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
                 throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file->errorString()));
             m_files.push_back(std::move(file));
         }
@@ -57,7 +57,8 @@ public:
     {
         for (const auto &file : m_files) {
             if (file->write(block.data(), block.size()) != block.size())
-                throw VexoError(QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString()));
+                throw VexoError(
+                    QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString()));
         }
     }
 
@@ -68,8 +69,11 @@ private:
 class ArchiveDecoder {
 public:
     ArchiveDecoder(const ContentService &store, const QString &file, const PartDestinationOf &destinationOf,
-                   const ZipLimits &limits)
-        : m_store(store), m_file(file), m_destinationOf(destinationOf), m_limits(limits)
+        const ZipLimits &limits)
+        : m_store(store)
+        , m_file(file)
+        , m_destinationOf(destinationOf)
+        , m_limits(limits)
     {
     }
 
@@ -84,7 +88,8 @@ public:
         const PortableContent content = readMetadata();
         const QStringList partFiles = proveParts(content);
         const PortableContent imported = validated(content);
-        DecodedArchive decoded{{imported, partFiles, ImportNotice::of(content, imported)}, content.contentHash()};
+        DecodedArchive decoded { { imported, partFiles, ImportNotice::of(content, imported) },
+            content.contentHash() };
         decoded.imported.notice.ambiguities = archiveAmbiguities(*m_reader, m_metadata);
         keepSignature(decoded.imported);
         return decoded;
@@ -118,9 +123,10 @@ private:
         if (!entry || entry->size > storeEntries::maxMetadataBytes)
             return;
         try {
-            m_metadataSize = m_reader->read(*entry, [this](QByteArrayView block) { m_metadata.append(block); });
-            PortableContent content = PortableContent::fromJson(
-                parseJson(std::string_view(m_metadata.constData(), static_cast<std::size_t>(m_metadata.size()))));
+            m_metadataSize
+                = m_reader->read(*entry, [this](QByteArrayView block) { m_metadata.append(block); });
+            PortableContent content = PortableContent::fromJson(parseJson(
+                std::string_view(m_metadata.constData(), static_cast<std::size_t>(m_metadata.size()))));
             storePaths::requireCanonicalIds(content);
             m_content = std::move(content);
         } catch (...) {
@@ -137,7 +143,7 @@ private:
     bool isPart(const ZipReader::Entry &entry) const
     {
         return m_destination && entry.isFile() && entry.name.startsWith(kPartPrefix)
-               && m_reader->find(entry.name) == &entry && m_partIds.contains(entry.name.mid(kPartPrefix.size()));
+            && m_reader->find(entry.name) == &entry && m_partIds.contains(entry.name.mid(kPartPrefix.size()));
     }
 
     void requireDiskSpace() const
@@ -151,7 +157,8 @@ private:
         }
         const qint64 available = QStorageInfo(m_destination->folder).bytesAvailable();
         if (available >= 0 && needed > available)
-            throw VexoError(QStringLiteral("Not enough free disk space to import the archive: %1 bytes needed, %2 available")
+            throw VexoError(QStringLiteral(
+                "Not enough free disk space to import the archive: %1 bytes needed, %2 available")
                                 .arg(needed)
                                 .arg(available));
     }
@@ -181,21 +188,24 @@ private:
     {
         if (&entry == metadataEntry()) {
             if (entry.size > storeEntries::maxMetadataBytes)
-                throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is too large (%1 bytes)").arg(entry.size));
+                throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is too large (%1 bytes)")
+                                    .arg(entry.size));
             if (!m_metadataSize)
                 std::rethrow_exception(m_metadataError); // it could not be decompressed
-            return {m_metadataSize, {}, {}};
+            return { m_metadataSize, {}, {} };
         }
         if (m_reader->find(signatureEntryName()) == &entry) {
             m_signature.emplace();
-            return {m_reader->read(entry, [this](QByteArrayView block) {
-                        if (m_signature->size() <= kMaxSignatureBytes) // beyond that it is refused, not held
-                            m_signature->append(block);
-                    }),
-                    {}, {}};
+            return { m_reader->read(entry,
+                         [this](QByteArrayView block) {
+                             if (m_signature->size()
+                                 <= kMaxSignatureBytes) // beyond that it is refused, not held
+                                 m_signature->append(block);
+                         }),
+                {}, {} };
         }
         if (!isPart(entry))
-            return {m_reader->read(entry, [](QByteArrayView) {}), {}, {}};
+            return { m_reader->read(entry, [](QByteArrayView) {}), {}, {} };
 
         const QStringList paths = m_destination->paths(entry.name.mid(kPartPrefix.size()));
         PartWriter out(paths);
@@ -204,7 +214,7 @@ private:
             out.write(block);
             sha.update(block);
         });
-        return {size, sha.hexDigest(), paths.first()};
+        return { size, sha.hexDigest(), paths.first() };
     }
 
     static void logContentSize(const EntryContent &content)
@@ -259,7 +269,8 @@ private:
             }
             archiveLog(QStringLiteral("Found file in archive (%1 bytes)").arg(entry->size));
             const EntryContent extracted = m_contents.value(entry->index);
-            archiveLog(QStringLiteral("Writing to temporary file: %1").arg(QDir::toNativeSeparators(extracted.path)));
+            archiveLog(QStringLiteral("Writing to temporary file: %1")
+                           .arg(QDir::toNativeSeparators(extracted.path)));
             archiveLog(QStringLiteral("Content size: %1 bytes").arg(*extracted.size));
             partFiles.append(extracted.path);
             archiveLog(QStringLiteral("File written successfully"));
@@ -315,10 +326,12 @@ private:
                 imported.signature = std::move(signature);
                 return;
             }
-            imported.signatureProblem = QStringLiteral("The issuer's signature does not match this certificate; it was not kept");
+            imported.signatureProblem
+                = QStringLiteral("The issuer's signature does not match this certificate; it was not kept");
         } catch (const std::exception &error) {
-            imported.signatureProblem = QStringLiteral("The issuer's signature cannot be read (%1); it was not kept")
-                                            .arg(errorMessage(error));
+            imported.signatureProblem
+                = QStringLiteral("The issuer's signature cannot be read (%1); it was not kept")
+                      .arg(errorMessage(error));
         }
         archiveLog(QStringLiteral("Warning: %1").arg(imported.signatureProblem));
     }
@@ -331,9 +344,9 @@ private:
     QHash<qint64, EntryContent> m_contents; // by entry index
     QByteArray m_metadata;
     std::optional<QByteArray> m_signature; // the archive's signature entry
-    std::optional<qint64> m_metadataSize;      // once decompressed
-    std::optional<PortableContent> m_content;  // once parsed, ids proven
-    std::exception_ptr m_metadataError;        // why there is no content
+    std::optional<qint64> m_metadataSize; // once decompressed
+    std::optional<PortableContent> m_content; // once parsed, ids proven
+    std::exception_ptr m_metadataError; // why there is no content
     std::optional<PartDestination> m_destination;
     QSet<QString> m_partIds;
 };
@@ -349,7 +362,7 @@ QTemporaryDir makeTemporaryFolder(const QString &prefix)
 }
 
 DecodedArchive decodeContentArchive(const ContentService &store, const QString &file,
-                                    const PartDestinationOf &destinationOf, const ZipLimits &limits)
+    const PartDestinationOf &destinationOf, const ZipLimits &limits)
 {
     try {
         return ArchiveDecoder(store, file, destinationOf, limits).decode();
@@ -359,13 +372,14 @@ DecodedArchive decodeContentArchive(const ContentService &store, const QString &
     }
 }
 
-DecodedArchive decodeContentArchive(const ContentService &store, const QString &file, const QString &temporaryFolder,
-                                    const ZipLimits &limits)
+DecodedArchive decodeContentArchive(
+    const ContentService &store, const QString &file, const QString &temporaryFolder, const ZipLimits &limits)
 {
-    const PartDestination destination{temporaryFolder, 1, [folder = QDir(temporaryFolder)](const QString &partId) {
-                                          return QStringList{folder.filePath(partId)};
-                                      }};
-    return decodeContentArchive(store, file, [&destination](const PortableContent &) { return destination; }, limits);
+    const PartDestination destination { temporaryFolder, 1,
+        [folder = QDir(temporaryFolder)](
+            const QString &partId) { return QStringList { folder.filePath(partId) }; } };
+    return decodeContentArchive(
+        store, file, [&destination](const PortableContent &) { return destination; }, limits);
 }
 
 // The temporary copies are left for the caller, in a private folder of their own.
@@ -386,17 +400,16 @@ ImportedContent ContentService::importContent(const QString &file)
     const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     std::optional<contentReplacement::StagedContent> staged;
-    ImportedContent imported = decodeContentArchive(
-        *this, file, [&](const PortableContent &content) {
-            // What an earlier import of this id left after its commit is finished first.
-            contentReplacement::settleCommitted(root, content.id());
-            staged.emplace(root, content.id());
-            return PartDestination{root, 2, [files = staged->filesFolder(), backup = staged->backupFolder()](
-                                                const QString &partId) {
-                                       return QStringList{storePaths::partFile(files, partId),
-                                                          storePaths::partFile(backup, partId)};
-                                   }};
-        }).imported;
+    ImportedContent imported = decodeContentArchive(*this, file, [&](const PortableContent &content) {
+        // What an earlier import of this id left after its commit is finished first.
+        contentReplacement::settleCommitted(root, content.id());
+        staged.emplace(root, content.id());
+        return PartDestination { root, 2,
+            [files = staged->filesFolder(), backup = staged->backupFolder()](const QString &partId) {
+                return QStringList { storePaths::partFile(files, partId),
+                    storePaths::partFile(backup, partId) };
+            } };
+    }).imported;
     imported.temporaryFiles = commitStaged(imported.content, *staged);
     storeSignatures::keepImported(root, imported.content.id(), imported.signature);
     return imported;

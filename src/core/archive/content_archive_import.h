@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/content_service.h"
 #include "archive/zip_archive.h"
+#include "store/content_service.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,7 @@ namespace vexo {
 // A .pcontent archive decoded and proven, but not stored.
 struct DecodedArchive {
     ImportedContent imported; // certificate hash recomputed, profile fields dropped
-    QString recordedHash;     // the "contentHash" the archive's metadata carried
+    QString recordedHash; // the "contentHash" the archive's metadata carried
 };
 
 // Where the parts of an archive go: each part's bytes are written to every file paths(partId)
@@ -34,11 +34,11 @@ using PartDestinationOf = std::function<PartDestination(const PortableContent &)
 // proven by SHA-256, the certificate data is validated with the store's standard and its hash
 // recomputed. Writes nothing into the store. Throws VexoError (after logging it) when the
 // archive is rejected.
-DecodedArchive decodeContentArchive(const ContentService &store, const QString &file, const QString &temporaryFolder,
-                                    const ZipLimits &limits = {});
+DecodedArchive decodeContentArchive(const ContentService &store, const QString &file,
+    const QString &temporaryFolder, const ZipLimits &limits = {});
 // The same, with each part decompressed once straight into the files the destination names.
 DecodedArchive decodeContentArchive(const ContentService &store, const QString &file,
-                                    const PartDestinationOf &destinationOf, const ZipLimits &limits = {});
+    const PartDestinationOf &destinationOf, const ZipLimits &limits = {});
 
 // A fresh private folder in the system's temporary directory, "{prefix}" followed by random
 // characters; removed with everything in it when the object goes (unless told otherwise).

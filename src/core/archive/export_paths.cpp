@@ -36,13 +36,15 @@ QString exportDirectory(const QString &documentsDir)
         try {
             return createFolder(QDir(profile).filePath(QStringLiteral("Documents/") + kExportFolderName));
         } catch (const VexoError &error) {
-            qCDebug(lcArchive).noquote() << QStringLiteral("Failed to access Documents directory: %1").arg(errorText(error));
+            qCDebug(lcArchive).noquote()
+                << QStringLiteral("Failed to access Documents directory: %1").arg(errorText(error));
         }
     }
     try {
         return createFolder(documentsDir + QLatin1Char('/') + kExportFolderName);
     } catch (const VexoError &error) {
-        qCDebug(lcArchive).noquote() << QStringLiteral("Error creating export directory: %1").arg(errorText(error));
+        qCDebug(lcArchive).noquote()
+            << QStringLiteral("Error creating export directory: %1").arg(errorText(error));
         throw;
     }
 }

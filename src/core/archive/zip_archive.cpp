@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 namespace vexo {
@@ -33,9 +33,15 @@ QString codeText(int code)
     return text;
 }
 
-QString archiveErrorText(zip_t *archive) { return QString::fromUtf8(zip_strerror(archive)); }
+QString archiveErrorText(zip_t *archive)
+{
+    return QString::fromUtf8(zip_strerror(archive));
+}
 
-QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
 // A file source that hashes the bytes as libzip reads them for the archive and fails the write
 // when they are not the expected ones: a file changed after it was proven never reaches the
@@ -48,7 +54,7 @@ struct ProvenFileSource {
     QString *failure = nullptr; // the writer's, reported by close()
     std::unique_ptr<Sha256> hash;
     qint64 bytesRead = 0;
-    zip_error_t error{};
+    zip_error_t error {};
 
     zip_int64_t fail(int code, const QString &reason)
     {
@@ -63,14 +69,16 @@ struct ProvenFileSource {
         const qint64 wanted = std::min<qint64>(static_cast<qint64>(length), size - bytesRead);
         const qint64 got = wanted > 0 ? file.read(static_cast<char *>(data), wanted) : 0;
         if (got < 0)
-            return fail(ZIP_ER_READ, QStringLiteral("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
+            return fail(
+                ZIP_ER_READ, QStringLiteral("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
         if (got > 0) {
             hash->update(data, static_cast<std::size_t>(got));
             bytesRead += got;
             return got;
         }
         if (bytesRead != size || hash->hexDigest() != expectedHash)
-            return fail(ZIP_ER_INCONS, QStringLiteral("File %1 changed while it was written to the archive").arg(name));
+            return fail(ZIP_ER_INCONS,
+                QStringLiteral("File %1 changed while it was written to the archive").arg(name));
         return 0;
     }
 
@@ -79,17 +87,21 @@ struct ProvenFileSource {
         auto *self = static_cast<ProvenFileSource *>(userdata);
         switch (command) {
         case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
         case ZIP_SOURCE_OPEN:
             if (!self->file.open(QIODevice::ReadOnly))
-                return self->fail(ZIP_ER_OPEN, QStringLiteral("Cannot read %1: %2").arg(self->file.fileName(),
-                                                                                          self->file.errorString()));
+                return self->fail(ZIP_ER_OPEN,
+                    QStringLiteral("Cannot read %1: %2")
+                        .arg(self->file.fileName(), self->file.errorString()));
             self->hash = std::make_unique<Sha256>();
             self->bytesRead = 0;
             return 0;
-        case ZIP_SOURCE_READ: return self->read(data, length);
-        case ZIP_SOURCE_CLOSE: self->file.close(); return 0;
+        case ZIP_SOURCE_READ:
+            return self->read(data, length);
+        case ZIP_SOURCE_CLOSE:
+            self->file.close();
+            return 0;
         case ZIP_SOURCE_STAT: {
             auto *stat = static_cast<zip_stat_t *>(data);
             zip_stat_init(stat);
@@ -97,12 +109,15 @@ struct ProvenFileSource {
             stat->valid |= ZIP_STAT_SIZE;
             return sizeof(zip_stat_t);
         }
-        case ZIP_SOURCE_ERROR: return zip_error_to_data(&self->error, data, length);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&self->error, data, length);
         case ZIP_SOURCE_FREE:
             zip_error_fini(&self->error);
             delete self;
             return 0;
-        default: zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        default:
+            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
         }
     }
 };
@@ -111,7 +126,8 @@ struct ProvenFileSource {
 
 // --- writer ---
 
-ZipWriter::ZipWriter(const QString &path) : m_path(path)
+ZipWriter::ZipWriter(const QString &path)
+    : m_path(path)
 {
     int code = 0;
     m_archive = zip_open(nativePath(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -135,12 +151,14 @@ void ZipWriter::addData(const QString &name, QByteArrayView data)
     zip_source_t *source = zip_source_buffer(m_archive, copy, static_cast<zip_uint64_t>(data.size()), 1);
     if (!source) {
         std::free(copy);
-        throw VexoError(QStringLiteral("Cannot add %1 to the archive: %2").arg(name, archiveErrorText(m_archive)));
+        throw VexoError(
+            QStringLiteral("Cannot add %1 to the archive: %2").arg(name, archiveErrorText(m_archive)));
     }
     const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
-        throw VexoError(QStringLiteral("Cannot add %1 to the archive: %2").arg(name, archiveErrorText(m_archive)));
+        throw VexoError(
+            QStringLiteral("Cannot add %1 to the archive: %2").arg(name, archiveErrorText(m_archive)));
     }
     configureLastEntry(index, name);
 }
@@ -163,7 +181,8 @@ void ZipWriter::addFile(const QString &name, const QString &path, qint64 size, c
     const zip_int64_t index = zip_file_add(m_archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
-        throw VexoError(QStringLiteral("Cannot add %1 to the archive: %2").arg(name, archiveErrorText(m_archive)));
+        throw VexoError(
+            QStringLiteral("Cannot add %1 to the archive: %2").arg(name, archiveErrorText(m_archive)));
     }
     configureLastEntry(index, name);
 }
@@ -174,7 +193,8 @@ void ZipWriter::configureLastEntry(qint64 index, const QString &name)
     if (zip_set_file_compression(m_archive, at, ZIP_CM_DEFLATE, 1) < 0
         || zip_file_set_external_attributes(m_archive, at, 0, ZIP_OPSYS_UNIX, kUnixMode644) < 0
         || zip_file_set_mtime(m_archive, at, std::time(nullptr), 0) < 0)
-        throw VexoError(QStringLiteral("Cannot add %1 to the archive: %2").arg(name, archiveErrorText(m_archive)));
+        throw VexoError(
+            QStringLiteral("Cannot add %1 to the archive: %2").arg(name, archiveErrorText(m_archive)));
 }
 
 QList<ZipWriter::Entry> ZipWriter::entries() const
@@ -184,7 +204,8 @@ QList<ZipWriter::Entry> ZipWriter::entries() const
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(i), 0, &stat) < 0)
-            throw VexoError(QStringLiteral("Cannot inspect the archive: %1").arg(archiveErrorText(m_archive)));
+            throw VexoError(
+                QStringLiteral("Cannot inspect the archive: %1").arg(archiveErrorText(m_archive)));
         Entry entry;
         entry.name = QString::fromUtf8(stat.name);
         if (stat.valid & ZIP_STAT_SIZE)
@@ -222,7 +243,8 @@ ZipReader::ZipReader(const QString &path, const ZipLimits &limits)
         for (zip_int64_t i = 0; i < count; ++i) {
             zip_stat_t stat;
             if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(i), 0, &stat) < 0)
-                throw VexoError(QStringLiteral("Cannot decode ZIP archive %1: %2").arg(path, archiveErrorText(m_archive)));
+                throw VexoError(QStringLiteral("Cannot decode ZIP archive %1: %2")
+                                    .arg(path, archiveErrorText(m_archive)));
             Entry entry;
             entry.index = i;
             entry.name = QString::fromUtf8(stat.name);
@@ -240,17 +262,21 @@ ZipReader::ZipReader(const QString &path, const ZipLimits &limits)
         }
         const qint64 archiveSize = QFileInfo(path).size();
         if (total > limits.maxRatioFreeBytes && total / limits.maxRatio > archiveSize)
-            throw VexoError(QStringLiteral("ZIP archive %1 expands too far: %2 bytes from an archive of %3 bytes")
-                                .arg(path)
-                                .arg(total)
-                                .arg(archiveSize));
+            throw VexoError(
+                QStringLiteral("ZIP archive %1 expands too far: %2 bytes from an archive of %3 bytes")
+                    .arg(path)
+                    .arg(total)
+                    .arg(archiveSize));
     } catch (...) {
         zip_discard(m_archive);
         throw;
     }
 }
 
-ZipReader::~ZipReader() { zip_discard(m_archive); }
+ZipReader::~ZipReader()
+{
+    zip_discard(m_archive);
+}
 
 const ZipReader::Entry *ZipReader::find(const QString &name) const
 {
@@ -267,7 +293,8 @@ qint64 ZipReader::read(const Entry &entry, const std::function<void(QByteArrayVi
 
     zip_file_t *file = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(entry.index), 0);
     if (!file)
-        throw VexoError(QStringLiteral("Cannot decompress %1: %2").arg(entry.name, archiveErrorText(m_archive)));
+        throw VexoError(
+            QStringLiteral("Cannot decompress %1: %2").arg(entry.name, archiveErrorText(m_archive)));
     const auto closeFile = qScopeGuard([file] { zip_fclose(file); });
 
     std::vector<char> block(kReadBlock);
@@ -278,7 +305,8 @@ qint64 ZipReader::read(const Entry &entry, const std::function<void(QByteArrayVi
             // libzip compares the CRC only once the data is complete; that data is good enough here.
             if (zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_CRC)
                 break;
-            throw VexoError(QStringLiteral("Cannot decompress %1: %2").arg(entry.name, QString::fromUtf8(zip_file_strerror(file))));
+            throw VexoError(QStringLiteral("Cannot decompress %1: %2")
+                                .arg(entry.name, QString::fromUtf8(zip_file_strerror(file))));
         }
         if (n == 0)
             break;

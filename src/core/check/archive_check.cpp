@@ -30,7 +30,8 @@ PortableContent readMetadata(const ZipReader &reader, QByteArray &bytes)
     if (!entry || !entry->isFile())
         throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json not found"));
     if (entry->size > kMaxMetadataBytes)
-        throw VexoError(QStringLiteral("Invalid pcontent file: metadata.json is too large (%1 bytes)").arg(entry->size));
+        throw VexoError(
+            QStringLiteral("Invalid pcontent file: metadata.json is too large (%1 bytes)").arg(entry->size));
     reader.read(*entry, [&bytes](QByteArrayView block) { bytes.append(block); });
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     (void)utf8.decode(bytes);
@@ -46,14 +47,15 @@ PartFinding provePart(const ZipReader &reader, const ContentPart &part)
 {
     const ZipReader::Entry *entry = reader.find(QStringLiteral("files/") + part.id());
     if (!entry || !entry->isFile())
-        return {part, PartFinding::Kind::Missing, {}, {}};
+        return { part, PartFinding::Kind::Missing, {}, {} };
     try {
         Sha256 sha;
         reader.read(*entry, [&sha](QByteArrayView block) { sha.update(block); });
         const QString hash = sha.hexDigest();
-        return {part, hash == part.hash() ? PartFinding::Kind::Matches : PartFinding::Kind::Changed, hash, {}};
+        return { part, hash == part.hash() ? PartFinding::Kind::Matches : PartFinding::Kind::Changed, hash,
+            {} };
     } catch (const std::exception &error) {
-        return {part, PartFinding::Kind::Unreadable, {}, errorMessage(error)};
+        return { part, PartFinding::Kind::Unreadable, {}, errorMessage(error) };
     }
 }
 
@@ -80,8 +82,8 @@ void checkSignature(const ZipReader &reader, ArchiveCheck &check)
 bool ArchiveCheck::filesMatch() const
 {
     return stage >= Stage::FilesProven
-           && std::all_of(parts.cbegin(), parts.cend(),
-                          [](const PartFinding &finding) { return finding.kind == PartFinding::Kind::Matches; });
+        && std::all_of(parts.cbegin(), parts.cend(),
+            [](const PartFinding &finding) { return finding.kind == PartFinding::Kind::Matches; });
 }
 
 PortableContent ArchiveCheck::asImported() const
@@ -99,7 +101,7 @@ PortableContent ArchiveCheck::asImported() const
 }
 
 ArchiveCheck checkContentArchive(const ContentService &store, const QString &file,
-                                 const std::function<void(const ArchiveCheck &)> &progress, const ZipLimits &limits)
+    const std::function<void(const ArchiveCheck &)> &progress, const ZipLimits &limits)
 {
     ArchiveCheck check;
     const auto reached = [&](ArchiveCheck::Stage stage) {
@@ -154,7 +156,8 @@ QString extractProvenPart(const QString &archive, const ContentPart &part, const
     if (!entry || !entry->isFile())
         throw VexoError(QStringLiteral("%1 is missing from the archive").arg(part.name()));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (!file.open(
+            QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw VexoError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     Sha256 sha;
     try {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/portable_content.h"
-#include "models/import_notice.h"
 #include "archive/zip_archive.h"
+#include "models/import_notice.h"
+#include "models/portable_content.h"
 #include "signing/issuer_signature.h"
 
 #include <QList>
@@ -21,7 +21,7 @@ struct PartFinding {
     ContentPart part;
     Kind kind = Kind::Matches;
     QString actualHash; // the hash of the archived bytes (Matches, Changed)
-    QString error;      // why the bytes could not be read (Unreadable)
+    QString error; // why the bytes could not be read (Unreadable)
 };
 
 // The findings of a step-by-step check of a .pcontent archive, as far as it got. Each step
@@ -43,14 +43,14 @@ struct ArchiveCheck {
     QList<PartFinding> parts;
 
     // 3. the certificate data under its standard, and 4. its hash
-    QString dataError;       // empty when valid
-    Json validatedData;      // normalised as the store would keep it
-    QString recomputedHash;  // empty when the data is not valid
+    QString dataError; // empty when valid
+    Json validatedData; // normalised as the store would keep it
+    QString recomputedHash; // empty when the data is not valid
 
     // 5. the issuer's signature over the certificate as the archive states it
-    bool hasSignature = false;                     // the archive has a signature entry
+    bool hasSignature = false; // the archive has a signature entry
     std::optional<IssuerSignature> signature; // the entry, when it can be read
-    QString signatureError;                   // why it cannot be read
+    QString signatureError; // why it cannot be read
     bool signatureMatches = false;
 
     bool readable() const { return stage >= Stage::Read && readError.isEmpty(); }
@@ -75,8 +75,7 @@ struct ArchiveCheck {
 // standards registry is used. `progress`, when given, sees the findings after each step.
 // Never throws for a fault of the archive; each fault is a finding.
 ArchiveCheck checkContentArchive(const ContentService &store, const QString &file,
-                                 const std::function<void(const ArchiveCheck &)> &progress = {},
-                                 const ZipLimits &limits = {});
+    const std::function<void(const ArchiveCheck &)> &progress = {}, const ZipLimits &limits = {});
 
 // Writes the bytes of a checked part, as the archive holds them now, to a new file in `folder`
 // named after the part's own name, and gives its path; throws VexoError (and leaves no file)

@@ -13,11 +13,15 @@ struct ArchiveCheckReport {
 
 // Text from the archive inside a sentence of ours, as a bidirectional isolate: controls it holds
 // (U+202E and its kind) then reorder nothing around it.
-QString isolated(const QString &text) { return QChar(0x2068) + text + QChar(0x2069); }
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
 
 bool isBidiControl(char16_t c)
 {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
+        || (c >= 0x2066 && c <= 0x2069);
 }
 
 using Status = CheckStep::Status;
@@ -37,18 +41,21 @@ Signer signerOf(const ArchiveCheck &check, const TrustedIssuers &trusted)
     if (!check.signatureChecked())
         return {};
     if (!check.hasSignature)
-        return {Signature::None, {}, {}};
+        return { Signature::None, {}, {} };
     if (!check.signature)
-        return {Signature::Unreadable, {}, {}};
+        return { Signature::Unreadable, {}, {} };
     const QString fingerprint = check.signature->fingerprint();
     if (!check.signatureMatches)
-        return {Signature::Fails, fingerprint, {}};
+        return { Signature::Fails, fingerprint, {} };
     if (const std::optional<TrustedIssuer> issuer = trusted.find(fingerprint))
         return { Signature::Trusted, fingerprint, issuer };
-    return {Signature::Untrusted, fingerprint, {}};
+    return { Signature::Untrusted, fingerprint, {} };
 }
 
-bool unreadable(const ArchiveCheck &check) { return check.stage >= ArchiveCheck::Stage::Read && !check.readable(); }
+bool unreadable(const ArchiveCheck &check)
+{
+    return check.stage >= ArchiveCheck::Stage::Read && !check.readable();
+}
 
 CheckStep skippedAsUnreadable(CheckStep step)
 {
@@ -59,7 +66,8 @@ CheckStep skippedAsUnreadable(CheckStep step)
 
 CheckStep archiveStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("archive"), Status::Pending, Anchor::Archive, ArchiveCheckReport::tr("Readable archive"), {}};
+    CheckStep step { QStringLiteral("archive"), Status::Pending, Anchor::Archive,
+        ArchiveCheckReport::tr("Readable archive"), {} };
     if (check.stage < ArchiveCheck::Stage::Read)
         return step;
     if (!check.readable()) {
@@ -69,11 +77,14 @@ CheckStep archiveStep(const ArchiveCheck &check)
     }
     if (!check.unambiguous()) {
         step.status = Status::Failed;
-        step.detail = ArchiveCheckReport::tr("Other programs would read this archive differently: %1").arg(check.ambiguities.join(QStringLiteral("; ")));
+        step.detail = ArchiveCheckReport::tr("Other programs would read this archive differently: %1")
+                          .arg(check.ambiguities.join(QStringLiteral("; ")));
         return step;
     }
     step.status = Status::Passed;
-    step.detail = ArchiveCheckReport::tr("Certificate id %1; entries in the archive: %2").arg(check.recorded.id()).arg(check.entryCount);
+    step.detail = ArchiveCheckReport::tr("Certificate id %1; entries in the archive: %2")
+                      .arg(check.recorded.id())
+                      .arg(check.entryCount);
     return step;
 }
 
@@ -81,11 +92,13 @@ QString partProblem(const PartFinding &finding)
 {
     switch (finding.kind) {
     case PartFinding::Kind::Changed:
-        return ArchiveCheckReport::tr("%1 does not match its recorded hash").arg(isolated(finding.part.name()));
+        return ArchiveCheckReport::tr("%1 does not match its recorded hash")
+            .arg(isolated(finding.part.name()));
     case PartFinding::Kind::Missing:
         return ArchiveCheckReport::tr("%1 is missing from the archive").arg(isolated(finding.part.name()));
     case PartFinding::Kind::Unreadable:
-        return ArchiveCheckReport::tr("%1 cannot be read: %2").arg(isolated(finding.part.name()), finding.error);
+        return ArchiveCheckReport::tr("%1 cannot be read: %2")
+            .arg(isolated(finding.part.name()), finding.error);
     case PartFinding::Kind::Matches:
         break;
     }
@@ -94,7 +107,8 @@ QString partProblem(const PartFinding &finding)
 
 CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
 {
-    CheckStep step{QStringLiteral("files"), Status::Pending, Anchor::ArchiveList, ArchiveCheckReport::tr("Attached files"), {}};
+    CheckStep step { QStringLiteral("files"), Status::Pending, Anchor::ArchiveList,
+        ArchiveCheckReport::tr("Attached files"), {} };
     if (unreadable(check))
         return skippedAsUnreadable(step);
     if (check.stage < ArchiveCheck::Stage::FilesProven)
@@ -119,13 +133,16 @@ CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
     case Signature::Trusted:
         step.status = Status::Passed;
         step.anchor = Anchor::TrustedIssuer;
-        step.detail = ArchiveCheckReport::tr("Every file matches the hash its issuer signed (files checked: %1)").arg(count);
+        step.detail
+            = ArchiveCheckReport::tr("Every file matches the hash its issuer signed (files checked: %1)")
+                  .arg(count);
         break;
     case Signature::Untrusted:
         step.status = Status::Partial;
         step.anchor = Anchor::UntrustedKey;
-        step.detail = ArchiveCheckReport::tr("Every file matches the hash the signature covers, but the signing key is not one you trust "
-                         "(files checked: %1)")
+        step.detail = ArchiveCheckReport::tr(
+            "Every file matches the hash the signature covers, but the signing key is not one you trust "
+            "(files checked: %1)")
                           .arg(count);
         break;
     case Signature::Pending:
@@ -133,8 +150,9 @@ CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
         break;
     default:
         step.status = Status::Partial;
-        step.detail = ArchiveCheckReport::tr("Every file matches the hash the archive lists for it; the registration does not cover "
-                         "attached files (files checked: %1)")
+        step.detail = ArchiveCheckReport::tr(
+            "Every file matches the hash the archive lists for it; the registration does not cover "
+            "attached files (files checked: %1)")
                           .arg(count);
         break;
     }
@@ -143,20 +161,23 @@ CheckStep filesStep(const ArchiveCheck &check, const Signer &signer)
 
 CheckStep dataStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("data"), Status::Pending, Anchor::Standard, ArchiveCheckReport::tr("Certificate data"), {}};
+    CheckStep step { QStringLiteral("data"), Status::Pending, Anchor::Standard,
+        ArchiveCheckReport::tr("Certificate data"), {} };
     if (unreadable(check))
         return skippedAsUnreadable(step);
     if (check.stage >= ArchiveCheck::Stage::DataChecked) {
         step.status = check.dataValid() ? Status::Passed : Status::Failed;
-        step.detail = check.dataValid() ? ArchiveCheckReport::tr("Valid under the standard %1").arg(check.recorded.standardName())
-                                        : check.dataError;
+        step.detail = check.dataValid()
+            ? ArchiveCheckReport::tr("Valid under the standard %1").arg(check.recorded.standardName())
+            : check.dataError;
     }
     return step;
 }
 
 CheckStep hashStep(const ArchiveCheck &check)
 {
-    CheckStep step{QStringLiteral("hash"), Status::Pending, Anchor::CertificateData, ArchiveCheckReport::tr("Certificate hash"), {}};
+    CheckStep step { QStringLiteral("hash"), Status::Pending, Anchor::CertificateData,
+        ArchiveCheckReport::tr("Certificate hash"), {} };
     if (unreadable(check))
         return skippedAsUnreadable(step);
     if (check.stage >= ArchiveCheck::Stage::DataChecked && !check.dataValid()) {
@@ -167,17 +188,20 @@ CheckStep hashStep(const ArchiveCheck &check)
         step.detail = ArchiveCheckReport::tr("The data gives the recorded hash %1").arg(check.recomputedHash);
     } else if (check.dataValid()) {
         step.status = Status::Failed;
-        step.detail = ArchiveCheckReport::tr("The archive records %1, but the data gives %2: this is not the certificate that was "
-                         "registered")
-                          .arg(check.recorded.contentHash().isEmpty() ? ArchiveCheckReport::tr("no hash") : check.recorded.contentHash(),
-                               check.recomputedHash);
+        step.detail = ArchiveCheckReport::tr(
+            "The archive records %1, but the data gives %2: this is not the certificate that was "
+            "registered")
+                          .arg(check.recorded.contentHash().isEmpty() ? ArchiveCheckReport::tr("no hash")
+                                                                      : check.recorded.contentHash(),
+                              check.recomputedHash);
     }
     return step;
 }
 
 CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
 {
-    CheckStep step{QStringLiteral("signature"), Status::Pending, Anchor::Archive, ArchiveCheckReport::tr("Issuer signature"), {}};
+    CheckStep step { QStringLiteral("signature"), Status::Pending, Anchor::Archive,
+        ArchiveCheckReport::tr("Issuer signature"), {} };
     if (unreadable(check))
         return skippedAsUnreadable(step);
     switch (signer.state) {
@@ -185,7 +209,8 @@ CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
         break;
     case Signature::None:
         step.status = Status::Partial;
-        step.detail = ArchiveCheckReport::tr("Not signed: nothing in the archive says who issued it, and anyone could have made it");
+        step.detail = ArchiveCheckReport::tr(
+            "Not signed: nothing in the archive says who issued it, and anyone could have made it");
         break;
     case Signature::Unreadable:
         step.status = Status::Failed;
@@ -194,14 +219,16 @@ CheckStep signatureStep(const ArchiveCheck &check, const Signer &signer)
     case Signature::Fails:
         step.status = Status::Failed;
         step.anchor = Anchor::UntrustedKey;
-        step.detail = ArchiveCheckReport::tr("The signature of the key %1 does not match: the certificate or its files were changed "
-                         "after it was signed")
+        step.detail = ArchiveCheckReport::tr(
+            "The signature of the key %1 does not match: the certificate or its files were changed "
+            "after it was signed")
                           .arg(isolated(signer.fingerprint));
         break;
     case Signature::Untrusted:
         step.status = Status::Partial;
         step.anchor = Anchor::UntrustedKey;
-        step.detail = ArchiveCheckReport::tr("Signed by a key you have not marked as trusted: %1").arg(isolated(signer.fingerprint));
+        step.detail = ArchiveCheckReport::tr("Signed by a key you have not marked as trusted: %1")
+                          .arg(isolated(signer.fingerprint));
         break;
     case Signature::Trusted:
         step.status = Status::Passed;
@@ -219,21 +246,24 @@ QStringList labelWarningsOf(const ArchiveCheck &check)
         return {};
     const auto text = [&check](const char *field) {
         const auto found = check.validatedData.find(field);
-        return found != check.validatedData.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
-                                                                         : QString();
+        return found != check.validatedData.end() && found->is_string()
+            ? QString::fromStdString(found->get<std::string>())
+            : QString();
     };
     QStringList warnings;
     const QString recipient = text("recipient");
     const QString &name = check.recorded.name();
     if (!recipient.isEmpty() && !name.contains(recipient, Qt::CaseInsensitive))
-        warnings << ArchiveCheckReport::tr("The archive's name \"%1\" does not mention the recipient %2 of the certified data; the name "
-                       "is a label the check does not cover")
+        warnings << ArchiveCheckReport::tr(
+            "The archive's name \"%1\" does not mention the recipient %2 of the certified data; the name "
+            "is a label the check does not cover")
                         .arg(isolated(name), isolated(recipient));
     const QString description = text("description");
     const QString &label = check.recorded.description();
     if (!label.isEmpty() && !description.isEmpty() && label != description)
-        warnings << ArchiveCheckReport::tr("The archive's description \"%1\" differs from the certified description \"%2\"; it is a "
-                       "label the check does not cover")
+        warnings << ArchiveCheckReport::tr(
+            "The archive's description \"%1\" differs from the certified description \"%2\"; it is a "
+            "label the check does not cover")
                         .arg(isolated(label), isolated(description));
     for (auto it = check.validatedData.begin(); it != check.validatedData.end(); ++it) {
         if (!it->is_string())
@@ -246,8 +276,9 @@ QStringList labelWarningsOf(const ArchiveCheck &check)
         }
         controls.removeDuplicates();
         if (!controls.isEmpty())
-            warnings << ArchiveCheckReport::tr("The certified field %1 holds characters that change the order in which text is shown (%2): "
-                           "read it as its characters, not as it looks")
+            warnings << ArchiveCheckReport::tr(
+                "The certified field %1 holds characters that change the order in which text is shown (%2): "
+                "read it as its characters, not as it looks")
                             .arg(QString::fromStdString(it.key()), controls.join(QStringLiteral(", ")));
     }
     return warnings;
@@ -256,8 +287,9 @@ QStringList labelWarningsOf(const ArchiveCheck &check)
 bool failedBeforeChain(const ArchiveCheck &check)
 {
     return unreadable(check) || (check.stage >= ArchiveCheck::Stage::Read && !check.unambiguous())
-           || (check.stage >= ArchiveCheck::Stage::FilesProven && !check.filesMatch())
-           || (check.stage >= ArchiveCheck::Stage::DataChecked && !check.hashMatches()) || check.signatureFails();
+        || (check.stage >= ArchiveCheck::Stage::FilesProven && !check.filesMatch())
+        || (check.stage >= ArchiveCheck::Stage::DataChecked && !check.hashMatches())
+        || check.signatureFails();
 }
 
 } // namespace
@@ -292,24 +324,33 @@ QString archiveExplanation(CheckVerdict verdict, bool covered)
     case CheckVerdict::Checking:
         return ArchiveCheckReport::tr("The checks are running.");
     case CheckVerdict::Verified:
-        return covered ? ArchiveCheckReport::tr("This certificate is registered on the chain, and nothing in it was changed.")
-                       : ArchiveCheckReport::tr("The certificate data is registered on the chain and was not changed. The attached files "
-                            "only match the archive's own list, which neither the registration nor a trusted "
-                            "issuer's signature covers.");
+        return covered
+            ? ArchiveCheckReport::tr(
+                "This certificate is registered on the chain, and nothing in it was changed.")
+            : ArchiveCheckReport::tr(
+                "The certificate data is registered on the chain and was not changed. The attached files "
+                "only match the archive's own list, which neither the registration nor a trusted "
+                "issuer's signature covers.");
     case CheckVerdict::Intact:
-        return covered ? ArchiveCheckReport::tr("Nothing in this certificate was changed; its registration was not looked up.")
-                       : ArchiveCheckReport::tr("The certificate data matches its hash; its registration was not looked up. The attached "
-                            "files only match the archive's own list, which no trusted issuer's signature covers.");
+        return covered
+            ? ArchiveCheckReport::tr(
+                "Nothing in this certificate was changed; its registration was not looked up.")
+            : ArchiveCheckReport::tr(
+                "The certificate data matches its hash; its registration was not looked up. The attached "
+                "files only match the archive's own list, which no trusted issuer's signature covers.");
     case CheckVerdict::NotRegistered:
         return ArchiveCheckReport::tr("The chain holds no registration for this certificate.");
     case CheckVerdict::Altered:
-        return ArchiveCheckReport::tr("This archive is damaged or was changed after it was exported. Do not rely on it.");
+        return ArchiveCheckReport::tr(
+            "This archive is damaged or was changed after it was exported. Do not rely on it.");
     case CheckVerdict::CouldNotCheck:
-        return ArchiveCheckReport::tr("The node could not be asked whether this certificate is registered. This is not the same as "
-                  "not registered: try again later or check the node settings.");
+        return ArchiveCheckReport::tr(
+            "The node could not be asked whether this certificate is registered. This is not the same as "
+            "not registered: try again later or check the node settings.");
     case CheckVerdict::NodesDisagree:
-        return ArchiveCheckReport::tr("The nodes asked give different answers about this certificate, so its registration cannot be "
-                  "trusted. At least one of them is wrong or was tampered with: compare their answers below.");
+        return ArchiveCheckReport::tr(
+            "The nodes asked give different answers about this certificate, so its registration cannot be "
+            "trusted. At least one of them is wrong or was tampered with: compare their answers below.");
     }
     return {};
 }
@@ -338,11 +379,13 @@ QString answerText(
             .arg(answer.rps);
     }
     case ChainAnswer::Status::NotFound:
-        return alone ? ArchiveCheckReport::tr("Not registered: the node %1 has no profile for %2").arg(answer.node, contentHash)
+        return alone ? ArchiveCheckReport::tr("Not registered: the node %1 has no profile for %2")
+                           .arg(answer.node, contentHash)
                      : ArchiveCheckReport::tr("Not registered: no profile for this hash");
     case ChainAnswer::Status::Unreachable:
-        return alone ? ArchiveCheckReport::tr("The node %1 could not be asked: %2").arg(answer.node, answer.error)
-                     : ArchiveCheckReport::tr("Could not be asked: %1").arg(answer.error);
+        return alone
+            ? ArchiveCheckReport::tr("The node %1 could not be asked: %2").arg(answer.node, answer.error)
+            : ArchiveCheckReport::tr("Could not be asked: %1").arg(answer.error);
     }
     return {};
 }
@@ -383,7 +426,8 @@ std::optional<TrustedIssuer> bypassedSigner(
 CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain,
     const TrustedIssuers &trusted, const std::optional<TrustedIssuer> &signedBy)
 {
-    CheckStep step{QStringLiteral("chain"), Status::Pending, Anchor::Chain, ArchiveCheckReport::tr("Registration on the chain"), {}};
+    CheckStep step { QStringLiteral("chain"), Status::Pending, Anchor::Chain,
+        ArchiveCheckReport::tr("Registration on the chain"), {} };
     if (!chain || chain->answers.isEmpty())
         return step;
     switch (chain->outcome()) {
@@ -421,16 +465,17 @@ CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum>
 }
 
 CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &trusted, bool withChain,
-                               const std::optional<ChainQuorum> &chain)
+    const std::optional<ChainQuorum> &chain)
 {
     const Signer signer = signerOf(check, trusted);
     CheckReport report;
-    report.steps = {archiveStep(check), filesStep(check, signer), dataStep(check), hashStep(check),
-                    signatureStep(check, signer)};
+    report.steps = { archiveStep(check), filesStep(check, signer), dataStep(check), hashStep(check),
+        signatureStep(check, signer) };
     if (withChain) {
         if (failedBeforeChain(check))
-            report.steps.append({QStringLiteral("chain"), Status::Skipped, Anchor::Chain, ArchiveCheckReport::tr("Registration on the chain"),
-                                 ArchiveCheckReport::tr("Not asked: the archive did not pass the checks above")});
+            report.steps.append({ QStringLiteral("chain"), Status::Skipped, Anchor::Chain,
+                ArchiveCheckReport::tr("Registration on the chain"),
+                ArchiveCheckReport::tr("Not asked: the archive did not pass the checks above") });
         else
             report.steps.append(chainStep(check.recomputedHash, chain, trusted, signer.issuer));
     }
@@ -447,7 +492,8 @@ CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &
     else
         report.verdict = hashVerdict(chain);
     report.title = verdictTitle(report.verdict);
-    report.explanation = archiveExplanation(report.verdict, check.parts.isEmpty() || signer.state == Signature::Trusted);
+    report.explanation
+        = archiveExplanation(report.verdict, check.parts.isEmpty() || signer.state == Signature::Trusted);
     // A registration by someone other than the issuer who signed does not vouch for the issuer's
     // certificate: for the reader it is as good as none, though the chain does hold one.
     const std::optional<TrustedIssuer> bypassed
@@ -474,8 +520,9 @@ CheckReport hashCheckReport(
     switch (report.verdict) {
     case CheckVerdict::Verified:
         report.title = ArchiveCheckReport::tr("This hash is registered");
-        report.explanation = ArchiveCheckReport::tr("Only the hash was looked up: this says nothing about a certificate's text or files. "
-                                "Check the archive itself to see whether it holds this certificate unchanged.");
+        report.explanation = ArchiveCheckReport::tr(
+            "Only the hash was looked up: this says nothing about a certificate's text or files. "
+            "Check the archive itself to see whether it holds this certificate unchanged.");
         break;
     case CheckVerdict::NotRegistered:
         report.explanation = ArchiveCheckReport::tr("The chain holds no registration for this hash.");

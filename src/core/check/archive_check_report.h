@@ -18,13 +18,13 @@ struct CheckStep {
     enum class Status { Pending, Passed, Partial, Failed, CouldNotCheck, Skipped };
     // What a step's result rests on, for readers that weigh it themselves.
     enum class Anchor {
-        Archive,          // nothing outside the archive: it can be read and is well formed
-        ArchiveList,      // the hashes the archive lists for its files, which anyone can rewrite
-        UntrustedKey,     // a signature by a key the user has not marked as trusted
-        TrustedIssuer,    // a signature by a key on the user's list of trusted issuers
-        Standard,         // the rules of the certificate's standard
-        CertificateData,  // the hash recomputed from the certificate data
-        Chain             // the registration the node reports
+        Archive, // nothing outside the archive: it can be read and is well formed
+        ArchiveList, // the hashes the archive lists for its files, which anyone can rewrite
+        UntrustedKey, // a signature by a key the user has not marked as trusted
+        TrustedIssuer, // a signature by a key on the user's list of trusted issuers
+        Standard, // the rules of the certificate's standard
+        CertificateData, // the hash recomputed from the certificate data
+        Chain // the registration the node reports
     };
     QString key; // "archive", "files", "data", "hash", "signature", "chain"
     Status status = Status::Pending;
@@ -38,9 +38,9 @@ enum class CheckVerdict {
     Verified, // intact and registered on the chain
     Intact, // intact; the chain was not asked
     NotRegistered, // intact, but the chain holds no registration for it
-    Altered,       // the archive is damaged, its data or files were changed, or its signature fails
+    Altered, // the archive is damaged, its data or files were changed, or its signature fails
     CouldNotCheck, // intact, but the node could not be asked
-    NodesDisagree  // intact, but the nodes asked gave different answers
+    NodesDisagree // intact, but the nodes asked gave different answers
 };
 
 // The whole outcome of a check, worded once for the window and the console. Texts are
@@ -59,7 +59,7 @@ struct CheckReport {
 
 // The report of `check` as far as it got (and of `chain`, when the chain step was asked for).
 CheckReport archiveCheckReport(const ArchiveCheck &check, const TrustedIssuers &trusted, bool withChain,
-                               const std::optional<ChainQuorum> &chain);
+    const std::optional<ChainQuorum> &chain);
 // The report of a certificate hash looked up on its own: it proves the registration alone.
 CheckReport hashCheckReport(
     const QString &contentHash, const std::optional<ChainQuorum> &chain, const TrustedIssuers &trusted = {});
@@ -71,8 +71,8 @@ CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum>
     const TrustedIssuers &trusted = {}, const std::optional<TrustedIssuer> &signedBy = std::nullopt);
 
 QString stepStatusKey(CheckStep::Status status); // "pending", "passed", "partial", "failed", ...
-QString anchorKey(CheckStep::Anchor anchor);      // "archive", "archive-list", "untrusted-key", ...
-QString verdictKey(CheckVerdict verdict);         // "checking", "verified", "intact", "not-registered", ...
+QString anchorKey(CheckStep::Anchor anchor); // "archive", "archive-list", "untrusted-key", ...
+QString verdictKey(CheckVerdict verdict); // "checking", "verified", "intact", "not-registered", ...
 QString verdictTitle(CheckVerdict verdict);
 
 } // namespace vexo

@@ -1,8 +1,8 @@
 #include "csv/batch_certificate_creator.h"
 
 #include "models/content_tags.h"
-#include "store/content_service.h"
 #include "standards/z5_certificate_standard.h"
+#include "store/content_service.h"
 #include "utils/errors.h"
 #include "utils/text.h"
 
@@ -46,8 +46,8 @@ QString BatchCertificateCreator::hashOf(Json data) const
     return standard->computeHash(standard->validateData(data));
 }
 
-BatchCreationResult BatchCertificateCreator::processCertificates(const QList<Json> &rows, const QStringList &commonTags,
-                                                                 const Progress &progress)
+BatchCreationResult BatchCertificateCreator::processCertificates(
+    const QList<Json> &rows, const QStringList &commonTags, const Progress &progress)
 {
     BatchCreationResult result;
     result.total = rows.size();

@@ -22,7 +22,7 @@ struct BatchCreationResult {
     qsizetype total = 0;
     qsizetype processed
         = 0; // rows handled, created, skipped or refused; at a failure, the failing row's index
-    QList<qsizetype> duplicates;  // indexes of the rows skipped as duplicates, in order
+    QList<qsizetype> duplicates; // indexes of the rows skipped as duplicates, in order
     QList<RefusedRow> refused; // rows the standard refused, in order; the run goes on after them
     QString error; // set when the store failed and the run stopped; certificates created before stay
 
@@ -41,12 +41,15 @@ class BatchCertificateCreator {
 public:
     using Progress = std::function<void(qsizetype processed, qsizetype total)>;
 
-    explicit BatchCertificateCreator(ContentService &store) : m_store(store) {}
+    explicit BatchCertificateCreator(ContentService &store)
+        : m_store(store)
+    {
+    }
 
     // commonTags are added to every row's own tags. progress is called after each row.
     // Never throws: a failure ends the run and is reported in the result.
-    BatchCreationResult processCertificates(const QList<Json> &rows, const QStringList &commonTags,
-                                            const Progress &progress = {});
+    BatchCreationResult processCertificates(
+        const QList<Json> &rows, const QStringList &commonTags, const Progress &progress = {});
 
 private:
     // The certificate hash of data without its tags, validated under "Z5-CERT-HASH"; throws

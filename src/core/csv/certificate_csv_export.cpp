@@ -48,8 +48,8 @@ CsvRow exportRow(const PortableContent &content)
 
 } // namespace
 
-QByteArray CertificateCsvExport::exportSelectedCertificatesToCSV(const QList<PortableContent> &collection,
-                                                                 const QStringList &selectedIds)
+QByteArray CertificateCsvExport::exportSelectedCertificatesToCSV(
+    const QList<PortableContent> &collection, const QStringList &selectedIds)
 {
     if (selectedIds.isEmpty())
         throw VexoError(QStringLiteral("No certificates selected for export"));

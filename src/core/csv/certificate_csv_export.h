@@ -23,8 +23,8 @@ public:
     // The export text of the contents of collection whose ids are selected, in the
     // collection's order. Throws VexoError when nothing is selected or nothing selected is
     // in the collection.
-    static QByteArray exportSelectedCertificatesToCSV(const QList<PortableContent> &collection,
-                                                      const QStringList &selectedIds);
+    static QByteArray exportSelectedCertificatesToCSV(
+        const QList<PortableContent> &collection, const QStringList &selectedIds);
 
     // The tags cell: a stored text unchanged, a stored list joined with ",", otherwise empty.
     static std::string formatTagsForCSV(const Json &tags);

@@ -25,7 +25,8 @@ std::vector<CsvRow> CsvCodec::parse(std::string_view text, char separator)
                 const std::size_t quote = text.find('"', i);
                 if (quote == std::string_view::npos) {
                     const auto line = std::count(text.begin(), text.begin() + opening, '\n') + 1;
-                    throw VexoError(QStringLiteral("CSV has an unclosed quoted value starting on line %1").arg(line));
+                    throw VexoError(
+                        QStringLiteral("CSV has an unclosed quoted value starting on line %1").arg(line));
                 }
                 value.append(text.substr(i, quote - i));
                 i = quote + 1;

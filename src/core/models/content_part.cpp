@@ -5,8 +5,11 @@
 namespace vexo {
 
 ContentPart::ContentPart(QString id, QString name, QString hash, QString mimeType, qint64 size)
-    : m_id(std::move(id)), m_name(std::move(name)), m_hash(std::move(hash)), m_mimeType(std::move(mimeType)),
-      m_size(size)
+    : m_id(std::move(id))
+    , m_name(std::move(name))
+    , m_hash(std::move(hash))
+    , m_mimeType(std::move(mimeType))
+    , m_size(size)
 {
 }
 
@@ -30,8 +33,8 @@ ContentPart ContentPart::fromJson(const Json &json)
     QString name = requireString(json, "name");
     QString hash = requireString(json, "hash");
     QString mimeType = requireString(json, "mimeType");
-    return ContentPart(std::move(id), std::move(name), std::move(hash), std::move(mimeType),
-                       requireInteger(json, "size"));
+    return ContentPart(
+        std::move(id), std::move(name), std::move(hash), std::move(mimeType), requireInteger(json, "size"));
 }
 
 } // namespace vexo

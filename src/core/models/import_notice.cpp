@@ -6,7 +6,8 @@ namespace vexo {
 
 ImportNotice ImportNotice::of(const PortableContent &recorded, const PortableContent &imported)
 {
-    return {recorded.contentHash(), imported.contentHash(), recorded.owner(), recorded.creator(), recorded.rps()};
+    return { recorded.contentHash(), imported.contentHash(), recorded.owner(), recorded.creator(),
+        recorded.rps() };
 }
 
 namespace {
@@ -23,14 +24,15 @@ QStringList ImportNotice::warnings() const
     QStringList texts;
     if (hashDiffers())
         texts << QCoreApplication::translate("ImportNotice",
-                                             "The archive records the certificate hash %1, but its data gives %2: "
-                                             "this is not the certificate that was registered.")
-                     .arg(recordedHash.isEmpty() ? QCoreApplication::translate("ImportNotice", "(none)") : recordedHash,
-                          recomputedHash);
+            "The archive records the certificate hash %1, but its data gives %2: "
+            "this is not the certificate that was registered.")
+                     .arg(recordedHash.isEmpty() ? QCoreApplication::translate("ImportNotice", "(none)")
+                                                 : recordedHash,
+                         recomputedHash);
     if (profileDropped())
         texts << QCoreApplication::translate("ImportNotice",
-                                             "The archive's owner (%1), creator (%2) and reputation points (%3) were "
-                                             "not taken over; look the profile up on the chain.")
+            "The archive's owner (%1), creator (%2) and reputation points (%3) were "
+            "not taken over; look the profile up on the chain.")
                      .arg(orNotSet(droppedOwner), orNotSet(droppedCreator))
                      .arg(droppedRps);
     if (!ambiguities.isEmpty())
@@ -48,9 +50,8 @@ Json ImportNotice::toJson() const
     json["recomputedHash"] = recomputedHash.toStdString();
     json["hashMatches"] = !hashDiffers();
     if (profileDropped())
-        json["droppedProfile"] = Json{{"owner", droppedOwner.toStdString()},
-                                      {"creator", droppedCreator.toStdString()},
-                                      {"rps", droppedRps}};
+        json["droppedProfile"] = Json { { "owner", droppedOwner.toStdString() },
+            { "creator", droppedCreator.toStdString() }, { "rps", droppedRps } };
     else
         json["droppedProfile"] = nullptr;
     Json ambiguous = Json::array();

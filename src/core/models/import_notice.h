@@ -13,7 +13,7 @@ namespace vexo {
 // registered, or not known to be. And what other readers would read differently in the archive,
 // which the import read as the later entry or member counts.
 struct ImportNotice {
-    QString recordedHash;   // the archive's "contentHash"
+    QString recordedHash; // the archive's "contentHash"
     QString recomputedHash; // the hash of its validated data, which the store keeps
     QString droppedOwner;
     QString droppedCreator;
@@ -24,7 +24,10 @@ struct ImportNotice {
     static ImportNotice of(const PortableContent &recorded, const PortableContent &imported);
 
     bool hashDiffers() const { return recordedHash != recomputedHash; }
-    bool profileDropped() const { return !droppedOwner.isEmpty() || !droppedCreator.isEmpty() || droppedRps != 0; }
+    bool profileDropped() const
+    {
+        return !droppedOwner.isEmpty() || !droppedCreator.isEmpty() || droppedRps != 0;
+    }
     // One sentence per finding, translated when a catalogue is loaded; empty when there is none.
     QStringList warnings() const;
     // {"recordedHash", "recomputedHash", "hashMatches", "droppedProfile": {...} or null,

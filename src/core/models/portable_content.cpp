@@ -12,7 +12,8 @@ DateTime requireDateTime(const Json &object, const char *key)
     const QString text = json_fields::requireString(object, key);
     const std::optional<DateTime> moment = DateTime::fromIso8601(text.toStdString());
     if (!moment)
-        throw VexoError(QStringLiteral("Invalid date-time format for \"%1\": \"%2\"").arg(QLatin1String(key), text));
+        throw VexoError(
+            QStringLiteral("Invalid date-time format for \"%1\": \"%2\"").arg(QLatin1String(key), text));
     return *moment;
 }
 
@@ -104,7 +105,8 @@ PortableContent PortableContent::fromJson(const Json &json)
     f.name = requireString(json, "name");
     f.description = requireString(json, "description");
     f.standardName = sharedWithPrevious(requireString(json, "standardName"), previousTexts.standardName);
-    f.standardVersion = sharedWithPrevious(requireString(json, "standardVersion"), previousTexts.standardVersion);
+    f.standardVersion
+        = sharedWithPrevious(requireString(json, "standardVersion"), previousTexts.standardVersion);
 
     const Json &data = member(json, "standardData");
     if (!data.is_object())

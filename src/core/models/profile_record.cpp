@@ -45,7 +45,8 @@ std::optional<qint64> readInteger(std::string_view text)
     if (negative) {
         if (magnitude > largest + 1)
             return std::nullopt;
-        return magnitude == largest + 1 ? std::numeric_limits<qint64>::min() : -static_cast<qint64>(magnitude);
+        return magnitude == largest + 1 ? std::numeric_limits<qint64>::min()
+                                        : -static_cast<qint64>(magnitude);
     }
     if (magnitude > largest)
         return std::nullopt;

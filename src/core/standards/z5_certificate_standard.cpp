@@ -21,16 +21,15 @@ namespace vexo {
 namespace {
 
 // The order of the error message.
-constexpr std::array<std::string_view, 6> certificateTypes{"degree",        "attendance", "appreciation",
-                                                           "participation", "completion", "honor"};
+constexpr std::array<std::string_view, 6> certificateTypes { "degree", "attendance", "appreciation",
+    "participation", "completion", "honor" };
 
-constexpr std::array<std::string_view, 4> otherRequiredFields{"recipient", "issuer", "description", "date"};
+constexpr std::array<std::string_view, 4> otherRequiredFields { "recipient", "issuer", "description",
+    "date" };
 
 // The hash fields in canonical order.
-constexpr std::array<std::string_view, 9> hashFields{"type",     "recipient", "issuer",
-                                                     "description", "date", "duration",
-                                                     "event",    "location",  "certificate_id"};
-
+constexpr std::array<std::string_view, 9> hashFields { "type", "recipient", "issuer", "description", "date",
+    "duration", "event", "location", "certificate_id" };
 
 [[noreturn]] void failMissing(std::string_view key)
 {
@@ -128,10 +127,10 @@ RequiredFields checkRequiredFields(const HashFields &fields)
     std::optional<std::string> date = CertificateDateUtils::parseAndStandardizeDate(dateText);
     if (!date) {
         // Converted as a whole: on its own, a text that starts with U+FEFF would lose it.
-        throw VexoError(QString::fromStdString("Could not parse date: \"" + dateText
-                                               + "\". Please use a valid date format."));
+        throw VexoError(QString::fromStdString(
+            "Could not parse date: \"" + dateText + "\". Please use a valid date format."));
     }
-    return {std::move(type), std::move(*date)};
+    return { std::move(type), std::move(*date) };
 }
 
 // One "key":value member of the canonical JSON.
@@ -213,10 +212,10 @@ Json Z5CertificateStandard::validateData(const Json &data) const
     auto &members = result.get_ref<Json::object_t &>();
     members.reserve(data.size());
     for (const auto &[key, original] : data.items()) {
-        Json value = key == "type"      ? Json(required.type)
-                   : key == "date"      ? Json(std::move(required.date))
-                   : original.is_string() ? Json(trimmedView(original.get_ref<const std::string &>()))
-                                        : original;
+        Json value = key == "type" ? Json(required.type)
+            : key == "date"        ? Json(std::move(required.date))
+            : original.is_string() ? Json(trimmedView(original.get_ref<const std::string &>()))
+                                   : original;
         if (key == "tags" && (value.is_array() || value.is_string()))
             value = normalisedTagList(value);
         // The keys of data are unique already, so no lookup is needed on insertion.
@@ -284,17 +283,21 @@ std::optional<Sha256::Hex> Z5CertificateStandard::hashDataText(
     return Sha256::hexDigits(canonical);
 }
 
-QString Z5CertificateStandard::computeHash(const Json &data) const { return computeCanonicalHash(data).hash; }
+QString Z5CertificateStandard::computeHash(const Json &data) const
+{
+    return computeCanonicalHash(data).hash;
+}
 
 Z5CertificateStandard::CanonicalHash Z5CertificateStandard::computeCanonicalHash(const Json &data) const
 {
     qCDebug(lcStandard).noquote() << QStringLiteral("\nComputing hash with data: %1").arg(traceJson(data));
     std::string canonical = canonicalJson(data);
-    qCDebug(lcStandard).noquote() << QStringLiteral("Canonical JSON: %1").arg(QString::fromStdString(canonical));
-    const QString hash = Sha256::hex(QByteArrayView(canonical.data(), static_cast<qsizetype>(canonical.size())));
+    qCDebug(lcStandard).noquote()
+        << QStringLiteral("Canonical JSON: %1").arg(QString::fromStdString(canonical));
+    const QString hash
+        = Sha256::hex(QByteArrayView(canonical.data(), static_cast<qsizetype>(canonical.size())));
     qCDebug(lcStandard).noquote() << QStringLiteral("Computed certificate hash: %1").arg(hash);
-    return {std::move(canonical), hash};
+    return { std::move(canonical), hash };
 }
 
 } // namespace vexo
-

@@ -18,7 +18,8 @@ enum class FileAccess { UserDefault, OwnerOnly };
 // rename are checked: throws VexoError when any fails, leaving the previous file as it was (or,
 // when only the final sync of the folder fails, the new file in its place). This is the one way
 // the program replaces a file it owns or hands to the user.
-void writeFileAtomically(const QString &path, QByteArrayView bytes, FileAccess access = FileAccess::UserDefault);
+void writeFileAtomically(
+    const QString &path, QByteArrayView bytes, FileAccess access = FileAccess::UserDefault);
 
 struct StreamedCopy {
     qint64 size = 0;
@@ -30,8 +31,8 @@ struct StreamedCopy {
 // they were. A target may be the source itself; a link at a target is replaced, not followed.
 // The copies are the store's, readable by their owner only. Throws VexoError when a file cannot
 // be read or written.
-StreamedCopy copyFileAtomically(const QString &source, const QStringList &targets,
-                                const std::function<bool(const StreamedCopy &)> &keep);
+StreamedCopy copyFileAtomically(
+    const QString &source, const QStringList &targets, const std::function<bool(const StreamedCopy &)> &keep);
 
 // Makes a file written by other means (a library that renames its own temporary file into
 // place) durable, with its folder entry. Throws VexoError when the file system reports a failure.

@@ -36,10 +36,14 @@ constexpr qint64 maxIndexBytes = qint64(1) << 30;
 // whole store.
 bool indexable(const QString &text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c > u' ' && c < u'\x7f'; });
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c > u' ' && c < u'\x7f'; });
 }
 
-QByteArray stampLine(const QByteArray &stamp) { return "= " + stamp + '\n'; }
+QByteArray stampLine(const QByteArray &stamp)
+{
+    return "= " + stamp + '\n';
+}
 
 void appendEntryLine(QByteArray &text, const ContentHashIndex::Entry &entry)
 {
@@ -74,9 +78,10 @@ QByteArray scannedIndexText(const std::vector<ContentHashIndex::Entry> &entries,
             sortedBytes += entry.hash.size() + entry.id.size() + 4; // "+ ", ' ' and '\n'
         }
     }
-    std::sort(indexed.begin(), indexed.end(), [](const ContentHashIndex::Entry *a, const ContentHashIndex::Entry *b) {
-        return std::tie(a->hash, a->id) < std::tie(b->hash, b->id);
-    });
+    std::sort(indexed.begin(), indexed.end(),
+        [](const ContentHashIndex::Entry *a, const ContentHashIndex::Entry *b) {
+            return std::tie(a->hash, a->id) < std::tie(b->hash, b->id);
+        });
     const QByteArray header = headerStart + QByteArray::number(sortedBytes) + '\n';
     const QByteArray stampText = stampLine(stamp);
     QByteArray text;
@@ -105,20 +110,22 @@ std::optional<Header> headerOf(QByteArrayView text)
     const qint64 sortedBytes = text.sliced(headerStart.size(), newline - headerStart.size()).toLongLong(&ok);
     if (!ok || sortedBytes < 0)
         return std::nullopt;
-    return Header{newline + 1, sortedBytes};
+    return Header { newline + 1, sortedBytes };
 }
 
 // The hash of the entry line that starts at line.
 QByteArrayView hashOfLine(const char *line, const char *end)
 {
     const char *hash = std::min(line + 2, end);
-    const auto *space = static_cast<const char *>(std::memchr(hash, ' ', static_cast<std::size_t>(end - hash)));
-    return {hash, space ? space : end};
+    const auto *space
+        = static_cast<const char *>(std::memchr(hash, ' ', static_cast<std::size_t>(end - hash)));
+    return { hash, space ? space : end };
 }
 
 const char *nextLine(const char *at, const char *end)
 {
-    const auto *newline = static_cast<const char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    const auto *newline
+        = static_cast<const char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
     return newline ? newline + 1 : end;
 }
 
@@ -168,8 +175,8 @@ void addAppendedMatches(QStringList &ids, const char *begin, const char *end, QB
 {
     const QByteArray entry = "+ " + hash.toByteArray() + ' ';
     for (const char *at = begin; at < end;) {
-        const auto *found = static_cast<const char *>(
-            ::memmem(at, static_cast<std::size_t>(end - at), entry.constData(), static_cast<std::size_t>(entry.size())));
+        const auto *found = static_cast<const char *>(::memmem(at, static_cast<std::size_t>(end - at),
+            entry.constData(), static_cast<std::size_t>(entry.size())));
         if (!found)
             break;
         // Only a match at the start of a line is an entry.
@@ -192,20 +199,27 @@ QByteArrayView lastLine(QByteArrayView text)
 
 } // namespace
 
-ContentHashIndex::ContentHashIndex(QString root) : m_root(std::move(root)) {}
+ContentHashIndex::ContentHashIndex(QString root)
+    : m_root(std::move(root))
+{
+}
 
-QString ContentHashIndex::path() const { return m_root + QStringLiteral("/hash-index"); }
+QString ContentHashIndex::path() const
+{
+    return m_root + QStringLiteral("/hash-index");
+}
 
 QByteArray ContentHashIndex::folderStamp() const
 {
 #ifdef Q_OS_UNIX
-    struct stat status {};
+    struct stat status { };
     if (::lstat(QFile::encodeName(storePaths::contentsFolder(m_root)).constData(), &status) != 0
         || !S_ISDIR(status.st_mode))
         return {};
     // A folder put in the place of another is told by its inode; its own changes by the time.
     return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino)) + ':'
-        + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(status.st_mtim.tv_nsec));
+        + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qint64(status.st_mtim.tv_nsec));
 #else
     return {};
 #endif
@@ -217,17 +231,19 @@ bool ContentHashIndex::isCurrent() const
     const QByteArray stamp = folderStamp();
     if (stamp.isEmpty())
         return false;
-    const int fd = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd
+        = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     const QByteArray expected = stampLine(stamp);
     QByteArray start(maxHeaderBytes, Qt::Uninitialized);
     QByteArray tail(expected.size() + 1, Qt::Uninitialized);
-    struct stat status {};
+    struct stat status { };
     bool current = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > expected.size();
     if (current) {
         const qsizetype length = ::pread(fd, start.data(), start.size(), 0);
-        const std::optional<Header> header = length > 0 ? headerOf(QByteArrayView(start).first(length)) : std::nullopt;
+        const std::optional<Header> header
+            = length > 0 ? headerOf(QByteArrayView(start).first(length)) : std::nullopt;
         current = header && header->length + header->sortedBytes + expected.size() <= status.st_size;
     }
     if (current) {
@@ -250,11 +266,12 @@ std::optional<QStringList> ContentHashIndex::candidates(const QString &hash) con
     if (!indexable(hash) || stamp.isEmpty())
         return std::nullopt;
     // Mapped, not read: a look-up touches the pages it searches and copies none of them.
-    const int fd = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd
+        = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxIndexBytes)
         return std::nullopt;
     const auto size = static_cast<std::size_t>(status.st_size);
@@ -296,10 +313,11 @@ void ContentHashIndex::rebuild(const std::vector<Entry> &entries, const QByteArr
 bool ContentHashIndex::append(const QByteArray &lines) const
 {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(
+        QFile::encodeName(path()).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat status {};
+    struct stat status { };
     bool written = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     for (qsizetype done = 0; written && done < lines.size();) {
         const ssize_t n = ::write(fd, lines.constData() + done, static_cast<size_t>(lines.size() - done));

@@ -17,9 +17,9 @@ namespace vexo {
 //
 // The file is a header line, then "+ HASH ID" lines (a content with HASH may be stored under ID)
 // and "= STAMP" lines. The entries of the last full scan come first, sorted by hash, so that a
-// look-up searches them in O(log n); the header gives their length. It is current only while its last line is the stamp of the contents
-// folder as the folder is now: any metadata written, renamed or removed there, by this program
-// or another one, changes the stamp. Writers append their entries before the metadata changes
+// look-up searches them in O(log n); the header gives their length. It is current only while its last line is
+// the stamp of the contents folder as the folder is now: any metadata written, renamed or removed there, by
+// this program or another one, changes the stamp. Writers append their entries before the metadata changes
 // and the new stamp only after it, and only when the index was current before; so a kill in
 // between, a failed append or a write by a program that knows nothing of the index leaves an
 // index that is no longer current, and the next look-up falls back to reading every metadata

@@ -22,7 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path pathOf(const QString &path) { return fs::path(QFile::encodeName(path).toStdString()); }
+fs::path pathOf(const QString &path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
 
 bool isRealFolder(const QString &path)
 {
@@ -54,8 +57,8 @@ struct Kind {
     QString stagedName;
     QString (*storedFolder)(const QString &root, const QString &id);
 };
-const Kind kKinds[] = {{QStringLiteral("files"), storePaths::filesFolder},
-                       {QStringLiteral("backup"), storePaths::backupFolder}};
+const Kind kKinds[] = { { QStringLiteral("files"), storePaths::filesFolder },
+    { QStringLiteral("backup"), storePaths::backupFolder } };
 
 QString stagedFolder(const QString &root, const QString &id, const Kind &kind)
 {
@@ -80,7 +83,8 @@ bool provesParts(const PortableContent &content, const QString &folder)
     for (const ContentPart &part : content.parts()) {
         const QString path = storePaths::partFile(folder, part.id());
         std::error_code error;
-        if (!fs::is_regular_file(fs::symlink_status(pathOf(path), error)) || Sha256::hexOfFile(path) != part.hash())
+        if (!fs::is_regular_file(fs::symlink_status(pathOf(path), error))
+            || Sha256::hexOfFile(path) != part.hash())
             return false;
     }
     return true;
@@ -99,7 +103,9 @@ void dropLeftovers(const QString &root, const QString &id)
 
 } // namespace
 
-StagedContent::StagedContent(QString root, QString id) : m_root(std::move(root)), m_id(std::move(id))
+StagedContent::StagedContent(QString root, QString id)
+    : m_root(std::move(root))
+    , m_id(std::move(id))
 {
     discard(m_root, m_id);
     storeEntries::makeStoreFolder(m_root, filesFolder());
@@ -113,12 +119,19 @@ StagedContent::~StagedContent()
     try {
         discard(m_root, m_id);
     } catch (const std::exception &error) {
-        storeLog(QStringLiteral("Cannot remove %1: %2").arg(storePaths::stagingFolder(m_root, m_id), errorText(error)));
+        storeLog(QStringLiteral("Cannot remove %1: %2")
+                     .arg(storePaths::stagingFolder(m_root, m_id), errorText(error)));
     }
 }
 
-QString StagedContent::filesFolder() const { return stagedFolder(m_root, m_id, kKinds[0]); }
-QString StagedContent::backupFolder() const { return stagedFolder(m_root, m_id, kKinds[1]); }
+QString StagedContent::filesFolder() const
+{
+    return stagedFolder(m_root, m_id, kKinds[0]);
+}
+QString StagedContent::backupFolder() const
+{
+    return stagedFolder(m_root, m_id, kKinds[1]);
+}
 
 void StagedContent::commit(const PortableContent &content, const std::function<void()> &writeMetadata)
 {
@@ -171,8 +184,10 @@ void settle(const QString &root, const PortableContent &content)
         const QString staged = stagedFolder(root, content.id(), kind);
         if (isRealFolder(staged) && !provesParts(content, kind.storedFolder(root, content.id()))
             && provesParts(content, staged)) {
-            storeLog(QStringLiteral("Completing an interrupted update: %1").arg(kind.storedFolder(root, content.id())));
-            const QString previous = storePaths::stagingFolder(root, content.id()) + QStringLiteral("/previous-") + kind.stagedName;
+            storeLog(QStringLiteral("Completing an interrupted update: %1")
+                         .arg(kind.storedFolder(root, content.id())));
+            const QString previous = storePaths::stagingFolder(root, content.id())
+                + QStringLiteral("/previous-") + kind.stagedName;
             std::error_code ignored;
             fs::remove_all(pathOf(previous), ignored);
             storeEntries::makeStoreFolder(root, QFileInfo(kind.storedFolder(root, content.id())).path());
@@ -200,8 +215,9 @@ void discard(const QString &root, const QString &id)
     std::error_code error;
     fs::remove_all(pathOf(storePaths::stagingFolder(root, id)), error);
     if (error)
-        throw VexoError(QStringLiteral("Cannot remove %1: %2")
-                            .arg(storePaths::stagingFolder(root, id), QString::fromLocal8Bit(error.message().c_str())));
+        throw VexoError(
+            QStringLiteral("Cannot remove %1: %2")
+                .arg(storePaths::stagingFolder(root, id), QString::fromLocal8Bit(error.message().c_str())));
 }
 
 QStringList stagedIds(const QString &root)

@@ -19,7 +19,10 @@ ContentService::ContentService(QString documentsDir)
 
 ContentService::~ContentService() = default;
 
-void ContentService::initialize() { loadContents(); }
+void ContentService::initialize()
+{
+    loadContents();
+}
 
 StoreLockHold::~StoreLockHold()
 {
@@ -112,9 +115,15 @@ void ContentService::uncacheContent(const QString &id)
     m_arrivalById.erase(found);
 }
 
-QString ContentService::computeHash(QByteArrayView bytes) { return Sha256::hex(bytes); }
+QString ContentService::computeHash(QByteArrayView bytes)
+{
+    return Sha256::hex(bytes);
+}
 
-const ContentStandard *ContentService::certificateStandard() const { return standard(Z5CertificateStandard::standardName); }
+const ContentStandard *ContentService::certificateStandard() const
+{
+    return standard(Z5CertificateStandard::standardName);
+}
 
 const ContentStandard *ContentService::standard(const QString &standardName) const
 {

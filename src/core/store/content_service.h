@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/portable_content.h"
-#include "store/verification_report.h"
 #include "models/import_notice.h"
+#include "models/portable_content.h"
 #include "signing/signing_key.h"
 #include "standards/content_standard.h"
 #include "store/store_signatures.h"
+#include "store/verification_report.h"
 #include "utils/errors.h"
 
 #include <QByteArrayView>
@@ -139,9 +139,9 @@ public:
 
     // --- creating, saving, updating, deleting ---
     PortableContent createContent(const QString &name, const QString &description, const QStringList &files,
-                                  const QString &standardName, const Json &standardData);
+        const QString &standardName, const Json &standardData);
     PortableContent buildContent(const QString &name, const QString &description, const QStringList &files,
-                                   const QString &standardName, const Json &standardData);
+        const QString &standardName, const Json &standardData);
     void saveContent(const PortableContent &content, const QStringList &files);
     // Rewrites a cached content; when its parts are those cached, only its metadata is written.
     void updateContent(const PortableContent &content);
@@ -162,14 +162,15 @@ public:
     // One check serves its three callers (see ContentCheck).
     // What failed first; never throws, except that a stored-files check throws when the
     // content's ids are not canonical.
-    VerificationReport checkContent(const PortableContent &content, const QStringList &files, ContentCheck check = {});
+    VerificationReport checkContent(
+        const PortableContent &content, const QStringList &files, ContentCheck check = {});
     bool verifyContent(const PortableContent &content, const QStringList &files)
     {
         return checkContent(content, files).verified();
     }
     bool verifyContentFiles(const PortableContent &content)
     {
-        return checkContent(content, {}, {.storedFiles = true}).verified();
+        return checkContent(content, {}, { .storedFiles = true }).verified();
     }
     void printDirectoryStructure(const QString &folder, const QString &indent = {});
 
@@ -207,7 +208,8 @@ private:
     void loadContents();
     // staged: the ids with a staging folder, settled before their files are verified. Gives the
     // content read, cached or not; throws when its metadata cannot be read.
-    PortableContent loadFromMetadata(const QString &root, const QString &metadataPath, const QStringList &staged);
+    PortableContent loadFromMetadata(
+        const QString &root, const QString &metadataPath, const QStringList &staged);
     // The rest of loadFromMetadata once the metadata is read: settles a staged import, verifies and
     // repairs the files, and caches the content when they all verify.
     PortableContent settleAndCheck(const QString &root, PortableContent content, const QStringList &staged);

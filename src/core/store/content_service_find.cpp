@@ -20,8 +20,9 @@ std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
     std::vector<ContentHashIndex::Entry> entries;
     for (const QString &name : metadataFiles::names(contentsFolder)) {
         try {
-            entries.push_back({metadataFiles::read(metadataFiles::pathOf(contentsFolder, name)).contentHash(),
-                               metadataFiles::idOf(name)});
+            entries.push_back(
+                { metadataFiles::read(metadataFiles::pathOf(contentsFolder, name)).contentHash(),
+                    metadataFiles::idOf(name) });
         } catch (const VexoError &) {
         }
     }
@@ -56,7 +57,8 @@ QList<StoredContent> ContentService::loadContentsWithHash(const QString &content
     }
     // What the index says is checked against the metadata itself.
     for (const QString &id : std::as_const(*ids)) {
-        if (std::optional<StoredContent> stored = loadContent(id); stored && stored->content.contentHash() == contentHash)
+        if (std::optional<StoredContent> stored = loadContent(id);
+            stored && stored->content.contentHash() == contentHash)
             found.append(std::move(*stored));
     }
     return found;

@@ -103,9 +103,8 @@ bool recoverFromBackup(const PortableContent &content, const QString &root)
         if (!info.isFile() || info.size() == 0)
             continue;
         storeEntries::makeStoreFolder(root, filesFolder);
-        const StreamedCopy copy =
-            copyFileAtomically(backup, {storePaths::partFile(filesFolder, part.id())},
-                               [&part](const StreamedCopy &c) { return c.size > 0 && c.hash == part.hash(); });
+        const StreamedCopy copy = copyFileAtomically(backup, { storePaths::partFile(filesFolder, part.id()) },
+            [&part](const StreamedCopy &c) { return c.size > 0 && c.hash == part.hash(); });
         if (copy.size > 0 && copy.hash == part.hash()) {
             storeLog(QStringLiteral("Recovered file from backup: %1").arg(part.name()));
             recovered = true;
@@ -161,8 +160,9 @@ void ContentService::loadContents()
                 readable.insert(content.id());
                 // A file is named after its record's id in a sound store: that text then serves both.
                 const QString &name = names.at(i);
-                hashes.push_back({content.contentHash(),
-                    QStringView(name).chopped(5) == content.id() ? content.id() : metadataFiles::idOf(name)});
+                hashes.push_back({ content.contentHash(),
+                    QStringView(name).chopped(5) == content.id() ? content.id()
+                                                                 : metadataFiles::idOf(name) });
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
@@ -191,7 +191,8 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
         return std::nullopt;
     const StoreLockHold lock = lockStore();
     const QString root = storageDir();
-    if (const QString link = storeEntries::linkOnPath(root, storePaths::contentsFolder(root)); !link.isEmpty()) {
+    if (const QString link = storeEntries::linkOnPath(root, storePaths::contentsFolder(root));
+        !link.isEmpty()) {
         logLinkInStore(link);
         return std::nullopt;
     }
@@ -202,7 +203,7 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
     }
     try {
         const bool staged = QFileInfo::exists(storePaths::stagingFolder(root, id));
-        loadFromMetadata(root, path, staged ? QStringList{id} : QStringList());
+        loadFromMetadata(root, path, staged ? QStringList { id } : QStringList());
     } catch (const std::exception &error) {
         storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
         uncacheContent(id);
@@ -210,14 +211,15 @@ std::optional<StoredContent> ContentService::loadContent(const QString &id)
     return cachedContent(id);
 }
 
-PortableContent ContentService::loadFromMetadata(const QString &root, const QString &metadataPath,
-                                            const QStringList &staged)
+PortableContent ContentService::loadFromMetadata(
+    const QString &root, const QString &metadataPath, const QStringList &staged)
 {
     storeLog(QStringLiteral("\nLoading content from %1").arg(metadataPath));
     return settleAndCheck(root, metadataFiles::read(metadataPath), staged);
 }
 
-PortableContent ContentService::settleAndCheck(const QString &root, PortableContent content, const QStringList &staged)
+PortableContent ContentService::settleAndCheck(
+    const QString &root, PortableContent content, const QStringList &staged)
 {
     storeLog(QStringLiteral("Loaded content: %1 (%2)").arg(content.name(), content.id()));
     if (staged.contains(content.id()))
@@ -242,7 +244,7 @@ PortableContent ContentService::settleAndCheck(const QString &root, PortableCont
         }
     }
     storeLog(QStringLiteral("Successfully loaded content with %1 files").arg(files.size()));
-    cacheContent({content, std::move(files)});
+    cacheContent({ content, std::move(files) });
     return content;
 }
 

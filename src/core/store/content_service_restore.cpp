@@ -21,8 +21,8 @@ namespace {
 QByteArray metadataBytes(const QString &root, const PortableContent &content)
 {
     try {
-        return storeEntries::readRegularFile(storePaths::metadataFile(root, content.id()),
-                                             storeEntries::maxMetadataBytes);
+        return storeEntries::readRegularFile(
+            storePaths::metadataFile(root, content.id()), storeEntries::maxMetadataBytes);
     } catch (const VexoError &) {
         return QByteArray::fromStdString(content.toJsonText());
     }
@@ -49,7 +49,8 @@ QStringList spoiledParts(const QString &root, const PortableContent &content)
 
 VexoError spoiledError(const PortableContent &content, const QStringList &parts)
 {
-    return VexoError(QStringLiteral("Cannot restore %1: the backup of %2 is missing or no longer matches its recorded hash")
+    return VexoError(QStringLiteral(
+        "Cannot restore %1: the backup of %2 is missing or no longer matches its recorded hash")
                          .arg(content.name(), parts.join(QStringLiteral(", "))));
 }
 
@@ -63,8 +64,9 @@ QStringList copyBackups(const QString &root, const PortableContent &content, QSt
     QStringList storedFiles;
     for (const ContentPart &part : content.parts()) {
         const QString target = storePaths::partFile(filesFolder, part.id());
-        const auto matches = [&part](const StreamedCopy &copy) { return copy.size > 0 && copy.hash == part.hash(); };
-        if (!matches(copyFileAtomically(storePaths::partFile(backupFolder, part.id()), {target}, matches)))
+        const auto matches
+            = [&part](const StreamedCopy &copy) { return copy.size > 0 && copy.hash == part.hash(); };
+        if (!matches(copyFileAtomically(storePaths::partFile(backupFolder, part.id()), { target }, matches)))
             spoiled.append(part.name());
         storedFiles.append(target);
     }
@@ -75,9 +77,11 @@ QStringList copyBackups(const QString &root, const PortableContent &content, QSt
 void dropFiles(const QString &root, const QString &id)
 {
     try {
-        storeEntries::removeStoreEntry(root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
+        storeEntries::removeStoreEntry(
+            root, storePaths::filesFolder(root, id), storeEntries::EntryKind::Folder);
     } catch (const VexoError &error) {
-        storeLog(QStringLiteral("Cannot remove %1: %2").arg(storePaths::filesFolder(root, id), error.message()));
+        storeLog(
+            QStringLiteral("Cannot remove %1: %2").arg(storePaths::filesFolder(root, id), error.message()));
     }
 }
 
@@ -94,9 +98,9 @@ RestorableDeletion ContentService::deleteRestorably(const QStringList &ids)
         if (!stored || !position || kept.contains(id))
             continue;
         QByteArray metadata = metadataBytes(root, stored->content);
-        kept.insert(id, DeletedContent{std::move(stored->content), std::move(metadata), *position});
+        kept.insert(id, DeletedContent { std::move(stored->content), std::move(metadata), *position });
     }
-    RestorableDeletion result{deleteContents(ids), {}};
+    RestorableDeletion result { deleteContents(ids), {} };
     for (const QString &id : std::as_const(result.deletion.deleted)) {
         if (const auto found = kept.constFind(id); found != kept.cend())
             result.deleted.append(*found);
@@ -109,10 +113,11 @@ ContentRestoration ContentService::restoreContents(const QList<DeletedContent> &
     const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     ContentRestoration restoration;
-    const auto refuse = [&restoration](const PortableContent &content, QStringList spoiled, const VexoError &error) {
-        storeLog(error.message());
-        restoration.refused.push_back({content, std::move(spoiled), error});
-    };
+    const auto refuse
+        = [&restoration](const PortableContent &content, QStringList spoiled, const VexoError &error) {
+              storeLog(error.message());
+              restoration.refused.push_back({ content, std::move(spoiled), error });
+          };
 
     // The files of every content first, then one flush, then the metadata: a crash in between
     // leaves a content deleted, never a record without its files.
@@ -124,8 +129,10 @@ ContentRestoration ContentService::restoreContents(const QList<DeletedContent> &
         try {
             storePaths::requireCanonicalIds(content);
             const QString metadataPath = storePaths::metadataFile(root, content.id());
-            if (cachedContent(content.id()) || QFileInfo::exists(metadataPath) || QFileInfo(metadataPath).isSymLink())
-                throw VexoError(QStringLiteral("Cannot restore %1: it is in the store again").arg(content.name()));
+            if (cachedContent(content.id()) || QFileInfo::exists(metadataPath)
+                || QFileInfo(metadataPath).isSymLink())
+                throw VexoError(
+                    QStringLiteral("Cannot restore %1: it is in the store again").arg(content.name()));
             spoiled = spoiledParts(root, content);
         } catch (const std::exception &error) {
             refuse(content, {}, VexoError(errorMessage(error)));
@@ -160,19 +167,19 @@ ContentRestoration ContentService::restoreContents(const QList<DeletedContent> &
 
     std::vector<ContentHashIndex::Entry> entries;
     for (const DeletedContent *gone : std::as_const(copied))
-        entries.push_back({gone->content.contentHash(), gone->content.id()});
+        entries.push_back({ gone->content.contentHash(), gone->content.id() });
     ContentHashIndex(root).change(entries, [&] {
         for (qsizetype i = 0; i < copied.size(); ++i) {
             const PortableContent &content = copied[i]->content;
             try {
-                writeFileAtomically(storePaths::metadataFile(root, content.id()), copied[i]->metadata,
-                                    FileAccess::OwnerOnly);
+                writeFileAtomically(
+                    storePaths::metadataFile(root, content.id()), copied[i]->metadata, FileAccess::OwnerOnly);
             } catch (const VexoError &error) {
                 dropFiles(root, content.id());
                 refuse(content, {}, error);
                 continue;
             }
-            cacheContent({content, copiedFiles[i]}, copied[i]->cachePosition);
+            cacheContent({ content, copiedFiles[i] }, copied[i]->cachePosition);
             restoration.restored.append(content);
             storeLog(QStringLiteral("Restored content: %1 (%2)").arg(content.name(), content.id()));
         }

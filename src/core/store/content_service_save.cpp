@@ -3,17 +3,17 @@
 // or a failed save never leaves a torn or orphaned record.
 #include "store/content_service.h"
 
+#include "standards/z5_certificate_standard.h"
 #include "store/atomic_file.h"
 #include "store/content_hash_index.h"
 #include "store/content_replacement.h"
 #include "store/store_entries.h"
 #include "store/store_log.h"
 #include "store/store_paths.h"
-#include "standards/z5_certificate_standard.h"
 #include "utils/errors.h"
 #include "utils/sha256.h"
-#include "utils/uuid.h"
 #include "utils/trace_json.h"
+#include "utils/uuid.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,13 +24,12 @@ namespace vexo {
 
 namespace {
 
-
 ContentPart makePart(const QString &source)
 {
     const QString hash = Sha256::hexOfFile(source);
     // The name is the file's own, so the window can list attachments as the user knows them.
-    return ContentPart(newUuid(), QFileInfo(source).fileName(), hash, QStringLiteral("application/octet-stream"),
-                       QFileInfo(source).size());
+    return ContentPart(newUuid(), QFileInfo(source).fileName(), hash,
+        QStringLiteral("application/octet-stream"), QFileInfo(source).size());
 }
 
 [[noreturn]] void failSave(const QString &logLine, const QString &message)
@@ -44,12 +43,11 @@ ContentPart makePart(const QString &source)
 void copyPart(const ContentPart &part, const QString &source, const QString &target, const QString &backup)
 {
     storeLog(QStringLiteral("Copying file: %1 -> %2").arg(source, target));
-    const StreamedCopy copy = copyFileAtomically(source, {target, backup}, [&part](const StreamedCopy &c) {
-        return c.size > 0 && c.hash == part.hash();
-    });
+    const StreamedCopy copy = copyFileAtomically(source, { target, backup },
+        [&part](const StreamedCopy &c) { return c.size > 0 && c.hash == part.hash(); });
     if (copy.size == 0) {
         failSave(QStringLiteral("ERROR: Source file is empty: %1").arg(source),
-                 QStringLiteral("Source file is empty: %1").arg(source));
+            QStringLiteral("Source file is empty: %1").arg(source));
     }
     const QString hashFailed = QStringLiteral("Hash verification failed after copy");
     if (copy.hash != part.hash())
@@ -57,7 +55,8 @@ void copyPart(const ContentPart &part, const QString &source, const QString &tar
 
     const qint64 targetSize = QFileInfo(target).size();
     const qint64 backupSize = QFileInfo(backup).size();
-    storeLog(QStringLiteral("File copied, size: %1 bytes, backup size: %2 bytes").arg(targetSize).arg(backupSize));
+    storeLog(
+        QStringLiteral("File copied, size: %1 bytes, backup size: %2 bytes").arg(targetSize).arg(backupSize));
     if (targetSize == 0 || backupSize == 0) {
         const QString message = QStringLiteral("Target or backup file is empty after copy");
         failSave(QStringLiteral("ERROR: ") + message, message);
@@ -76,9 +75,9 @@ void requireStoreSpace(const QString &root, const QStringList &files)
     const qint64 available = QStorageInfo(root).bytesAvailable();
     if (available >= 0 && needed > available) {
         failSave(QStringLiteral("ERROR: Not enough free disk space in the store"),
-                 QStringLiteral("Not enough free disk space in the store: %1 bytes needed, %2 available")
-                     .arg(needed)
-                     .arg(available));
+            QStringLiteral("Not enough free disk space in the store: %1 bytes needed, %2 available")
+                .arg(needed)
+                .arg(available));
     }
 }
 
@@ -112,8 +111,7 @@ void requireWithinReadBound(const std::string &metadata)
 } // namespace
 
 PortableContent ContentService::createContent(const QString &name, const QString &description,
-                                              const QStringList &files, const QString &standardName,
-                                              const Json &standardData)
+    const QStringList &files, const QString &standardName, const Json &standardData)
 {
     const PortableContent content = buildContent(name, description, files, standardName, standardData);
     saveContent(content, files);
@@ -121,8 +119,7 @@ PortableContent ContentService::createContent(const QString &name, const QString
 }
 
 PortableContent ContentService::buildContent(const QString &name, const QString &description,
-                                               const QStringList &files, const QString &standardName,
-                                               const Json &standardData)
+    const QStringList &files, const QString &standardName, const Json &standardData)
 {
     storeLog(QStringLiteral("\nCreating content..."));
     storeLog(QStringLiteral("Initial standardData: %1").arg(traceJson(standardData)));
@@ -185,19 +182,20 @@ void ContentService::saveContent(const PortableContent &content, const QStringLi
     }
     if (!parts.isEmpty()) {
         // The copies' names must be on disk before a record can point at them.
-        for (const QString &folder : {filesFolder, backupFolder, QFileInfo(filesFolder).path(),
-                                      QFileInfo(backupFolder).path()})
+        for (const QString &folder :
+            { filesFolder, backupFolder, QFileInfo(filesFolder).path(), QFileInfo(backupFolder).path() })
             syncFolder(folder);
     }
 
     writeMetadata(root, content);
 
     storeLog(QStringLiteral("Updating in-memory cache"));
-    cacheContent({content, std::move(storedFiles)});
+    cacheContent({ content, std::move(storedFiles) });
     storeLog(QStringLiteral("Content saved successfully"));
 }
 
-QStringList ContentService::commitStaged(const PortableContent &content, contentReplacement::StagedContent &staged)
+QStringList ContentService::commitStaged(
+    const PortableContent &content, contentReplacement::StagedContent &staged)
 {
     storeLog(QStringLiteral("\nSaving content: %1 (%2)").arg(content.name(), content.id()));
     const QString root = storageDir();
@@ -208,7 +206,7 @@ QStringList ContentService::commitStaged(const PortableContent &content, content
     for (const ContentPart &part : content.parts())
         storedFiles.append(storePaths::partFile(filesFolder, part.id()));
     storeLog(QStringLiteral("Updating in-memory cache"));
-    cacheContent({content, storedFiles});
+    cacheContent({ content, storedFiles });
     storeLog(QStringLiteral("Content saved successfully"));
     return storedFiles;
 }
@@ -221,9 +219,9 @@ void ContentService::writeMetadata(const QString &root, const PortableContent &c
     requireBoundedProfile(content);
     const std::string metadata = content.toJsonText();
     requireWithinReadBound(metadata);
-    ContentHashIndex(root).change({{content.contentHash(), content.id()}}, [&] {
-        writeFileAtomically(metadataPath, QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())),
-                            FileAccess::OwnerOnly);
+    ContentHashIndex(root).change({ { content.contentHash(), content.id() } }, [&] {
+        writeFileAtomically(metadataPath,
+            QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())), FileAccess::OwnerOnly);
     });
 }
 
@@ -247,7 +245,7 @@ void ContentService::updateContent(const PortableContent &content)
 
 void ContentService::deleteContent(const QString &id)
 {
-    const ContentDeletion deletion = deleteContents({id});
+    const ContentDeletion deletion = deleteContents({ id });
     if (!deletion.failures.empty())
         throw deletion.failures.front().second;
 }
@@ -268,7 +266,8 @@ ContentDeletion ContentService::deleteContents(const QStringList &ids)
                 continue;
             }
             try {
-                storeEntries::removeStoreEntry(root, storePaths::metadataFile(root, id), storeEntries::EntryKind::File);
+                storeEntries::removeStoreEntry(
+                    root, storePaths::metadataFile(root, id), storeEntries::EntryKind::File);
                 unlisted.append(id);
             } catch (const VexoError &error) {
                 deletion.failures.emplace_back(id, error);

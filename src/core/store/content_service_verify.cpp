@@ -15,7 +15,10 @@ namespace vexo {
 
 namespace {
 
-QString yesNo(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 } // namespace
 
@@ -78,7 +81,7 @@ VerificationReport ContentService::checkContent(
         const QString count
             = QStringLiteral("%1 files for %2 parts").arg(paths.size()).arg(content.parts().size());
         storeLog(QStringLiteral("Verification error: Exception: %1").arg(count));
-        return {.failure = Failure::FileCount, .subject = count};
+        return { .failure = Failure::FileCount, .subject = count };
     }
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const ContentPart &part = content.parts()[i];
@@ -94,7 +97,7 @@ VerificationReport ContentService::checkContent(
             storeLog(check.storedFiles
                     ? QStringLiteral("ERROR: File not found")
                     : QStringLiteral("Verification error: Exception: File not found: %1").arg(paths[i]));
-            return {.failure = Failure::FileMissing, .subject = part.name()};
+            return { .failure = Failure::FileMissing, .subject = part.name() };
         }
         if (check.storedFiles) {
             if (info.isSymLink() || !info.isFile()) {
@@ -116,13 +119,18 @@ VerificationReport ContentService::checkContent(
             hash = Sha256::hexOfFile(paths[i]);
         } catch (const std::exception &error) {
             storeLog(QStringLiteral("Verification error: %1").arg(errorText(error)));
-            return {.failure = Failure::FileUnreadable, .subject = part.name(), .detail = errorMessage(error)};
+            return {
+                .failure = Failure::FileUnreadable, .subject = part.name(), .detail = errorMessage(error)
+            };
         }
         if (check.storedFiles)
             storeLog(QStringLiteral("Computed hash: %1").arg(hash));
         if (hash != part.hash()) {
             storeLog(QStringLiteral("ERROR: Hash mismatch"));
-            return {.failure = Failure::FileChanged, .subject = part.name(), .recorded = part.hash(), .computed = hash};
+            return { .failure = Failure::FileChanged,
+                .subject = part.name(),
+                .recorded = part.hash(),
+                .computed = hash };
         }
         if (check.storedFiles)
             storeLog(QStringLiteral("Part verification: SUCCESS"));
@@ -139,15 +147,16 @@ void ContentService::printDirectoryStructure(const QString &folder, const QStrin
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
         throw VexoError(QStringLiteral("Cannot list %1").arg(folder));
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {
             storeLog(QStringLiteral("%1+ %2 (Directory)").arg(indent, entry.fileName()));
             printDirectoryStructure(entry.filePath(), indent + QStringLiteral("  "));
         } else if (entry.isFile()) {
             const QString hash = Sha256::hexOfFile(entry.filePath());
-            storeLog(QStringLiteral("%1- %2 (File, %3 bytes)").arg(indent, entry.fileName(), QString::number(entry.size())));
+            storeLog(QStringLiteral("%1- %2 (File, %3 bytes)")
+                         .arg(indent, entry.fileName(), QString::number(entry.size())));
             storeLog(QStringLiteral("%1  Hash: %2").arg(indent, hash));
         }
     }

@@ -35,7 +35,7 @@ QStringList names(const QString &contentsFolder)
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             // A link to a folder counts as a folder; a dangling link as a file.
-            struct stat status {};
+            struct stat status { };
             isFolder = ::fstatat(folderFd, entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
         }
         if (!isFolder)

@@ -37,6 +37,9 @@ struct ReadResult {
 std::vector<ReadResult> readAll(const QString &contentsFolder, const QStringList &names);
 
 // The content id a metadata file is named after ("{id}.json").
-inline QString idOf(const QString &name) { return name.chopped(5); }
+inline QString idOf(const QString &name)
+{
+    return name.chopped(5);
+}
 
 } // namespace vexo::metadataFiles

@@ -28,8 +28,14 @@ namespace {
     throw VexoError(QStringLiteral("Cannot read %1: %2").arg(path, reason));
 }
 
-QString symbolicLinkText() { return QStringLiteral("it is a symbolic link"); }
-QString notRegularText() { return QStringLiteral("it is not a regular file"); }
+QString symbolicLinkText()
+{
+    return QStringLiteral("it is a symbolic link");
+}
+QString notRegularText()
+{
+    return QStringLiteral("it is not a regular file");
+}
 
 } // namespace
 
@@ -83,13 +89,14 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes)
     const auto tooLarge = [maxBytes] { return QStringLiteral("it is larger than %1 bytes").arg(maxBytes); };
 #ifdef Q_OS_UNIX
     // O_NONBLOCK: opening a pipe must not wait for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         refuse(path, error == ELOOP ? symbolicLinkText() : QString::fromLocal8Bit(std::strerror(error)));
     }
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         refuse(path, notRegularText());
     if (status.st_size > maxBytes)

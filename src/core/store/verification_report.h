@@ -14,12 +14,12 @@ struct VerificationReport {
     enum class Failure {
         None,
         UnknownStandard, // subject: the standard's name
-        FileCount,       // subject: "{files} files for {parts} parts"
-        FileMissing,     // subject: the part's name
-        FileUnreadable,  // subject: the part's name; detail: the error
-        FileChanged,     // subject: the part's name; recorded and computed hashes
-        InvalidData,     // detail: why the data is refused
-        DataChanged,     // recorded and computed certificate hashes
+        FileCount, // subject: "{files} files for {parts} parts"
+        FileMissing, // subject: the part's name
+        FileUnreadable, // subject: the part's name; detail: the error
+        FileChanged, // subject: the part's name; recorded and computed hashes
+        InvalidData, // detail: why the data is refused
+        DataChanged, // recorded and computed certificate hashes
     };
 
     Failure failure = Failure::None;

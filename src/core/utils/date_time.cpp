@@ -17,7 +17,10 @@ constexpr qint64 microsPerSecond = 1'000'000;
 // up to 275760-09-13 in UTC.
 constexpr qint64 maxEpochMSecs = 100'000'000LL * 24 * 60 * 60 * 1000;
 
-qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Days from 1970-01-01 to the first of a month of the proleptic Gregorian calendar, counted
 // with astronomical years (year 0 is the year before 1). QDate cannot be built from year 0,
@@ -46,7 +49,8 @@ qint64 localToEpochMSecs(const QDateTime &wallClock)
     thread_local const QTimeZone zone = QTimeZone::systemTimeZone();
     constexpr qint64 day = 24LL * 60 * 60 * 1000;
     const qint64 wall = wallClock.toMSecsSinceEpoch();
-    const QTimeZone::OffsetData next = zone.nextTransition(QDateTime::fromMSecsSinceEpoch(wall - day, Qt::UTC));
+    const QTimeZone::OffsetData next
+        = zone.nextTransition(QDateTime::fromMSecsSinceEpoch(wall - day, Qt::UTC));
     if (!next.atUtc.isValid() || next.atUtc.toMSecsSinceEpoch() > wall + day)
         return wall - zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(wall, Qt::UTC)) * 1000LL;
     return QDateTime(wallClock.date(), wallClock.time(), Qt::LocalTime).toMSecsSinceEpoch();
@@ -67,7 +71,10 @@ struct IsoFields {
     int offsetMinutes = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The digits of text at [at, at + count) as a number, or -1 when one of them is no digit.
 int digitsAt(std::string_view text, std::size_t at, std::size_t count)
@@ -95,8 +102,8 @@ std::optional<IsoFields> readWrittenForm(std::string_view text)
         if (shape[i] == 'd' ? !isDigit(text[i]) : text[i] != shape[i])
             return std::nullopt;
     }
-    IsoFields fields{digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2), digitsAt(text, 11, 2),
-                     digitsAt(text, 14, 2), digitsAt(text, 17, 2)};
+    IsoFields fields { digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2),
+        digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2) };
     std::size_t at = shape.size();
     if (at < text.size() && text[at] == '.') {
         const std::size_t start = ++at;
@@ -124,16 +131,16 @@ std::optional<IsoFields> readIsoFields(std::string_view text)
     thread_local const QRegularExpression pattern(QStringLiteral(
         R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
         R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
-    const QRegularExpressionMatch match =
-        pattern.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QRegularExpressionMatch match
+        = pattern.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     if (!match.hasMatch())
         return std::nullopt;
     const auto number = [&match](int group) { return match.captured(group).toInt(); };
-    IsoFields fields{number(1), number(2), number(3), number(4), number(5), number(6)};
+    IsoFields fields { number(1), number(2), number(3), number(4), number(5), number(6) };
     // The fraction's digits are ASCII, so its offset in the match is its offset in text.
     if (match.hasCaptured(7))
         fields.fraction = text.substr(static_cast<std::size_t>(match.capturedStart(7)),
-                                      static_cast<std::size_t>(match.capturedLength(7)));
+            static_cast<std::size_t>(match.capturedLength(7)));
     // An offset, too, gives a time in UTC once it is taken off.
     fields.utc = !match.captured(8).isEmpty();
     if (!match.captured(9).isEmpty()) {
@@ -147,22 +154,22 @@ std::optional<IsoFields> readIsoFields(std::string_view text)
 } // namespace
 
 DateTime::DateTime(QDateTime wallClock, int extraMicros, bool utc, qint64 epochMSecs)
-    : m_wallClock(std::move(wallClock)),
-      m_extraMicros(extraMicros),
-      m_utc(utc),
-      m_epochMicros(epochMSecs * 1000 + extraMicros)
+    : m_wallClock(std::move(wallClock))
+    , m_extraMicros(extraMicros)
+    , m_utc(utc)
+    , m_epochMicros(epochMSecs * 1000 + extraMicros)
 {
 }
 
 DateTime DateTime::currentLocal()
 {
     const qint64 micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
+        std::chrono::system_clock::now().time_since_epoch())
                               .count();
     const qint64 msecs = floorDiv(micros, 1000);
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
-    return DateTime(QDateTime(local.date(), local.time(), Qt::UTC), static_cast<int>(micros - msecs * 1000), false,
-                    msecs);
+    return DateTime(QDateTime(local.date(), local.time(), Qt::UTC), static_cast<int>(micros - msecs * 1000),
+        false, msecs);
 }
 
 std::optional<DateTime> DateTime::fromIso8601(std::string_view text)
@@ -175,7 +182,7 @@ std::optional<DateTime> DateTime::fromIso8601(std::string_view text)
     const int monthIndex = fields->month - 1;
     const qint64 year = fields->year + floorDiv(monthIndex, 12);
     const qint64 days = daysFromCivil(year, static_cast<int>(monthIndex - floorDiv(monthIndex, 12) * 12) + 1)
-                      + fields->day - 1;
+        + fields->day - 1;
     const QDate date = QDate::fromJulianDay(julianDayOf1970 + days);
     if (!date.isValid())
         return std::nullopt;
@@ -184,10 +191,12 @@ std::optional<DateTime> DateTime::fromIso8601(std::string_view text)
     qint64 fraction = 0;
     for (std::size_t i = 0; i < 6; ++i)
         fraction = fraction * 10 + (i < fields->fraction.size() ? fields->fraction[i] - '0' : 0);
-    qint64 micros = ((fields->hour * 60LL + fields->minute) * 60LL + fields->second) * microsPerSecond + fraction;
+    qint64 micros
+        = ((fields->hour * 60LL + fields->minute) * 60LL + fields->second) * microsPerSecond + fraction;
     const bool utc = fields->utc;
     if (fields->offsetSign != 0)
-        micros -= fields->offsetSign * (fields->offsetHours * 60LL + fields->offsetMinutes) * 60LL * microsPerSecond;
+        micros -= fields->offsetSign * (fields->offsetHours * 60LL + fields->offsetMinutes) * 60LL
+            * microsPerSecond;
 
     // Do the carrying arithmetic on a zone-free clock, then read the wall time in its zone.
     const QDateTime naive = QDateTime(date, QTime(0, 0), Qt::UTC).addMSecs(floorDiv(micros, 1000));
@@ -202,8 +211,8 @@ std::string DateTime::toIso8601() const
     const QDate d = m_wallClock.date();
     const QTime t = m_wallClock.time();
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", astronomicalYear(d), d.month(),
-                          d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", astronomicalYear(d),
+        d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
     if (m_extraMicros != 0)
         n += std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), "%03d", m_extraMicros);
     std::string text(buffer, static_cast<size_t>(n));
@@ -212,8 +221,14 @@ std::string DateTime::toIso8601() const
     return text;
 }
 
-QDate DateTime::date() const { return m_wallClock.date(); }
+QDate DateTime::date() const
+{
+    return m_wallClock.date();
+}
 
-int astronomicalYear(const QDate &date) { return date.year() < 0 ? date.year() + 1 : date.year(); }
+int astronomicalYear(const QDate &date)
+{
+    return date.year() < 0 ? date.year() + 1 : date.year();
+}
 
 } // namespace vexo

@@ -24,9 +24,8 @@ using DatePattern = std::vector<Token>;
 // a digit run of any length neither overflows nor is mistaken for a small value.
 constexpr long outOfRange = 1'000'000'000;
 
-constexpr std::array<std::string_view, 12> monthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> monthNames { "January", "February", "March", "April", "May",
+    "June", "July", "August", "September", "October", "November", "December" };
 
 DatePattern compilePattern(std::string_view pattern)
 {
@@ -38,20 +37,33 @@ DatePattern compilePattern(std::string_view pattern)
             ++run;
         Field field = Field::Literal;
         switch (letter) {
-        case 'y': field = Field::Year; break;
-        case 'M': field = run >= 4 ? Field::MonthName : Field::Month; break;
-        case 'd': field = Field::Day; break;
-        case 'H': field = Field::Hour; break;
-        case 'm': field = Field::Minute; break;
-        case 's': field = Field::Second; break;
-        default: break;
+        case 'y':
+            field = Field::Year;
+            break;
+        case 'M':
+            field = run >= 4 ? Field::MonthName : Field::Month;
+            break;
+        case 'd':
+            field = Field::Day;
+            break;
+        case 'H':
+            field = Field::Hour;
+            break;
+        case 'm':
+            field = Field::Minute;
+            break;
+        case 's':
+            field = Field::Second;
+            break;
+        default:
+            break;
         }
         if (field != Field::Literal)
-            tokens.push_back({field, {}});
+            tokens.push_back({ field, {} });
         else if (!tokens.empty() && tokens.back().field == Field::Literal)
             tokens.back().literal.append(pattern.substr(pos, run));
         else
-            tokens.push_back({Field::Literal, std::string(pattern.substr(pos, run))});
+            tokens.push_back({ Field::Literal, std::string(pattern.substr(pos, run)) });
         pos += run;
     }
     return tokens;
@@ -62,27 +74,29 @@ const std::vector<DatePattern> &dateFormats()
 {
     static const std::vector<DatePattern> formats = [] {
         std::vector<DatePattern> compiled;
-        for (const std::string_view pattern :
-             {"yyyy-MM-dd", "MM/dd/yyyy", "dd/MM/yyyy", "dd-MM-yyyy", "MM-dd-yyyy", "yyyy/MM/dd",
-              "dd.MM.yyyy", "MMMM d, yyyy", "d MMMM yyyy", "yyyy-MM-dd HH:mm:ss", "MM/dd/yyyy HH:mm:ss",
-              "dd/MM/yyyy HH:mm:ss"})
+        for (const std::string_view pattern : { "yyyy-MM-dd", "MM/dd/yyyy", "dd/MM/yyyy", "dd-MM-yyyy",
+                 "MM-dd-yyyy", "yyyy/MM/dd", "dd.MM.yyyy", "MMMM d, yyyy", "d MMMM yyyy",
+                 "yyyy-MM-dd HH:mm:ss", "MM/dd/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm:ss" })
             compiled.push_back(compilePattern(pattern));
         return compiled;
     }();
     return formats;
 }
 
-bool isLeapYear(long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(long year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(long year, long month)
 {
-    static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr std::array<int, 12> days { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     return month == 2 && isLeapYear(year) ? 29 : days[static_cast<std::size_t>(month - 1)];
 }
 
 std::string formatDate(long year, long month, long day)
 {
-    std::array<char, 40> buffer{};
+    std::array<char, 40> buffer {};
     const int length = std::snprintf(buffer.data(), buffer.size(), "%04ld-%02ld-%02ld", year, month, day);
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
@@ -140,19 +154,32 @@ std::optional<Reading> readPattern(const DatePattern &pattern, std::string_view 
             pos += token.literal.size();
             continue;
         }
-        const std::optional<long> value =
-            token.field == Field::MonthName ? readMonthName(text, pos) : readNumber(text, pos);
+        const std::optional<long> value
+            = token.field == Field::MonthName ? readMonthName(text, pos) : readNumber(text, pos);
         if (!value)
             return std::nullopt;
         switch (token.field) {
-        case Field::Year: reading.year = *value; break;
+        case Field::Year:
+            reading.year = *value;
+            break;
         case Field::Month:
-        case Field::MonthName: reading.month = *value; break;
-        case Field::Day: reading.day = *value; break;
-        case Field::Hour: reading.hour = *value; break;
-        case Field::Minute: reading.minute = *value; break;
-        case Field::Second: reading.second = *value; break;
-        case Field::Literal: break;
+        case Field::MonthName:
+            reading.month = *value;
+            break;
+        case Field::Day:
+            reading.day = *value;
+            break;
+        case Field::Hour:
+            reading.hour = *value;
+            break;
+        case Field::Minute:
+            reading.minute = *value;
+            break;
+        case Field::Second:
+            reading.second = *value;
+            break;
+        case Field::Literal:
+            break;
         }
     }
     return reading;

@@ -2,9 +2,16 @@
 
 namespace vexo {
 
-VexoError::VexoError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+VexoError::VexoError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
 
-QString VexoError::message() const { return m_message; }
+QString VexoError::message() const
+{
+    return m_message;
+}
 
 QString errorMessage(const std::exception &error)
 {
@@ -13,6 +20,9 @@ QString errorMessage(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
-QString errorText(const std::exception &error) { return QStringLiteral("Exception: ") + errorMessage(error); }
+QString errorText(const std::exception &error)
+{
+    return QStringLiteral("Exception: ") + errorMessage(error);
+}
 
 } // namespace vexo

@@ -54,10 +54,13 @@ std::uint64_t specialByteMarks(std::uint64_t word)
     constexpr std::uint64_t highBits = 0x8080808080808080;
     const auto zeroBytes = [](std::uint64_t bytes) { return (bytes - ones) & ~bytes & highBits; };
     return (word & highBits) | ((word - ones * 0x20) & ~word & highBits) | zeroBytes(word ^ (ones * '"'))
-         | zeroBytes(word ^ (ones * '\\'));
+        | zeroBytes(word ^ (ones * '\\'));
 }
 
-bool isPlainByte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+bool isPlainByte(unsigned char c)
+{
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
 
 // How many of the eight bytes at bytes are plain before the first that is not.
 std::size_t plainBytesOfWord(const char *bytes)
@@ -138,13 +141,27 @@ void appendJsonString(std::string &out, std::string_view utf8)
         ++at;
         block[used++] = '\\';
         switch (c) {
-        case '"': block[used++] = '"'; break;
-        case '\\': block[used++] = '\\'; break;
-        case '\b': block[used++] = 'b'; break;
-        case '\t': block[used++] = 't'; break;
-        case '\n': block[used++] = 'n'; break;
-        case '\f': block[used++] = 'f'; break;
-        case '\r': block[used++] = 'r'; break;
+        case '"':
+            block[used++] = '"';
+            break;
+        case '\\':
+            block[used++] = '\\';
+            break;
+        case '\b':
+            block[used++] = 'b';
+            break;
+        case '\t':
+            block[used++] = 't';
+            break;
+        case '\n':
+            block[used++] = 'n';
+            break;
+        case '\f':
+            block[used++] = 'f';
+            break;
+        case '\r':
+            block[used++] = 'r';
+            break;
         default:
             block[used++] = 'u';
             block[used++] = '0';
@@ -234,7 +251,7 @@ private:
         // values afterwards.
         if (m_frames.size() >= static_cast<std::size_t>(maxJsonNesting))
             throw VexoError(QStringLiteral("JSON is nested more than %1 levels deep").arg(maxJsonNesting));
-        m_frames.push_back({object});
+        m_frames.push_back({ object });
         return true;
     }
 
@@ -256,7 +273,10 @@ private:
 // Reads up to one member of the outermost object and stops there.
 class ScalarMemberReader {
 public:
-    explicit ScalarMemberReader(std::string_view key) : m_key(key) {}
+    explicit ScalarMemberReader(std::string_view key)
+        : m_key(key)
+    {
+    }
     Json take() { return std::move(m_found); }
 
     bool null() { return scalar(Json()); }
@@ -277,7 +297,10 @@ public:
         return true;
     }
 
-    template <class Exception> bool parse_error(std::size_t, const std::string &, const Exception &) { return false; }
+    template <class Exception> bool parse_error(std::size_t, const std::string &, const Exception &)
+    {
+        return false;
+    }
 
 private:
     // false ends the reading: the member is found (a list or a map counts as no text).
@@ -326,7 +349,8 @@ Json parseJson(std::string_view text)
         std::string_view reason = error.what();
         if (const std::size_t tagEnd = reason.find("] "); tagEnd != std::string_view::npos)
             reason.remove_prefix(tagEnd + 2);
-        throw VexoError(QStringLiteral("Malformed JSON: %1").arg(QString::fromUtf8(reason.data(), reason.size())));
+        throw VexoError(
+            QStringLiteral("Malformed JSON: %1").arg(QString::fromUtf8(reason.data(), reason.size())));
     }
     return builder.take();
 }

@@ -27,11 +27,11 @@ const EVP_MD *sha256Digest()
 
 Sha256::Hex finalHex(EVP_MD_CTX *ctx)
 {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
     unsigned int length = 0;
     EVP_DigestFinal_ex(ctx, digest.data(), &length);
     static constexpr char digits[] = "0123456789abcdef";
-    Sha256::Hex hex{};
+    Sha256::Hex hex {};
     for (std::size_t i = 0; i < hex.size() / 2; ++i) {
         hex[2 * i] = digits[digest[i] >> 4];
         hex[2 * i + 1] = digits[digest[i] & 0x0f];
@@ -39,11 +39,15 @@ Sha256::Hex finalHex(EVP_MD_CTX *ctx)
     return hex;
 }
 
-QString toQString(const Sha256::Hex &hex) { return QString::fromLatin1(hex.data(), hex.size()); }
+QString toQString(const Sha256::Hex &hex)
+{
+    return QString::fromLatin1(hex.data(), hex.size());
+}
 
 } // namespace
 
-Sha256::Sha256() : m_context(std::make_unique<Context>())
+Sha256::Sha256()
+    : m_context(std::make_unique<Context>())
 {
     if (!m_context->ctx || !sha256Digest() || EVP_DigestInit_ex(m_context->ctx, sha256Digest(), nullptr) != 1)
         throw VexoError(QStringLiteral("SHA-256 is not available"));
@@ -56,9 +60,15 @@ void Sha256::update(const void *data, std::size_t size)
     EVP_DigestUpdate(m_context->ctx, data, size);
 }
 
-QString Sha256::hexDigest() { return toQString(finalHex(m_context->ctx)); }
+QString Sha256::hexDigest()
+{
+    return toQString(finalHex(m_context->ctx));
+}
 
-QString Sha256::hex(QByteArrayView data) { return toQString(hexDigits(std::string_view(data.data(), data.size()))); }
+QString Sha256::hex(QByteArrayView data)
+{
+    return toQString(hexDigits(std::string_view(data.data(), data.size())));
+}
 
 Sha256::Hex Sha256::hexDigits(std::string_view data)
 {

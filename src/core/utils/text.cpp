@@ -17,7 +17,7 @@ Utf8Unit decodeAt(std::string_view text, std::size_t pos)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80)
-        return {lead, 1};
+        return { lead, 1 };
     std::size_t length = 0;
     char32_t codePoint = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -30,21 +30,21 @@ Utf8Unit decodeAt(std::string_view text, std::size_t pos)
         length = 4;
         codePoint = lead & 0x07;
     } else {
-        return {notACodePoint, 1};
+        return { notACodePoint, 1 };
     }
     if (pos + length > text.size())
-        return {notACodePoint, 1};
+        return { notACodePoint, 1 };
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[pos + i]);
         if ((next & 0xC0) != 0x80)
-            return {notACodePoint, 1};
+            return { notACodePoint, 1 };
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
     // Overlong forms would otherwise smuggle in white space such as E0 80 A0.
-    static constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    static constexpr char32_t shortest[] = { 0, 0, 0x80, 0x800, 0x10000 };
     if (codePoint < shortest[length] || codePoint > 0x10FFFF)
-        return {notACodePoint, 1};
-    return {codePoint, length};
+        return { notACodePoint, 1 };
+    return { codePoint, length };
 }
 
 } // namespace
@@ -54,9 +54,21 @@ bool isTrimmedWhitespace(char32_t codePoint)
     if (codePoint < 0x80)
         return codePoint == 0x20 || (codePoint >= 0x09 && codePoint <= 0x0D);
     switch (codePoint) {
-    case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D:
-    case 0x0020: case 0x0085: case 0x00A0: case 0x1680:
-    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000: case 0xFEFF:
+    case 0x0009:
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0020:
+    case 0x0085:
+    case 0x00A0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
         return true;
     default:
         return codePoint >= 0x2000 && codePoint <= 0x200A;
@@ -88,7 +100,10 @@ std::string_view trimmedView(std::string_view utf8)
     return utf8.substr(begin, end - begin);
 }
 
-std::string trimWhitespace(std::string_view utf8) { return std::string(trimmedView(utf8)); }
+std::string trimWhitespace(std::string_view utf8)
+{
+    return std::string(trimmedView(utf8));
+}
 
 std::string textForm(const Json &value)
 {

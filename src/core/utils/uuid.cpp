@@ -4,7 +4,10 @@
 
 namespace vexo {
 
-QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString newUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 bool isCanonicalUuid(QStringView text)
 {
