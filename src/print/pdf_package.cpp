@@ -60,9 +60,10 @@ QPDFObjectHandle embed(QPDF &pdf, QPDFEmbeddedFileDocumentHelper &files, const P
     QPDFEFStreamObjectHelper stream
         = QPDFEFStreamObjectHelper::createEFStream(pdf, attachment.bytes.toStdString());
     stream.setSubtype(attachment.mimeType.toStdString()).setCreationDate(date).setModDate(date);
-    QPDFFileSpecObjectHelper spec = QPDFFileSpecObjectHelper::createFileSpec(pdf, name.toStdString(), stream);
-    spec.setDescription(attachment.description.toStdString());
-    QPDFObjectHandle handle = spec.getObjectHandle();
+    // The library's file entry: the attachment's name and description around its stream.
+    auto entry = QPDFFileSpecObjectHelper::createFileSpec(pdf, name.toStdString(), stream);
+    entry.setDescription(attachment.description.toStdString());
+    QPDFObjectHandle handle = entry.getObjectHandle();
     if (!handle.isIndirect())
         handle = pdf.makeIndirectObject(handle);
     // The page shows what the archive holds: the archive is its source.
@@ -154,10 +155,10 @@ QByteArray packagePdf(const QByteArray &written, const PdfInfo &info, const QLis
                 throw VexoError(QStringLiteral("The document has no page %1 for %2")
                                     .arg(attachment.page + 1)
                                     .arg(attachment.fileName));
-            const QPDFObjectHandle spec
+            const QPDFObjectHandle entry
                 = embed(pdf, files, attachment, uniqueName(attachment.fileName, taken), date);
-            appendTo(pages.at(size_t(attachment.page)).getObjectHandle(), spec);
-            appendTo(pdf.getRoot(), spec);
+            appendTo(pages.at(size_t(attachment.page)).getObjectHandle(), entry);
+            appendTo(pdf.getRoot(), entry);
         }
 
         QPDFWriter writer(pdf);

@@ -25,9 +25,9 @@ std::map<QPDFObjGen, int> associatedPages(QPDF &pdf)
     for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
         QPDFObjectHandle associated = page.getObjectHandle().getKey("/AF");
         if (associated.isArray()) {
-            for (QPDFObjectHandle &spec : associated.aitems())
-                if (spec.isIndirect())
-                    pages.emplace(spec.getObjGen(), number);
+            for (QPDFObjectHandle &entry : associated.aitems())
+                if (entry.isIndirect())
+                    pages.emplace(entry.getObjGen(), number);
         }
         ++number;
     }
@@ -45,12 +45,12 @@ QList<PdfEmbeddedFile> pdfEmbeddedFiles(const QString &pdfFile)
         const std::map<QPDFObjGen, int> pages = associatedPages(pdf);
         QList<PdfEmbeddedFile> files;
         QPDFEmbeddedFileDocumentHelper embedded(pdf);
-        for (const auto &[key, spec] : embedded.getEmbeddedFiles()) {
-            QPDFEFStreamObjectHelper stream = spec->getEmbeddedFileStream();
+        for (const auto &[key, entry] : embedded.getEmbeddedFiles()) {
+            QPDFEFStreamObjectHelper stream = entry->getEmbeddedFileStream();
             const std::shared_ptr<Buffer> data = stream.getObjectHandle().getStreamData();
-            const auto page = pages.find(spec->getObjectHandle().getObjGen());
+            const auto page = pages.find(entry->getObjectHandle().getObjGen());
             QString mimeType = QString::fromStdString(stream.getSubtype());
-            files.append({ QString::fromStdString(spec->getFilename()), mimeType,
+            files.append({ QString::fromStdString(entry->getFilename()), mimeType,
                 QByteArray(reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize())),
                 page == pages.end() ? -1 : page->second });
         }
