@@ -82,7 +82,7 @@ QFuture<ChainQuorum> ChainLookup::lookUp(const QList<NodeTarget> &nodes, const Q
     if (nodes.isEmpty()) {
         // As a client that was never given a node answers.
         quorum->answers = { ChainAnswer { ChainAnswer::Status::Unreachable, {},
-            QStringLiteral("Electrum server credentials not initialized"), {}, {}, 0, {} } };
+            ElectrumService::tr("Electrum server credentials not initialized"), {}, {}, 0, {} } };
         promise->addResult(*quorum);
         promise->finish();
         round->deleteLater();

@@ -22,16 +22,16 @@ namespace {
 QString durationText(std::chrono::milliseconds limit)
 {
     if (limit.count() % 1000 == 0)
-        return QStringLiteral("%1 s").arg(limit.count() / 1000);
-    return QStringLiteral("%1 ms").arg(limit.count());
+        return ElectrumService::tr("%1 s").arg(limit.count() / 1000);
+    return ElectrumService::tr("%1 ms").arg(limit.count());
 }
 
 QString sizeText(qsizetype bytes)
 {
     constexpr qsizetype mebibyte = 1024 * 1024;
     if (bytes % mebibyte == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return ElectrumService::tr("%1 MiB").arg(bytes / mebibyte);
+    return ElectrumService::tr("%1 bytes").arg(bytes);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void ElectrumService::dispose()
 
 void ElectrumService::cancel()
 {
-    handleDisconnect(Failure { QStringLiteral("Cancelled") });
+    handleDisconnect(Failure { ElectrumService::tr("Cancelled") });
 }
 
 QString ElectrumService::cleanHost(const QString &host)
@@ -120,12 +120,13 @@ QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
             [this, promise, fail, contentHash](const Reply &reply) {
                 handleDisconnect();
                 if (reply.failure)
-                    return fail(QStringLiteral("Failed to verify profile: ") + reply.failure->message);
+                    return fail(
+                        ElectrumService::tr("Failed to verify profile: %1").arg(reply.failure->message));
                 // A null result is the server's answer that it holds no profile for the hash.
                 if (!reply.result.is_null()) {
                     if (const QString problem = profileAnswerProblem(reply.result, contentHash);
                         !problem.isEmpty())
-                        return fail(QStringLiteral("Failed to verify profile: ") + problem);
+                        return fail(ElectrumService::tr("Failed to verify profile: %1").arg(problem));
                 }
                 promise->addResult(reply.result);
                 promise->finish();
@@ -135,11 +136,11 @@ QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)
     if (m_isConnected) {
         requestProfile();
     } else if (!m_host || !m_port) {
-        fail(QStringLiteral("Electrum server credentials not initialized"));
+        fail(ElectrumService::tr("Electrum server credentials not initialized"));
     } else {
         openConnection(*m_host, *m_port, [requestProfile, fail](const std::optional<Failure> &failure) {
             if (failure)
-                fail(QStringLiteral("Failed to connect to Electrum server: ") + failure->message);
+                fail(ElectrumService::tr("Failed to connect to Electrum server: %1").arg(failure->message));
             else
                 requestProfile();
         });
@@ -161,7 +162,7 @@ void ElectrumService::openConnection(const QString &host, int port, ConnectHandl
     qCDebug(lcElectrum).noquote()
         << QStringLiteral("Connecting to Electrum server at %1:%2").arg(dialledHost).arg(port);
     if (port < 0 || port > 65535) {
-        finishConnect(Failure { QStringLiteral("Port %1 is out of range").arg(port) });
+        finishConnect(Failure { ElectrumService::tr("Port %1 is out of range").arg(port) });
         return;
     }
 
@@ -180,7 +181,7 @@ void ElectrumService::openConnection(const QString &host, int port, ConnectHandl
     QTimer::singleShot(m_connectTimeout, this, [this, serial] {
         if (serial == m_connectionSerial && m_socket && !m_isConnected)
             finishConnect(Failure {
-                QStringLiteral("Connection timed out after %1").arg(durationText(m_connectTimeout)) });
+                ElectrumService::tr("Connection timed out after %1").arg(durationText(m_connectTimeout)) });
     });
     if (tls)
         tls->connectToHostEncrypted(dialledHost, static_cast<quint16>(port));
@@ -203,8 +204,8 @@ void ElectrumService::onSslErrors()
     } else {
         const QString node = nodeAddress();
         finishConnect(
-            Failure { QStringLiteral("The certificate of %1 has changed: pinned SHA-256 %2, now %3. "
-                                     "Accept the new certificate in the settings only if you trust it")
+            Failure { ElectrumService::tr("The certificate of %1 has changed: pinned SHA-256 %2, now %3. "
+                                          "Accept the new certificate in the settings only if you trust it")
                           .arg(node, m_pinnedCertificate, presented) });
         emit certificateRefused(node, m_pinnedCertificate, presented);
     }
@@ -253,7 +254,7 @@ void ElectrumService::finishConnect(const std::optional<Failure> &cause)
 void ElectrumService::sendRequest(const QString &method, const Json &params, ReplyHandler handler)
 {
     if (!m_isConnected || !m_socket) {
-        handler(Reply { {}, Failure { QStringLiteral("Not connected to Electrum server") } });
+        handler(Reply { {}, Failure { ElectrumService::tr("Not connected to Electrum server") } });
         return;
     }
     const qint64 id = m_requestId++;
@@ -266,7 +267,7 @@ void ElectrumService::sendRequest(const QString &method, const Json &params, Rep
     if (m_socket->write(bytes) != bytes.size()) {
         const QString cause = m_socket->errorString();
         auto node = m_pendingRequests.extract(id);
-        node.mapped()(Reply { {}, Failure { QStringLiteral("Failed to send request: ") + cause } });
+        node.mapped()(Reply { {}, Failure { ElectrumService::tr("Failed to send request: %1").arg(cause) } });
         return;
     }
     // Ids never repeat, so a timer that outlives its request finds nothing to fail.
@@ -297,7 +298,8 @@ void ElectrumService::onData()
     for (auto &[handler, reply] : completed)
         handler(reply);
     if (tooLong && m_socket == socket) {
-        const QString reason = QStringLiteral("Reply line longer than %1").arg(sizeText(m_maxReplyLineBytes));
+        const QString reason
+            = ElectrumService::tr("Reply line longer than %1").arg(sizeText(m_maxReplyLineBytes));
         qCDebug(lcElectrum).noquote() << QStringLiteral("Error processing message: %1").arg(reason);
         handleDisconnect(Failure { reason });
     }
@@ -333,7 +335,7 @@ void ElectrumService::onReplyTimeout(qint64 id)
     if (node.empty())
         return;
     const QString reason
-        = QStringLiteral("No reply from the server within %1").arg(durationText(m_replyTimeout));
+        = ElectrumService::tr("No reply from the server within %1").arg(durationText(m_replyTimeout));
     qCDebug(lcElectrum).noquote() << QStringLiteral("Socket error: %1").arg(reason);
     node.mapped()(
         Reply { {}, Failure { reason } }); // every request's handler closes the connection on failure
@@ -341,7 +343,7 @@ void ElectrumService::onReplyTimeout(qint64 id)
 
 void ElectrumService::handleDisconnect()
 {
-    handleDisconnect(Failure { QStringLiteral("Connection closed") });
+    handleDisconnect(Failure { ElectrumService::tr("Connection closed") });
 }
 
 void ElectrumService::handleDisconnect(const Failure &reason)

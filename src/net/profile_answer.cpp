@@ -1,5 +1,7 @@
 #include "profile_answer.h"
 
+#include "electrum_service.h"
+
 namespace vexo {
 
 namespace {
@@ -12,7 +14,7 @@ const char *const hashMembers[] = { "hash", "scripthash" };
 QString profileAnswerProblem(const Json &answer, const QString &contentHash)
 {
     if (!answer.is_object())
-        return QStringLiteral("The profile is not a JSON object");
+        return ElectrumService::tr("The profile is not a JSON object");
     bool carriesProfile = false;
     for (const char *member : hashMembers) {
         if (!answer.contains(member))
@@ -21,7 +23,7 @@ QString profileAnswerProblem(const Json &answer, const QString &contentHash)
         if (!named.is_string()
             || QString::fromStdString(named.get<std::string>()).compare(contentHash, Qt::CaseInsensitive)
                 != 0)
-            return QStringLiteral("The answer is the profile of %1, not of %2")
+            return ElectrumService::tr("The answer is the profile of %1, not of %2")
                 .arg(QString::fromStdString(
                          named.is_string() ? named.get<std::string>() : toCompactJson(named)),
                     contentHash);
@@ -30,7 +32,7 @@ QString profileAnswerProblem(const Json &answer, const QString &contentHash)
     for (const char *member : readMembers)
         carriesProfile = carriesProfile || answer.contains(member);
     if (!carriesProfile)
-        return QStringLiteral("The answer has none of the members of a profile (owner, creator, rps)");
+        return ElectrumService::tr("The answer has none of the members of a profile (owner, creator, rps)");
     return {};
 }
 

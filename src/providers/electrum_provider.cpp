@@ -83,15 +83,15 @@ QString answerLine(const ChainAnswer &answer)
 {
     switch (answer.status) {
     case ChainAnswer::Status::Found:
-        return QStringLiteral("%1: owner %2, creator %3, %4 reputation points")
+        return ElectrumProvider::tr("%1: owner %2, creator %3, %4 reputation points")
             .arg(answer.node, answer.owner, answer.creator)
             .arg(answer.rps);
     case ChainAnswer::Status::NotFound:
-        return QStringLiteral("%1: no profile").arg(answer.node);
+        return ElectrumProvider::tr("%1: no profile").arg(answer.node);
     case ChainAnswer::Status::Unreachable:
         break;
     }
-    return QStringLiteral("%1: could not be asked: %2").arg(answer.node, answer.error);
+    return ElectrumProvider::tr("%1: could not be asked: %2").arg(answer.node, answer.error);
 }
 
 } // namespace
@@ -137,8 +137,8 @@ QFuture<Json> ElectrumProvider::lookUpOnEveryNode(const QString &contentHash)
             for (const ChainAnswer &answer : quorum.answers)
                 answers << answerLine(answer);
             throw VexoError((quorum.outcome() == ChainQuorum::Outcome::NoAnswer
-                    ? QStringLiteral("No node could be asked: %1")
-                    : QStringLiteral("The nodes disagree: %1"))
+                    ? ElectrumProvider::tr("No node could be asked: %1")
+                    : ElectrumProvider::tr("The nodes disagree: %1"))
                                 .arg(answers.join(QStringLiteral("; "))));
         });
 }
@@ -157,7 +157,7 @@ void ElectrumProvider::finishFetch(const QString &contentHash, const QFuture<Jso
             emit profileFound(contentHash, answer);
     } catch (const std::exception &error) {
         m_errorNodes = configuredNodes(m_settingsProvider);
-        setError(vexo::errorText(error));
+        setError(tr("Exception: %1").arg(errorMessage(error)));
         qCDebug(lcElectrum).noquote() << QStringLiteral("Error fetching profile: %1").arg(*m_error);
     }
     setLoading(false);

@@ -107,17 +107,30 @@ TestCase {
         closeProfile(dialog)
     }
 
-    function test_unreachableNodeShowsItsErrorNotNoProfile() {
+    // The node's failure in the window's language, the toolkit's own words for the cause included.
+    function test_unreachableNodeShowsItsErrorNotNoProfile_data() {
+        return [
+            { tag: "en", language: "en", error: "Exception: Failed to connect to Electrum server: Connection refused", node: "Node: 127.0.0.1:1" },
+            { tag: "tr", language: "tr", error: "Hata: Electrum sunucusuna bağlanılamadı: Bağlantı reddedildi", node: "Düğüm: 127.0.0.1:1" },
+            { tag: "ar", language: "ar", error: "خطأ: فشل الاتصال بخادم Electrum: رُفض الاتّصال", node: "العقدة: 127.0.0.1:1" }
+        ]
+    }
+
+    function test_unreachableNodeShowsItsErrorNotNoProfile(data) {
         const screen = createTemporaryObject(screenComponent, testCase)
+        SettingsProvider.setLanguage(data.language)
+        tryCompare(AppLocalizations, "languageCode", data.language)
         SettingsProvider.requestSaveNodeSettings("127.0.0.1", 1, "", "")
         tryCompare(SettingsProvider.nodeSettings, "port", 1, 5000)
         const dialog = showProfile(screen, 1)
         const error = findChild(dialog.contentItem, "profileErrorText")
         verify(error.visible)
-        compare(error.text, "Exception: Failed to connect to Electrum server: Connection refused")
-        compare(findChild(dialog.contentItem, "profileNodeText").text, "Node: 127.0.0.1:1")
+        compare(error.text, data.error)
+        compare(findChild(dialog.contentItem, "profileNodeText").text, data.node)
         verify(!findChild(dialog.contentItem, "noProfileText").visible)
         closeProfile(dialog)
+        SettingsProvider.setLanguage("en")
+        tryCompare(AppLocalizations, "languageCode", "en")
         SettingsProvider.requestSaveNodeSettings("127.0.0.1", profileServer.port, "", "")
         tryCompare(SettingsProvider.nodeSettings, "port", profileServer.port, 5000)
     }

@@ -66,7 +66,8 @@ TestCase {
         const dialog = open(qrDialog, { contentHash: hash, contentName: "Jane Doe - 2024-06-15" })
         const line = findChild(dialog.contentItem, "payloadLine")
         const subtitle = findChild(dialog.contentItem, "qrSubtitle")
-        compare(findChild(dialog.contentItem, "qrTitle").text, "Jane Doe - 2024-06-15")
+        // Isolated, so that a right-to-left window keeps the date's parts in order.
+        compare(findChild(dialog.contentItem, "qrTitle").text, "\u2068Jane Doe - \u20662024-06-15\u2069\u2069")
 
         const modes = [
             { payload: hash, line: hash.substring(0, 20) + "...", subtitle: "" },

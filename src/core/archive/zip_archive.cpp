@@ -4,6 +4,7 @@
 #include "utils/errors.h"
 #include "utils/sha256.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -24,8 +25,37 @@ namespace {
 constexpr zip_uint32_t kUnixMode644 = 0644u << 16;
 constexpr zip_uint64_t kReadBlock = 256 * 1024;
 
+// What the reader says reaches the check page, so it speaks the window's language.
+struct ZipText {
+    Q_DECLARE_TR_FUNCTIONS(ZipText)
+};
+
+// The causes a received file most often has, in the library's English words (so the command line
+// says what it said) and translated for the window; any other cause keeps the library's text.
+QString readCauseText(int code)
+{
+    switch (code) {
+    case ZIP_ER_NOZIP:
+        return ZipText::tr("Not a zip archive");
+    case ZIP_ER_INCONS:
+        return ZipText::tr("Zip archive inconsistent");
+    case ZIP_ER_OPEN:
+        return ZipText::tr("Can't open file");
+    case ZIP_ER_NOENT:
+        return ZipText::tr("No such file");
+    case ZIP_ER_READ:
+        return ZipText::tr("Read error");
+    case ZIP_ER_EOF:
+        return ZipText::tr("Premature end of file");
+    default:
+        return {};
+    }
+}
+
 QString codeText(int code)
 {
+    if (const QString known = readCauseText(code); !known.isEmpty())
+        return known;
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     const QString text = QString::fromUtf8(zip_error_strerror(&error));
@@ -233,18 +263,18 @@ ZipReader::ZipReader(const QString &path, const ZipLimits &limits)
     int code = 0;
     m_archive = zip_open(nativePath(path).constData(), ZIP_RDONLY, &code);
     if (!m_archive)
-        throw VexoError(QStringLiteral("Cannot decode ZIP archive %1: %2").arg(path, codeText(code)));
+        throw VexoError(ZipText::tr("Cannot decode ZIP archive %1: %2").arg(path, codeText(code)));
 
     try {
         const zip_int64_t count = zip_get_num_entries(m_archive, 0);
         if (count > limits.maxEntries)
-            throw VexoError(QStringLiteral("ZIP archive %1 has too many entries (%2)").arg(path).arg(count));
+            throw VexoError(ZipText::tr("ZIP archive %1 has too many entries (%2)").arg(path).arg(count));
         qint64 total = 0;
         for (zip_int64_t i = 0; i < count; ++i) {
             zip_stat_t stat;
             if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(i), 0, &stat) < 0)
-                throw VexoError(QStringLiteral("Cannot decode ZIP archive %1: %2")
-                                    .arg(path, archiveErrorText(m_archive)));
+                throw VexoError(
+                    ZipText::tr("Cannot decode ZIP archive %1: %2").arg(path, archiveErrorText(m_archive)));
             Entry entry;
             entry.index = i;
             entry.name = QString::fromUtf8(stat.name);
@@ -253,7 +283,7 @@ ZipReader::ZipReader(const QString &path, const ZipLimits &limits)
             entry.method = stat.comp_method;
             entry.encrypted = stat.encryption_method != ZIP_EM_NONE;
             if (stat.size > static_cast<zip_uint64_t>(limits.maxTotalBytes - total))
-                throw VexoError(QStringLiteral("ZIP archive %1 expands to more than %2 bytes")
+                throw VexoError(ZipText::tr("ZIP archive %1 expands to more than %2 bytes")
                                     .arg(path)
                                     .arg(limits.maxTotalBytes));
             total += entry.size;
@@ -263,7 +293,7 @@ ZipReader::ZipReader(const QString &path, const ZipLimits &limits)
         const qint64 archiveSize = QFileInfo(path).size();
         if (total > limits.maxRatioFreeBytes && total / limits.maxRatio > archiveSize)
             throw VexoError(
-                QStringLiteral("ZIP archive %1 expands too far: %2 bytes from an archive of %3 bytes")
+                ZipText::tr("ZIP archive %1 expands too far: %2 bytes from an archive of %3 bytes")
                     .arg(path)
                     .arg(total)
                     .arg(archiveSize));
@@ -287,14 +317,13 @@ const ZipReader::Entry *ZipReader::find(const QString &name) const
 qint64 ZipReader::read(const Entry &entry, const std::function<void(QByteArrayView)> &sink) const
 {
     if (entry.method != ZIP_CM_STORE && entry.method != ZIP_CM_DEFLATE && entry.method != ZIP_CM_BZIP2)
-        throw VexoError(QStringLiteral("Unsupported zip compression method %1").arg(entry.method));
+        throw VexoError(ZipText::tr("Unsupported zip compression method %1").arg(entry.method));
     if (entry.encrypted)
-        throw VexoError(QStringLiteral("Encrypted ZIP entries are not supported: %1").arg(entry.name));
+        throw VexoError(ZipText::tr("Encrypted ZIP entries are not supported: %1").arg(entry.name));
 
     zip_file_t *file = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(entry.index), 0);
     if (!file)
-        throw VexoError(
-            QStringLiteral("Cannot decompress %1: %2").arg(entry.name, archiveErrorText(m_archive)));
+        throw VexoError(ZipText::tr("Cannot decompress %1: %2").arg(entry.name, archiveErrorText(m_archive)));
     const auto closeFile = qScopeGuard([file] { zip_fclose(file); });
 
     std::vector<char> block(kReadBlock);
@@ -305,20 +334,20 @@ qint64 ZipReader::read(const Entry &entry, const std::function<void(QByteArrayVi
             // libzip compares the CRC only once the data is complete; that data is good enough here.
             if (zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_CRC)
                 break;
-            throw VexoError(QStringLiteral("Cannot decompress %1: %2")
+            throw VexoError(ZipText::tr("Cannot decompress %1: %2")
                                 .arg(entry.name, QString::fromUtf8(zip_file_strerror(file))));
         }
         if (n == 0)
             break;
         total += n;
         if (total > entry.size)
-            throw VexoError(QStringLiteral("ZIP entry %1 holds more data than its declared %2 bytes")
+            throw VexoError(ZipText::tr("ZIP entry %1 holds more data than its declared %2 bytes")
                                 .arg(entry.name)
                                 .arg(entry.size));
         sink(QByteArrayView(block.data(), n));
     }
     if (total != entry.size)
-        throw VexoError(QStringLiteral("ZIP entry %1 holds %2 bytes instead of its declared %3")
+        throw VexoError(ZipText::tr("ZIP entry %1 holds %2 bytes instead of its declared %3")
                             .arg(entry.name)
                             .arg(total)
                             .arg(entry.size));

@@ -78,7 +78,7 @@
 <context>
     <name>vexo::AppLocalizations</name>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="80"/>
+        <location filename="../app_localizations.cpp" line="83"/>
         <source>Successfully created %n certificate(s)</source>
         <translation>
             <numerusform>Successfully created %n certificate</numerusform>
@@ -86,7 +86,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="85"/>
+        <location filename="../app_localizations.cpp" line="88"/>
         <source>Successfully created %n certificate(s), skipped %1</source>
         <translation>
             <numerusform>Successfully created %n certificate, skipped %1</numerusform>
@@ -94,7 +94,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="86"/>
+        <location filename="../app_localizations.cpp" line="89"/>
         <source>%n duplicate(s)</source>
         <translation>
             <numerusform>%n duplicate</numerusform>
@@ -102,7 +102,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="121"/>
+        <location filename="../app_localizations.cpp" line="124"/>
         <source>Found %n certificate(s) to process.</source>
         <translation>
             <numerusform>Found %n certificate to process.</numerusform>

@@ -76,307 +76,307 @@
 <context>
     <name>ArchiveCheckReport</name>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="62"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="70"/>
         <source>Readable archive</source>
         <translation>Okunabilir arşiv</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="84"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="95"/>
         <source>%1 does not match its recorded hash</source>
         <translation>%1 kayıtlı hash değeriyle eşleşmiyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="86"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="98"/>
         <source>%1 is missing from the archive</source>
         <translation>%1 arşivde yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="88"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="100"/>
         <source>%1 cannot be read: %2</source>
         <translation>%1 okunamıyor: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="97"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="111"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="56"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="63"/>
         <source>Not checked: the archive cannot be read</source>
         <translation>Denetlenmedi: arşiv okunamıyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="114"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="128"/>
         <source>The archive has no attached files</source>
         <translation>Arşivde ekli dosya yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="146"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="165"/>
         <source>Certificate data</source>
         <translation>Sertifika verileri</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="151"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="171"/>
         <source>Valid under the standard %1</source>
         <translation>%1 standardına göre geçerli</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="159"/>
-        <location filename="../../received/received_check.cpp" line="115"/>
-        <location filename="../../received/received_check.cpp" line="131"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
+        <location filename="../../received/received_check.cpp" line="116"/>
+        <location filename="../../received/received_check.cpp" line="132"/>
         <source>Certificate hash</source>
         <translation>Sertifika hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="164"/>
-        <location filename="../../received/received_check.cpp" line="116"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="185"/>
+        <location filename="../../received/received_check.cpp" line="117"/>
         <source>Not checked: the certificate data is not valid</source>
         <translation>Denetlenmedi: sertifika verileri geçerli değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="167"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="188"/>
         <source>The data gives the recorded hash %1</source>
         <translation>Veriler kayıtlı hash değerini veriyor: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="170"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="191"/>
         <source>The archive records %1, but the data gives %2: this is not the certificate that was registered</source>
         <translation>Arşiv %1 kaydediyor, ancak veriler %2 veriyor: bu, kaydedilen sertifika değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="172"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="194"/>
         <source>no hash</source>
         <translation>hash yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="386"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="432"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="430"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
         <source>Registration on the chain</source>
         <translation>Zincirdeki kayıt</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="377"/>
         <source>Registered: owner %1, creator %2, %3 reputation points</source>
         <translation>Kayıtlı: sahip %1, oluşturan %2, %3 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="329"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="370"/>
         <source>Not registered: owner %1, creator %2, %3 reputation points</source>
         <translation>Kayıtlı değil: sahip %1, oluşturan %2, %3 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="326"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="327"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="367"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="368"/>
         <source>not set</source>
         <translation>ayarlanmadı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="341"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="382"/>
         <source>Not registered: the node %1 has no profile for %2</source>
         <translation>Kayıtlı değil: %1 düğümünde %2 için profil yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="387"/>
         <source>The node %1 could not be asked: %2</source>
         <translation>%1 düğümüne sorulamadı: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="433"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="478"/>
         <source>Not asked: the archive did not pass the checks above</source>
         <translation>Sorulmadı: arşiv yukarıdaki denetimlerden geçmedi</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="269"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
         <source>Checking…</source>
         <translation>Denetleniyor…</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="271"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="303"/>
         <source>Verified</source>
         <translation>Doğrulandı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="273"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="305"/>
         <source>Intact</source>
         <translation>Bozulmamış</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="275"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="307"/>
         <source>Not registered</source>
         <translation>Kayıtlı değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="277"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="309"/>
         <source>Altered</source>
         <translation>Değiştirilmiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
         <source>Could not check</source>
         <translation>Denetlenemedi</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="293"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="325"/>
         <source>The checks are running.</source>
         <translation>Denetimler sürüyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="295"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="328"/>
         <source>This certificate is registered on the chain, and nothing in it was changed.</source>
         <translation>Bu sertifika zincirde kayıtlı ve içinde hiçbir şey değiştirilmemiş.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="300"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
         <source>Nothing in this certificate was changed; its registration was not looked up.</source>
         <translation>Bu sertifikada hiçbir şey değiştirilmemiş; kaydı sorgulanmadı.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="304"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
         <source>The chain holds no registration for this certificate.</source>
         <translation>Zincirde bu sertifika için kayıt yok.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="306"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
         <source>This archive is damaged or was changed after it was exported. Do not rely on it.</source>
         <translation>Bu arşiv bozuk ya da dışa aktarıldıktan sonra değiştirilmiş. Ona güvenmeyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="308"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="347"/>
         <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
         <translation>Düğüme bu sertifikanın kayıtlı olup olmadığı sorulamadı. Bu, kayıtlı olmamakla aynı şey değildir: daha sonra yeniden deneyin ya da düğüm ayarlarını denetleyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="384"/>
         <source>Not registered: no profile for this hash</source>
         <translation>Kayıtlı değil: bu hash için profil yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="345"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="388"/>
         <source>Could not be asked: %1</source>
         <translation>Sorgulanamadı: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="416"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="460"/>
         <source>The nodes disagree:</source>
         <translation>Düğümler farklı yanıt veriyor:</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="281"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="313"/>
         <source>The nodes disagree</source>
         <translation>Düğümler farklı yanıt veriyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="351"/>
         <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
         <translation>Sorgulanan düğümler bu sertifika için farklı yanıtlar veriyor; bu yüzden kaydına güvenilemez. En az biri yanlış ya da yanıtı değiştirilmiş: aşağıdaki yanıtlarını karşılaştırın.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="76"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="85"/>
         <source>Certificate id %1; entries in the archive: %2</source>
         <translation>Sertifika kimliği %1; arşivdeki öğeler: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="122"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="137"/>
         <source>Every file matches the hash its issuer signed (files checked: %1)</source>
         <translation>Her dosya, düzenleyenin imzaladığı hash değeriyle eşleşiyor (denetlenen dosya: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="127"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="143"/>
         <source>Every file matches the hash the signature covers, but the signing key is not one you trust (files checked: %1)</source>
         <translation>Her dosya imzanın kapsadığı hash değeriyle eşleşiyor, ancak imzalayan anahtar güvendiğiniz bir anahtar değil (denetlenen dosya: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="136"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="153"/>
         <source>Every file matches the hash the archive lists for it; the registration does not cover attached files (files checked: %1)</source>
         <translation>Her dosya, arşivin kendisi için listelediği hash değeriyle eşleşiyor; kayıt ekli dosyaları kapsamaz (denetlenen dosya: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="204"/>
         <source>Issuer signature</source>
         <translation>Düzenleyen imzası</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="188"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="212"/>
         <source>Not signed: nothing in the archive says who issued it, and anyone could have made it</source>
         <translation>İmzasız: arşivde onu kimin düzenlediğini gösteren hiçbir şey yok, herkes hazırlamış olabilir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="197"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="222"/>
         <source>The signature of the key %1 does not match: the certificate or its files were changed after it was signed</source>
         <translation>%1 anahtarının imzası eşleşmiyor: sertifika ya da dosyaları imzalandıktan sonra değiştirilmiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="204"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="230"/>
         <source>Signed by a key you have not marked as trusted: %1</source>
         <translation>Güvenilir olarak işaretlemediğiniz bir anahtarla imzalanmış: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="209"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="236"/>
         <source>Signed by %1, a trusted issuer (key %2)</source>
         <translation>Güvenilir bir düzenleyen olan %1 tarafından imzalanmış (anahtar %2)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="296"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="330"/>
         <source>The certificate data is registered on the chain and was not changed. The attached files only match the archive&apos;s own list, which neither the registration nor a trusted issuer&apos;s signature covers.</source>
         <translation>Sertifika verileri zincirde kayıtlı ve değiştirilmemiş. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi ne kayıt ne de güvenilir bir düzenleyenin imzası kapsıyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="338"/>
         <source>The certificate data matches its hash; its registration was not looked up. The attached files only match the archive&apos;s own list, which no trusted issuer&apos;s signature covers.</source>
         <translation>Sertifika verileri hash değeriyle eşleşiyor; kaydına bakılmadı. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi hiçbir güvenilir düzenleyenin imzası kapsamıyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="476"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="522"/>
         <source>This hash is registered</source>
         <translation>Bu hash kayıtlı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="523"/>
         <source>Only the hash was looked up: this says nothing about a certificate&apos;s text or files. Check the archive itself to see whether it holds this certificate unchanged.</source>
         <translation>Yalnızca hash değerine bakıldı: bu, bir sertifikanın metni ya da dosyaları hakkında hiçbir şey söylemez. Bu sertifikayı değiştirilmeden içerip içermediğini görmek için arşivin kendisini denetleyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="481"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="528"/>
         <source>The chain holds no registration for this hash.</source>
         <translation>Zincirde bu hash için bir kayıt yok.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="72"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="80"/>
         <source>Other programs would read this archive differently: %1</source>
         <translation>Diğer programlar bu arşivi farklı okur: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="229"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="257"/>
         <source>The archive&apos;s name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
         <translation>Arşivin adı &quot;%1&quot; sertifikalı verilerdeki alıcı %2 kişisinden söz etmiyor; ad, denetimin kapsamadığı bir etikettir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="235"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="264"/>
         <source>The archive&apos;s description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
         <translation>Arşivin açıklaması &quot;%1&quot; sertifikalı açıklamadan &quot;%2&quot; farklı; bu, denetimin kapsamadığı bir etikettir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="249"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
         <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
         <translation>Sertifikalı %1 alanı, metnin gösterilme sırasını değiştiren karakterler içeriyor (%2): alanı göründüğü gibi değil, karakterleriyle okuyun</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="333"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="374"/>
         <source>Registered by %1: owner %2, creator %3, %4 reputation points</source>
         <translation>%1 tarafından kayıtlı: sahip %2, oluşturan %3, %4 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="404"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="448"/>
         <source>Registered, but not by %1, who signed this archive: neither the owner nor the creator is one of its addresses</source>
         <translation>Kayıtlı, ancak bu arşivi imzalayan %1 tarafından değil: ne sahip ne de oluşturan onun adreslerinden biri</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="457"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="503"/>
         <source>Not registered by its issuer</source>
         <translation>Düzenleyeni tarafından kaydedilmemiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="458"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="504"/>
         <source>The chain holds a registration for this certificate, but not by %1, the trusted issuer who signed it: someone else registered it. Do not take the registration as the issuer&apos;s.</source>
         <translation>Zincirde bu sertifika için bir kayıt var, ancak onu imzalayan güvenilir düzenleyen %1 tarafından değil: başka biri kaydetmiş. Bu kaydı düzenleyenin kaydı saymayın.</translation>
     </message>
@@ -1148,7 +1148,7 @@
         <translation>Sertifika Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="37"/>
+        <location filename="../../print/certificate_page.cpp" line="38"/>
         <source>To check this certificate, scan the code with a wallet or run “vexocert verify-archive” on its .pcontent archive: the hash it shows must match the one above.</source>
         <translation>Bu sertifikayı doğrulamak için kodu bir cüzdanla tarayın ya da .pcontent arşivi üzerinde “vexocert verify-archive” komutunu çalıştırın: gösterdiği hash yukarıdakiyle aynı olmalıdır.</translation>
     </message>
@@ -1163,12 +1163,12 @@
         <translation>Kaydı denetlemek için tarayın</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="33"/>
+        <location filename="../../print/certificate_page.cpp" line="34"/>
         <source>Certificate data, for an offline check</source>
         <translation>Sertifika verileri, çevrimdışı denetim için</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="34"/>
+        <location filename="../../print/certificate_page.cpp" line="35"/>
         <source>The certificate data is too long for a readable code on this page: check the certificate with its .pcontent archive or its hash.</source>
         <translation>Sertifika verileri bu sayfada okunabilir bir kod için çok uzun: sertifikayı .pcontent arşiviyle ya da hash&apos;iyle denetleyin.</translation>
     </message>
@@ -2820,27 +2820,27 @@
 <context>
     <name>ImportNotice</name>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="25"/>
+        <location filename="../../core/models/import_notice.cpp" line="26"/>
         <source>The archive records the certificate hash %1, but its data gives %2: this is not the certificate that was registered.</source>
         <translation>Arşiv %1 sertifika hash&apos;ini kaydediyor, ancak verileri %2 veriyor: bu, kaydedilen sertifika değil.</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="28"/>
+        <location filename="../../core/models/import_notice.cpp" line="29"/>
         <source>(none)</source>
         <translation>(yok)</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="31"/>
+        <location filename="../../core/models/import_notice.cpp" line="33"/>
         <source>The archive&apos;s owner (%1), creator (%2) and reputation points (%3) were not taken over; look the profile up on the chain.</source>
         <translation>Arşivdeki sahip (%1), oluşturan (%2) ve itibar puanı (%3) alınmadı; profili zincirde sorgulayın.</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="16"/>
+        <location filename="../../core/models/import_notice.cpp" line="17"/>
         <source>not set</source>
         <translation>ayarlanmadı</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="37"/>
+        <location filename="../../core/models/import_notice.cpp" line="39"/>
         <source>Other programs would read this archive differently (%1); it was imported as the later entry or member reads.</source>
         <translation>Başka programlar bu arşivi farklı okuyabilir (%1); arşiv, sonraki girdi veya üyenin okunduğu şekliyle içe aktarıldı.</translation>
     </message>
@@ -2980,7 +2980,7 @@
 <context>
     <name>ReceivedCheck</name>
     <message>
-        <location filename="../../received/received_check.cpp" line="48"/>
+        <location filename="../../received/received_check.cpp" line="49"/>
         <source>Your store</source>
         <translation>Deponuz</translation>
     </message>
@@ -2990,93 +2990,93 @@
         <translation>Bu sertifika deponuzda var</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="113"/>
+        <location filename="../../received/received_check.cpp" line="114"/>
         <source>Certificate data from the code</source>
         <translation>Koddaki sertifika verileri</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="122"/>
+        <location filename="../../received/received_check.cpp" line="123"/>
         <source>The code does not hold the data in its canonical form, so its hash is not the certificate&apos;s</source>
         <translation>Kod verileri kurallı biçiminde taşımıyor, bu yüzden hash&apos;i sertifikanınki değil</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="127"/>
+        <location filename="../../received/received_check.cpp" line="128"/>
         <source>Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)</source>
         <translation>Geçerli sertifika verileri: basılı metinle karşılaştırın (alıcı %1, veren %2, tarih %3)</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="132"/>
+        <location filename="../../received/received_check.cpp" line="133"/>
         <source>Recomputed offline from the data: %1</source>
         <translation>Verilerden çevrimdışı yeniden hesaplandı: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="156"/>
+        <location filename="../../received/received_check.cpp" line="157"/>
         <source>Not asked: a code that holds only the hash is checked on the chain</source>
         <translation>Sorulmadı: yalnızca hash taşıyan bir kod zincirde denetlenir</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="185"/>
-        <location filename="../../received/received_check.cpp" line="190"/>
+        <location filename="../../received/received_check.cpp" line="187"/>
+        <location filename="../../received/received_check.cpp" line="192"/>
         <source>Both codes</source>
         <translation>İki kod</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="186"/>
+        <location filename="../../received/received_check.cpp" line="188"/>
         <source>The verify code names the same certificate as the data code</source>
         <translation>Doğrulama kodu, veri koduyla aynı sertifikayı gösteriyor</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="191"/>
+        <location filename="../../received/received_check.cpp" line="193"/>
         <source>The verify code names another certificate: %1</source>
         <translation>Doğrulama kodu başka bir sertifikayı gösteriyor: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="206"/>
+        <location filename="../../received/received_check.cpp" line="208"/>
         <source>This PDF carries no certificate: no certificate archive is attached to it and no certificate code was found on its pages</source>
         <translation>Bu PDF bir sertifika taşımıyor: ekinde sertifika arşivi yok ve sayfalarında sertifika kodu bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="211"/>
+        <location filename="../../received/received_check.cpp" line="213"/>
         <source>No certificate code was found on this image</source>
         <translation>Bu görüntüde sertifika kodu bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="213"/>
+        <location filename="../../received/received_check.cpp" line="215"/>
         <source>This file is neither a certificate archive, a PDF nor an image</source>
         <translation>Bu dosya ne bir sertifika arşivi, ne PDF ne de görüntü</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="238"/>
+        <location filename="../../received/received_check.cpp" line="240"/>
         <source>No certificate</source>
         <translation>Sertifika yok</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="260"/>
+        <location filename="../../received/received_check.cpp" line="263"/>
         <source>The printed page</source>
         <translation>Basılı sayfa</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="261"/>
+        <location filename="../../received/received_check.cpp" line="264"/>
         <source>The printed page matches the certificate data</source>
         <translation>Basılı sayfa sertifika verileriyle eşleşiyor</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="266"/>
+        <location filename="../../received/received_check.cpp" line="269"/>
         <source>the recipient “%1”</source>
         <translation>alıcı “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="267"/>
+        <location filename="../../received/received_check.cpp" line="270"/>
         <source>the issuer “%1”</source>
         <translation>veren kurum “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="275"/>
+        <location filename="../../received/received_check.cpp" line="278"/>
         <source>the hash %1</source>
         <translation>hash %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="279"/>
+        <location filename="../../received/received_check.cpp" line="282"/>
         <source>The printed page does not match the certificate data: it does not show %1</source>
         <translation>Basılı sayfa sertifika verileriyle eşleşmiyor: şunu göstermiyor: %1</translation>
     </message>
@@ -3692,89 +3692,169 @@
     </message>
 </context>
 <context>
+    <name>ZipText</name>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="39"/>
+        <source>Not a zip archive</source>
+        <translation>ZIP arşivi değil</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="41"/>
+        <source>Zip archive inconsistent</source>
+        <translation>ZIP arşivi tutarsız</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="43"/>
+        <source>Can&apos;t open file</source>
+        <translation>Dosya açılamıyor</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="45"/>
+        <source>No such file</source>
+        <translation>Böyle bir dosya yok</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="47"/>
+        <source>Read error</source>
+        <translation>Okuma hatası</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="49"/>
+        <source>Premature end of file</source>
+        <translation>Dosya beklenenden önce bitiyor</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="266"/>
+        <location filename="../../core/archive/zip_archive.cpp" line="277"/>
+        <source>Cannot decode ZIP archive %1: %2</source>
+        <translation>%1 ZIP arşivi çözülemiyor: %2</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="271"/>
+        <source>ZIP archive %1 has too many entries (%2)</source>
+        <translation>%1 ZIP arşivinde çok fazla girdi var (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="286"/>
+        <source>ZIP archive %1 expands to more than %2 bytes</source>
+        <translation>%1 ZIP arşivi açıldığında %2 bayttan büyük oluyor</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="296"/>
+        <source>ZIP archive %1 expands too far: %2 bytes from an archive of %3 bytes</source>
+        <translation>%1 ZIP arşivi aşırı büyüyor: %3 baytlık arşivden %2 bayt</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="320"/>
+        <source>Unsupported zip compression method %1</source>
+        <translation>Desteklenmeyen ZIP sıkıştırma yöntemi %1</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="322"/>
+        <source>Encrypted ZIP entries are not supported: %1</source>
+        <translation>Şifreli ZIP girdileri desteklenmiyor: %1</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="326"/>
+        <location filename="../../core/archive/zip_archive.cpp" line="337"/>
+        <source>Cannot decompress %1: %2</source>
+        <translation>%1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="344"/>
+        <source>ZIP entry %1 holds more data than its declared %2 bytes</source>
+        <translation>%1 ZIP girdisi bildirdiği %2 bayttan fazla veri içeriyor</translation>
+    </message>
+    <message>
+        <location filename="../../core/archive/zip_archive.cpp" line="350"/>
+        <source>ZIP entry %1 holds %2 bytes instead of its declared %3</source>
+        <translation>%1 ZIP girdisi bildirdiği %3 bayt yerine %2 bayt içeriyor</translation>
+    </message>
+</context>
+<context>
     <name>vexo::AppLocalizations</name>
     <message>
-        <location filename="../app_localizations.cpp" line="75"/>
+        <location filename="../app_localizations.cpp" line="78"/>
         <source>Address: %1</source>
         <translation>Adres: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="80"/>
+        <location filename="../app_localizations.cpp" line="83"/>
         <source>Successfully created %n certificate(s)</source>
         <translation>
             <numerusform>%n sertifika başarıyla oluşturuldu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="85"/>
+        <location filename="../app_localizations.cpp" line="88"/>
         <source>Successfully created %n certificate(s), skipped %1</source>
         <translation>
             <numerusform>%n sertifika başarıyla oluşturuldu, %1 atlandı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="86"/>
+        <location filename="../app_localizations.cpp" line="89"/>
         <source>%n duplicate(s)</source>
         <translation>
             <numerusform>yinelenen %n kayıt</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="91"/>
+        <location filename="../app_localizations.cpp" line="94"/>
         <source>Error saving settings: %1</source>
         <translation>Ayarlar kaydedilirken hata oluştu: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="96"/>
+        <location filename="../app_localizations.cpp" line="99"/>
         <source>Failed to create certificates: %1</source>
         <translation>Sertifikalar oluşturulamadı: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="101"/>
+        <location filename="../app_localizations.cpp" line="104"/>
         <source>Failed to create template: %1</source>
         <translation>Şablon oluşturulamadı: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="106"/>
+        <location filename="../app_localizations.cpp" line="109"/>
         <source>Failed to export content: %1</source>
         <translation>İçerik dışa aktarılamadı: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="111"/>
+        <location filename="../app_localizations.cpp" line="114"/>
         <source>Failed to process CSV file: %1</source>
         <translation>CSV dosyası işlenemedi: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="116"/>
+        <location filename="../app_localizations.cpp" line="119"/>
         <source>Failed to update tags: %1</source>
         <translation>Etiketler güncellenemedi: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="121"/>
+        <location filename="../app_localizations.cpp" line="124"/>
         <source>Found %n certificate(s) to process.</source>
         <translation>
             <numerusform>İşlenecek %n sertifika bulundu.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="126"/>
+        <location filename="../app_localizations.cpp" line="129"/>
         <source>Selected file: %1</source>
         <translation>Seçilen dosya: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="132"/>
+        <location filename="../app_localizations.cpp" line="135"/>
         <source>Template downloaded to: %1
 You can open it with any spreadsheet application.</source>
         <translation>Şablon şuraya indirildi: %1
 Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="138"/>
+        <location filename="../app_localizations.cpp" line="141"/>
         <source>Verification error: %1</source>
         <translation>Doğrulama hatası: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="143"/>
+        <location filename="../app_localizations.cpp" line="146"/>
         <source>Processing: %1 of %2</source>
         <translation>İşleniyor: %1 / %2</translation>
     </message>
@@ -3782,22 +3862,22 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="83"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="86"/>
         <source>There is no signature to trust</source>
         <translation>Güvenilecek bir imza yok</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="156"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="159"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>Yalnızca kayıtlı hash değeriyle eşleşen bir dosya açılabilir</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="163"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="167"/>
         <source>Cannot create a temporary folder</source>
         <translation>Geçici klasör oluşturulamıyor</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="166"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="170"/>
         <source>No program is set up to open %1</source>
         <translation>%1 dosyasını açacak bir program ayarlanmamış</translation>
     </message>
@@ -3843,14 +3923,147 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
         <translation>Yazıcı başlatılamadı</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="176"/>
+        <location filename="../../providers/certificate_printer.cpp" line="179"/>
         <source>No file selected</source>
         <translation>Dosya seçilmedi</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="225"/>
+        <location filename="../../providers/certificate_printer.cpp" line="229"/>
         <source>The print dialogs cannot be shown here</source>
         <translation>Yazdırma pencereleri burada gösterilemiyor</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::ElectrumProvider</name>
+    <message>
+        <location filename="../../providers/electrum_provider.cpp" line="86"/>
+        <source>%1: owner %2, creator %3, %4 reputation points</source>
+        <translation>%1: sahibi %2, oluşturan %3, %4 itibar puanı</translation>
+    </message>
+    <message>
+        <location filename="../../providers/electrum_provider.cpp" line="90"/>
+        <source>%1: no profile</source>
+        <translation>%1: profil yok</translation>
+    </message>
+    <message>
+        <location filename="../../providers/electrum_provider.cpp" line="94"/>
+        <source>%1: could not be asked: %2</source>
+        <translation>%1: sorulamadı: %2</translation>
+    </message>
+    <message>
+        <location filename="../../providers/electrum_provider.cpp" line="140"/>
+        <source>No node could be asked: %1</source>
+        <translation>Hiçbir düğüme sorulamadı: %1</translation>
+    </message>
+    <message>
+        <location filename="../../providers/electrum_provider.cpp" line="141"/>
+        <source>The nodes disagree: %1</source>
+        <translation>Düğümler farklı yanıt veriyor: %1</translation>
+    </message>
+    <message>
+        <location filename="../../providers/electrum_provider.cpp" line="160"/>
+        <source>Exception: %1</source>
+        <translation>Hata: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexo::ElectrumService</name>
+    <message>
+        <location filename="../../net/chain_lookup.cpp" line="85"/>
+        <location filename="../../net/electrum_service.cpp" line="139"/>
+        <source>Electrum server credentials not initialized</source>
+        <translation>Electrum sunucusu bilgileri ayarlanmadı</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="25"/>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="26"/>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="33"/>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="34"/>
+        <source>%1 bytes</source>
+        <translation>%1 bayt</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="71"/>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="124"/>
+        <location filename="../../net/electrum_service.cpp" line="129"/>
+        <source>Failed to verify profile: %1</source>
+        <translation>Profil doğrulanamadı: %1</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="143"/>
+        <source>Failed to connect to Electrum server: %1</source>
+        <translation>Electrum sunucusuna bağlanılamadı: %1</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="165"/>
+        <source>Port %1 is out of range</source>
+        <translation>%1 bağlantı noktası geçerli aralığın dışında</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="184"/>
+        <source>Connection timed out after %1</source>
+        <translation>Bağlantı %1 sonra zaman aşımına uğradı</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="207"/>
+        <source>The certificate of %1 has changed: pinned SHA-256 %2, now %3. Accept the new certificate in the settings only if you trust it</source>
+        <translation>%1 sertifikası değişti: sabitlenen SHA-256 %2, şimdiki %3. Yeni sertifikayı ayarlarda yalnızca ona güveniyorsanız kabul edin</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="257"/>
+        <source>Not connected to Electrum server</source>
+        <translation>Electrum sunucusuna bağlı değil</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="270"/>
+        <source>Failed to send request: %1</source>
+        <translation>İstek gönderilemedi: %1</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="302"/>
+        <source>Reply line longer than %1</source>
+        <translation>Yanıt satırı %1 sınırından uzun</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="338"/>
+        <source>No reply from the server within %1</source>
+        <translation>Sunucu %1 içinde yanıt vermedi</translation>
+    </message>
+    <message>
+        <location filename="../../net/electrum_service.cpp" line="346"/>
+        <source>Connection closed</source>
+        <translation>Bağlantı kapandı</translation>
+    </message>
+    <message>
+        <location filename="../../net/profile_answer.cpp" line="17"/>
+        <source>The profile is not a JSON object</source>
+        <translation>Profil bir JSON nesnesi değil</translation>
+    </message>
+    <message>
+        <location filename="../../net/profile_answer.cpp" line="26"/>
+        <source>The answer is the profile of %1, not of %2</source>
+        <translation>Yanıt %2 değil, %1 profili</translation>
+    </message>
+    <message>
+        <location filename="../../net/profile_answer.cpp" line="35"/>
+        <source>The answer has none of the members of a profile (owner, creator, rps)</source>
+        <translation>Yanıtta bir profilin alanlarından hiçbiri yok (owner, creator, rps)</translation>
     </message>
 </context>
 <context>

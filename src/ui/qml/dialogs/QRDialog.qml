@@ -19,7 +19,7 @@ AppDialog {
 
     contentItem: QrCodePanel {
         id: panel
-        title: dialog.contentName
+        title: Bidi.name(dialog.contentName)
         value: dialog.contentHash
         windowWidth: dialog.parent ? dialog.parent.width : 600
         subtitles: ["", qsTr("Register Certificate"), qsTr("Verify Certificate")]
