@@ -50,7 +50,7 @@ TEST(BidiIsolation, AFieldCannotEndItsIsolateOrLeaveOneOpen)
         EXPECT_EQ(shown(isolated(c.text)), shown(c.expected)) << c.what;
 }
 
-TEST(BidiIsolation, ALeftToRightValueIsIsolatedWhereItCouldBeReordered)
+TEST(BidiIsolation, AValueInALineIsIsolatedWhereItCouldBeReordered)
 {
     const QString english = QStringLiteral("The data gives the recorded hash %1");
     const QString arabic = QStringLiteral("تعطي البيانات البصمة المسجلة %1");
@@ -72,4 +72,11 @@ TEST(BidiIsolation, ALeftToRightValueIsIsolatedWhereItCouldBeReordered)
     };
     for (const auto &c : cases)
         EXPECT_EQ(shown(leftToRightIn(c.sentence, c.value)), shown(c.expected)) << c.what;
+
+    // Outside text the same way, in an isolate of its own direction.
+    EXPECT_EQ(shown(isolatedIn(english, QStringLiteral("Jane Doe"))), "Jane Doe");
+    EXPECT_EQ(shown(isolatedIn(english, QStringLiteral("Jane") + rlo)),
+        shown(fsi + QStringLiteral("Jane") + rlo + pdi));
+    EXPECT_EQ(
+        shown(isolatedIn(arabic, QStringLiteral("Jane Doe"))), shown(fsi + QStringLiteral("Jane Doe") + pdi));
 }

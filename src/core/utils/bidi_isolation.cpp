@@ -89,4 +89,9 @@ QString leftToRightIn(const QString &sentence, const QString &value)
     return sentence.isRightToLeft() || mayReorder(value) ? isolatedAs(leftToRightIsolate, value) : value;
 }
 
+QString isolatedIn(const QString &sentence, const QString &text)
+{
+    return sentence.isRightToLeft() || mayReorder(text) ? isolated(text) : text;
+}
+
 } // namespace vexo

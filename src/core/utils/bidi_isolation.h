@@ -22,4 +22,9 @@ QString isolated(const QString &text);
 // reorder the sentence; as it is otherwise, so that an English line stays plain text.
 QString leftToRightIn(const QString &sentence, const QString &value);
 
+// Outside text inside `sentence` where isolating it everywhere would put controls into plain
+// lines (the command line's): isolated() where the sentence reads right to left or the text
+// could reorder it, as it is otherwise.
+QString isolatedIn(const QString &sentence, const QString &text);
+
 } // namespace vexo
