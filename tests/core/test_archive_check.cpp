@@ -286,6 +286,17 @@ TEST_F(ArchiveCheckTest, IdsAndHashesAreIsolatedInsideARightToLeftSentence)
             EXPECT_TRUE(detail.contains(lri + value + pdi))
                 << key.toStdString() << ": " << detail.toStdString();
     }
+    // A line per node begins with the node's address, which then leaves the line right to left.
+    ChainQuorum chain;
+    chain.answers = { { ChainAnswer::Status::Found, QStringLiteral("a.example:50002"), {},
+                          QStringLiteral("RXo"), QStringLiteral("RXc"), 3, {} },
+        { ChainAnswer::Status::NotFound, QStringLiteral("b.example:50002"), {}, {}, {}, 0, {} } };
+    const QStringList lines = chainStep(source.contentHash(), chain).detail.split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.isRightToLeft()) << line.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(lri + QStringLiteral("a.example:50002") + pdi)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(lri + QStringLiteral("RXo") + pdi)) << lines[1].toStdString();
     QCoreApplication::removeTranslator(&arabic);
 }
 
