@@ -11,6 +11,7 @@
 #include "received_report.h"
 #include "store/atomic_file.h"
 #include "store/content_service.h"
+#include "utils/bidi_isolation.h"
 #include "utils/errors.h"
 
 namespace vexo::cli {
@@ -37,17 +38,20 @@ int exitCodeOf(const QList<ReceivedCertificate> &rows)
     return unanswered ? 3 : 0;
 }
 
+// The file, attachment and recipient come from what was received: a direction control in one of
+// them stays inside it, and a plain one is printed as it is.
 QString rowLine(const ReceivedCertificate &row)
 {
-    QStringList parts { row.file };
+    const QString verdict = row.verdictTitle();
+    QStringList parts { leftToRightIn(verdict, row.file) };
     if (!row.attachment.isEmpty())
-        parts.append(row.attachment);
+        parts.append(isolatedIn(verdict, row.attachment));
     else if (row.source == ReceivedCertificate::Source::DataCode
         || row.source == ReceivedCertificate::Source::HashCode)
         parts.append(sourceKey(row.source));
-    QString line = parts.join(QStringLiteral(" / ")) + QStringLiteral(": ") + row.verdictTitle();
+    QString line = parts.join(QStringLiteral(" / ")) + QStringLiteral(": ") + verdict;
     if (!row.recipient.isEmpty())
-        line += QStringLiteral(" (%1)").arg(row.recipient);
+        line += QStringLiteral(" (%1)").arg(isolatedIn(verdict, row.recipient));
     const QStringList reasons = row.reasons();
     if (!reasons.isEmpty())
         line += QStringLiteral(". ") + reasons.join(QStringLiteral("; "));

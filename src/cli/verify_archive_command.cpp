@@ -37,17 +37,6 @@ QString statusText(CheckStep::Status status)
     return QStringLiteral("pending");
 }
 
-Json stepsJson(const QList<CheckStep> &steps)
-{
-    Json list = Json::array();
-    for (const CheckStep &step : steps)
-        list.push_back(
-            Json { { "key", step.key.toStdString() }, { "status", stepStatusKey(step.status).toStdString() },
-                { "anchoredBy", anchorKey(step.anchor).toStdString() }, { "title", step.title.toStdString() },
-                { "detail", step.detail.toStdString() } });
-    return list;
-}
-
 int exitCodeOf(CheckVerdict verdict)
 {
     switch (verdict) {
@@ -123,7 +112,7 @@ int runVerifyArchiveCommand(const CliContext &context, const QStringList &argume
         reply["id"] = check.readable() ? Json(check.recorded.id().toStdString()) : Json();
         reply["recordedHash"] = check.readable() ? Json(check.recorded.contentHash().toStdString()) : Json();
         reply["recomputedHash"] = check.dataValid() ? Json(check.recomputedHash.toStdString()) : Json();
-        reply["steps"] = stepsJson(report.steps);
+        reply["steps"] = checkStepsJson(report.steps);
         reply["signer"] = check.signature ? Json(check.signature->fingerprint().toStdString()) : Json();
         Json texts = Json::array();
         for (const QString &warning : warnings)

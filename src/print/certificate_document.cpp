@@ -5,6 +5,7 @@
 #include "document_language.h"
 #include "pdf_package.h"
 #include "store/atomic_file.h"
+#include "utils/bidi_isolation.h"
 #include "utils/errors.h"
 #include "utils/text.h"
 
@@ -86,7 +87,7 @@ bool writeCertificatePdf(const QString &path, const QList<PortableContent> &cont
             const PortableContent &content = contents.at(done - 1);
             ExportedArchive archive = archiveOf(content);
             attachments.append({ int(done - 1), archive.fileName, std::move(archive.bytes), archiveMimeType,
-                QStringLiteral("%1 (%2)").arg(content.name(), content.contentHash()) });
+                QStringLiteral("%1 (%2)").arg(isolated(content.name()), content.contentHash()) });
             return !progress || progress(done, total);
         };
         if (!paintCertificates(painter, writer, contents, language, design, eachPage))

@@ -7,6 +7,7 @@
 #include "qr_payload.h"
 #include "qr_symbol.h"
 #include "standards/z5_certificate_standard.h"
+#include "utils/bidi_isolation.h"
 #include "utils/errors.h"
 #include "utils/text.h"
 
@@ -48,9 +49,12 @@ QString field(const PortableContent &content, const char *key)
     return QString::fromStdString(textForm(*found));
 }
 
+// Every text the certificate or the design brings is drawn isolated(): the direction controls it
+// may hold (an override that turns "gnissim" into "missing") stay inside it, whatever is beside it.
+
 struct Detail {
     QString label;
-    QString value;
+    QString value; // the certificate's
 };
 
 // Millimetres to device units, and the page's reading direction.
@@ -154,8 +158,9 @@ void paintDetails(const Sheet &sheet, const QRectF &area, const QList<Detail> &d
         const QRectF box = sheet.fromStart(cell).adjusted(sheet.mm(2), 0, -sheet.mm(2), 0);
         sheet.text(QRectF(box.left(), box.top(), box.width(), sheet.mm(5)), details[i].label,
             DocumentLanguage::textFont(8.5), 6, Qt::AlignHCenter | Qt::AlignTop, muted);
-        sheet.text(QRectF(box.left(), box.top() + sheet.mm(5), box.width(), sheet.mm(8.5)), details[i].value,
-            DocumentLanguage::textFont(11.5, QFont::DemiBold), 6, Qt::AlignHCenter | Qt::AlignTop);
+        sheet.text(QRectF(box.left(), box.top() + sheet.mm(5), box.width(), sheet.mm(8.5)),
+            isolated(details[i].value), DocumentLanguage::textFont(11.5, QFont::DemiBold), 6,
+            Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 
@@ -267,10 +272,10 @@ void paintSignatory(const Sheet &sheet, const QRectF &box, const Signatory &sign
     painter.drawLine(QPointF(box.left() + sheet.mm(4), rule), QPointF(box.right() - sheet.mm(4), rule));
     painter.restore();
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    sheet.text(QRectF(box.left(), rule + sheet.mm(1), box.width(), sheet.mm(5.5)), signatory.name,
+    sheet.text(QRectF(box.left(), rule + sheet.mm(1), box.width(), sheet.mm(5.5)), isolated(signatory.name),
         DocumentLanguage::textFont(10.5, QFont::DemiBold), 6, centred);
-    sheet.text(QRectF(box.left(), rule + sheet.mm(6.5), box.width(), sheet.mm(4.5)), signatory.title,
-        DocumentLanguage::textFont(8.5), 5.5, centred, muted);
+    sheet.text(QRectF(box.left(), rule + sheet.mm(6.5), box.width(), sheet.mm(4.5)),
+        isolated(signatory.title), DocumentLanguage::textFont(8.5), 5.5, centred, muted);
 }
 
 // The signatories from the start of the line, the seal between them.
@@ -323,7 +328,8 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
     const qreal logoWidth = design.logo.isNull() ? 0 : sheet.mm(logoWidthMm + 2);
     if (!design.institution.isEmpty()) {
         sheet.text(QRectF(area.left() + logoWidth, y, area.width() - 2 * logoWidth, sheet.mm(institutionMm)),
-            design.institution, DocumentLanguage::textFont(15, QFont::DemiBold), 8, centred, accent);
+            isolated(design.institution), DocumentLanguage::textFont(15, QFont::DemiBold), 8, centred,
+            accent);
         y += sheet.mm(institutionMm + 1);
     }
     const qreal logoHeight = y - area.top() + sheet.mm(rhythm.title + presentedToMm - 2);
@@ -337,7 +343,7 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
         language.text(presentedTo), DocumentLanguage::textFont(12), 7, centred, muted);
     y += sheet.mm(presentedToMm);
     sheet.text(QRectF(area.left(), y, area.width(), sheet.mm(rhythm.recipientBox)),
-        field(content, "recipient"), DocumentLanguage::textFont(34, QFont::Bold), 12, centred);
+        isolated(field(content, "recipient")), DocumentLanguage::textFont(34, QFont::Bold), 12, centred);
     y += sheet.mm(rhythm.recipient);
     painter.save();
     painter.setPen(QPen(muted, sheet.mm(0.3)));
@@ -352,7 +358,7 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
     const qreal detailsTop = signaturesTop - sheet.mm(4) - rows * sheet.mm(rhythm.detailRow);
 
     sheet.text(QRectF(area.left(), y, area.width(), std::max<qreal>(0, detailsTop - sheet.mm(3) - y)),
-        field(content, "description"), DocumentLanguage::textFont(13), 7, centred);
+        isolated(field(content, "description")), DocumentLanguage::textFont(13), 7, centred);
     paintDetails(sheet, QRectF(area.left(), detailsTop, area.width(), rows * sheet.mm(rhythm.detailRow)),
         details, rhythm.detailRow);
     if (signatures)
@@ -362,8 +368,8 @@ void paintCertificatePage(QPainter &painter, const QRectF &page, const PortableC
     // The record the page was printed from, by its name and id, in the margin above the border:
     // what the archive's file name and the store show.
     const QString record = content.name().trimmed().isEmpty()
-        ? content.id()
-        : content.name().trimmed() + QStringLiteral("  ·  ") + content.id();
+        ? isolated(content.id())
+        : isolated(content.name().trimmed()) + QStringLiteral("  ·  ") + isolated(content.id());
     sheet.text(QRectF(area.left(), area.bottom() + sheet.mm(0.5), area.width(), sheet.mm(3)), record,
         DocumentLanguage::textFont(6.5), 5, centred, muted);
     painter.restore();

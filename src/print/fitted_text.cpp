@@ -1,5 +1,7 @@
 #include "fitted_text.h"
 
+#include "utils/bidi_isolation.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -87,7 +89,13 @@ bool drawFittedText(QPainter &painter, const QRectF &box, const QString &text, c
     const QTextLine last = layout->lineAt(fitting - 1);
     QString rest = shown.mid(last.textStart());
     rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-    const QString elided = QFontMetricsF(font, device).elidedText(rest, Qt::ElideRight, box.width());
+    QString elided = QFontMetricsF(font, device).elidedText(rest, Qt::ElideRight, box.width());
+    // The cut may leave an override or an isolate of the text open: it ends before the ellipsis,
+    // which would otherwise be carried elsewhere on the line.
+    qsizetype kept = 0;
+    while (kept < elided.size() && kept < rest.size() && elided[kept] == rest[kept])
+        ++kept;
+    elided = isolated(elided.left(kept)) + elided.mid(kept);
     const std::unique_ptr<QTextLayout> lastLine = layOut(elided, font, style, box.width(), device);
     if (lastLine->lineCount() > 0)
         lastLine->lineAt(0).draw(&painter, QPointF(box.left(), box.top() + last.y()));

@@ -1,6 +1,7 @@
 #include "content_provider.h"
 #include "local_path.h"
 
+#include "archive/content_archive_import.h"
 #include "archive/export_paths.h"
 #include "check/archive_check.h"
 #include "check/archive_check_report.h"
@@ -46,14 +47,12 @@ struct ImportOutcome {
     QStringList failedChecks; // why it was not written, when it was not
 };
 
-// The check steps an archive fails although an import would take it; none for an archive that
-// passes, or whose import would be refused anyway (and say why itself).
-QStringList checksFailedBeforeImport(const ContentService &store, const QString &path)
+// The check steps an archive the import decoded fails (an archive that fails the others is
+// refused by the import itself, which says why); none for an archive that passes.
+QStringList checksFailedBeforeImport(const DecodedArchive &decoded)
 {
-    const ArchiveCheck check = checkContentArchive(store, path);
-    if (!check.readable() || !check.filesMatch() || !check.dataValid())
-        return {};
-    const CheckReport report = archiveCheckReport(check, TrustedIssuers(), false, std::nullopt);
+    const CheckReport report
+        = archiveCheckReport(checkOfDecodedArchive(decoded), TrustedIssuers(), false, std::nullopt);
     if (report.verdict != CheckVerdict::Altered)
         return {};
     QStringList failed;
@@ -688,12 +687,16 @@ void ContentProvider::importContent(const QString &fileUrlOrPath, bool confirmed
         this,
         [path, confirmed](ContentService &store) {
             ImportOutcome outcome;
-            if (!confirmed) {
-                outcome.failedChecks = checksFailedBeforeImport(store, path);
-                if (!outcome.failedChecks.isEmpty())
-                    return outcome;
-            }
-            outcome.imported = store.importContent(path);
+            // Checked on the import's own reading of the archive, before anything is committed.
+            std::optional<ImportedContent> imported
+                = store.importContent(path, [&outcome, confirmed](const DecodedArchive &decoded) {
+                      if (!confirmed)
+                          outcome.failedChecks = checksFailedBeforeImport(decoded);
+                      return outcome.failedChecks.isEmpty();
+                  });
+            if (!imported)
+                return outcome;
+            outcome.imported = std::move(*imported);
             outcome.contents = prepare(store.allContents());
             return outcome;
         },

@@ -37,10 +37,6 @@ QByteArray receivedReportCsv(const QList<ReceivedCertificate> &rows)
 
 Json receivedCertificateJson(const ReceivedCertificate &row)
 {
-    Json steps = Json::array();
-    for (const CheckStep &step : row.steps)
-        steps.push_back(Json { { "key", utf8(step.key) }, { "status", utf8(stepStatusKey(step.status)) },
-            { "title", utf8(step.title) }, { "detail", utf8(step.detail) } });
     Json reasons = Json::array();
     for (const QString &reason : row.reasons())
         reasons.push_back(utf8(reason));
@@ -49,7 +45,7 @@ Json receivedCertificateJson(const ReceivedCertificate &row)
         { "recipient", orNull(row.recipient) }, { "contentHash", orNull(row.contentHash) },
         { "data", orNull(row.data) }, { "verdict", utf8(row.verdictKey()) },
         { "verdictText", utf8(row.verdictTitle()) }, { "reasons", std::move(reasons) },
-        { "steps", std::move(steps) } };
+        { "steps", checkStepsJson(row.steps) } };
 }
 
 } // namespace vexo

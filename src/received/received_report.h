@@ -14,7 +14,7 @@ namespace vexo {
 QByteArray receivedReportCsv(const QList<ReceivedCertificate> &rows);
 
 // One row as JSON: the same members, plus the verdict's text, the data a code carries and every
-// step.
+// step (as checkStepsJson() gives them).
 Json receivedCertificateJson(const ReceivedCertificate &row);
 
 } // namespace vexo

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -103,7 +104,7 @@ TEST_F(CliCheck, EveryArchiveAPdfCarriesIsSavedByPdfdetachPassesVerifyArchiveAnd
 
     const QList<std::pair<QString, QByteArray>> carried = pdfAttachments(document);
     ASSERT_EQ(carried.size(), 3);
-    QStringList verifiedHashes;
+    QMap<QString, QJsonArray> verifiedSteps; // by recomputed hash
     for (const auto &[name, bytes] : carried) {
         EXPECT_TRUE(name.endsWith(QStringLiteral("_-_2024-06-15.pcontent"))) << name.toStdString();
         const QString saved = file(QStringLiteral("saved.pcontent"));
@@ -114,12 +115,12 @@ TEST_F(CliCheck, EveryArchiveAPdfCarriesIsSavedByPdfdetachPassesVerifyArchiveAnd
         const ToolRun verified
             = vexocert(documents, { QStringLiteral("verify-archive"), saved, QStringLiteral("--json") });
         EXPECT_EQ(verified.exitCode, 0) << verified.out.toStdString();
-        verifiedHashes.append(QJsonDocument::fromJson(verified.out.toUtf8())
-                                  .object()[QStringLiteral("recomputedHash")]
-                                  .toString());
+        const QJsonObject report = QJsonDocument::fromJson(verified.out.toUtf8()).object();
+        verifiedSteps.insert(
+            report[QStringLiteral("recomputedHash")].toString(), report[QStringLiteral("steps")].toArray());
     }
     for (const PortableContent &content : contents)
-        EXPECT_TRUE(verifiedHashes.contains(content.contentHash()));
+        EXPECT_TRUE(verifiedSteps.contains(content.contentHash()));
 
     const ToolRun run = check({ document });
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
@@ -131,6 +132,14 @@ TEST_F(CliCheck, EveryArchiveAPdfCarriesIsSavedByPdfdetachPassesVerifyArchiveAnd
         EXPECT_EQ(stepOf(row, QStringLiteral("page"))[QStringLiteral("detail")].toString(),
             QStringLiteral("The printed page matches the certificate data"))
             << row[QStringLiteral("recipient")].toString().toStdString();
+        // The archive's own steps, each with what it is anchored by, as verify-archive gives them.
+        QJsonArray archiveSteps;
+        for (const QJsonValue &step : row[QStringLiteral("steps")].toArray()) {
+            if (step[QStringLiteral("key")].toString() != QLatin1String("page"))
+                archiveSteps.append(step);
+        }
+        EXPECT_EQ(archiveSteps, verifiedSteps.value(row[QStringLiteral("contentHash")].toString()))
+            << QJsonDocument(archiveSteps).toJson().toStdString();
     }
 }
 

@@ -52,7 +52,8 @@ inline QString runPython(const QString &script, const QStringList &arguments = {
 
 // Writes a copy of an exported archive changed as `what` says: "data" changes the recipient but
 // keeps the recorded hash, "hash" records a wrong hash, "part" changes every attached file,
-// "profile" adds owner, creator and reputation points.
+// "part-name" renames the first attached file, "profile" adds owner, creator and reputation
+// points, "duplicate" writes the metadata entry twice.
 inline void writeTamperedArchive(const QString &source, const QString &target, const QString &what)
 {
     runPython(QStringLiteral(R"PY(
@@ -69,7 +70,11 @@ with zipfile.ZipFile(source) as z, zipfile.ZipFile(target, 'w', zipfile.ZIP_DEFL
                 meta['contentHash'] = '0' * 64
             if what == 'profile':
                 meta.update(owner='RXowner', creator='RXcreator', rps=7)
+            if what == 'part-name':
+                meta['parts'][0]['name'] = 'renamed.pdf'
             data = json.dumps(meta).encode()
+            if what == 'duplicate':
+                out.writestr(info.filename, data)
         if info.filename.startswith('files/') and what == 'part':
             data = b'tampered ' + data
         out.writestr(info.filename, data)

@@ -4,6 +4,10 @@
 #include "check/archive_check_report.h"
 #include "utils/sha256.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTranslator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -232,6 +236,68 @@ TEST_F(ArchiveCheckTest, TextThatReordersItselfIsIsolatedAndNamed)
     const QStringList named = report.labelWarnings.filter(QStringLiteral("The certified field recipient"));
     ASSERT_EQ(named.size(), 1) << report.labelWarnings.join('\n').toStdString();
     EXPECT_THAT(named[0].toStdString(), HasSubstr("(U+202E, U+202C)"));
+}
+
+// Every text of the report in a right-to-left sentence, its places kept, as the Arabic catalogue
+// has them.
+class RightToLeftTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("ArchiveCheckReport")
+            ? QStringLiteral("نص ") + QString::fromUtf8(source)
+            : QString();
+    }
+};
+
+// Ids, hashes and the standard's name keep their left-to-right order inside a right-to-left
+// sentence; an English sentence stays plain text, as the command line prints it.
+TEST_F(ArchiveCheckTest, IdsAndHashesAreIsolatedInsideARightToLeftSentence)
+{
+    Json meta = source.toJson();
+    meta["contentHash"] = std::string(64, '0');
+    const ArchiveCheck check = checkContentArchive(standards, archive(meta, part0, &part1));
+    const QString lri(QChar(0x2066));
+    const QString pdi(QChar(0x2069));
+    const std::pair<QString, QStringList> expected[] = {
+        { QStringLiteral("archive"), { source.id() } },
+        { QStringLiteral("data"), { QStringLiteral("Z5-CERT-HASH") } },
+        { QStringLiteral("hash"), { QString(64, u'0'), source.contentHash() } },
+    };
+    static const QRegularExpression controls(QStringLiteral("[\\x{2066}-\\x{2069}\\x{202a}-\\x{202e}]"));
+    for (const auto &[key, values] : expected) {
+        const QString english = stepDetail(check, key);
+        EXPECT_FALSE(english.contains(controls)) << english.toStdString();
+        for (const QString &value : values)
+            EXPECT_TRUE(english.contains(value)) << english.toStdString();
+    }
+
+    int argc = 1;
+    char name[] = "test_archive_check";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    RightToLeftTranslator arabic;
+    QCoreApplication::installTranslator(&arabic);
+    for (const auto &[key, values] : expected) {
+        const QString detail = stepDetail(check, key);
+        ASSERT_TRUE(detail.isRightToLeft()) << detail.toStdString();
+        for (const QString &value : values)
+            EXPECT_TRUE(detail.contains(lri + value + pdi))
+                << key.toStdString() << ": " << detail.toStdString();
+    }
+    // A line per node begins with the node's address, which then leaves the line right to left.
+    ChainQuorum chain;
+    chain.answers = { { ChainAnswer::Status::Found, QStringLiteral("a.example:50002"), {},
+                          QStringLiteral("RXo"), QStringLiteral("RXc"), 3, {} },
+        { ChainAnswer::Status::NotFound, QStringLiteral("b.example:50002"), {}, {}, {}, 0, {} } };
+    const QStringList lines = chainStep(source.contentHash(), chain).detail.split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.isRightToLeft()) << line.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(lri + QStringLiteral("a.example:50002") + pdi)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(lri + QStringLiteral("RXo") + pdi)) << lines[1].toStdString();
+    QCoreApplication::removeTranslator(&arabic);
 }
 
 } // namespace

@@ -346,7 +346,7 @@ TEST_F(ArchiveImportTest, DecodingAloneWritesNothingIntoTheStore)
     recorded["contentHash"] = std::string(64, 'a');
     QTemporaryDir folder;
     const DecodedArchive decoded = decodeContentArchive(store, archive(entries(recorded)), folder.path());
-    EXPECT_EQ(decoded.recordedHash, QString(64, QLatin1Char('a')));
+    EXPECT_EQ(decoded.recorded.contentHash(), QString(64, QLatin1Char('a')));
     EXPECT_EQ(decoded.imported.content.contentHash(), source.contentHash());
     EXPECT_EQ(readBytes(decoded.imported.temporaryFiles[0]), part0);
     EXPECT_EQ(QFileInfo(decoded.imported.temporaryFiles[1]).fileName(), source.parts()[1].id());

@@ -241,3 +241,62 @@ TEST(CertificatePdf, LongDatesAndPaperFollowTheLanguageAndTheLocale)
     EXPECT_EQ(paperFromName(QStringLiteral("Letter")), QPageSize::Letter);
     EXPECT_THROW(paperFromName(QStringLiteral("a3")), VexoError);
 }
+
+// A field holding direction controls (an override left open, an isolate closed early or left
+// open) reorders nothing outside itself: every other word on the page keeps its place and its
+// letters, and the other fields still come out as typed.
+TEST(CertificatePdf, DirectionControlsInAFieldReorderNothingAroundIt)
+{
+    const Json data { { "type", "completion" }, { "recipient", "Alice gnissim Smith" },
+        { "issuer", "Example University" }, { "description", "Advanced Physics" }, { "date", "2024-06-15" },
+        { "certificate_id", "CERT-007" }, { "location", "Ankara" } };
+    const QString name = QStringLiteral("Registrar copy");
+    struct Case {
+        const char *field; // "name" for the record's own name
+        QString value;
+    };
+    const QList<Case> cases {
+        { "recipient", QStringLiteral("Alice gnissim\u202E Smith") },
+        { "issuer", QStringLiteral("Example\u2069\u202E University") },
+        { "location", QStringLiteral("Ank\u2067ara") },
+        { "name", QStringLiteral("Registrar\u202E copy") },
+    };
+    QTemporaryDir dir;
+    for (const QString language : { QStringLiteral("en"), QStringLiteral("ar") }) {
+        const auto page = [&](const Json &fields, const QString &named, const QString &file) {
+            const QString path = dir.filePath(file + QStringLiteral(".pdf"));
+            EXPECT_TRUE(writeCertificatePdf(path, { certificate(fields, hashA, named) },
+                DocumentLanguage(language), {}, certificatePageLayout(QPageSize::A4), stubArchive));
+            return path;
+        };
+        const PageWords plain = pageWords(page(data, name, language + QStringLiteral("-plain")));
+        ASSERT_FALSE(plain.words.isEmpty());
+        for (const Case &c : cases) {
+            SCOPED_TRACE((language + QLatin1Char(' ') + QLatin1String(c.field)).toStdString());
+            Json changed = data;
+            const bool isName = QLatin1String(c.field) == QLatin1String("name");
+            if (!isName)
+                changed[c.field] = c.value.toStdString();
+            const QString pdf = page(changed, isName ? c.value : name, language + QLatin1String(c.field));
+            const QString typed = isName ? name : QString::fromStdString(data[c.field].get<std::string>());
+            const QStringList own = typed.split(QLatin1Char(' '));
+
+            const PageWords shown = pageWords(pdf);
+            for (const WordBox &word : plain.words) {
+                if (own.contains(word.word))
+                    continue;
+                const bool kept
+                    = std::any_of(shown.words.cbegin(), shown.words.cend(), [&](const WordBox &other) {
+                          return other.word == word.word && std::abs(other.box.left() - word.box.left()) < 0.5
+                              && std::abs(other.box.top() - word.box.top()) < 0.5;
+                      });
+                EXPECT_TRUE(kept) << word.word.toStdString() << " moved or changed, at " << word.box.left()
+                                  << "," << word.box.top();
+            }
+            const QString text = pdfText(pdf);
+            for (const QString &other : { QStringLiteral("Advanced Physics"), QStringLiteral("CERT-007"),
+                     QStringLiteral("8f0c2f8e-5a44-4d1e-9a43-3f4f0f7d2b11"), hashA })
+                EXPECT_TRUE(text.contains(other)) << other.toStdString() << " not in: " << text.toStdString();
+        }
+    }
+}

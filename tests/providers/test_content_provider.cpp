@@ -2,12 +2,15 @@
 #include "content_provider.h"
 #include "core/archive_tools.h"
 #include "provider_test_support.h"
+#include "signing/signing_key.h"
 #include "store/content_service.h"
 #include "utils/errors.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -627,6 +630,127 @@ TEST_F(ProviderTest, AnAlteredArchiveIsWrittenOnlyOnceConfirmed)
     EXPECT_EQ(provider.contentCount(), 1);
     EXPECT_THAT(imported.at(1).at(2).toStringList().join('\n').toStdString(),
         ::testing::HasSubstr("this is not the certificate that was registered"));
+}
+
+namespace {
+
+// Every file under the store, so that what a refused import left there shows.
+QStringList storeListing(const TemporaryStore &store)
+{
+    QStringList found;
+    QDirIterator it(store.documentsDir() + QStringLiteral("/pcontent"),
+        QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+// Each step that can fail while the import would take the archive is asked about, in the check
+// report's words, from the import's own reading of the archive; until it is confirmed, the store
+// is left exactly as it was.
+TEST_F(ProviderTest, EachFailedStepIsAskedAboutBeforeAnythingIsCommitted)
+{
+    qunsetenv("USERPROFILE");
+    const QString scan = m_store.documentsDir() + "/scan.pdf";
+    {
+        QFile file(scan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.7 scanned diploma");
+    }
+    const QString exported = m_store.documentsDir() + "/signed.pcontent";
+    {
+        ContentService service(m_store.documentsDir());
+        service.initialize();
+        service.setSigningKey(SigningKey::generate());
+        const PortableContent stored = service.createContent(QStringLiteral("Jane Doe"),
+            QStringLiteral("description"), { scan }, QStringLiteral("Z5-CERT-HASH"), certificateData("Jane"));
+        service.exportContent(stored, exported);
+        service.deleteContent(stored.id());
+    }
+    const struct {
+        const char *tampering;
+        const char *asked; // the failed step's title
+    } cases[] = {
+        { "hash", "Certificate hash: " },
+        { "part-name", "Issuer signature: " },
+        { "duplicate", "Readable archive: Other programs would read this archive differently" },
+    };
+    ContentProvider &provider = load();
+    QSignalSpy imported(&provider, &ContentProvider::importContentFinished);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tampering);
+        const QString altered = m_store.documentsDir() + "/altered.pcontent";
+        QFile::remove(altered);
+        writeTamperedArchive(exported, altered, QString::fromLatin1(c.tampering));
+        const QStringList before = storeListing(m_store);
+        imported.clear();
+        provider.importContent(altered);
+        ASSERT_TRUE(imported.wait());
+        ASSERT_FALSE(imported.at(0).at(0).toBool());
+        const OperationFailure asked = imported.at(0).at(3).value<OperationFailure>();
+        EXPECT_EQ(asked.kind(), OperationFailure::ArchiveAltered) << asked.text().toStdString();
+        EXPECT_THAT(asked.arguments().join('\n').toStdString(), ::testing::HasSubstr(c.asked));
+        EXPECT_EQ(storeListing(m_store), before);
+        EXPECT_EQ(provider.contentCount(), 0);
+    }
+}
+
+namespace {
+
+// What this process has read through read(2) and its kin so far, as the kernel counts it.
+qint64 bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// The check that comes before the question is the import's own reading of the archive: a large
+// attached file is decompressed once, not once for the check and again for the import.
+TEST_F(ProviderTest, AnImportReadsTheArchiveOnce)
+{
+    const QString scan = m_store.documentsDir() + "/scan.bin";
+    {
+        QFile file(scan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        for (int i = 0; i < 64; ++i) {
+            QRandomGenerator::global()->fillRange(
+                reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+            file.write(block);
+        }
+    }
+    const QString archive = m_store.documentsDir() + "/large.pcontent";
+    {
+        ContentService service(m_store.documentsDir());
+        service.initialize();
+        const PortableContent stored = service.createContent(QStringLiteral("Jane Doe"),
+            QStringLiteral("description"), { scan }, QStringLiteral("Z5-CERT-HASH"), certificateData("Jane"));
+        service.exportContent(stored, archive);
+        service.deleteContent(stored.id());
+    }
+    ContentProvider &provider = load();
+    QSignalSpy imported(&provider, &ContentProvider::importContentFinished);
+
+    const qint64 before = bytesReadByThisProcess();
+    provider.importContent(archive);
+    ASSERT_TRUE(imported.wait(120000));
+    const qint64 read = bytesReadByThisProcess() - before;
+    ASSERT_TRUE(imported.at(0).at(0).toBool()) << imported.at(0).at(3).toString().toStdString();
+    const qint64 size = QFileInfo(archive).size();
+    ::testing::Test::RecordProperty("archiveBytes", QString::number(size).toStdString());
+    ::testing::Test::RecordProperty("bytesRead", QString::number(read).toStdString());
+    EXPECT_LT(read, size * 3 / 2) << read << " bytes read for an archive of " << size;
 }
 
 TEST_F(ProviderTest, ProfileIsRecordedByHashWhateverPageIsShown)

@@ -1,5 +1,6 @@
 #include "archive/archive_ambiguities.h"
 
+#include "utils/bidi_isolation.h"
 #include "utils/json.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,11 @@ QStringList archiveAmbiguities(const ZipReader &reader, const QByteArray &metada
     for (const ZipReader::Entry &entry : reader.entries())
         ++names[entry.name];
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() > 1)
-            found << QCoreApplication::translate(
-                "ArchiveAmbiguities", "the archive holds %1 entries named %2")
-                         .arg(it.value())
-                         .arg(it.key());
+        if (it.value() <= 1)
+            continue;
+        const QString sentence
+            = QCoreApplication::translate("ArchiveAmbiguities", "the archive holds %1 entries named %2");
+        found << sentence.arg(QString::number(it.value()), leftToRightIn(sentence, it.key()));
     }
     std::vector<std::set<std::string>> members;
     try {
@@ -33,10 +34,12 @@ QStringList archiveAmbiguities(const ZipReader &reader, const QByteArray &metada
                 else if (event == Json::parse_event_t::object_end && !members.empty())
                     members.pop_back();
                 else if (event == Json::parse_event_t::key && !members.empty()
-                    && !members.back().insert(parsed.get<std::string>()).second)
-                    found << QCoreApplication::translate(
-                        "ArchiveAmbiguities", "metadata.json has the member \"%1\" twice in one object")
-                                 .arg(QString::fromStdString(parsed.get<std::string>()));
+                    && !members.back().insert(parsed.get<std::string>()).second) {
+                    const QString sentence = QCoreApplication::translate(
+                        "ArchiveAmbiguities", "metadata.json has the member \"%1\" twice in one object");
+                    found << sentence.arg(
+                        leftToRightIn(sentence, QString::fromStdString(parsed.get<std::string>())));
+                }
                 return true;
             });
     } catch (const std::exception &) {

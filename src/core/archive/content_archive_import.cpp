@@ -88,8 +88,8 @@ public:
         const PortableContent content = readMetadata();
         const QStringList partFiles = proveParts(content);
         const PortableContent imported = validated(content);
-        DecodedArchive decoded { { imported, partFiles, ImportNotice::of(content, imported) },
-            content.contentHash() };
+        DecodedArchive decoded { { imported, partFiles, ImportNotice::of(content, imported) }, content,
+            m_reader->entries().size(), m_reader->find(signatureEntryName()) != nullptr, m_signature };
         decoded.imported.notice.ambiguities = archiveAmbiguities(*m_reader, m_metadata);
         keepSignature(decoded.imported);
         return decoded;
@@ -397,10 +397,16 @@ ImportedContent ContentService::importToTemporaryFolder(const QString &file)
 // stored content of the same id exactly as it was.
 ImportedContent ContentService::importContent(const QString &file)
 {
+    return *importContent(file, [](const DecodedArchive &) { return true; });
+}
+
+std::optional<ImportedContent> ContentService::importContent(
+    const QString &file, const ImportApproval &approve)
+{
     const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     std::optional<contentReplacement::StagedContent> staged;
-    ImportedContent imported = decodeContentArchive(*this, file, [&](const PortableContent &content) {
+    DecodedArchive decoded = decodeContentArchive(*this, file, [&](const PortableContent &content) {
         // What an earlier import of this id left after its commit is finished first.
         contentReplacement::settleCommitted(root, content.id());
         staged.emplace(root, content.id());
@@ -409,7 +415,10 @@ ImportedContent ContentService::importContent(const QString &file)
                 return QStringList { storePaths::partFile(files, partId),
                     storePaths::partFile(backup, partId) };
             } };
-    }).imported;
+    });
+    if (!approve(decoded))
+        return std::nullopt; // the staged copies go with `staged`
+    ImportedContent imported = std::move(decoded.imported);
     imported.temporaryFiles = commitStaged(imported.content, *staged);
     storeSignatures::keepImported(root, imported.content.id(), imported.signature);
     return imported;

@@ -8,13 +8,18 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 namespace vexo {
 
-// A .pcontent archive decoded and proven, but not stored.
+// A .pcontent archive decoded and proven, but not stored, with what else its one pass saw, so
+// that a check of the archive need not read it again.
 struct DecodedArchive {
     ImportedContent imported; // certificate hash recomputed, profile fields dropped
-    QString recordedHash; // the "contentHash" the archive's metadata carried
+    PortableContent recorded; // the metadata as the archive states it
+    qsizetype entryCount = 0;
+    bool hasSignature = false; // the archive has a signature entry
+    std::optional<QByteArray> signatureBytes; // its bytes, when it is a file
 };
 
 // Where the parts of an archive go: each part's bytes are written to every file paths(partId)

@@ -1,6 +1,7 @@
 #include "check/archive_check.h"
 
 #include "archive/archive_ambiguities.h"
+#include "archive/content_archive_import.h"
 #include "store/content_service.h"
 #include "store/store_paths.h"
 #include "utils/errors.h"
@@ -59,22 +60,34 @@ PartFinding provePart(const ZipReader &reader, const ContentPart &part)
     }
 }
 
+// The archive's signature entry against the certificate as the archive states it. `read` gives the
+// entry's bytes, or none when the entry is no small file.
+void judgeSignature(ArchiveCheck &check, const std::function<std::optional<QByteArray>()> &read)
+{
+    check.hasSignature = true;
+    try {
+        const std::optional<QByteArray> bytes = read();
+        if (!bytes || bytes->size() > kMaxSignatureBytes)
+            throw VexoError(QStringLiteral("Invalid signature.json: not a small file"));
+        check.signature = IssuerSignature::fromText(*bytes);
+        check.signatureMatches = check.signature->matches(check.recorded);
+    } catch (const std::exception &error) {
+        check.signatureError = errorMessage(error);
+    }
+}
+
 void checkSignature(const ZipReader &reader, ArchiveCheck &check)
 {
     const ZipReader::Entry *entry = reader.find(signatureEntryName());
     if (!entry)
         return;
-    check.hasSignature = true;
-    try {
+    judgeSignature(check, [&]() -> std::optional<QByteArray> {
         if (!entry->isFile() || entry->size > kMaxSignatureBytes)
-            throw VexoError(QStringLiteral("Invalid signature.json: not a small file"));
+            return std::nullopt;
         QByteArray bytes;
         reader.read(*entry, [&bytes](QByteArrayView block) { bytes.append(block); });
-        check.signature = IssuerSignature::fromText(bytes);
-        check.signatureMatches = check.signature->matches(check.recorded);
-    } catch (const std::exception &error) {
-        check.signatureError = errorMessage(error);
-    }
+        return bytes;
+    });
 }
 
 } // namespace
@@ -141,6 +154,22 @@ ArchiveCheck checkContentArchive(const ContentService &store, const QString &fil
 
     checkSignature(*reader, check);
     reached(ArchiveCheck::Stage::SignatureChecked);
+    return check;
+}
+
+ArchiveCheck checkOfDecodedArchive(const DecodedArchive &decoded)
+{
+    ArchiveCheck check;
+    check.stage = ArchiveCheck::Stage::SignatureChecked;
+    check.entryCount = decoded.entryCount;
+    check.recorded = decoded.recorded;
+    check.ambiguities = decoded.imported.notice.ambiguities;
+    for (const ContentPart &part : decoded.recorded.parts())
+        check.parts.append({ part, PartFinding::Kind::Matches, part.hash(), {} });
+    check.validatedData = decoded.imported.content.standardData();
+    check.recomputedHash = decoded.imported.content.contentHash();
+    if (decoded.hasSignature)
+        judgeSignature(check, [&decoded] { return decoded.signatureBytes; });
     return check;
 }
 

@@ -14,6 +14,7 @@
 namespace vexo {
 
 class ContentService;
+struct DecodedArchive;
 
 // What the archive holds for one part, against the hash its metadata records.
 struct PartFinding {
@@ -76,6 +77,12 @@ struct ArchiveCheck {
 // Never throws for a fault of the archive; each fault is a finding.
 ArchiveCheck checkContentArchive(const ContentService &store, const QString &file,
     const std::function<void(const ArchiveCheck &)> &progress = {}, const ZipLimits &limits = {});
+
+// The findings of checkContentArchive() taken from an import's decoding of the archive, so that
+// an import that asks before it commits reads the archive once. The decoding refuses an archive
+// that cannot be read, whose files do not match or whose data is not valid: these findings are of
+// one that passed those steps.
+ArchiveCheck checkOfDecodedArchive(const DecodedArchive &decoded);
 
 // Writes the bytes of a checked part, as the archive holds them now, to a new file in `folder`
 // named after the part's own name, and gives its path; throws VexoError (and leaves no file)

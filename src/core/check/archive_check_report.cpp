@@ -1,5 +1,7 @@
 #include "check/archive_check_report.h"
 
+#include "utils/bidi_isolation.h"
+
 #include <QCoreApplication>
 
 namespace vexo {
@@ -11,18 +13,8 @@ struct ArchiveCheckReport {
     Q_DECLARE_TR_FUNCTIONS(ArchiveCheckReport)
 };
 
-// Text from the archive inside a sentence of ours, as a bidirectional isolate: controls it holds
-// (U+202E and its kind) then reorder nothing around it.
-QString isolated(const QString &text)
-{
-    return QChar(0x2068) + text + QChar(0x2069);
-}
-
-bool isBidiControl(char16_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
-        || (c >= 0x2066 && c <= 0x2069);
-}
+// Text from outside (names, labels) goes into a sentence as isolated(); a hash, an id or an address
+// as leftToRightIn(), so that it keeps its order inside a right-to-left translation.
 
 using Status = CheckStep::Status;
 using Anchor = CheckStep::Anchor;
@@ -82,9 +74,9 @@ CheckStep archiveStep(const ArchiveCheck &check)
         return step;
     }
     step.status = Status::Passed;
-    step.detail = ArchiveCheckReport::tr("Certificate id %1; entries in the archive: %2")
-                      .arg(check.recorded.id())
-                      .arg(check.entryCount);
+    const QString sentence = ArchiveCheckReport::tr("Certificate id %1; entries in the archive: %2");
+    step.detail
+        = sentence.arg(leftToRightIn(sentence, check.recorded.id()), QString::number(check.entryCount));
     return step;
 }
 
@@ -167,9 +159,9 @@ CheckStep dataStep(const ArchiveCheck &check)
         return skippedAsUnreadable(step);
     if (check.stage >= ArchiveCheck::Stage::DataChecked) {
         step.status = check.dataValid() ? Status::Passed : Status::Failed;
-        step.detail = check.dataValid()
-            ? ArchiveCheckReport::tr("Valid under the standard %1").arg(check.recorded.standardName())
-            : check.dataError;
+        const QString sentence = ArchiveCheckReport::tr("Valid under the standard %1");
+        step.detail = check.dataValid() ? sentence.arg(leftToRightIn(sentence, check.recorded.standardName()))
+                                        : check.dataError;
     }
     return step;
 }
@@ -185,15 +177,17 @@ CheckStep hashStep(const ArchiveCheck &check)
         step.detail = ArchiveCheckReport::tr("Not checked: the certificate data is not valid");
     } else if (check.hashMatches()) {
         step.status = Status::Passed;
-        step.detail = ArchiveCheckReport::tr("The data gives the recorded hash %1").arg(check.recomputedHash);
+        const QString sentence = ArchiveCheckReport::tr("The data gives the recorded hash %1");
+        step.detail = sentence.arg(leftToRightIn(sentence, check.recomputedHash));
     } else if (check.dataValid()) {
         step.status = Status::Failed;
-        step.detail = ArchiveCheckReport::tr(
+        const QString sentence = ArchiveCheckReport::tr(
             "The archive records %1, but the data gives %2: this is not the certificate that was "
-            "registered")
-                          .arg(check.recorded.contentHash().isEmpty() ? ArchiveCheckReport::tr("no hash")
-                                                                      : check.recorded.contentHash(),
-                              check.recomputedHash);
+            "registered");
+        const QString &recorded = check.recorded.contentHash();
+        step.detail = sentence.arg(
+            recorded.isEmpty() ? ArchiveCheckReport::tr("no hash") : leftToRightIn(sentence, recorded),
+            leftToRightIn(sentence, check.recomputedHash));
     }
     return step;
 }
@@ -275,11 +269,13 @@ QStringList labelWarningsOf(const ArchiveCheck &check)
                 controls << QStringLiteral("U+%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
         }
         controls.removeDuplicates();
-        if (!controls.isEmpty())
-            warnings << ArchiveCheckReport::tr(
-                "The certified field %1 holds characters that change the order in which text is shown (%2): "
-                "read it as its characters, not as it looks")
-                            .arg(QString::fromStdString(it.key()), controls.join(QStringLiteral(", ")));
+        if (controls.isEmpty())
+            continue;
+        const QString sentence = ArchiveCheckReport::tr(
+            "The certified field %1 holds characters that change the order in which text is shown (%2): "
+            "read it as its characters, not as it looks");
+        warnings << sentence.arg(leftToRightIn(sentence, QString::fromStdString(it.key())),
+            leftToRightIn(sentence, controls.join(QStringLiteral(", "))));
     }
     return warnings;
 }
@@ -364,28 +360,37 @@ QString answerText(
 {
     switch (answer.status) {
     case ChainAnswer::Status::Found: {
-        const QString owner = answer.owner.isEmpty() ? ArchiveCheckReport::tr("not set") : answer.owner;
-        const QString creator = answer.creator.isEmpty() ? ArchiveCheckReport::tr("not set") : answer.creator;
-        if (!answer.registered())
-            return ArchiveCheckReport::tr("Not registered: owner %1, creator %2, %3 reputation points")
-                .arg(owner, creator)
-                .arg(answer.rps);
-        if (const std::optional<TrustedIssuer> holder = trusted.holderOf({ answer.owner, answer.creator }))
-            return ArchiveCheckReport::tr("Registered by %1: owner %2, creator %3, %4 reputation points")
-                .arg(isolated(holder->label), owner, creator)
-                .arg(answer.rps);
-        return ArchiveCheckReport::tr("Registered: owner %1, creator %2, %3 reputation points")
-            .arg(owner, creator)
-            .arg(answer.rps);
+        const auto address = [](const QString &sentence, const QString &address) {
+            return address.isEmpty() ? ArchiveCheckReport::tr("not set") : leftToRightIn(sentence, address);
+        };
+        const QString rps = QString::number(answer.rps);
+        if (!answer.registered()) {
+            const QString sentence
+                = ArchiveCheckReport::tr("Not registered: owner %1, creator %2, %3 reputation points");
+            return sentence.arg(address(sentence, answer.owner), address(sentence, answer.creator), rps);
+        }
+        if (const std::optional<TrustedIssuer> holder = trusted.holderOf({ answer.owner, answer.creator })) {
+            const QString sentence
+                = ArchiveCheckReport::tr("Registered by %1: owner %2, creator %3, %4 reputation points");
+            return sentence.arg(isolated(holder->label), address(sentence, answer.owner),
+                address(sentence, answer.creator), rps);
+        }
+        const QString sentence
+            = ArchiveCheckReport::tr("Registered: owner %1, creator %2, %3 reputation points");
+        return sentence.arg(address(sentence, answer.owner), address(sentence, answer.creator), rps);
     }
-    case ChainAnswer::Status::NotFound:
-        return alone ? ArchiveCheckReport::tr("Not registered: the node %1 has no profile for %2")
-                           .arg(answer.node, contentHash)
-                     : ArchiveCheckReport::tr("Not registered: no profile for this hash");
-    case ChainAnswer::Status::Unreachable:
-        return alone
-            ? ArchiveCheckReport::tr("The node %1 could not be asked: %2").arg(answer.node, answer.error)
-            : ArchiveCheckReport::tr("Could not be asked: %1").arg(answer.error);
+    case ChainAnswer::Status::NotFound: {
+        if (!alone)
+            return ArchiveCheckReport::tr("Not registered: no profile for this hash");
+        const QString sentence = ArchiveCheckReport::tr("Not registered: the node %1 has no profile for %2");
+        return sentence.arg(leftToRightIn(sentence, answer.node), leftToRightIn(sentence, contentHash));
+    }
+    case ChainAnswer::Status::Unreachable: {
+        if (!alone)
+            return ArchiveCheckReport::tr("Could not be asked: %1").arg(answer.error);
+        const QString sentence = ArchiveCheckReport::tr("The node %1 could not be asked: %2");
+        return sentence.arg(leftToRightIn(sentence, answer.node), answer.error);
+    }
     }
     return {};
 }
@@ -458,8 +463,10 @@ CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum>
     // One line per node, so each answer can be told from the others and traced to its node.
     if (chain->outcome() == ChainQuorum::Outcome::Disagree)
         lines << ArchiveCheckReport::tr("The nodes disagree:");
-    for (const ChainAnswer &answer : chain->answers)
-        lines << answer.node + QStringLiteral(": ") + answerText(answer, contentHash, false, trusted);
+    for (const ChainAnswer &answer : chain->answers) {
+        const QString text = answerText(answer, contentHash, false, trusted);
+        lines << leftToRightIn(text, answer.node) + QStringLiteral(": ") + text;
+    }
     step.detail = lines.join(QLatin1Char('\n'));
     return step;
 }
@@ -531,6 +538,17 @@ CheckReport hashCheckReport(
         report.explanation = archiveExplanation(report.verdict, true);
     }
     return report;
+}
+
+Json checkStepsJson(const QList<CheckStep> &steps)
+{
+    Json list = Json::array();
+    for (const CheckStep &step : steps)
+        list.push_back(
+            Json { { "key", step.key.toStdString() }, { "status", stepStatusKey(step.status).toStdString() },
+                { "anchoredBy", anchorKey(step.anchor).toStdString() }, { "title", step.title.toStdString() },
+                { "detail", step.detail.toStdString() } });
+    return list;
 }
 
 QString stepStatusKey(CheckStep::Status status)

@@ -70,6 +70,10 @@ CheckReport hashCheckReport(
 CheckStep chainStep(const QString &contentHash, const std::optional<ChainQuorum> &chain,
     const TrustedIssuers &trusted = {}, const std::optional<TrustedIssuer> &signedBy = std::nullopt);
 
+// The steps as the command line's JSON gives them: [{"key", "status", "anchoredBy", "title",
+// "detail"}, ...], with the keys below for status and anchor.
+Json checkStepsJson(const QList<CheckStep> &steps);
+
 QString stepStatusKey(CheckStep::Status status); // "pending", "passed", "partial", "failed", ...
 QString anchorKey(CheckStep::Anchor anchor); // "archive", "archive-list", "untrusted-key", ...
 QString verdictKey(CheckVerdict verdict); // "checking", "verified", "intact", "not-registered", ...

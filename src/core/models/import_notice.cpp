@@ -1,5 +1,7 @@
 #include "models/import_notice.h"
 
+#include "utils/bidi_isolation.h"
+
 #include <QCoreApplication>
 
 namespace vexo {
@@ -12,9 +14,14 @@ ImportNotice ImportNotice::of(const PortableContent &recorded, const PortableCon
 
 namespace {
 
-QString orNotSet(const QString &value)
+const char *const notSet = QT_TRANSLATE_NOOP("ImportNotice", "not set");
+const char *const noHash = QT_TRANSLATE_NOOP("ImportNotice", "(none)");
+
+// An address or a hash inside one of the sentences below, or what stands for it when there is none.
+QString valueOr(const QString &sentence, const QString &value, const char *missing)
 {
-    return value.isEmpty() ? QCoreApplication::translate("ImportNotice", "not set") : value;
+    return value.isEmpty() ? QCoreApplication::translate("ImportNotice", missing)
+                           : leftToRightIn(sentence, value);
 }
 
 } // namespace
@@ -22,19 +29,20 @@ QString orNotSet(const QString &value)
 QStringList ImportNotice::warnings() const
 {
     QStringList texts;
-    if (hashDiffers())
-        texts << QCoreApplication::translate("ImportNotice",
+    if (hashDiffers()) {
+        const QString sentence = QCoreApplication::translate("ImportNotice",
             "The archive records the certificate hash %1, but its data gives %2: "
-            "this is not the certificate that was registered.")
-                     .arg(recordedHash.isEmpty() ? QCoreApplication::translate("ImportNotice", "(none)")
-                                                 : recordedHash,
-                         recomputedHash);
-    if (profileDropped())
-        texts << QCoreApplication::translate("ImportNotice",
+            "this is not the certificate that was registered.");
+        texts << sentence.arg(
+            valueOr(sentence, recordedHash, noHash), leftToRightIn(sentence, recomputedHash));
+    }
+    if (profileDropped()) {
+        const QString sentence = QCoreApplication::translate("ImportNotice",
             "The archive's owner (%1), creator (%2) and reputation points (%3) were "
-            "not taken over; look the profile up on the chain.")
-                     .arg(orNotSet(droppedOwner), orNotSet(droppedCreator))
-                     .arg(droppedRps);
+            "not taken over; look the profile up on the chain.");
+        texts << sentence.arg(valueOr(sentence, droppedOwner, notSet),
+            valueOr(sentence, droppedCreator, notSet), QString::number(droppedRps));
+    }
     if (!ambiguities.isEmpty())
         texts << QCoreApplication::translate("ImportNotice",
             "Other programs would read this archive differently (%1); it was "

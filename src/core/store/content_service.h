@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -64,6 +65,10 @@ struct ImportedContent {
     std::optional<IssuerSignature> signature;
     QString signatureProblem; // why a signature the archive carried was not kept
 };
+
+struct DecodedArchive; // archive/content_archive_import.h
+// Whether an import goes on with the archive it decoded.
+using ImportApproval = std::function<bool(const DecodedArchive &)>;
 
 // What a batch deletion did: the ids it deleted, and for each other id the error that stopped it.
 struct ContentDeletion {
@@ -177,6 +182,9 @@ public:
     // --- archives (.pcontent) ---
     void exportContent(const PortableContent &content, const QString &file);
     ImportedContent importContent(const QString &file);
+    // The same, committed only when `approve`, asked once the archive is decoded and its files
+    // staged, agrees; when it does not, the store is left as it was and nothing is given.
+    std::optional<ImportedContent> importContent(const QString &file, const ImportApproval &approve);
     ImportedContent importToTemporaryFolder(const QString &file);
 
     // --- the issuer's signature ---
