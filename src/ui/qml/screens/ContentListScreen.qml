@@ -379,7 +379,7 @@ Item {
                 objectName: "pageSizeBox"
                 model: [10, 20, 50, 100]
                 displayText: ContentPages.pageSize + " " + qsTr("per page")
-                // See the list's header below for the ids.
+                // The items use the box's id, which qmllint cannot tell here (see the list's header).
                 // qmllint disable unqualified
                 delegate: MenuItem {
                     required property int modelData
