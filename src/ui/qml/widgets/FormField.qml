@@ -39,7 +39,7 @@ ColumnLayout {
     Loader {
         id: loader
         Layout.fillWidth: true
-        Layout.preferredHeight: field.lines > 1 && item ? Math.max((item as Item).implicitHeight, field.lines * 20 + 24) : -1
+        Layout.preferredHeight: field.lines > 1 && field.input ? Math.max(field.input.implicitHeight, field.lines * 20 + 24) : -1
         sourceComponent: field.lines > 1 ? areaInput : lineInput
         onLoaded: item.text = field.text
     }
