@@ -14,7 +14,9 @@ class ContentFilterModel;
 // One page of the filtered certificates: a proxy over the filter model. A new search, filter or
 // page size starts again from the first page, and the page never lies past the last one (an
 // empty result has one empty page).
-class ContentPageModel : public FlatProxyModel {
+// The base is named with its namespace: Qt 6.4's QML type registrar does not find it otherwise,
+// and QML would not see the model's methods.
+class ContentPageModel : public vexo::FlatProxyModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(ContentPages)
     QML_SINGLETON

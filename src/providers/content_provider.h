@@ -47,7 +47,7 @@ class ContentProvider : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-    Q_PROPERTY(qint64 contentCount READ contentCount NOTIFY contentCountChanged)
+    Q_PROPERTY(int contentCount READ contentCount NOTIFY contentCountChanged)
     Q_PROPERTY(QStringList availableTags READ availableTags NOTIFY availableTagsChanged)
     Q_PROPERTY(QStringList availableStandards READ availableStandards NOTIFY availableStandardsChanged)
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
@@ -70,7 +70,7 @@ public:
     // Every certificate, as the window holds it.
     ContentListModel &list() { return m_list; }
     const ContentCollection &collection() const { return m_list.collection(); }
-    qint64 contentCount() const { return collection().size(); }
+    int contentCount() const { return int(collection().size()); }
     std::optional<PortableContent> contentById(const QString &id) const;
     // The certificate with its stored files, from the store's own (guarded) cache.
     std::optional<StoredContent> storedContent(const QString &id) const;

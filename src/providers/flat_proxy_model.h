@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractProxyModel>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace vexo {
 
@@ -8,6 +9,8 @@ namespace vexo {
 // says how many rows it shows and which source row each one is.
 class FlatProxyModel : public QAbstractProxyModel {
     Q_OBJECT
+    // Known to QML only as the base of the list's proxies, so their model methods are typed.
+    QML_ANONYMOUS
 
 public:
     using QAbstractProxyModel::QAbstractProxyModel;

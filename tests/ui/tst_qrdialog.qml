@@ -118,7 +118,8 @@ TestCase {
         verify(findChild(dialog.contentItem, "modeButton2").visible)
 
         let verified = 0
-        dialog = open(qrDialog, { contentHash: hash, contentName: "x", verifyAction: function() { verified++ } })
+        dialog = open(qrDialog, { contentHash: hash, contentName: "x", verifiable: true })
+        dialog.verifyClicked.connect(() => verified++)
         const button = findChild(dialog.footer, "verifyButton")
         verify(button.visible)
         mouseClick(button)

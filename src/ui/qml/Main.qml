@@ -23,7 +23,8 @@ ApplicationWindow {
     // Arabic runs the whole window, popups included, from right to left.
     LayoutMirroring.enabled: AppLocalizations.rightToLeft
     LayoutMirroring.childrenInherit: true
-    locale: Qt.locale(AppLocalizations.languageCode)
+    // Qt 6.4's qmllint has no type for a locale.
+    locale: Qt.locale(AppLocalizations.languageCode) // qmllint disable type
 
     // The page on top, told to whoever switches the trace on ("vexo.window.info=true"): a program
     // that drives the real window from outside sees what it shows.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -129,9 +130,10 @@ AppDialog {
             ComboBox {
                 objectName: "standardBox"
                 Layout.fillWidth: true
-                model: [qsTr("All Standards")].concat(ContentProvider.availableStandards)
+                // Qt 6.4's qmllint takes the list for a C++ list, not the JavaScript array it is here.
+                model: [qsTr("All Standards")].concat(ContentProvider.availableStandards) // qmllint disable type
                 currentIndex: ContentFilterModel.standard === ""
-                              ? 0 : ContentProvider.availableStandards.indexOf(ContentFilterModel.standard) + 1
+                              ? 0 : ContentProvider.availableStandards.indexOf(ContentFilterModel.standard) + 1 // qmllint disable type
                 onActivated: (index) => ContentFilterModel.standard
                              = index === 0 ? "" : ContentProvider.availableStandards[index - 1]
                 Accessible.name: qsTr("Standard:")
@@ -152,11 +154,12 @@ AppDialog {
             ComboBox {
                 objectName: "typeBox"
                 Layout.fillWidth: true
+                // Qt 6.4's qmllint takes the list for a C++ list, not the JavaScript array it is here.
                 model: [{ value: "", text: qsTr("All Types") }].concat(
-                           CertificateStandard.types.map(type => ({ value: type, text: CertificateTypeText.of(type) })))
+                           CertificateStandard.types.map(type => ({ value: type, text: CertificateTypeText.of(type) }))) // qmllint disable type
                 textRole: "text"
                 valueRole: "value"
-                currentIndex: CertificateStandard.types.indexOf(ContentFilterModel.certificateType.toLowerCase()) + 1
+                currentIndex: CertificateStandard.types.indexOf(ContentFilterModel.certificateType.toLowerCase()) + 1 // qmllint disable type
                 onActivated: ContentFilterModel.certificateType = currentValue
                 Accessible.name: qsTr("Certificate Type:")
             }

@@ -62,12 +62,13 @@ AppDialog {
             Repeater {
                 model: dialog.entries
                 ColumnLayout {
+                    id: entry
                     required property var modelData
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
                         textFormat: Text.PlainText
-                        text: modelData.key.toUpperCase()
+                        text: entry.modelData.key.toUpperCase()
                         font.pixelSize: Theme.smallSize
                         font.bold: true
                         color: Theme.colors.onSurfaceVariant
@@ -75,7 +76,7 @@ AppDialog {
                     Label {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft
-                        text: modelData.value
+                        text: entry.modelData.value
                         wrapMode: Text.WrapAnywhere
                         Layout.fillWidth: true
                     }

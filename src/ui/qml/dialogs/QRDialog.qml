@@ -10,8 +10,10 @@ AppDialog {
 
     property string contentHash
     property string contentName
-    // Run by the "Verify" button, which is shown only when an action is given.
-    property var verifyAction: null
+    // Shows the "Verify" button, whose click is `verifyClicked`; its handler decides whether the
+    // dialog closes.
+    property bool verifiable: false
+    signal verifyClicked()
     property alias selectedMode: panel.mode
     readonly property alias payload: panel.payload
 
@@ -30,11 +32,11 @@ AppDialog {
     footer: DialogButtons {
         AppButton {
             objectName: "verifyButton"
-            visible: typeof dialog.verifyAction === "function"
+            visible: dialog.verifiable
             text: qsTr("Verify")
             glyph: Icons.verified
             kind: "text"
-            onClicked: dialog.verifyAction()
+            onClicked: dialog.verifyClicked()
         }
         AppButton {
             objectName: "closeButton"

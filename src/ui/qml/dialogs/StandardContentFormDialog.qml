@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -113,7 +114,8 @@ AppDialog {
             objectName: "cancelButton"
             text: qsTr("Cancel")
             kind: "text"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            // Qt 6.4's qmllint does not see the roles the box takes from the platform's dialogs.
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
         }
         AppButton {
             objectName: "createButton"
@@ -331,6 +333,7 @@ AppDialog {
                     objectName: "attachedFiles"
                     model: dialog.attachedFiles
                     RowLayout {
+                        id: attachedFile
                         required property var modelData
                         required property int index
                         objectName: "attachedFile"
@@ -343,13 +346,13 @@ AppDialog {
                         Label {
                             objectName: "attachedFileName"
                             textFormat: Text.PlainText
-                            text: modelData.name
+                            text: attachedFile.modelData.name
                             elide: Text.ElideMiddle
                             Layout.fillWidth: true
                         }
                         Label {
                             objectName: "attachedFileSize"
-                            text: Qt.locale(AppLocalizations.languageCode).formattedDataSize(modelData.size)
+                            text: Qt.locale(AppLocalizations.languageCode).formattedDataSize(attachedFile.modelData.size)
                             color: Theme.colors.onSurfaceVariant
                             font.pixelSize: Theme.labelSize
                         }
@@ -360,8 +363,8 @@ AppDialog {
                             implicitWidth: 28
                             implicitHeight: 28
                             padding: 4
-                            tooltip: qsTr("Remove %1").arg(modelData.name)
-                            onClicked: dialog.removeFile(index)
+                            tooltip: qsTr("Remove %1").arg(attachedFile.modelData.name)
+                            onClicked: dialog.removeFile(attachedFile.index)
                         }
                     }
                 }

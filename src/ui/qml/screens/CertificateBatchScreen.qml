@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -462,6 +463,7 @@ AppPage {
                             model: screen.certificates
                             ScrollBar.vertical: ScrollBar {}
                             delegate: ItemDelegate {
+                                id: row
                                 required property var modelData
                                 required property int index
                                 // The standard's refusal of this row, "" when it will be accepted.
@@ -471,8 +473,8 @@ AppPage {
                                 contentItem: RowLayout {
                                     spacing: 16
                                     Icon {
-                                        glyph: problem.length > 0 ? Icons.error : Icons.verified
-                                        color: problem.length > 0 ? Theme.colors.error : Theme.verified
+                                        glyph: row.problem.length > 0 ? Icons.error : Icons.verified
+                                        color: row.problem.length > 0 ? Theme.colors.error : Theme.verified
                                     }
                                     ColumnLayout {
                                         spacing: 2
@@ -481,7 +483,7 @@ AppPage {
                                         Label {
                                             textFormat: Text.PlainText
                                             horizontalAlignment: Text.AlignLeft
-                                            text: modelData.recipient + " - " + modelData.date
+                                            text: row.modelData.recipient + " - " + row.modelData.date
                                             elide: Text.ElideRight
                                             Layout.fillWidth: true
                                         }
@@ -491,10 +493,10 @@ AppPage {
                                             horizontalAlignment: Text.AlignLeft
                                             // Isolated left to right: in Arabic, 2024-06-15 must not read as 15-06-2024.
                                             text: qsTr("Row %1: the sheet says \"%2\", stored as %3 (%4)")
-                                                  .arg(batch.rowNumbers[index])
-                                                  .arg("\u2066" + batch.writtenDates[index] + "\u2069")
-                                                  .arg("\u2066" + modelData.date + "\u2069")
-                                                  .arg(CertificateDates.writtenOut(modelData.date, AppLocalizations.languageCode))
+                                                  .arg(batch.rowNumbers[row.index])
+                                                  .arg("\u2066" + batch.writtenDates[row.index] + "\u2069")
+                                                  .arg("\u2066" + row.modelData.date + "\u2069")
+                                                  .arg(CertificateDates.writtenOut(row.modelData.date, AppLocalizations.languageCode))
                                             color: Theme.colors.onSurfaceVariant
                                             font.pixelSize: Theme.labelSize
                                             elide: Text.ElideRight
@@ -503,7 +505,7 @@ AppPage {
                                         Label {
                                             textFormat: Text.PlainText
                                             horizontalAlignment: Text.AlignLeft
-                                            text: modelData.type + " from " + modelData.issuer
+                                            text: row.modelData.type + " from " + row.modelData.issuer
                                             color: Theme.colors.onSurfaceVariant
                                             font.pixelSize: Theme.labelSize
                                             elide: Text.ElideRight
@@ -512,8 +514,8 @@ AppPage {
                                         Label {
                                             objectName: "rowProblem"
                                             horizontalAlignment: Text.AlignLeft
-                                            visible: problem.length > 0
-                                            text: qsTr("Will fail: %1").arg(problem)
+                                            visible: row.problem.length > 0
+                                            text: qsTr("Will fail: %1").arg(row.problem)
                                             color: Theme.colors.error
                                             font.pixelSize: Theme.labelSize
                                             wrapMode: Text.Wrap

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -177,6 +178,7 @@ AppCard {
                     color: Theme.verified
                 }
                 Label {
+                    id: cardName
                     objectName: "cardName"
                     textFormat: Text.PlainText
                     text: Bidi.name(card.name)
@@ -184,7 +186,7 @@ AppCard {
                     HoverHandler { id: nameHover }
                     PlainToolTip {
                         objectName: "cardNameToolTip"
-                        visible: parent.truncated && nameHover.hovered
+                        visible: cardName.truncated && nameHover.hovered
                         delay: 500
                         text: Bidi.name(card.name)
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -52,19 +53,21 @@ AppPage {
     }
 
     function showCertificateQR() {
-        let dialog = null
-        dialog = Shell.openDialog(qrDialog, {
+        const dialog = Shell.openDialog(qrDialog, {
             contentHash: content.contentHash,
             contentName: content.name,
-            verifyAction: function() {
-                const report = CertificateHashCheck.checkHash(screen.contentId)
-                dialog.close()
-                if (report.verified)
-                    Shell.showSuccess(qsTr("Certificate hash verified"))
-                else
-                    Shell.showError([qsTr("Certificate hash verification failed"),
-                                     verificationFailureText(report)].filter(line => line.length > 0).join("\n"))
-            }
+            verifiable: true
+        })
+        if (!dialog)
+            return null
+        dialog.verifyClicked.connect(function() {
+            const report = CertificateHashCheck.checkHash(screen.contentId)
+            dialog.close()
+            if (report.verified)
+                Shell.showSuccess(qsTr("Certificate hash verified"))
+            else
+                Shell.showError([qsTr("Certificate hash verification failed"),
+                                 verificationFailureText(report)].filter(line => line.length > 0).join("\n"))
         })
         return dialog
     }
@@ -136,8 +139,9 @@ AppPage {
             if (verified)
                 Shell.showSuccess(qsTr("Content verification successful! All files are valid."))
             else
+                // Qt 6.4's qmllint takes the list for a C++ list, not the JavaScript array it is here.
                 Shell.showError([qsTr("Content verification failed. Files may be corrupted or missing."),
-                                 verificationFailureText(report || {})].filter(line => line.length > 0).join("\n"))
+                                 screen.verificationFailureText(report || {})].filter(line => line.length > 0).join("\n")) // qmllint disable type
         }
         function onContentReplaced(id) {
             if (id === screen.contentId)
@@ -167,7 +171,7 @@ AppPage {
     Shortcut {
         sequence: AppShortcuts.print
         enabled: screen.isCurrent && screen.isCertificate && !printing.busy
-        onActivated: printing.print([screen.contentId])
+        onActivated: printing.printCertificates([screen.contentId])
     }
 
     AttachmentFiles {
@@ -322,6 +326,7 @@ AppPage {
                         Repeater {
                             model: screen.content.parts || []
                             RowLayout {
+                                id: attachment
                                 required property var modelData
                                 objectName: "attachment"
                                 spacing: 4
@@ -330,13 +335,13 @@ AppPage {
                                     textFormat: Text.PlainText
                                     horizontalAlignment: Text.AlignLeft
                                     objectName: "fileName"
-                                    text: modelData.name
+                                    text: attachment.modelData.name
                                     font.pixelSize: Theme.smallSize
                                     wrapMode: Text.Wrap
                                     Layout.fillWidth: true
                                 }
                                 Label {
-                                    text: Qt.locale(AppLocalizations.languageCode).formattedDataSize(modelData.size)
+                                    text: Qt.locale(AppLocalizations.languageCode).formattedDataSize(attachment.modelData.size)
                                     color: Theme.colors.onSurfaceVariant
                                     font.pixelSize: Theme.smallSize
                                 }
@@ -348,7 +353,7 @@ AppPage {
                                     implicitHeight: 28
                                     padding: 4
                                     tooltip: qsTr("Open")
-                                    onClicked: screen.openAttachment(modelData.id)
+                                    onClicked: screen.openAttachment(attachment.modelData.id)
                                 }
                                 IconButton {
                                     objectName: "saveAttachmentButton"
@@ -358,7 +363,7 @@ AppPage {
                                     implicitHeight: 28
                                     padding: 4
                                     tooltip: qsTr("Save as…")
-                                    onClicked: screen.saveAttachment(modelData.id, modelData.name)
+                                    onClicked: screen.saveAttachment(attachment.modelData.id, attachment.modelData.name)
                                 }
                             }
                         }
@@ -508,7 +513,7 @@ AppPage {
                         text: qsTr("Print…")
                         shortcutText: AppShortcuts.text(AppShortcuts.print)
                         enabled: !printing.busy
-                        onClicked: printing.print([screen.contentId])
+                        onClicked: printing.printCertificates([screen.contentId])
                     }
                     ActionEntry {
                         objectName: "savePdfEntry"

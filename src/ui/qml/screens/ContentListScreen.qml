@@ -258,7 +258,7 @@ Item {
     Shortcut {
         sequence: AppShortcuts.print
         enabled: screen.shortcutsEnabled && ContentSelection.count > 0 && !printing.busy
-        onActivated: printing.print(ContentSelection.ids)
+        onActivated: printing.printCertificates(ContentSelection.ids)
     }
     Shortcut {
         sequence: AppShortcuts.undo
@@ -306,7 +306,7 @@ Item {
             onCancelClicked: ContentSelection.toggleMultiSelectMode()
             onSelectAllClicked: screen.selectAll()
             onExportClicked: screen.exportSelection()
-            onPrintClicked: printing.print(ContentSelection.ids)
+            onPrintClicked: printing.printCertificates(ContentSelection.ids)
             onSavePdfClicked: printing.saveAsPdf(ContentSelection.ids)
             onUpdateTagsClicked: screen.updateTags()
             onDeleteClicked: screen.deleteSelection()
@@ -379,6 +379,8 @@ Item {
                 objectName: "pageSizeBox"
                 model: [10, 20, 50, 100]
                 displayText: ContentPages.pageSize + " " + qsTr("per page")
+                // The items use the box's id, which qmllint cannot tell here (see the list's header).
+                // qmllint disable unqualified
                 delegate: MenuItem {
                     required property int modelData
                     text: modelData + " " + qsTr("per page")
@@ -386,6 +388,7 @@ Item {
                     highlighted: pageSizeBox.highlightedIndex === index
                     required property int index
                 }
+                // qmllint enable unqualified
                 currentIndex: model.indexOf(ContentPages.pageSize)
                 onActivated: (index) => ContentPages.pageSize = model[index]
                 Layout.preferredWidth: Math.max(150, pageSizeMetrics.advanceWidth + 64)
@@ -404,6 +407,10 @@ Item {
                 width: list.width - list.leftMargin - list.rightMargin - 24
                        - (ContentSelection.multiSelectMode ? selectWidth + spacing : 0)
             }
+            // The header, the cards and the page-size items use the screen's ids. Qt 6.4's ListView
+            // cannot make its header from a component bound to this file (pragma ComponentBehavior:
+            // Bound), the way that tells qmllint that they may.
+            // qmllint disable unqualified
             Component {
                 id: tableHeader
                 ContentTableHeader {
@@ -450,6 +457,7 @@ Item {
                     onDeleteClicked: screen.deleteOne(contentId)
                 }
             }
+            // qmllint enable unqualified
 
             EmptyListState {
                 objectName: "emptyState"

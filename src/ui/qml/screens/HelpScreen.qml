@@ -208,18 +208,19 @@ AppPage {
                             { action: qsTr("Print (certificate page or multi-selection)"), keys: [AppShortcuts.print] }
                         ]
                         delegate: RowLayout {
+                            id: shortcut
                             required property var modelData
                             spacing: 24
                             Layout.fillWidth: true
                             Label {
-                                text: modelData.action
+                                text: shortcut.modelData.action
                                 horizontalAlignment: Text.AlignLeft
                                 wrapMode: Text.WordWrap
                                 Layout.fillWidth: true
                             }
                             Label {
                                 objectName: "shortcutKeys"
-                                text: modelData.keys.map(keys => AppShortcuts.text(keys)).join(" / ")
+                                text: shortcut.modelData.keys.map(keys => AppShortcuts.text(keys)).join(" / ")
                                 font.bold: true
                                 // Key names read left to right in every language.
                                 LayoutMirroring.enabled: false

@@ -45,7 +45,8 @@ AppPage {
 
     function resetToDefaults() {
         const defaults = SettingsProvider.defaultNodeSettings
-        hostField.text = defaults.host
+        // Qt 6.4's qmllint does not see the keys of a map.
+        hostField.text = defaults.host // qmllint disable type
         portField.text = String(defaults.port)
         usernameField.text = ""
         passwordField.text = ""

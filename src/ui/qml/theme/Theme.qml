@@ -33,7 +33,8 @@ QtObject {
     // Colours fade into each other when the theme changes instead of snapping. QML takes a
     // declared "onX" beside "x" for a signal handler, so the fading values of the "on" roles are
     // named "textX" and `colors` hands every value out under its role name.
-    readonly property QtObject fading: QtObject {
+    readonly property QtObject fadingColors: QtObject {
+        id: fading
         property color primary: theme.scheme.primary
         Behavior on primary { ColorAnimation { duration: theme.changeDuration } }
         property color textPrimary: theme.scheme.onPrimary

@@ -10,7 +10,7 @@ ToolBar {
 
     property string title
     property bool showBack: false
-    property list<Item> actions
+    property alias actions: actionRow.children
     property Item leading: null
     property string backShortcutText
     signal backClicked()
@@ -54,7 +54,6 @@ ToolBar {
         Row {
             id: actionRow
             Layout.alignment: Qt.AlignVCenter
-            children: bar.actions
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -58,7 +59,8 @@ AppCard {
         id: picturePart
         required property string part
         required property string label
-        readonly property bool isSet: CertificateDesign.pictures.indexOf(part) >= 0
+        // Qt 6.4's qmllint takes the list for a C++ list, not the JavaScript array it is here.
+        readonly property bool isSet: CertificateDesign.pictures.indexOf(part) >= 0 // qmllint disable type
         spacing: 8
         Layout.fillWidth: true
         Label {
@@ -115,20 +117,21 @@ AppCard {
         Repeater {
             model: [1, 2]
             ColumnLayout {
+                id: signatory
                 required property int modelData
                 spacing: 8
                 Layout.fillWidth: true
                 MenuSeparator { Layout.fillWidth: true }
                 PicturePart {
-                    part: "signature" + modelData
-                    label: modelData === 1 ? qsTr("First signature") : qsTr("Second signature")
+                    part: "signature" + signatory.modelData
+                    label: signatory.modelData === 1 ? qsTr("First signature") : qsTr("Second signature")
                 }
                 TextPart {
-                    part: "signatory" + modelData + "Name"
+                    part: "signatory" + signatory.modelData + "Name"
                     labelText: qsTr("Name under the signature")
                 }
                 TextPart {
-                    part: "signatory" + modelData + "Title"
+                    part: "signatory" + signatory.modelData + "Title"
                     labelText: qsTr("Title under the name")
                 }
             }

@@ -13,7 +13,7 @@ Item {
     // Writes the PDF to the file URL the save dialog gives.
     property var writePdf: null
 
-    function print(ids) {
+    function printCertificates(ids) {
         started = true
         CertificatePrinter.print(ids)
     }
@@ -97,7 +97,8 @@ Item {
                 objectName: "cancelPrintButton"
                 text: qsTr("CANCEL")
                 flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                // Qt 6.4's qmllint does not see the roles the box takes from the platform's dialogs.
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: CertificatePrinter.cancel()
             }
         }

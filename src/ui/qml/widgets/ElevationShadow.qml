@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The shadow of a raised rounded surface, drawn with plain rectangles so that every renderer,

@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Templates as T
 import VexoCertifier
 
 // The ring around a control that has the keyboard focus, drawn just outside its bounds.
 Rectangle {
-    property Item target: parent
+    property T.Control target: parent as T.Control
     property real cornerRadius: 4
 
     anchors.fill: parent

@@ -16,14 +16,15 @@ ColumnLayout {
     property int lines: 1
     property string text
     property int inputMethodHints: Qt.ImhNone
-    readonly property Item input: loader.item
+    readonly property Item input: loader.item as Item
     signal textEdited()
     signal accepted()
 
     spacing: 4
 
     // Kept in step both ways by assignment: a binding would be dropped by the input's own edits.
-    onTextChanged: if (input && input.text !== text) input.text = text
+    // The input is a LineField or a TextArea, whose texts no common type declares.
+    onTextChanged: if (input && input.text !== text) input.text = text // qmllint disable type
 
     Label {
         text: field.labelText
@@ -38,7 +39,7 @@ ColumnLayout {
     Loader {
         id: loader
         Layout.fillWidth: true
-        Layout.preferredHeight: field.lines > 1 && item ? Math.max(item.implicitHeight, field.lines * 20 + 24) : -1
+        Layout.preferredHeight: field.lines > 1 && field.input ? Math.max(field.input.implicitHeight, field.lines * 20 + 24) : -1
         sourceComponent: field.lines > 1 ? areaInput : lineInput
         onLoaded: item.text = field.text
     }
@@ -53,6 +54,9 @@ ColumnLayout {
         Layout.fillWidth: true
     }
 
+    // The inputs use the field's id. Qt 6.4's Loader cannot create components bound to this file
+    // (pragma ComponentBehavior: Bound), the way that tells qmllint that they may.
+    // qmllint disable unqualified
     Component {
         id: lineInput
         LineField {
@@ -89,4 +93,5 @@ ColumnLayout {
             }
         }
     }
+    // qmllint enable unqualified
 }

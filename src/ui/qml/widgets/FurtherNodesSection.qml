@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -46,6 +47,7 @@ ColumnLayout {
     Repeater {
         model: SettingsProvider.furtherNodes
         ColumnLayout {
+            id: furtherNode
             required property var modelData
             required property int index
             objectName: "furtherNode" + index
@@ -54,7 +56,7 @@ ColumnLayout {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
-                    text: modelData.host + " · " + modelData.port
+                    text: furtherNode.modelData.host + " · " + furtherNode.modelData.port
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
@@ -64,11 +66,11 @@ ColumnLayout {
                     objectName: "removeNodeButton"
                     glyph: Icons.deleteOutline
                     tooltip: qsTr("Remove node")
-                    onClicked: section.report(SettingsProvider.removeFurtherNode(index))
+                    onClicked: section.report(SettingsProvider.removeFurtherNode(furtherNode.index))
                 }
             }
             NodeCertificate {
-                node: modelData.node
+                node: furtherNode.modelData.node
                 Layout.fillWidth: true
             }
             MenuSeparator { Layout.fillWidth: true }

@@ -10,7 +10,8 @@ FileDialog {
     signal picked(url file)
 
     function ask() {
-        if (FileLocations.openFolder.toString().length > 0)
+        // Qt 6.4's qmllint does not see a url's toString().
+        if (FileLocations.openFolder.toString().length > 0) // qmllint disable type
             currentFolder = FileLocations.openFolder
         open()
     }

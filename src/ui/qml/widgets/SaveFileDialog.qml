@@ -11,7 +11,8 @@ FileDialog {
     signal saveTo(url file)
 
     function ask(fileName) {
-        if (FileLocations.exportFolder.toString().length > 0)
+        // Qt 6.4's qmllint does not see a url's toString().
+        if (FileLocations.exportFolder.toString().length > 0) // qmllint disable type
             currentFolder = FileLocations.exportFolder
         selectedFile = FileLocations.inExportFolder(fileName)
         open()

@@ -162,6 +162,7 @@ ColumnLayout {
             Repeater {
                 model: SettingsProvider.trustedIssuers
                 delegate: RowLayout {
+                    id: issuer
                     required property var modelData
                     objectName: "trustedIssuer"
                     spacing: 8
@@ -170,7 +171,7 @@ ColumnLayout {
                         spacing: 0
                         Layout.fillWidth: true
                         Label {
-                            text: modelData.label
+                            text: issuer.modelData.label
                             textFormat: Text.PlainText
                             font.bold: true
                             horizontalAlignment: Text.AlignLeft
@@ -178,7 +179,7 @@ ColumnLayout {
                         }
                         Label {
                             // Hex digits read left to right in every language.
-                            text: "\u2066" + modelData.fingerprint + "\u2069"
+                            text: "\u2066" + issuer.modelData.fingerprint + "\u2069"
                             font.family: "monospace"
                             color: Theme.colors.onSurfaceVariant
                             horizontalAlignment: Text.AlignLeft
@@ -186,9 +187,9 @@ ColumnLayout {
                         }
                         Label {
                             objectName: "trustedIssuerAddresses"
-                            visible: modelData.addresses.length > 0
+                            visible: issuer.modelData.addresses.length > 0
                             // Addresses, like the fingerprint, read left to right in every language.
-                            text: qsTr("Addresses on the chain: %1").arg("\u2066" + modelData.addresses.join(", ") + "\u2069")
+                            text: qsTr("Addresses on the chain: %1").arg("\u2066" + issuer.modelData.addresses.join(", ") + "\u2069")
                             textFormat: Text.PlainText
                             font.family: "monospace"
                             color: Theme.colors.onSurfaceVariant
@@ -202,7 +203,7 @@ ColumnLayout {
                         text: qsTr("Remove")
                         kind: "text"
                         onClicked: {
-                            const error = SettingsProvider.removeTrustedIssuer(modelData.fingerprint)
+                            const error = SettingsProvider.removeTrustedIssuer(issuer.modelData.fingerprint)
                             if (error.length > 0)
                                 Shell.showError(error, 5000)
                         }
