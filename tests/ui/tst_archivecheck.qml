@@ -187,7 +187,7 @@ TestCase {
         verify(findChild(page, "step_chain"))
         verify(!findChild(page, "step_archive"))
         verify(!findChild(page, "importCheckedButton").visible)
-        verify(!findChild(page, "storedCertificateCard").active, "the store holds no certificate of that hash")
+        verify(!findChild(page, "storedCertificateCard"), "the store holds no certificate of that hash")
     }
 
     function test_trustThisIssuerMakesTheFilesGreen() {
@@ -305,9 +305,9 @@ TestCase {
         mouseClick(checkButton)
         tryCompare(findChild(page, "verdictTitle"), "text", "This hash is registered", 10000)
         const card = findChild(page, "storedCertificateCard")
-        verify(card.active && card.visible)
-        compare(findChild(card.item, "recipientRow").value, stored.standardData.recipient)
-        compare(findChild(card.item, "storedNameRow").value, stored.name)
+        verify(card && card.visible)
+        compare(findChild(card, "recipientRow").value, stored.standardData.recipient)
+        compare(findChild(card, "storedNameRow").value, stored.name)
         verify(findChild(page, "step_chain").visible)
     }
 }

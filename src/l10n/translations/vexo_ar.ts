@@ -74,309 +74,317 @@
     </message>
 </context>
 <context>
+    <name>ArchiveCheckProvider</name>
+    <message>
+        <location filename="../../providers/received_check_run.cpp" line="42"/>
+        <source>No certificate archives, PDFs or images were found in this folder</source>
+        <translation>لم يُعثر في هذا المجلد على أرشيف شهادة أو ملف PDF أو صورة</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveCheckReport</name>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="62"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="70"/>
         <source>Readable archive</source>
         <translation>أرشيف قابل للقراءة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="84"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="95"/>
         <source>%1 does not match its recorded hash</source>
         <translation>%1 لا يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="86"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="98"/>
         <source>%1 is missing from the archive</source>
         <translation>%1 مفقود من الأرشيف</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="88"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="100"/>
         <source>%1 cannot be read: %2</source>
         <translation>تعذرت قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="97"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="111"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="56"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="63"/>
         <source>Not checked: the archive cannot be read</source>
         <translation>لم يتم التحقق: تعذرت قراءة الأرشيف</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="114"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="128"/>
         <source>The archive has no attached files</source>
         <translation>لا يحتوي الأرشيف على ملفات مرفقة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="146"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="165"/>
         <source>Certificate data</source>
         <translation>بيانات الشهادة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="151"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="171"/>
         <source>Valid under the standard %1</source>
         <translation>صالحة وفق المعيار %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="159"/>
-        <location filename="../../received/received_check.cpp" line="115"/>
-        <location filename="../../received/received_check.cpp" line="131"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
+        <location filename="../../received/received_check.cpp" line="116"/>
+        <location filename="../../received/received_check.cpp" line="132"/>
         <source>Certificate hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="164"/>
-        <location filename="../../received/received_check.cpp" line="116"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="185"/>
+        <location filename="../../received/received_check.cpp" line="117"/>
         <source>Not checked: the certificate data is not valid</source>
         <translation>لم يتم التحقق: بيانات الشهادة غير صالحة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="167"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="188"/>
         <source>The data gives the recorded hash %1</source>
         <translation>البيانات تعطي الهاش المسجل %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="170"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="191"/>
         <source>The archive records %1, but the data gives %2: this is not the certificate that was registered</source>
         <translation>يسجل الأرشيف %1، لكن البيانات تعطي %2: هذه ليست الشهادة التي تم تسجيلها</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="172"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="194"/>
         <source>no hash</source>
         <translation>لا يوجد هاش</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="386"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="432"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="430"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
         <source>Registration on the chain</source>
         <translation>التسجيل على السلسلة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="377"/>
         <source>Registered: owner %1, creator %2, %3 reputation points</source>
         <translation>مسجلة: المالك %1، المنشئ %2، %3 نقاط سمعة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="329"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="370"/>
         <source>Not registered: owner %1, creator %2, %3 reputation points</source>
         <translation>غير مسجلة: المالك %1، المنشئ %2، %3 نقاط سمعة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="326"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="327"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="367"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="368"/>
         <source>not set</source>
         <translation>غير محدد</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="341"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="382"/>
         <source>Not registered: the node %1 has no profile for %2</source>
         <translation>غير مسجلة: لا يملك الخادم %1 ملفًا شخصيًا لـ %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="387"/>
         <source>The node %1 could not be asked: %2</source>
         <translation>تعذر الاستعلام من الخادم %1: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="433"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="478"/>
         <source>Not asked: the archive did not pass the checks above</source>
         <translation>لم يتم الاستعلام: لم يجتز الأرشيف الفحوصات أعلاه</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="269"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
         <source>Checking…</source>
         <translation>جارٍ التحقق…</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="271"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="303"/>
         <source>Verified</source>
         <translation>تم التحقق</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="273"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="305"/>
         <source>Intact</source>
         <translation>سليمة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="275"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="307"/>
         <source>Not registered</source>
         <translation>غير مسجلة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="277"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="309"/>
         <source>Altered</source>
         <translation>معدّلة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
         <source>Could not check</source>
         <translation>تعذر التحقق</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="293"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="325"/>
         <source>The checks are running.</source>
         <translation>الفحوصات قيد التشغيل.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="295"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="328"/>
         <source>This certificate is registered on the chain, and nothing in it was changed.</source>
         <translation>هذه الشهادة مسجلة على السلسلة، ولم يتغير فيها شيء.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="300"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
         <source>Nothing in this certificate was changed; its registration was not looked up.</source>
         <translation>لم يتغير شيء في هذه الشهادة؛ ولم يتم البحث عن تسجيلها.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="304"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
         <source>The chain holds no registration for this certificate.</source>
         <translation>لا يوجد على السلسلة تسجيل لهذه الشهادة.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="306"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
         <source>This archive is damaged or was changed after it was exported. Do not rely on it.</source>
         <translation>هذا الأرشيف تالف أو تم تعديله بعد تصديره. لا تعتمد عليه.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="308"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="347"/>
         <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
         <translation>تعذر سؤال الخادم عما إذا كانت هذه الشهادة مسجلة. هذا لا يعني أنها غير مسجلة: حاول مرة أخرى لاحقًا أو تحقق من إعدادات الخادم.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="384"/>
         <source>Not registered: no profile for this hash</source>
         <translation>غير مسجلة: لا يوجد ملف تعريف لهذا الرمز</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="345"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="388"/>
         <source>Could not be asked: %1</source>
         <translation>تعذر الاستعلام: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="416"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="460"/>
         <source>The nodes disagree:</source>
         <translation>العقد غير متفقة:</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="281"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="313"/>
         <source>The nodes disagree</source>
         <translation>العقد غير متفقة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="351"/>
         <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
         <translation>العقد التي تم الاستعلام منها تعطي إجابات مختلفة عن هذه الشهادة، لذا لا يمكن الوثوق بتسجيلها. واحدة منها على الأقل مخطئة أو تم التلاعب بها: قارن إجاباتها أدناه.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="76"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="85"/>
         <source>Certificate id %1; entries in the archive: %2</source>
         <translation>معرّف الشهادة %1؛ عدد العناصر في الأرشيف: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="122"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="137"/>
         <source>Every file matches the hash its issuer signed (files checked: %1)</source>
         <translation>كل ملف يطابق الهاش الذي وقّعته الجهة المصدرة (الملفات المفحوصة: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="127"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="143"/>
         <source>Every file matches the hash the signature covers, but the signing key is not one you trust (files checked: %1)</source>
         <translation>كل ملف يطابق الهاش الذي يشمله التوقيع، لكن مفتاح التوقيع ليس من المفاتيح التي تثق بها (الملفات المفحوصة: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="136"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="153"/>
         <source>Every file matches the hash the archive lists for it; the registration does not cover attached files (files checked: %1)</source>
         <translation>كل ملف يطابق الهاش الذي يذكره الأرشيف له؛ التسجيل لا يشمل الملفات المرفقة (الملفات المفحوصة: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="204"/>
         <source>Issuer signature</source>
         <translation>توقيع الجهة المصدرة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="188"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="212"/>
         <source>Not signed: nothing in the archive says who issued it, and anyone could have made it</source>
         <translation>غير موقّع: لا شيء في الأرشيف يبيّن من أصدره، وكان بوسع أي أحد أن يصنعه</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="197"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="222"/>
         <source>The signature of the key %1 does not match: the certificate or its files were changed after it was signed</source>
         <translation>توقيع المفتاح %1 غير مطابق: تم تغيير الشهادة أو ملفاتها بعد توقيعها</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="204"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="230"/>
         <source>Signed by a key you have not marked as trusted: %1</source>
         <translation>موقّع بمفتاح لم تحدده كموثوق: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="209"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="236"/>
         <source>Signed by %1, a trusted issuer (key %2)</source>
         <translation>موقّع من %1، وهي جهة إصدار موثوقة (المفتاح %2)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="296"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="330"/>
         <source>The certificate data is registered on the chain and was not changed. The attached files only match the archive&apos;s own list, which neither the registration nor a trusted issuer&apos;s signature covers.</source>
         <translation>بيانات الشهادة مسجلة على السلسلة ولم تُغيَّر. أما الملفات المرفقة فتطابق فقط قائمة الأرشيف نفسه، التي لا يشملها التسجيل ولا توقيع جهة إصدار موثوقة.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="338"/>
         <source>The certificate data matches its hash; its registration was not looked up. The attached files only match the archive&apos;s own list, which no trusted issuer&apos;s signature covers.</source>
         <translation>بيانات الشهادة تطابق الهاش الخاص بها؛ ولم يتم البحث عن تسجيلها. أما الملفات المرفقة فتطابق فقط قائمة الأرشيف نفسه، التي لا يشملها توقيع أي جهة إصدار موثوقة.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="476"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="522"/>
         <source>This hash is registered</source>
         <translation>هذا الهاش مسجّل</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="523"/>
         <source>Only the hash was looked up: this says nothing about a certificate&apos;s text or files. Check the archive itself to see whether it holds this certificate unchanged.</source>
         <translation>تم البحث عن الهاش وحده: وهذا لا يقول شيئًا عن نص الشهادة أو ملفاتها. افحص الأرشيف نفسه لترى هل يحتوي هذه الشهادة دون تغيير.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="481"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="528"/>
         <source>The chain holds no registration for this hash.</source>
         <translation>لا يوجد على السلسلة أي تسجيل لهذا الهاش.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="72"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="80"/>
         <source>Other programs would read this archive differently: %1</source>
         <translation>ستقرأ برامج أخرى هذا الأرشيف بشكل مختلف: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="229"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="257"/>
         <source>The archive&apos;s name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
         <translation>اسم الأرشيف &quot;%1&quot; لا يذكر المستلم %2 الوارد في البيانات المصدّقة؛ الاسم تسمية لا يشملها الفحص</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="235"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="264"/>
         <source>The archive&apos;s description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
         <translation>وصف الأرشيف &quot;%1&quot; يختلف عن الوصف المصدّق &quot;%2&quot;؛ وهو تسمية لا يشملها الفحص</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="249"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
         <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
         <translation>الحقل المصدّق %1 يحتوي على أحرف تغيّر ترتيب عرض النص (%2): اقرأه بأحرفه لا كما يبدو</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="333"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="374"/>
         <source>Registered by %1: owner %2, creator %3, %4 reputation points</source>
         <translation>مسجلة من قبل %1: المالك %2، المنشئ %3، %4 نقاط سمعة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="404"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="448"/>
         <source>Registered, but not by %1, who signed this archive: neither the owner nor the creator is one of its addresses</source>
         <translation>مسجلة، لكن ليس من قبل %1 الذي وقّع هذا الأرشيف: لا المالك ولا المنشئ من عناوينه</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="457"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="503"/>
         <source>Not registered by its issuer</source>
         <translation>غير مسجلة من قبل الجهة المصدرة لها</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="458"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="504"/>
         <source>The chain holds a registration for this certificate, but not by %1, the trusted issuer who signed it: someone else registered it. Do not take the registration as the issuer&apos;s.</source>
         <translation>تحمل السلسلة تسجيلًا لهذه الشهادة، لكن ليس من قبل %1، الجهة المصدرة الموثوقة التي وقّعتها: سجّلها طرف آخر. لا تعدّ هذا التسجيل تسجيلًا للجهة المصدرة.</translation>
     </message>
@@ -384,173 +392,288 @@
 <context>
     <name>ArchiveCheckScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="12"/>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="84"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="16"/>
         <source>Check a certificate</source>
         <translation>التحقق من شهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="41"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="82"/>
         <source>Enter a certificate hash: 64 hexadecimal digits, or a scanned UR:VERIFY-PROFILE/… or UR:SEND-RPS/… text</source>
         <translation>أدخل هاش شهادة: 64 رقمًا سداسيًا عشريًا، أو نص UR:VERIFY-PROFILE/… أو UR:SEND-RPS/… ممسوحًا</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="130"/>
         <source>Certificate archives (*.pcontent *.PCONTENT)</source>
         <translation>أرشيفات الشهادات (*.pcontent *.PCONTENT)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="133"/>
         <source>All files (*)</source>
         <translation>جميع الملفات (*)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="111"/>
-        <source>Choose an archive…</source>
-        <translation>اختر أرشيفًا…</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="119"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="187"/>
         <source>or paste a certificate hash</source>
         <translation>أو الصق هاش شهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="128"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="196"/>
         <source>Check hash</source>
         <translation>تحقق من الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="148"/>
-        <source>Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.</source>
-        <translation>اختر أرشيف .pcontent الذي تلقيته لترى ما إذا كان سليمًا ومسجلًا. لا يُضاف شيء إلى مخزنك ما لم تستورده.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="221"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="446"/>
         <source>Checks</source>
         <translation>الفحوصات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="489"/>
         <source>%1: could not check</source>
         <translation>%1: تعذر التحقق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="428"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="654"/>
         <source>Certificate Details</source>
         <translation>تفاصيل الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="444"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
         <source>Certificate Hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
+        <source>Certificate Hash (recomputed offline)</source>
+        <translation>هاش الشهادة (أُعيد حسابه دون اتصال)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="690"/>
         <source>Hide what was hashed</source>
         <translation>إخفاء ما حُسب له الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="690"/>
         <source>Show what was hashed</source>
         <translation>عرض ما حُسب له الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="486"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="726"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="493"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="733"/>
         <source>Save as PDF…</source>
         <translation>حفظ بصيغة PDF…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="504"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="744"/>
         <source>Import into my store</source>
         <translation>استيراد إلى مخزني</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="288"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>اسم الجهة المصدرة، مثل الجامعة والمكتب</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="294"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="520"/>
         <source>Trust this issuer…</source>
         <translation>الوثوق بهذه الجهة المصدرة…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="512"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="752"/>
         <source>Import an altered archive?</source>
         <translation>استيراد أرشيف معدّل؟</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="513"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="753"/>
         <source>This check failed: %1 Import it anyway?</source>
         <translation>فشل هذا الفحص: %1 هل تريد استيراده رغم ذلك؟</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="754"/>
         <source>IMPORT</source>
         <translation>استيراد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="330"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="556"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="358"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="126"/>
+        <source>Check certificates</source>
+        <translation>التحقق من الشهادات</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="129"/>
+        <source>Certificates: archives, PDFs and images (*.pcontent *.PCONTENT *.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</source>
+        <translation>الشهادات: الأرشيفات وملفات PDF والصور (*.pcontent *.PCONTENT *.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="131"/>
+        <source>PDF documents (*.pdf *.PDF)</source>
+        <translation>مستندات PDF (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="132"/>
+        <source>PNG and JPEG images, photos and scans (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</source>
+        <translation>صور PNG وJPEG والصور الفوتوغرافية والمسوحات الضوئية (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="140"/>
+        <source>Check the certificates in a folder</source>
+        <translation>التحقق من الشهادات في مجلد</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="169"/>
+        <source>Choose files…</source>
+        <translation>اختر ملفات…</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="176"/>
+        <source>Choose a folder…</source>
+        <translation>اختر مجلدًا…</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="216"/>
+        <source>Choose what you were given, or drop it here: a .pcontent certificate archive, a PDF, a photo or scan of a printed certificate (PNG or JPEG), several of them or a folder. Each certificate found is checked for being intact and registered. Nothing is added to your store unless you import it.</source>
+        <translation>اختر ما أُعطي لك أو أفلته هنا: أرشيف شهادة ‎.pcontent، أو ملف PDF، أو صورة فوتوغرافية أو مسح ضوئي لشهادة مطبوعة (PNG أو JPEG)، أو عدة ملفات منها، أو مجلدًا. يُتحقق من كل شهادة يُعثر عليها أنها سليمة ومسجلة. لا يُضاف شيء إلى مخزنك ما لم تستورده.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="241"/>
+        <source>Looking for files to check…</source>
+        <translation>جارٍ البحث عن الملفات المراد التحقق منها…</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="242"/>
+        <source>Checked %1 of %n file(s)…</source>
+        <translation>
+            <numerusform>دُقِّق %1 من %n ملف…</numerusform>
+            <numerusform>دُقِّق %1 من ملف واحد…</numerusform>
+            <numerusform>دُقِّق %1 من ملفين…</numerusform>
+            <numerusform>دُقِّق %1 من %n ملفات…</numerusform>
+            <numerusform>دُقِّق %1 من %n ملفًا…</numerusform>
+            <numerusform>دُقِّق %1 من %n ملف…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="243"/>
+        <source>Stopped after %1 of %n file(s)</source>
+        <translation>
+            <numerusform>توقف بعد %1 من %n ملف</numerusform>
+            <numerusform>توقف بعد %1 من ملف واحد</numerusform>
+            <numerusform>توقف بعد %1 من ملفين</numerusform>
+            <numerusform>توقف بعد %1 من %n ملفات</numerusform>
+            <numerusform>توقف بعد %1 من %n ملفًا</numerusform>
+            <numerusform>توقف بعد %1 من %n ملف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="244"/>
+        <source>Checked %n file(s)</source>
+        <translation>
+            <numerusform>لم يُدقَّق أي ملف</numerusform>
+            <numerusform>دُقِّق ملف واحد</numerusform>
+            <numerusform>دُقِّق ملفان</numerusform>
+            <numerusform>دُقِّقت %n ملفات</numerusform>
+            <numerusform>دُقِّق %n ملفًا</numerusform>
+            <numerusform>دُقِّق %n ملف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="282"/>
+        <source>Certificates found: %1</source>
+        <translation>الشهادات التي عُثر عليها: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
+        <source>Choose a row to see its checks.</source>
+        <translation>اختر صفًا لعرض فحوصاته.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="323"/>
+        <source>attached archive %1</source>
+        <translation>الأرشيف المرفق %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="325"/>
+        <source>certificate data code</source>
+        <translation>رمز بيانات الشهادة</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="327"/>
+        <source>verify code</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="584"/>
         <source>Matches its recorded hash</source>
         <translation>يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="359"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="585"/>
         <source>Does not match its recorded hash</source>
         <translation>لا يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="360"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="586"/>
         <source>Missing from the archive</source>
         <translation>غير موجود في الأرشيف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="361"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="587"/>
         <source>Cannot be read</source>
         <translation>تتعذر قراءته</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="362"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="588"/>
         <source>%1 bytes</source>
         <translation>%1 بايت</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="371"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="597"/>
         <source>Open</source>
         <translation>فتح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="433"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="654"/>
+        <source>Certificate data from the code</source>
+        <translation>بيانات الشهادة من الرمز</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="659"/>
+        <source>Compare every line below with the text printed on the paper. The code proves only the data it holds: if the printed recipient, issuer, date or any other line differs, the page was altered.</source>
+        <translation>قارن كل سطر أدناه بالنص المطبوع على الورقة. لا يثبت الرمز إلا البيانات التي يحملها: إذا اختلف المستلم أو الجهة المُصدِرة أو التاريخ المطبوع أو أي سطر آخر، فقد عُدّلت الصفحة.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="673"/>
         <source>Name (label, not checked)</source>
         <translation>الاسم (تسمية، لا تُفحص)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="439"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="679"/>
         <source>Description (label, not checked)</source>
         <translation>الوصف (تسمية، لا تُفحص)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="399"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="623"/>
         <source>The copy in your store</source>
         <translation>النسخة الموجودة في مخزنك</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="401"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="625"/>
         <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
         <translation>هذه هي الشهادة ذات هذا الهاش كما يحفظها مخزنك؛ ولم يتحقق الفحص إلا من تسجيلها.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="410"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="634"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -1168,7 +1291,7 @@
         <translation>هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="37"/>
+        <location filename="../../print/certificate_page.cpp" line="38"/>
         <source>To check this certificate, scan the code with a wallet or run “vexocert verify-archive” on its .pcontent archive: the hash it shows must match the one above.</source>
         <translation>للتحقق من هذه الشهادة، امسح الرمز بمحفظة أو شغّل “vexocert verify-archive” على أرشيف ‎.pcontent الخاص بها: يجب أن يطابق الهاش الذي يعرضه الهاش أعلاه.</translation>
     </message>
@@ -1183,12 +1306,12 @@
         <translation>امسح الرمز للتحقق من التسجيل</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="33"/>
+        <location filename="../../print/certificate_page.cpp" line="34"/>
         <source>Certificate data, for an offline check</source>
         <translation>بيانات الشهادة، للتحقق دون اتصال</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="34"/>
+        <location filename="../../print/certificate_page.cpp" line="35"/>
         <source>The certificate data is too long for a readable code on this page: check the certificate with its .pcontent archive or its hash.</source>
         <translation>بيانات الشهادة أطول من أن تُطبع في رمز مقروء على هذه الصفحة: تحقّق من الشهادة بأرشيف ‎.pcontent الخاص بها أو بالهاش.</translation>
     </message>
@@ -2031,24 +2154,31 @@
 <context>
     <name>FileDropArea</name>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="18"/>
-        <source>Drop to check this certificate archive</source>
-        <translation>أفلت للتحقق من أرشيف الشهادة هذا</translation>
-    </message>
-    <message>
         <location filename="../../ui/qml/widgets/FileDropArea.qml" line="19"/>
-        <source>Drop to check these %1 certificate archives</source>
-        <translation>أفلت للتحقق من أرشيفات الشهادات هذه (%1)</translation>
+        <source>Drop to check the certificates in this archive, PDF, image or folder</source>
+        <translation>أفلت للتحقق من الشهادات في هذا الأرشيف أو ملف PDF أو الصورة أو المجلد</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="20"/>
+        <source>Drop to check the certificates in these %n archives, PDFs, images or folders</source>
+        <translation>
+            <numerusform>أفلت للتحقق من الشهادات في هذه العناصر (%n) من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذا الأرشيف أو ملف PDF أو الصورة أو المجلد</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذين العنصرين من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذه العناصر الـ%n من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذه الـ%n عنصرًا من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذه الـ%n عنصر من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="21"/>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="22"/>
         <source>Drop to open this CSV file in batch import</source>
         <translation>أفلت لفتح ملف CSV هذا في الاستيراد بالدفعة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="22"/>
-        <source>Only certificate archives (.pcontent) and one CSV file at a time can be dropped here</source>
-        <translation>يمكن إفلات أرشيفات الشهادات (.pcontent) فقط هنا، وملف CSV واحد في كل مرة</translation>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="23"/>
+        <source>Only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders, and one CSV file at a time can be dropped here</source>
+        <translation>لا يمكن أن تُفلت هنا إلا أرشيفات الشهادات (‎.pcontent) وملفات PDF وصور PNG وJPEG والمجلدات، وملف CSV واحد في كل مرة</translation>
     </message>
 </context>
 <context>
@@ -2860,27 +2990,27 @@
 <context>
     <name>ImportNotice</name>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="25"/>
+        <location filename="../../core/models/import_notice.cpp" line="26"/>
         <source>The archive records the certificate hash %1, but its data gives %2: this is not the certificate that was registered.</source>
         <translation>يسجل الأرشيف هاش الشهادة %1، لكن بياناته تعطي %2: هذه ليست الشهادة التي تم تسجيلها.</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="28"/>
+        <location filename="../../core/models/import_notice.cpp" line="29"/>
         <source>(none)</source>
         <translation>(لا يوجد)</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="31"/>
+        <location filename="../../core/models/import_notice.cpp" line="33"/>
         <source>The archive&apos;s owner (%1), creator (%2) and reputation points (%3) were not taken over; look the profile up on the chain.</source>
         <translation>لم يتم أخذ المالك (%1) والمنشئ (%2) ونقاط السمعة (%3) من الأرشيف؛ ابحث عن الملف الشخصي على السلسلة.</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="16"/>
+        <location filename="../../core/models/import_notice.cpp" line="17"/>
         <source>not set</source>
         <translation>غير محدد</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="37"/>
+        <location filename="../../core/models/import_notice.cpp" line="39"/>
         <source>Other programs would read this archive differently (%1); it was imported as the later entry or member reads.</source>
         <translation>قد تقرأ برامج أخرى هذا الأرشيف بشكل مختلف (%1)؛ وقد استُورد وفق ما يقرؤه الإدخال أو العضو اللاحق.</translation>
     </message>
@@ -2888,9 +3018,9 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ui/qml/Main.qml" line="66"/>
-        <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
-        <translation>لا يمكن فتح %1: يمكن فتح أرشيفات الشهادات (.pcontent) وملفات CSV فقط.</translation>
+        <location filename="../../ui/qml/Main.qml" line="68"/>
+        <source>%1 cannot be opened: only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders and CSV files can.</source>
+        <translation>لا يمكن فتح %1: لا تُفتح إلا أرشيفات الشهادات (‎.pcontent) وملفات PDF وصور PNG وJPEG والمجلدات وملفات CSV.</translation>
     </message>
 </context>
 <context>
@@ -3020,7 +3150,7 @@
 <context>
     <name>ReceivedCheck</name>
     <message>
-        <location filename="../../received/received_check.cpp" line="48"/>
+        <location filename="../../received/received_check.cpp" line="49"/>
         <source>Your store</source>
         <translation>مخزنك</translation>
     </message>
@@ -3030,93 +3160,93 @@
         <translation>هذه الشهادة موجودة في مخزنك</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="113"/>
+        <location filename="../../received/received_check.cpp" line="114"/>
         <source>Certificate data from the code</source>
         <translation>بيانات الشهادة من الرمز</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="122"/>
+        <location filename="../../received/received_check.cpp" line="123"/>
         <source>The code does not hold the data in its canonical form, so its hash is not the certificate&apos;s</source>
         <translation>لا يحمل الرمز البيانات بصيغتها القياسية، لذا فإن الهاش الناتج ليس هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="127"/>
+        <location filename="../../received/received_check.cpp" line="128"/>
         <source>Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)</source>
         <translation>بيانات شهادة صالحة: قارنها بالنص المطبوع (المستلم %1، الجهة المصدرة %2، التاريخ %3)</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="132"/>
+        <location filename="../../received/received_check.cpp" line="133"/>
         <source>Recomputed offline from the data: %1</source>
         <translation>أُعيد حسابه دون اتصال من البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="156"/>
+        <location filename="../../received/received_check.cpp" line="157"/>
         <source>Not asked: a code that holds only the hash is checked on the chain</source>
         <translation>لم يُسأل: الرمز الذي لا يحمل إلا الهاش يُتحقّق منه على السلسلة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="185"/>
-        <location filename="../../received/received_check.cpp" line="190"/>
+        <location filename="../../received/received_check.cpp" line="187"/>
+        <location filename="../../received/received_check.cpp" line="192"/>
         <source>Both codes</source>
         <translation>الرمزان</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="186"/>
+        <location filename="../../received/received_check.cpp" line="188"/>
         <source>The verify code names the same certificate as the data code</source>
         <translation>يشير رمز التحقق إلى الشهادة نفسها التي يحملها رمز البيانات</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="191"/>
+        <location filename="../../received/received_check.cpp" line="193"/>
         <source>The verify code names another certificate: %1</source>
         <translation>يشير رمز التحقق إلى شهادة أخرى: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="206"/>
+        <location filename="../../received/received_check.cpp" line="208"/>
         <source>This PDF carries no certificate: no certificate archive is attached to it and no certificate code was found on its pages</source>
         <translation>لا يحمل ملف PDF هذا أي شهادة: لا أرشيف شهادة مرفق به ولم يُعثر على رمز شهادة في صفحاته</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="211"/>
+        <location filename="../../received/received_check.cpp" line="213"/>
         <source>No certificate code was found on this image</source>
         <translation>لم يُعثر على رمز شهادة في هذه الصورة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="213"/>
+        <location filename="../../received/received_check.cpp" line="215"/>
         <source>This file is neither a certificate archive, a PDF nor an image</source>
         <translation>هذا الملف ليس أرشيف شهادة ولا ملف PDF ولا صورة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="238"/>
+        <location filename="../../received/received_check.cpp" line="240"/>
         <source>No certificate</source>
         <translation>لا توجد شهادة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="260"/>
+        <location filename="../../received/received_check.cpp" line="263"/>
         <source>The printed page</source>
         <translation>الصفحة المطبوعة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="261"/>
+        <location filename="../../received/received_check.cpp" line="264"/>
         <source>The printed page matches the certificate data</source>
         <translation>الصفحة المطبوعة تطابق بيانات الشهادة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="266"/>
+        <location filename="../../received/received_check.cpp" line="269"/>
         <source>the recipient “%1”</source>
         <translation>المستلم “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="267"/>
+        <location filename="../../received/received_check.cpp" line="270"/>
         <source>the issuer “%1”</source>
         <translation>الجهة المصدرة “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="275"/>
+        <location filename="../../received/received_check.cpp" line="278"/>
         <source>the hash %1</source>
         <translation>الهاش %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="279"/>
+        <location filename="../../received/received_check.cpp" line="282"/>
         <source>The printed page does not match the certificate data: it does not show %1</source>
         <translation>الصفحة المطبوعة لا تطابق بيانات الشهادة: لا تظهر فيها %1</translation>
     </message>
@@ -3734,12 +3864,12 @@
 <context>
     <name>vexo::AppLocalizations</name>
     <message>
-        <location filename="../app_localizations.cpp" line="75"/>
+        <location filename="../app_localizations.cpp" line="78"/>
         <source>Address: %1</source>
         <translation>عنوان %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="80"/>
+        <location filename="../app_localizations.cpp" line="83"/>
         <source>Successfully created %n certificate(s)</source>
         <translation>
             <numerusform>تم إنشاء %n شهادة بنجاح</numerusform>
@@ -3751,7 +3881,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="85"/>
+        <location filename="../app_localizations.cpp" line="88"/>
         <source>Successfully created %n certificate(s), skipped %1</source>
         <translation>
             <numerusform>تم إنشاء %n شهادة (شهادات) بنجاح، تم تخطي %1</numerusform>
@@ -3763,7 +3893,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="86"/>
+        <location filename="../app_localizations.cpp" line="89"/>
         <source>%n duplicate(s)</source>
         <translation>
             <numerusform>%n مكررة</numerusform>
@@ -3775,37 +3905,37 @@
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="91"/>
+        <location filename="../app_localizations.cpp" line="94"/>
         <source>Error saving settings: %1</source>
         <translation>خطأ في حفظ الإعدادات: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="96"/>
+        <location filename="../app_localizations.cpp" line="99"/>
         <source>Failed to create certificates: %1</source>
         <translation>فشل في إنشاء الشهادات: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="101"/>
+        <location filename="../app_localizations.cpp" line="104"/>
         <source>Failed to create template: %1</source>
         <translation>فشل في إنشاء القالب: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="106"/>
+        <location filename="../app_localizations.cpp" line="109"/>
         <source>Failed to export content: %1</source>
         <translation>فشل تصدير المحتوى: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="111"/>
+        <location filename="../app_localizations.cpp" line="114"/>
         <source>Failed to process CSV file: %1</source>
         <translation>فشل في معالجة ملف CSV: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="116"/>
+        <location filename="../app_localizations.cpp" line="119"/>
         <source>Failed to update tags: %1</source>
         <translation>فشل تحديث العلامات: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="121"/>
+        <location filename="../app_localizations.cpp" line="124"/>
         <source>Found %n certificate(s) to process.</source>
         <translation>
             <numerusform>تم العثور على %n شهادة للمعالجة.</numerusform>
@@ -3817,24 +3947,24 @@
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="126"/>
+        <location filename="../app_localizations.cpp" line="129"/>
         <source>Selected file: %1</source>
         <translation>الملف المحدد: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="132"/>
+        <location filename="../app_localizations.cpp" line="135"/>
         <source>Template downloaded to: %1
 You can open it with any spreadsheet application.</source>
         <translation>تم تنزيل القالب إلى: %1
 يمكنك فتحه بأي تطبيق جدول بيانات.</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="138"/>
+        <location filename="../app_localizations.cpp" line="141"/>
         <source>Verification error: %1</source>
         <translation>خطأ في التحقق: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="143"/>
+        <location filename="../app_localizations.cpp" line="146"/>
         <source>Processing: %1 of %2</source>
         <translation>جاري المعالجة: %1 من %2</translation>
     </message>
@@ -3842,22 +3972,22 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="83"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="151"/>
         <source>There is no signature to trust</source>
         <translation>لا يوجد توقيع للوثوق به</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="156"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="236"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>لا يمكن فتح إلا ملف يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="163"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="244"/>
         <source>Cannot create a temporary folder</source>
         <translation>تعذر إنشاء مجلد مؤقت</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="166"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="247"/>
         <source>No program is set up to open %1</source>
         <translation>لا يوجد برنامج مُعد لفتح %1</translation>
     </message>
@@ -3903,12 +4033,12 @@ You can open it with any spreadsheet application.</source>
         <translation>تعذر بدء الطابعة</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="176"/>
+        <location filename="../../providers/certificate_printer.cpp" line="179"/>
         <source>No file selected</source>
         <translation>لم يتم تحديد ملف</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="225"/>
+        <location filename="../../providers/certificate_printer.cpp" line="229"/>
         <source>The print dialogs cannot be shown here</source>
         <translation>لا يمكن عرض نوافذ الطباعة هنا</translation>
     </message>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ArchiveCheckScreen</name>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="242"/>
+        <source>Checked %1 of %n file(s)…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="243"/>
+        <source>Stopped after %1 of %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="244"/>
+        <source>Checked %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CertificateBatchScreen</name>
     <message numerus="yes">
         <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="166"/>
@@ -76,9 +103,20 @@
     </message>
 </context>
 <context>
+    <name>FileDropArea</name>
+    <message numerus="yes">
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="20"/>
+        <source>Drop to check the certificates in these %n archives, PDFs, images or folders</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vexo::AppLocalizations</name>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="80"/>
+        <location filename="../app_localizations.cpp" line="83"/>
         <source>Successfully created %n certificate(s)</source>
         <translation>
             <numerusform>Successfully created %n certificate</numerusform>
@@ -86,7 +124,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="85"/>
+        <location filename="../app_localizations.cpp" line="88"/>
         <source>Successfully created %n certificate(s), skipped %1</source>
         <translation>
             <numerusform>Successfully created %n certificate, skipped %1</numerusform>
@@ -94,7 +132,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="86"/>
+        <location filename="../app_localizations.cpp" line="89"/>
         <source>%n duplicate(s)</source>
         <translation>
             <numerusform>%n duplicate</numerusform>
@@ -102,7 +140,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="121"/>
+        <location filename="../app_localizations.cpp" line="124"/>
         <source>Found %n certificate(s) to process.</source>
         <translation>
             <numerusform>Found %n certificate to process.</numerusform>

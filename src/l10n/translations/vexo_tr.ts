@@ -74,309 +74,317 @@
     </message>
 </context>
 <context>
+    <name>ArchiveCheckProvider</name>
+    <message>
+        <location filename="../../providers/received_check_run.cpp" line="42"/>
+        <source>No certificate archives, PDFs or images were found in this folder</source>
+        <translation>Bu klasörde sertifika arşivi, PDF ya da görüntü bulunamadı</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveCheckReport</name>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="62"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="70"/>
         <source>Readable archive</source>
         <translation>Okunabilir arşiv</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="84"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="95"/>
         <source>%1 does not match its recorded hash</source>
         <translation>%1 kayıtlı hash değeriyle eşleşmiyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="86"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="98"/>
         <source>%1 is missing from the archive</source>
         <translation>%1 arşivde yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="88"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="100"/>
         <source>%1 cannot be read: %2</source>
         <translation>%1 okunamıyor: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="97"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="111"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="56"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="63"/>
         <source>Not checked: the archive cannot be read</source>
         <translation>Denetlenmedi: arşiv okunamıyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="114"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="128"/>
         <source>The archive has no attached files</source>
         <translation>Arşivde ekli dosya yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="146"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="165"/>
         <source>Certificate data</source>
         <translation>Sertifika verileri</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="151"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="171"/>
         <source>Valid under the standard %1</source>
         <translation>%1 standardına göre geçerli</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="159"/>
-        <location filename="../../received/received_check.cpp" line="115"/>
-        <location filename="../../received/received_check.cpp" line="131"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
+        <location filename="../../received/received_check.cpp" line="116"/>
+        <location filename="../../received/received_check.cpp" line="132"/>
         <source>Certificate hash</source>
         <translation>Sertifika hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="164"/>
-        <location filename="../../received/received_check.cpp" line="116"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="185"/>
+        <location filename="../../received/received_check.cpp" line="117"/>
         <source>Not checked: the certificate data is not valid</source>
         <translation>Denetlenmedi: sertifika verileri geçerli değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="167"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="188"/>
         <source>The data gives the recorded hash %1</source>
         <translation>Veriler kayıtlı hash değerini veriyor: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="170"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="191"/>
         <source>The archive records %1, but the data gives %2: this is not the certificate that was registered</source>
         <translation>Arşiv %1 kaydediyor, ancak veriler %2 veriyor: bu, kaydedilen sertifika değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="172"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="194"/>
         <source>no hash</source>
         <translation>hash yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="386"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="432"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="430"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
         <source>Registration on the chain</source>
         <translation>Zincirdeki kayıt</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="377"/>
         <source>Registered: owner %1, creator %2, %3 reputation points</source>
         <translation>Kayıtlı: sahip %1, oluşturan %2, %3 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="329"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="370"/>
         <source>Not registered: owner %1, creator %2, %3 reputation points</source>
         <translation>Kayıtlı değil: sahip %1, oluşturan %2, %3 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="326"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="327"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="367"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="368"/>
         <source>not set</source>
         <translation>ayarlanmadı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="341"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="382"/>
         <source>Not registered: the node %1 has no profile for %2</source>
         <translation>Kayıtlı değil: %1 düğümünde %2 için profil yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="387"/>
         <source>The node %1 could not be asked: %2</source>
         <translation>%1 düğümüne sorulamadı: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="433"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="478"/>
         <source>Not asked: the archive did not pass the checks above</source>
         <translation>Sorulmadı: arşiv yukarıdaki denetimlerden geçmedi</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="269"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
         <source>Checking…</source>
         <translation>Denetleniyor…</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="271"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="303"/>
         <source>Verified</source>
         <translation>Doğrulandı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="273"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="305"/>
         <source>Intact</source>
         <translation>Bozulmamış</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="275"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="307"/>
         <source>Not registered</source>
         <translation>Kayıtlı değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="277"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="309"/>
         <source>Altered</source>
         <translation>Değiştirilmiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
         <source>Could not check</source>
         <translation>Denetlenemedi</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="293"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="325"/>
         <source>The checks are running.</source>
         <translation>Denetimler sürüyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="295"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="328"/>
         <source>This certificate is registered on the chain, and nothing in it was changed.</source>
         <translation>Bu sertifika zincirde kayıtlı ve içinde hiçbir şey değiştirilmemiş.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="300"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
         <source>Nothing in this certificate was changed; its registration was not looked up.</source>
         <translation>Bu sertifikada hiçbir şey değiştirilmemiş; kaydı sorgulanmadı.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="304"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
         <source>The chain holds no registration for this certificate.</source>
         <translation>Zincirde bu sertifika için kayıt yok.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="306"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
         <source>This archive is damaged or was changed after it was exported. Do not rely on it.</source>
         <translation>Bu arşiv bozuk ya da dışa aktarıldıktan sonra değiştirilmiş. Ona güvenmeyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="308"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="347"/>
         <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
         <translation>Düğüme bu sertifikanın kayıtlı olup olmadığı sorulamadı. Bu, kayıtlı olmamakla aynı şey değildir: daha sonra yeniden deneyin ya da düğüm ayarlarını denetleyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="384"/>
         <source>Not registered: no profile for this hash</source>
         <translation>Kayıtlı değil: bu hash için profil yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="345"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="388"/>
         <source>Could not be asked: %1</source>
         <translation>Sorgulanamadı: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="416"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="460"/>
         <source>The nodes disagree:</source>
         <translation>Düğümler farklı yanıt veriyor:</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="281"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="313"/>
         <source>The nodes disagree</source>
         <translation>Düğümler farklı yanıt veriyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="351"/>
         <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
         <translation>Sorgulanan düğümler bu sertifika için farklı yanıtlar veriyor; bu yüzden kaydına güvenilemez. En az biri yanlış ya da yanıtı değiştirilmiş: aşağıdaki yanıtlarını karşılaştırın.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="76"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="85"/>
         <source>Certificate id %1; entries in the archive: %2</source>
         <translation>Sertifika kimliği %1; arşivdeki öğeler: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="122"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="137"/>
         <source>Every file matches the hash its issuer signed (files checked: %1)</source>
         <translation>Her dosya, düzenleyenin imzaladığı hash değeriyle eşleşiyor (denetlenen dosya: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="127"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="143"/>
         <source>Every file matches the hash the signature covers, but the signing key is not one you trust (files checked: %1)</source>
         <translation>Her dosya imzanın kapsadığı hash değeriyle eşleşiyor, ancak imzalayan anahtar güvendiğiniz bir anahtar değil (denetlenen dosya: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="136"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="153"/>
         <source>Every file matches the hash the archive lists for it; the registration does not cover attached files (files checked: %1)</source>
         <translation>Her dosya, arşivin kendisi için listelediği hash değeriyle eşleşiyor; kayıt ekli dosyaları kapsamaz (denetlenen dosya: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="204"/>
         <source>Issuer signature</source>
         <translation>Düzenleyen imzası</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="188"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="212"/>
         <source>Not signed: nothing in the archive says who issued it, and anyone could have made it</source>
         <translation>İmzasız: arşivde onu kimin düzenlediğini gösteren hiçbir şey yok, herkes hazırlamış olabilir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="197"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="222"/>
         <source>The signature of the key %1 does not match: the certificate or its files were changed after it was signed</source>
         <translation>%1 anahtarının imzası eşleşmiyor: sertifika ya da dosyaları imzalandıktan sonra değiştirilmiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="204"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="230"/>
         <source>Signed by a key you have not marked as trusted: %1</source>
         <translation>Güvenilir olarak işaretlemediğiniz bir anahtarla imzalanmış: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="209"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="236"/>
         <source>Signed by %1, a trusted issuer (key %2)</source>
         <translation>Güvenilir bir düzenleyen olan %1 tarafından imzalanmış (anahtar %2)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="296"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="330"/>
         <source>The certificate data is registered on the chain and was not changed. The attached files only match the archive&apos;s own list, which neither the registration nor a trusted issuer&apos;s signature covers.</source>
         <translation>Sertifika verileri zincirde kayıtlı ve değiştirilmemiş. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi ne kayıt ne de güvenilir bir düzenleyenin imzası kapsıyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="338"/>
         <source>The certificate data matches its hash; its registration was not looked up. The attached files only match the archive&apos;s own list, which no trusted issuer&apos;s signature covers.</source>
         <translation>Sertifika verileri hash değeriyle eşleşiyor; kaydına bakılmadı. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi hiçbir güvenilir düzenleyenin imzası kapsamıyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="476"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="522"/>
         <source>This hash is registered</source>
         <translation>Bu hash kayıtlı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="523"/>
         <source>Only the hash was looked up: this says nothing about a certificate&apos;s text or files. Check the archive itself to see whether it holds this certificate unchanged.</source>
         <translation>Yalnızca hash değerine bakıldı: bu, bir sertifikanın metni ya da dosyaları hakkında hiçbir şey söylemez. Bu sertifikayı değiştirilmeden içerip içermediğini görmek için arşivin kendisini denetleyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="481"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="528"/>
         <source>The chain holds no registration for this hash.</source>
         <translation>Zincirde bu hash için bir kayıt yok.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="72"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="80"/>
         <source>Other programs would read this archive differently: %1</source>
         <translation>Diğer programlar bu arşivi farklı okur: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="229"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="257"/>
         <source>The archive&apos;s name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
         <translation>Arşivin adı &quot;%1&quot; sertifikalı verilerdeki alıcı %2 kişisinden söz etmiyor; ad, denetimin kapsamadığı bir etikettir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="235"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="264"/>
         <source>The archive&apos;s description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
         <translation>Arşivin açıklaması &quot;%1&quot; sertifikalı açıklamadan &quot;%2&quot; farklı; bu, denetimin kapsamadığı bir etikettir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="249"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
         <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
         <translation>Sertifikalı %1 alanı, metnin gösterilme sırasını değiştiren karakterler içeriyor (%2): alanı göründüğü gibi değil, karakterleriyle okuyun</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="333"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="374"/>
         <source>Registered by %1: owner %2, creator %3, %4 reputation points</source>
         <translation>%1 tarafından kayıtlı: sahip %2, oluşturan %3, %4 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="404"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="448"/>
         <source>Registered, but not by %1, who signed this archive: neither the owner nor the creator is one of its addresses</source>
         <translation>Kayıtlı, ancak bu arşivi imzalayan %1 tarafından değil: ne sahip ne de oluşturan onun adreslerinden biri</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="457"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="503"/>
         <source>Not registered by its issuer</source>
         <translation>Düzenleyeni tarafından kaydedilmemiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="458"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="504"/>
         <source>The chain holds a registration for this certificate, but not by %1, the trusted issuer who signed it: someone else registered it. Do not take the registration as the issuer&apos;s.</source>
         <translation>Zincirde bu sertifika için bir kayıt var, ancak onu imzalayan güvenilir düzenleyen %1 tarafından değil: başka biri kaydetmiş. Bu kaydı düzenleyenin kaydı saymayın.</translation>
     </message>
@@ -384,173 +392,273 @@
 <context>
     <name>ArchiveCheckScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="12"/>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="84"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="16"/>
         <source>Check a certificate</source>
         <translation>Sertifika denetle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="41"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="82"/>
         <source>Enter a certificate hash: 64 hexadecimal digits, or a scanned UR:VERIFY-PROFILE/… or UR:SEND-RPS/… text</source>
         <translation>Bir sertifika hash&apos;i girin: 64 onaltılık basamak ya da taranmış bir UR:VERIFY-PROFILE/… veya UR:SEND-RPS/… metni</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="130"/>
         <source>Certificate archives (*.pcontent *.PCONTENT)</source>
         <translation>Sertifika arşivleri (*.pcontent *.PCONTENT)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="133"/>
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="111"/>
-        <source>Choose an archive…</source>
-        <translation>Arşiv seçin…</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="119"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="187"/>
         <source>or paste a certificate hash</source>
         <translation>ya da bir sertifika hash&apos;i yapıştırın</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="128"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="196"/>
         <source>Check hash</source>
         <translation>Hash&apos;i denetle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="148"/>
-        <source>Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.</source>
-        <translation>Size verilen bir .pcontent arşivini seçin; bozulmamış ve kayıtlı olup olmadığını görün. İçe aktarmadıkça deponuza hiçbir şey eklenmez.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="221"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="446"/>
         <source>Checks</source>
         <translation>Denetimler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="489"/>
         <source>%1: could not check</source>
         <translation>%1: denetlenemedi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="428"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="654"/>
         <source>Certificate Details</source>
         <translation>Sertifika Detayları</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="444"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
         <source>Certificate Hash</source>
         <translation>Sertifika Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
+        <source>Certificate Hash (recomputed offline)</source>
+        <translation>Sertifika Hash&apos;i (çevrimdışı yeniden hesaplandı)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="690"/>
         <source>Hide what was hashed</source>
         <translation>Hash&apos;lenen veriyi gizle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="690"/>
         <source>Show what was hashed</source>
         <translation>Hash&apos;lenen veriyi göster</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="486"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="726"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="493"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="733"/>
         <source>Save as PDF…</source>
         <translation>PDF olarak kaydet…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="504"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="744"/>
         <source>Import into my store</source>
         <translation>Depoma aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="288"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>Düzenleyenin adı, örneğin üniversite ve birim</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="294"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="520"/>
         <source>Trust this issuer…</source>
         <translation>Bu düzenleyene güven…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="512"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="752"/>
         <source>Import an altered archive?</source>
         <translation>Değiştirilmiş bir arşiv içe aktarılsın mı?</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="513"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="753"/>
         <source>This check failed: %1 Import it anyway?</source>
         <translation>Bu denetim başarısız oldu: %1 Yine de içe aktarılsın mı?</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="754"/>
         <source>IMPORT</source>
         <translation>İçe aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="330"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="556"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="358"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="126"/>
+        <source>Check certificates</source>
+        <translation>Sertifikaları denetle</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="129"/>
+        <source>Certificates: archives, PDFs and images (*.pcontent *.PCONTENT *.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</source>
+        <translation>Sertifikalar: arşivler, PDF&apos;ler ve görüntüler (*.pcontent *.PCONTENT *.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="131"/>
+        <source>PDF documents (*.pdf *.PDF)</source>
+        <translation>PDF belgeleri (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="132"/>
+        <source>PNG and JPEG images, photos and scans (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</source>
+        <translation>PNG ve JPEG görüntüleri, fotoğraflar ve taramalar (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="140"/>
+        <source>Check the certificates in a folder</source>
+        <translation>Bir klasördeki sertifikaları denetle</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="169"/>
+        <source>Choose files…</source>
+        <translation>Dosya seçin…</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="176"/>
+        <source>Choose a folder…</source>
+        <translation>Klasör seçin…</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="216"/>
+        <source>Choose what you were given, or drop it here: a .pcontent certificate archive, a PDF, a photo or scan of a printed certificate (PNG or JPEG), several of them or a folder. Each certificate found is checked for being intact and registered. Nothing is added to your store unless you import it.</source>
+        <translation>Size verileni seçin ya da buraya bırakın: bir .pcontent sertifika arşivi, bir PDF, basılı bir sertifikanın fotoğrafı ya da taraması (PNG veya JPEG), bunlardan birkaçı ya da bir klasör. Bulunan her sertifikanın bozulmamış ve kayıtlı olup olmadığı denetlenir. İçe aktarmadıkça deponuza hiçbir şey eklenmez.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="241"/>
+        <source>Looking for files to check…</source>
+        <translation>Denetlenecek dosyalar aranıyor…</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="242"/>
+        <source>Checked %1 of %n file(s)…</source>
+        <translation>
+            <numerusform>%n dosyanın %1 tanesi denetlendi…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="243"/>
+        <source>Stopped after %1 of %n file(s)</source>
+        <translation>
+            <numerusform>%n dosyanın %1 tanesinden sonra durduruldu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="244"/>
+        <source>Checked %n file(s)</source>
+        <translation>
+            <numerusform>%n dosya denetlendi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="282"/>
+        <source>Certificates found: %1</source>
+        <translation>Bulunan sertifikalar: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
+        <source>Choose a row to see its checks.</source>
+        <translation>Denetimlerini görmek için bir satır seçin.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="323"/>
+        <source>attached archive %1</source>
+        <translation>ekli arşiv %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="325"/>
+        <source>certificate data code</source>
+        <translation>sertifika veri kodu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="327"/>
+        <source>verify code</source>
+        <translation>doğrulama kodu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="584"/>
         <source>Matches its recorded hash</source>
         <translation>Kayıtlı hash değeriyle eşleşiyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="359"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="585"/>
         <source>Does not match its recorded hash</source>
         <translation>Kayıtlı hash değeriyle eşleşmiyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="360"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="586"/>
         <source>Missing from the archive</source>
         <translation>Arşivde yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="361"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="587"/>
         <source>Cannot be read</source>
         <translation>Okunamıyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="362"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="588"/>
         <source>%1 bytes</source>
         <translation>%1 bayt</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="371"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="597"/>
         <source>Open</source>
         <translation>Aç</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="433"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="654"/>
+        <source>Certificate data from the code</source>
+        <translation>Koddaki sertifika verileri</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="659"/>
+        <source>Compare every line below with the text printed on the paper. The code proves only the data it holds: if the printed recipient, issuer, date or any other line differs, the page was altered.</source>
+        <translation>Aşağıdaki her satırı kâğıtta basılı metinle karşılaştırın. Kod yalnızca taşıdığı verileri kanıtlar: basılı alıcı, veren kurum, tarih ya da başka bir satır farklıysa sayfa değiştirilmiştir.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="673"/>
         <source>Name (label, not checked)</source>
         <translation>Ad (etiket, denetlenmez)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="439"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="679"/>
         <source>Description (label, not checked)</source>
         <translation>Açıklama (etiket, denetlenmez)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="399"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="623"/>
         <source>The copy in your store</source>
         <translation>Deponuzdaki kopya</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="401"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="625"/>
         <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
         <translation>Bu, deponuzda bu hash ile kayıtlı sertifikadır; denetim yalnızca kaydını sorguladı.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="410"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="634"/>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
@@ -1148,7 +1256,7 @@
         <translation>Sertifika Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="37"/>
+        <location filename="../../print/certificate_page.cpp" line="38"/>
         <source>To check this certificate, scan the code with a wallet or run “vexocert verify-archive” on its .pcontent archive: the hash it shows must match the one above.</source>
         <translation>Bu sertifikayı doğrulamak için kodu bir cüzdanla tarayın ya da .pcontent arşivi üzerinde “vexocert verify-archive” komutunu çalıştırın: gösterdiği hash yukarıdakiyle aynı olmalıdır.</translation>
     </message>
@@ -1163,12 +1271,12 @@
         <translation>Kaydı denetlemek için tarayın</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="33"/>
+        <location filename="../../print/certificate_page.cpp" line="34"/>
         <source>Certificate data, for an offline check</source>
         <translation>Sertifika verileri, çevrimdışı denetim için</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="34"/>
+        <location filename="../../print/certificate_page.cpp" line="35"/>
         <source>The certificate data is too long for a readable code on this page: check the certificate with its .pcontent archive or its hash.</source>
         <translation>Sertifika verileri bu sayfada okunabilir bir kod için çok uzun: sertifikayı .pcontent arşiviyle ya da hash&apos;iyle denetleyin.</translation>
     </message>
@@ -1991,24 +2099,26 @@
 <context>
     <name>FileDropArea</name>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="18"/>
-        <source>Drop to check this certificate archive</source>
-        <translation>Bu sertifika arşivini denetlemek için bırakın</translation>
-    </message>
-    <message>
         <location filename="../../ui/qml/widgets/FileDropArea.qml" line="19"/>
-        <source>Drop to check these %1 certificate archives</source>
-        <translation>Bu %1 sertifika arşivini denetlemek için bırakın</translation>
+        <source>Drop to check the certificates in this archive, PDF, image or folder</source>
+        <translation>Bu arşivdeki, PDF&apos;teki, görüntüdeki ya da klasördeki sertifikaları denetlemek için bırakın</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="20"/>
+        <source>Drop to check the certificates in these %n archives, PDFs, images or folders</source>
+        <translation>
+            <numerusform>Bu %n arşivdeki, PDF&apos;teki, görüntüdeki ya da klasördeki sertifikaları denetlemek için bırakın</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="21"/>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="22"/>
         <source>Drop to open this CSV file in batch import</source>
         <translation>Bu CSV dosyasını toplu içe aktarmada açmak için bırakın</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="22"/>
-        <source>Only certificate archives (.pcontent) and one CSV file at a time can be dropped here</source>
-        <translation>Buraya yalnızca sertifika arşivleri (.pcontent) ve bir seferde tek bir CSV dosyası bırakılabilir</translation>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="23"/>
+        <source>Only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders, and one CSV file at a time can be dropped here</source>
+        <translation>Buraya yalnızca sertifika arşivleri (.pcontent), PDF&apos;ler, PNG ve JPEG görüntüleri, klasörler ve bir seferde tek bir CSV dosyası bırakılabilir</translation>
     </message>
 </context>
 <context>
@@ -2820,27 +2930,27 @@
 <context>
     <name>ImportNotice</name>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="25"/>
+        <location filename="../../core/models/import_notice.cpp" line="26"/>
         <source>The archive records the certificate hash %1, but its data gives %2: this is not the certificate that was registered.</source>
         <translation>Arşiv %1 sertifika hash&apos;ini kaydediyor, ancak verileri %2 veriyor: bu, kaydedilen sertifika değil.</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="28"/>
+        <location filename="../../core/models/import_notice.cpp" line="29"/>
         <source>(none)</source>
         <translation>(yok)</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="31"/>
+        <location filename="../../core/models/import_notice.cpp" line="33"/>
         <source>The archive&apos;s owner (%1), creator (%2) and reputation points (%3) were not taken over; look the profile up on the chain.</source>
         <translation>Arşivdeki sahip (%1), oluşturan (%2) ve itibar puanı (%3) alınmadı; profili zincirde sorgulayın.</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="16"/>
+        <location filename="../../core/models/import_notice.cpp" line="17"/>
         <source>not set</source>
         <translation>ayarlanmadı</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="37"/>
+        <location filename="../../core/models/import_notice.cpp" line="39"/>
         <source>Other programs would read this archive differently (%1); it was imported as the later entry or member reads.</source>
         <translation>Başka programlar bu arşivi farklı okuyabilir (%1); arşiv, sonraki girdi veya üyenin okunduğu şekliyle içe aktarıldı.</translation>
     </message>
@@ -2848,9 +2958,9 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ui/qml/Main.qml" line="66"/>
-        <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
-        <translation>%1 açılamıyor: yalnızca sertifika arşivleri (.pcontent) ve CSV dosyaları açılabilir.</translation>
+        <location filename="../../ui/qml/Main.qml" line="68"/>
+        <source>%1 cannot be opened: only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders and CSV files can.</source>
+        <translation>%1 açılamıyor: yalnızca sertifika arşivleri (.pcontent), PDF&apos;ler, PNG ve JPEG görüntüleri, klasörler ve CSV dosyaları açılabilir.</translation>
     </message>
 </context>
 <context>
@@ -2980,7 +3090,7 @@
 <context>
     <name>ReceivedCheck</name>
     <message>
-        <location filename="../../received/received_check.cpp" line="48"/>
+        <location filename="../../received/received_check.cpp" line="49"/>
         <source>Your store</source>
         <translation>Deponuz</translation>
     </message>
@@ -2990,93 +3100,93 @@
         <translation>Bu sertifika deponuzda var</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="113"/>
+        <location filename="../../received/received_check.cpp" line="114"/>
         <source>Certificate data from the code</source>
         <translation>Koddaki sertifika verileri</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="122"/>
+        <location filename="../../received/received_check.cpp" line="123"/>
         <source>The code does not hold the data in its canonical form, so its hash is not the certificate&apos;s</source>
         <translation>Kod verileri kurallı biçiminde taşımıyor, bu yüzden hash&apos;i sertifikanınki değil</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="127"/>
+        <location filename="../../received/received_check.cpp" line="128"/>
         <source>Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)</source>
         <translation>Geçerli sertifika verileri: basılı metinle karşılaştırın (alıcı %1, veren %2, tarih %3)</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="132"/>
+        <location filename="../../received/received_check.cpp" line="133"/>
         <source>Recomputed offline from the data: %1</source>
         <translation>Verilerden çevrimdışı yeniden hesaplandı: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="156"/>
+        <location filename="../../received/received_check.cpp" line="157"/>
         <source>Not asked: a code that holds only the hash is checked on the chain</source>
         <translation>Sorulmadı: yalnızca hash taşıyan bir kod zincirde denetlenir</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="185"/>
-        <location filename="../../received/received_check.cpp" line="190"/>
+        <location filename="../../received/received_check.cpp" line="187"/>
+        <location filename="../../received/received_check.cpp" line="192"/>
         <source>Both codes</source>
         <translation>İki kod</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="186"/>
+        <location filename="../../received/received_check.cpp" line="188"/>
         <source>The verify code names the same certificate as the data code</source>
         <translation>Doğrulama kodu, veri koduyla aynı sertifikayı gösteriyor</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="191"/>
+        <location filename="../../received/received_check.cpp" line="193"/>
         <source>The verify code names another certificate: %1</source>
         <translation>Doğrulama kodu başka bir sertifikayı gösteriyor: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="206"/>
+        <location filename="../../received/received_check.cpp" line="208"/>
         <source>This PDF carries no certificate: no certificate archive is attached to it and no certificate code was found on its pages</source>
         <translation>Bu PDF bir sertifika taşımıyor: ekinde sertifika arşivi yok ve sayfalarında sertifika kodu bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="211"/>
+        <location filename="../../received/received_check.cpp" line="213"/>
         <source>No certificate code was found on this image</source>
         <translation>Bu görüntüde sertifika kodu bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="213"/>
+        <location filename="../../received/received_check.cpp" line="215"/>
         <source>This file is neither a certificate archive, a PDF nor an image</source>
         <translation>Bu dosya ne bir sertifika arşivi, ne PDF ne de görüntü</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="238"/>
+        <location filename="../../received/received_check.cpp" line="240"/>
         <source>No certificate</source>
         <translation>Sertifika yok</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="260"/>
+        <location filename="../../received/received_check.cpp" line="263"/>
         <source>The printed page</source>
         <translation>Basılı sayfa</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="261"/>
+        <location filename="../../received/received_check.cpp" line="264"/>
         <source>The printed page matches the certificate data</source>
         <translation>Basılı sayfa sertifika verileriyle eşleşiyor</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="266"/>
+        <location filename="../../received/received_check.cpp" line="269"/>
         <source>the recipient “%1”</source>
         <translation>alıcı “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="267"/>
+        <location filename="../../received/received_check.cpp" line="270"/>
         <source>the issuer “%1”</source>
         <translation>veren kurum “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="275"/>
+        <location filename="../../received/received_check.cpp" line="278"/>
         <source>the hash %1</source>
         <translation>hash %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="279"/>
+        <location filename="../../received/received_check.cpp" line="282"/>
         <source>The printed page does not match the certificate data: it does not show %1</source>
         <translation>Basılı sayfa sertifika verileriyle eşleşmiyor: şunu göstermiyor: %1</translation>
     </message>
@@ -3694,87 +3804,87 @@
 <context>
     <name>vexo::AppLocalizations</name>
     <message>
-        <location filename="../app_localizations.cpp" line="75"/>
+        <location filename="../app_localizations.cpp" line="78"/>
         <source>Address: %1</source>
         <translation>Adres: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="80"/>
+        <location filename="../app_localizations.cpp" line="83"/>
         <source>Successfully created %n certificate(s)</source>
         <translation>
             <numerusform>%n sertifika başarıyla oluşturuldu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="85"/>
+        <location filename="../app_localizations.cpp" line="88"/>
         <source>Successfully created %n certificate(s), skipped %1</source>
         <translation>
             <numerusform>%n sertifika başarıyla oluşturuldu, %1 atlandı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="86"/>
+        <location filename="../app_localizations.cpp" line="89"/>
         <source>%n duplicate(s)</source>
         <translation>
             <numerusform>yinelenen %n kayıt</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="91"/>
+        <location filename="../app_localizations.cpp" line="94"/>
         <source>Error saving settings: %1</source>
         <translation>Ayarlar kaydedilirken hata oluştu: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="96"/>
+        <location filename="../app_localizations.cpp" line="99"/>
         <source>Failed to create certificates: %1</source>
         <translation>Sertifikalar oluşturulamadı: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="101"/>
+        <location filename="../app_localizations.cpp" line="104"/>
         <source>Failed to create template: %1</source>
         <translation>Şablon oluşturulamadı: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="106"/>
+        <location filename="../app_localizations.cpp" line="109"/>
         <source>Failed to export content: %1</source>
         <translation>İçerik dışa aktarılamadı: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="111"/>
+        <location filename="../app_localizations.cpp" line="114"/>
         <source>Failed to process CSV file: %1</source>
         <translation>CSV dosyası işlenemedi: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="116"/>
+        <location filename="../app_localizations.cpp" line="119"/>
         <source>Failed to update tags: %1</source>
         <translation>Etiketler güncellenemedi: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="121"/>
+        <location filename="../app_localizations.cpp" line="124"/>
         <source>Found %n certificate(s) to process.</source>
         <translation>
             <numerusform>İşlenecek %n sertifika bulundu.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="126"/>
+        <location filename="../app_localizations.cpp" line="129"/>
         <source>Selected file: %1</source>
         <translation>Seçilen dosya: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="132"/>
+        <location filename="../app_localizations.cpp" line="135"/>
         <source>Template downloaded to: %1
 You can open it with any spreadsheet application.</source>
         <translation>Şablon şuraya indirildi: %1
 Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="138"/>
+        <location filename="../app_localizations.cpp" line="141"/>
         <source>Verification error: %1</source>
         <translation>Doğrulama hatası: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="143"/>
+        <location filename="../app_localizations.cpp" line="146"/>
         <source>Processing: %1 of %2</source>
         <translation>İşleniyor: %1 / %2</translation>
     </message>
@@ -3782,22 +3892,22 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="83"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="151"/>
         <source>There is no signature to trust</source>
         <translation>Güvenilecek bir imza yok</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="156"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="236"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>Yalnızca kayıtlı hash değeriyle eşleşen bir dosya açılabilir</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="163"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="244"/>
         <source>Cannot create a temporary folder</source>
         <translation>Geçici klasör oluşturulamıyor</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="166"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="247"/>
         <source>No program is set up to open %1</source>
         <translation>%1 dosyasını açacak bir program ayarlanmamış</translation>
     </message>
@@ -3843,12 +3953,12 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
         <translation>Yazıcı başlatılamadı</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="176"/>
+        <location filename="../../providers/certificate_printer.cpp" line="179"/>
         <source>No file selected</source>
         <translation>Dosya seçilmedi</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="225"/>
+        <location filename="../../providers/certificate_printer.cpp" line="229"/>
         <source>The print dialogs cannot be shown here</source>
         <translation>Yazdırma pencereleri burada gösterilemiyor</translation>
     </message>
