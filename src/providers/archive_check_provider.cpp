@@ -130,6 +130,14 @@ void ArchiveCheckProvider::report()
             m_report.verdict = row->verdict.value_or(CheckVerdict::Altered);
             m_report.title = row->verdictTitle();
             m_report.explanation = row->problem;
+            // What a code proves, and what it leaves to the reader.
+            if (row->source == ReceivedCertificate::Source::DataCode)
+                m_report.explanation = tr("Read from the certificate data code: compare the data below with "
+                                          "the printed page before you rely on it.");
+            else if (row->source == ReceivedCertificate::Source::HashCode)
+                m_report.explanation
+                    = tr("Only a verify code was found: it names the certificate by its hash "
+                         "and proves nothing of the text printed beside it.");
             m_report.steps = row->steps;
         } else {
             m_report.title = vexo::verdictTitle(CheckVerdict::Checking);

@@ -133,6 +133,42 @@ TestCase {
         compare(ContentProvider.contentCount, 0)
     }
 
+    // Several files at once: a row per certificate with its verdict, the chosen row's steps below.
+    function test_severalFilesListARowEachAndShowTheChosenRowsSteps() {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 5 })
+        const page = openPage("")
+        page.checkFiles([fixture("certificate_with_files.pcontent"), fixture("altered_certificate.pcontent"),
+                         fixture("changed_file.pcontent"), fixture("bad_type.csv")])
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Received && !page.checker.busy, 20000)
+        const list = findChild(page, "certificateList")
+        tryCompare(list, "count", 4)
+        verify(findChild(page, "certificateRowsCard").visible)
+        verify(!findChild(page, "receivedProgressCard").visible)
+        compare(findChild(page, "certificateRowsHint").text, "4 files checked. Choose a row to see its checks.")
+        const verdicts = []
+        for (let row = 0; row < list.count; ++row)
+            verdicts.push(findChild(list.itemAtIndex(row), "certificateRowVerdict").text)
+        compare(verdicts, ["Verified", "Altered", "Altered", "No certificate"])
+        compare(findChild(list.itemAtIndex(1), "certificateRowCertificate").text.includes("Jane Dough"), true)
+
+        // The first row is shown until another is chosen.
+        compare(findChild(page, "verdictTitle").text, "Verified")
+        compare(step(page, "chain").mark, Icons.checkCircle)
+        waitForRendering(page)
+        mouseClick(list.itemAtIndex(1))
+        tryCompare(findChild(page, "verdictTitle"), "text", "Altered")
+        compare(step(page, "hash").mark, Icons.cancel)
+        mouseClick(list.itemAtIndex(3))
+        tryCompare(findChild(page, "verdictTitle"), "text", "No certificate")
+        verify(findChild(page, "verdictText").text.includes("neither a certificate archive"), findChild(page, "verdictText").text)
+        verify(!findChild(page, "stepsCard").visible)
+        // Rows are checked, not imported or printed from here.
+        verify(!findChild(page, "importCheckedButton").visible)
+        verify(!findChild(page, "savePdfButton").visible)
+        compare(ContentProvider.contentCount, 0)
+    }
+
     function test_whatWasHashedIsTheCanonicalData() {
         useNode(profileServer.port)
         const page = checkedPage("certificate_with_files.pcontent")

@@ -421,83 +421,100 @@
         <source>Check hash</source>
         <translation>تحقق من الهاش</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
+        <source>%n file(s) checked. Choose a row to see its checks.</source>
+        <translation>
+            <numerusform>لم يُدقَّق أي ملف. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّق ملف واحد. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّق ملفان. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّقت %n ملفات. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّق %n ملفًا. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّق %n ملف. اختر صفًا لعرض فحوصاته.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="446"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="324"/>
+        <source>attached archive</source>
+        <translation>أرشيف مرفق</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="448"/>
         <source>Checks</source>
         <translation>الفحوصات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="489"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="491"/>
         <source>%1: could not check</source>
         <translation>%1: تعذر التحقق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="654"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="656"/>
         <source>Certificate Details</source>
         <translation>تفاصيل الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="686"/>
         <source>Certificate Hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="686"/>
         <source>Certificate Hash (recomputed offline)</source>
         <translation>هاش الشهادة (أُعيد حسابه دون اتصال)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="690"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="692"/>
         <source>Hide what was hashed</source>
         <translation>إخفاء ما حُسب له الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="690"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="692"/>
         <source>Show what was hashed</source>
         <translation>عرض ما حُسب له الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="726"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="728"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="733"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="735"/>
         <source>Save as PDF…</source>
         <translation>حفظ بصيغة PDF…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="744"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="746"/>
         <source>Import into my store</source>
         <translation>استيراد إلى مخزني</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="516"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>اسم الجهة المصدرة، مثل الجامعة والمكتب</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="520"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="522"/>
         <source>Trust this issuer…</source>
         <translation>الوثوق بهذه الجهة المصدرة…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="752"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="754"/>
         <source>Import an altered archive?</source>
         <translation>استيراد أرشيف معدّل؟</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="753"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="755"/>
         <source>This check failed: %1 Import it anyway?</source>
         <translation>فشل هذا الفحص: %1 هل تريد استيراده رغم ذلك؟</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="754"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="756"/>
         <source>IMPORT</source>
         <translation>استيراد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="556"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="558"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
@@ -570,110 +587,93 @@
             <numerusform>توقف بعد %1 من %n ملف</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="244"/>
-        <source>Checked %n file(s)</source>
-        <translation>
-            <numerusform>لم يُدقَّق أي ملف</numerusform>
-            <numerusform>دُقِّق ملف واحد</numerusform>
-            <numerusform>دُقِّق ملفان</numerusform>
-            <numerusform>دُقِّقت %n ملفات</numerusform>
-            <numerusform>دُقِّق %n ملفًا</numerusform>
-            <numerusform>دُقِّق %n ملف</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="262"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="282"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="281"/>
         <source>Certificates found: %1</source>
         <translation>الشهادات التي عُثر عليها: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
-        <source>Choose a row to see its checks.</source>
-        <translation>اختر صفًا لعرض فحوصاته.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="323"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="325"/>
         <source>attached archive %1</source>
         <translation>الأرشيف المرفق %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="325"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="327"/>
         <source>certificate data code</source>
         <translation>رمز بيانات الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="327"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="329"/>
         <source>verify code</source>
         <translation>رمز التحقق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="584"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="586"/>
         <source>Matches its recorded hash</source>
         <translation>يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="585"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="587"/>
         <source>Does not match its recorded hash</source>
         <translation>لا يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="586"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="588"/>
         <source>Missing from the archive</source>
         <translation>غير موجود في الأرشيف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="587"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="589"/>
         <source>Cannot be read</source>
         <translation>تتعذر قراءته</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="588"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="590"/>
         <source>%1 bytes</source>
         <translation>%1 بايت</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="597"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="599"/>
         <source>Open</source>
         <translation>فتح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="654"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="656"/>
         <source>Certificate data from the code</source>
         <translation>بيانات الشهادة من الرمز</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="659"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="661"/>
         <source>Compare every line below with the text printed on the paper. The code proves only the data it holds: if the printed recipient, issuer, date or any other line differs, the page was altered.</source>
         <translation>قارن كل سطر أدناه بالنص المطبوع على الورقة. لا يثبت الرمز إلا البيانات التي يحملها: إذا اختلف المستلم أو الجهة المُصدِرة أو التاريخ المطبوع أو أي سطر آخر، فقد عُدّلت الصفحة.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="673"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="675"/>
         <source>Name (label, not checked)</source>
         <translation>الاسم (تسمية، لا تُفحص)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="679"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="681"/>
         <source>Description (label, not checked)</source>
         <translation>الوصف (تسمية، لا تُفحص)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="623"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="625"/>
         <source>The copy in your store</source>
         <translation>النسخة الموجودة في مخزنك</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="625"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="627"/>
         <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
         <translation>هذه هي الشهادة ذات هذا الهاش كما يحفظها مخزنك؛ ولم يتحقق الفحص إلا من تسجيلها.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="634"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="636"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -3972,22 +3972,32 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="151"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="135"/>
+        <source>Read from the certificate data code: compare the data below with the printed page before you rely on it.</source>
+        <translation>قُرئت من رمز بيانات الشهادة: قارن البيانات أدناه بالصفحة المطبوعة قبل أن تعتمد عليها.</translation>
+    </message>
+    <message>
+        <location filename="../../providers/archive_check_provider.cpp" line="138"/>
+        <source>Only a verify code was found: it names the certificate by its hash and proves nothing of the text printed beside it.</source>
+        <translation>لم يُعثر إلا على رمز تحقق: فهو يسمّي الشهادة بهاشها، ولا يثبت شيئًا عن النص المطبوع بجانبه.</translation>
+    </message>
+    <message>
+        <location filename="../../providers/archive_check_provider.cpp" line="158"/>
         <source>There is no signature to trust</source>
         <translation>لا يوجد توقيع للوثوق به</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="236"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="243"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>لا يمكن فتح إلا ملف يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="244"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="251"/>
         <source>Cannot create a temporary folder</source>
         <translation>تعذر إنشاء مجلد مؤقت</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="247"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="254"/>
         <source>No program is set up to open %1</source>
         <translation>لا يوجد برنامج مُعد لفتح %1</translation>
     </message>

@@ -6,25 +6,25 @@
     <message numerus="yes">
         <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="242"/>
         <source>Checked %1 of %n file(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Checked %1 of %n file…</numerusform>
+            <numerusform>Checked %1 of %n files…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="243"/>
         <source>Stopped after %1 of %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Stopped after %1 of %n file</numerusform>
+            <numerusform>Stopped after %1 of %n files</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="244"/>
-        <source>Checked %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
+        <source>%n file(s) checked. Choose a row to see its checks.</source>
+        <translation>
+            <numerusform>%n file checked. Choose a row to see its checks.</numerusform>
+            <numerusform>%n files checked. Choose a row to see its checks.</numerusform>
         </translation>
     </message>
 </context>
@@ -107,9 +107,9 @@
     <message numerus="yes">
         <location filename="../../ui/qml/widgets/FileDropArea.qml" line="20"/>
         <source>Drop to check the certificates in these %n archives, PDFs, images or folders</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Drop to check the certificates in this archive, PDF, image or folder</numerusform>
+            <numerusform>Drop to check the certificates in these %n archives, PDFs, images or folders</numerusform>
         </translation>
     </message>
 </context>

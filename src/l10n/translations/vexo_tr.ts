@@ -421,83 +421,95 @@
         <source>Check hash</source>
         <translation>Hash&apos;i denetle</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
+        <source>%n file(s) checked. Choose a row to see its checks.</source>
+        <translation>
+            <numerusform>%n dosya denetlendi. Denetimlerini görmek için bir satır seçin.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="446"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="324"/>
+        <source>attached archive</source>
+        <translation>ekli arşiv</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="448"/>
         <source>Checks</source>
         <translation>Denetimler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="489"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="491"/>
         <source>%1: could not check</source>
         <translation>%1: denetlenemedi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="654"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="656"/>
         <source>Certificate Details</source>
         <translation>Sertifika Detayları</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="686"/>
         <source>Certificate Hash</source>
         <translation>Sertifika Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="686"/>
         <source>Certificate Hash (recomputed offline)</source>
         <translation>Sertifika Hash&apos;i (çevrimdışı yeniden hesaplandı)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="690"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="692"/>
         <source>Hide what was hashed</source>
         <translation>Hash&apos;lenen veriyi gizle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="690"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="692"/>
         <source>Show what was hashed</source>
         <translation>Hash&apos;lenen veriyi göster</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="726"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="728"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="733"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="735"/>
         <source>Save as PDF…</source>
         <translation>PDF olarak kaydet…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="744"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="746"/>
         <source>Import into my store</source>
         <translation>Depoma aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="516"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>Düzenleyenin adı, örneğin üniversite ve birim</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="520"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="522"/>
         <source>Trust this issuer…</source>
         <translation>Bu düzenleyene güven…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="752"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="754"/>
         <source>Import an altered archive?</source>
         <translation>Değiştirilmiş bir arşiv içe aktarılsın mı?</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="753"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="755"/>
         <source>This check failed: %1 Import it anyway?</source>
         <translation>Bu denetim başarısız oldu: %1 Yine de içe aktarılsın mı?</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="754"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="756"/>
         <source>IMPORT</source>
         <translation>İçe aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="556"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="558"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
@@ -560,105 +572,93 @@
             <numerusform>%n dosyanın %1 tanesinden sonra durduruldu</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="244"/>
-        <source>Checked %n file(s)</source>
-        <translation>
-            <numerusform>%n dosya denetlendi</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="262"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="282"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="281"/>
         <source>Certificates found: %1</source>
         <translation>Bulunan sertifikalar: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
-        <source>Choose a row to see its checks.</source>
-        <translation>Denetimlerini görmek için bir satır seçin.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="323"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="325"/>
         <source>attached archive %1</source>
         <translation>ekli arşiv %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="325"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="327"/>
         <source>certificate data code</source>
         <translation>sertifika veri kodu</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="327"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="329"/>
         <source>verify code</source>
         <translation>doğrulama kodu</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="584"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="586"/>
         <source>Matches its recorded hash</source>
         <translation>Kayıtlı hash değeriyle eşleşiyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="585"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="587"/>
         <source>Does not match its recorded hash</source>
         <translation>Kayıtlı hash değeriyle eşleşmiyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="586"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="588"/>
         <source>Missing from the archive</source>
         <translation>Arşivde yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="587"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="589"/>
         <source>Cannot be read</source>
         <translation>Okunamıyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="588"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="590"/>
         <source>%1 bytes</source>
         <translation>%1 bayt</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="597"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="599"/>
         <source>Open</source>
         <translation>Aç</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="654"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="656"/>
         <source>Certificate data from the code</source>
         <translation>Koddaki sertifika verileri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="659"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="661"/>
         <source>Compare every line below with the text printed on the paper. The code proves only the data it holds: if the printed recipient, issuer, date or any other line differs, the page was altered.</source>
         <translation>Aşağıdaki her satırı kâğıtta basılı metinle karşılaştırın. Kod yalnızca taşıdığı verileri kanıtlar: basılı alıcı, veren kurum, tarih ya da başka bir satır farklıysa sayfa değiştirilmiştir.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="673"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="675"/>
         <source>Name (label, not checked)</source>
         <translation>Ad (etiket, denetlenmez)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="679"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="681"/>
         <source>Description (label, not checked)</source>
         <translation>Açıklama (etiket, denetlenmez)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="623"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="625"/>
         <source>The copy in your store</source>
         <translation>Deponuzdaki kopya</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="625"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="627"/>
         <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
         <translation>Bu, deponuzda bu hash ile kayıtlı sertifikadır; denetim yalnızca kaydını sorguladı.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="634"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="636"/>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
@@ -3892,22 +3892,32 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="151"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="135"/>
+        <source>Read from the certificate data code: compare the data below with the printed page before you rely on it.</source>
+        <translation>Sertifika veri kodundan okundu: güvenmeden önce aşağıdaki verileri basılı sayfayla karşılaştırın.</translation>
+    </message>
+    <message>
+        <location filename="../../providers/archive_check_provider.cpp" line="138"/>
+        <source>Only a verify code was found: it names the certificate by its hash and proves nothing of the text printed beside it.</source>
+        <translation>Yalnızca bir doğrulama kodu bulundu: sertifikayı hash&apos;iyle adlandırır, yanında basılı metin hakkında hiçbir şey kanıtlamaz.</translation>
+    </message>
+    <message>
+        <location filename="../../providers/archive_check_provider.cpp" line="158"/>
         <source>There is no signature to trust</source>
         <translation>Güvenilecek bir imza yok</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="236"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="243"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>Yalnızca kayıtlı hash değeriyle eşleşen bir dosya açılabilir</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="244"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="251"/>
         <source>Cannot create a temporary folder</source>
         <translation>Geçici klasör oluşturulamıyor</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="247"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="254"/>
         <source>No program is set up to open %1</source>
         <translation>%1 dosyasını açacak bir program ayarlanmamış</translation>
     </message>

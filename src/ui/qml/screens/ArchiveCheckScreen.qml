@@ -225,7 +225,7 @@ AppPage {
             // How far a check of received files has got, and a way to stop it.
             AppCard {
                 objectName: "receivedProgressCard"
-                visible: screen.received && (checker.busy || checker.cancelled || checker.fileCount > 1)
+                visible: screen.received && (checker.busy || checker.cancelled)
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -240,8 +240,7 @@ AppPage {
                             objectName: "receivedProgressText"
                             text: checker.busy && checker.fileCount === 0 ? qsTr("Looking for files to check…")
                                 : checker.busy ? qsTr("Checked %1 of %n file(s)…", "", checker.fileCount).arg(checker.filesChecked)
-                                : checker.cancelled ? qsTr("Stopped after %1 of %n file(s)", "", checker.fileCount).arg(checker.filesChecked)
-                                : qsTr("Checked %n file(s)", "", checker.fileCount)
+                                : qsTr("Stopped after %1 of %n file(s)", "", checker.fileCount).arg(checker.filesChecked)
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignLeft
                             Layout.fillWidth: true
@@ -281,7 +280,8 @@ AppPage {
                     spacing: 8
                     CardHeading { text: qsTr("Certificates found: %1").arg(certificateList.count) }
                     Label {
-                        text: qsTr("Choose a row to see its checks.")
+                        objectName: "certificateRowsHint"
+                        text: qsTr("%n file(s) checked. Choose a row to see its checks.", "", checker.filesChecked)
                         color: Theme.colors.onSurfaceVariant
                         font.pixelSize: Theme.smallSize
                         wrapMode: Text.Wrap
@@ -312,22 +312,25 @@ AppPage {
                             required property string verdictTitle
 
                             readonly property color rowColor: screen.colorOf(screen.verdictOfKey(certificateRow.verdict))
-                            // Where in the file the certificate was found, and whose it is.
+                            // Whose certificate it is (the checked data's recipient before the
+                            // record's own label), where in the file it was found, and its hash.
                             readonly property string certificateText: {
                                 const parts = []
-                                if (certificateRow.name.length > 0)
-                                    parts.push(Bidi.name(certificateRow.name))
-                                else if (certificateRow.recipient.length > 0)
+                                if (certificateRow.recipient.length > 0)
                                     parts.push(Bidi.isolated(certificateRow.recipient))
+                                else if (certificateRow.name.length > 0)
+                                    parts.push(Bidi.name(certificateRow.name))
                                 if (certificateRow.source === "attachment")
-                                    parts.push(qsTr("attached archive %1").arg(Bidi.isolated(certificateRow.attachment)))
+                                    parts.push(parts.length > 0 ? qsTr("attached archive")
+                                                                : qsTr("attached archive %1").arg(Bidi.name(certificateRow.attachment)))
                                 else if (certificateRow.source === "data-code")
                                     parts.push(qsTr("certificate data code"))
                                 else if (certificateRow.source === "hash-code")
                                     parts.push(qsTr("verify code"))
                                 if (certificateRow.contentHash.length > 0)
                                     parts.push(Bidi.leftToRight(certificateRow.contentHash.substring(0, 16) + "…"))
-                                return parts.join(" · ")
+                                // Isolated parts alone would leave the line's direction to chance.
+                                return (AppLocalizations.rightToLeft ? "\u200f" : "\u200e") + parts.join(" · ")
                             }
 
                             objectName: "certificateRow"
@@ -348,7 +351,7 @@ AppPage {
                                     Layout.fillWidth: true
                                     Label {
                                         objectName: "certificateRowFile"
-                                        text: Bidi.isolated(certificateRow.fileName)
+                                        text: Bidi.name(certificateRow.fileName)
                                         font.bold: true
                                         elide: Text.ElideMiddle
                                         horizontalAlignment: Text.AlignLeft
@@ -356,7 +359,7 @@ AppPage {
                                     }
                                     Label {
                                         objectName: "certificateRowCertificate"
-                                        visible: text.length > 0
+                                        visible: certificateRow.certificateText.length > 1
                                         text: certificateRow.certificateText
                                         color: Theme.colors.onSurfaceVariant
                                         font.pixelSize: Theme.smallSize
