@@ -122,8 +122,10 @@ QVariantMap ArchiveCheckProvider::codeData() const
 
 void ArchiveCheckProvider::report()
 {
-    const TrustedIssuers trusted
-        = m_settingsProvider ? m_settingsProvider->trustedIssuers() : TrustedIssuers();
+    // Read from the settings each time, so that an issuer trusted meanwhile counts; a row of
+    // received files was weighed when its file was checked.
+    const auto trusted
+        = [this] { return m_settingsProvider ? m_settingsProvider->trustedIssuers() : TrustedIssuers(); };
     if (m_mode == Mode::Received) {
         m_report = {};
         if (const ReceivedCertificate *row = selected()) {
@@ -143,9 +145,9 @@ void ArchiveCheckProvider::report()
             m_report.title = vexo::verdictTitle(CheckVerdict::Checking);
         }
     } else if (m_mode == Mode::Archive && m_check) {
-        m_report = archiveCheckReport(*m_check, trusted, true, m_chain);
+        m_report = archiveCheckReport(*m_check, trusted(), true, m_chain);
     } else if (m_mode == Mode::Hash) {
-        m_report = hashCheckReport(m_lookedUpHash, m_chain, trusted);
+        m_report = hashCheckReport(m_lookedUpHash, m_chain, trusted());
     } else {
         m_report = {};
     }

@@ -270,7 +270,7 @@ AppPage {
             // is the one the cards below show.
             AppCard {
                 objectName: "certificateRowsCard"
-                visible: screen.received && (certificateList.count > 1 || checker.fileCount > 1)
+                visible: screen.received && (certificateList.count > 1 || (certificateList.count > 0 && checker.fileCount > 1))
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -386,7 +386,8 @@ AppPage {
             // The verdict, in plain words and colour.
             AppCard {
                 objectName: "verdictCard"
-                visible: screen.checking
+                // Received files have a verdict once a row is there to have one.
+                visible: screen.checking && (!screen.received || checker.selectedCertificate >= 0)
                 borderColor: screen.verdictColor
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
