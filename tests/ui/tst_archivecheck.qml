@@ -143,7 +143,9 @@ TestCase {
         tryVerify(() => page.checker.mode === ArchiveCheckProvider.Received && !page.checker.busy, 20000)
         const list = findChild(page, "certificateList")
         tryCompare(list, "count", 4)
-        verify(findChild(page, "certificateRowsCard").visible)
+        // The list tells of its rows when it is next laid out.
+        tryVerify(() => findChild(page, "certificateRowsCard").visible)
+        waitForRendering(page)
         verify(!findChild(page, "receivedProgressCard").visible)
         compare(findChild(page, "certificateRowsHint").text, "4 files checked. Choose a row to see its checks.")
         const verdicts = []
