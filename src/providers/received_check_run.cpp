@@ -87,10 +87,21 @@ void checkReceivedFiles(QPromise<QList<ReceivedCertificate>> &promise, const Rec
     lookup.setReplyTimeout(inputs.replyTimeout);
     if (inputs.followCertificates)
         inputs.followCertificates(lookup);
+    // A node's certificate taken on first use holds for the rest of the run, as it does for the
+    // checks after it once the settings keep it.
+    QList<NodeTarget> nodes = inputs.nodes;
+    QObject::connect(
+        &lookup, &ChainLookup::certificatePinned, &lookup, [&nodes](const QString &node, const QString &pin) {
+            for (NodeTarget &target : nodes) {
+                if (QStringLiteral("%1:%2").arg(ElectrumService::cleanHost(target.host)).arg(target.port)
+                    == node)
+                    target.pinnedCertificate = pin;
+            }
+        });
     ChainQuestion chain;
-    if (!inputs.nodes.isEmpty())
+    if (!nodes.isEmpty())
         chain = [&](const QString &contentHash) {
-            return awaitAnswers(lookup, lookup.lookUp(inputs.nodes, contentHash), cancelled);
+            return awaitAnswers(lookup, lookup.lookUp(nodes, contentHash), cancelled);
         };
     const StoreQuestion inStore
         = [&](const QString &contentHash) { return inputs.storedHashes.contains(contentHash); };

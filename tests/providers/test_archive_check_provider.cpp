@@ -5,6 +5,7 @@
 
 #include "core/store_test_support.h"
 #include "net/fake_electrum_server.h"
+#include "net/test_certificates.h"
 #include "providers/fake_credential_store.h"
 #include "qt_event_loop.h"
 
@@ -43,11 +44,11 @@ protected:
         provider.chainLookup().setReplyTimeout(std::chrono::milliseconds(300));
     }
 
-    void useNode(quint16 port)
+    void useNode(quint16 port, const QString &host = QStringLiteral("127.0.0.1"))
     {
         QSettings(work.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat)
             .setValue(QStringLiteral("node_settings"),
-                QStringLiteral(R"({"host":"127.0.0.1","port":%1,"username":""})").arg(port));
+                QStringLiteral(R"({"host":"%2","port":%1,"username":""})").arg(port).arg(host));
         prefs = std::make_unique<PreferenceStore>(work.filePath(QStringLiteral("prefs.ini")));
         settings = std::make_unique<SettingsProvider>(*prefs, credentials);
         provider.setSettingsProvider(settings.get());
@@ -322,6 +323,35 @@ TEST_F(ArchiveCheckProviderTest, CancelStopsTheCheckAndKeepsTheRowsSoFar)
     for (int row = 0; row < kept; ++row)
         EXPECT_EQ(provider.certificates()->index(row).data(ReceivedCertificateModel::VerdictRole).toString(),
             QStringLiteral("could-not-check"));
+}
+
+// A node's certificate taken on first use holds for every later file of the same run: a node that
+// presents another one halfway is refused, not taken on trust again.
+TEST_F(ArchiveCheckProviderTest, ACertificatePinnedForOneFileHoldsForTheNextOnes)
+{
+    const QString folder = work.filePath(QStringLiteral("two"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(archive, folder + QStringLiteral("/a.pcontent")));
+    ASSERT_TRUE(QFile::copy(archive, folder + QStringLiteral("/b.pcontent")));
+    const CertificateFiles first = selfSignedCertificate(QDir(work.path()), QStringLiteral("first"));
+    const CertificateFiles second = selfSignedCertificate(QDir(work.path()), QStringLiteral("second"));
+    node.useTls(first.certificate, first.key);
+    node.onRequest = [&](QTcpSocket &client, const Json &request) {
+        node.answer(client, request);
+        if (request.value("method", "") != "server.version")
+            node.useTls(second.certificate, second.key);
+    };
+    useNode(node.port(), QStringLiteral("ssl://127.0.0.1"));
+
+    ASSERT_TRUE(runToEnd([&] { provider.checkFiles({ QUrl::fromLocalFile(folder) }); }));
+    const ReceivedCertificateModel &rows = *provider.certificates();
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(
+        rows.index(0).data(ReceivedCertificateModel::VerdictRole).toString(), QStringLiteral("verified"));
+    EXPECT_EQ(rows.index(1).data(ReceivedCertificateModel::VerdictRole).toString(),
+        QStringLiteral("could-not-check"));
+    EXPECT_THAT(rows.index(1).data(ReceivedCertificateModel::ReasonsRole).toString().toStdString(),
+        ::testing::HasSubstr("has changed"));
 }
 
 // Stands for the desktop: remembers what it was asked to open.
