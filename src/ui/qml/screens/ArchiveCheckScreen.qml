@@ -334,6 +334,7 @@ AppPage {
                             }
 
                             objectName: "certificateRow"
+                            Accessible.name: certificateRow.fileName + ", " + certificateRow.certificateText + ": " + certificateRow.verdictTitle
                             width: certificateList.width
                             highlighted: certificateRow.index === checker.selectedCertificate
                             onClicked: checker.selectedCertificate = certificateRow.index
