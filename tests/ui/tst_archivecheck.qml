@@ -171,6 +171,30 @@ TestCase {
         compare(ContentProvider.contentCount, 0)
     }
 
+    // A phone's photo of a printed page: the data its code carries, beside a prompt to compare it
+    // with the paper, its hash recomputed, and the chain. (The photo: the page `vexocert pdf` wrote
+    // for Jane Doe's BSc Physics, drawn by pdftoppm at 150 dpi, turned 3 degrees and shrunk to 70%
+    // by ImageMagick as a JPEG of quality 60.)
+    function test_aPhotoOfThePageShowsTheDataToCompareWithThePaper() {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 5 })
+        const page = openPage(fixture("printed_page_photo.jpg"))
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Received && !page.checker.busy, 20000)
+        tryCompare(findChild(page, "verdictTitle"), "text", "Verified")
+        verify(findChild(page, "verdictText").text.startsWith("Read from the certificate data code"))
+        verify(findChild(page, "compareWithPaperPrompt").visible)
+        compare(findChild(page, "recipientRow").value, "Jane Doe")
+        const photoHash = "02f4ea734a3b26dd075a58cdee4127792b6381b3db5bae0c269a5bc9ed006980"
+        compare(findChild(page, "checkedHashRow").value, photoHash)
+        compare(profileServer.requestedHashes[profileServer.requestedHashes.length - 1], photoHash)
+        verify(!findChild(page, "checkedNameRow").visible, "a code holds no label")
+        compare(["data", "hash", "chain", "codes"].map(key => step(page, key).mark), Array(4).fill(Icons.checkCircle))
+        verify(findChild(page, "showHashedButton").visible)
+        verify(findChild(page, "hashedText").text.includes("\"recipient\":\"Jane Doe\""))
+        // One file, one certificate: no list of rows.
+        verify(!findChild(page, "certificateRowsCard").visible)
+    }
+
     function test_whatWasHashedIsTheCanonicalData() {
         useNode(profileServer.port)
         const page = checkedPage("certificate_with_files.pcontent")
