@@ -46,10 +46,11 @@ ArchiveCheckProvider::~ArchiveCheckProvider()
         m_watcher->disconnect(this);
         m_watcher->waitForFinished();
     }
+    // A check of received files reads nothing of this object: told to stop, it ends on its own,
+    // and closing the page never waits for the file in hand.
     if (m_receivedWatcher) {
         *m_stopReceived = true;
         m_receivedWatcher->disconnect(this);
-        m_receivedWatcher->waitForFinished();
     }
 }
 
