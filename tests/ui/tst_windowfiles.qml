@@ -77,8 +77,9 @@ TestCase {
         const page = stack().currentItem
         compare(page.objectName, "archiveCheckScreen")
         tryVerify(() => page.checker.mode === ArchiveCheckProvider.Received && !page.checker.busy, 20000)
-        compare(page.checker.fileCount, 4)
-        compare(page.checker.certificates.rowCount(), 4)
+        // The folder's three archives and its photo, then the file.
+        compare(page.checker.fileCount, 5)
+        compare(page.checker.certificates.rowCount(), 5)
     }
 
     function test_c_droppedCsvOpensTheBatchScreenWithIt() {
