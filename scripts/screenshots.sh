@@ -8,7 +8,7 @@
 set -euo pipefail
 
 out=${1:-screenshots}
-screens=${2:-"home table create filter details qr settings help batch check"}
+screens=${2:-"home table create filter details qr settings help batch check check-pdf check-photo check-folder"}
 languages=${3:-"en tr ar"}
 themes=${4:-"light dark"}
 bin="$(cd "$(dirname "$0")/.." && pwd)/build/bin"
@@ -58,6 +58,20 @@ with zipfile.ZipFile(sys.argv[1]) as z, zipfile.ZipFile(sys.argv[2], 'w', zipfil
         out.writestr(info.filename, data)
 PY
 
+# What a recipient receives: a PDF carrying two certificates, a phone's photo of a printed page
+# (turned a little, smaller, compressed hard), and a folder of such files with a letter of
+# another program among them.
+printf '%s' '{"type":"attendance","recipient":"فاطمة الزهراء","issuer":"Example University","description":"Robotics Workshop","date":"2025-03-08","certificate_id":"EU-2025-042"}' > "$work/fatima.json"
+fatima=$("$bin/vexocert" --quiet --documents "$work/giver" create --data "$work/fatima.json" | python3 -c 'import json, sys; print(json.load(sys.stdin)["id"])')
+"$bin/vexocert" --quiet --documents "$work/giver" pdf "$jane" "$fatima" --lang en --out "$work/two-certificates.pdf" >/dev/null
+"$bin/vexocert" --quiet --documents "$work/giver" pdf "$jane" --lang en --out "$work/jane.pdf" >/dev/null
+pdftoppm -r 300 -png -singlefile "$work/jane.pdf" "$work/page"
+convert "$work/page.png" -background white -rotate 3 -resize 60% -quality 60 "$work/photo.jpg"
+mkdir -p "$work/received"
+cp "$work/two-certificates.pdf" "$work/photo.jpg" "$work/jane.pcontent" "$work/altered.pcontent" "$work/received/"
+printf '%s\n' '%!PS' '/Helvetica findfont 14 scalefont setfont 72 720 moveto (Dear reader) show showpage' > "$work/letter.ps"
+ps2pdf "$work/letter.ps" "$work/received/letter.pdf"
+
 for language in $languages; do
   for theme in $themes; do
     "$bin/vexocert" --quiet settings --language "$language" --theme "$theme" >/dev/null
@@ -69,7 +83,12 @@ for language in $languages; do
       [ "$screen" = table ] && view=table
       sed -i '/^list_view=/d' "$XDG_CONFIG_HOME/VexoCertifier/VexoCertifier.conf"
       echo "list_view=$view" >> "$XDG_CONFIG_HOME/VexoCertifier/VexoCertifier.conf"
-      [ "$screen" = check ] && show=("$work/altered.pcontent")
+      case "$screen" in
+        check) show=("$work/altered.pcontent") ;;
+        check-pdf) show=("$work/two-certificates.pdf") ;;
+        check-photo) show=("$work/photo.jpg") ;;
+        check-folder) show=("$work/received") ;;
+      esac
       "${run_window[@]}" "$bin/vexo-certifier" --documents "$work" --screenshot "$out/$screen-$language-$theme.png" "${show[@]}" \
         2>&1 | grep -E '^(Saved|Could not)' || true
     done

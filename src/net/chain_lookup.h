@@ -38,6 +38,8 @@ public:
 
     void setConnectTimeout(std::chrono::milliseconds limit) { m_connectTimeout = limit; }
     void setReplyTimeout(std::chrono::milliseconds limit) { m_replyTimeout = limit; }
+    std::chrono::milliseconds connectTimeout() const { return m_connectTimeout; }
+    std::chrono::milliseconds replyTimeout() const { return m_replyTimeout; }
 
 signals:
     // Passed on from the node's client (see ElectrumService).

@@ -5,16 +5,21 @@
 #include "certificate_printer.h"
 #include "chain_lookup.h"
 #include "content_provider.h"
+#include "local_path.h"
 #include "qr_payload.h"
 #include "received_check.h"
+#include "received_check_run.h"
+#include "received_file.h"
 #include "settings_provider.h"
 #include "standards/z5_certificate_standard.h"
 #include "store/content_service.h"
 #include "utils/errors.h"
+#include "utils/json.h"
 #include "variant_json.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,6 +31,7 @@ namespace vexo {
 ArchiveCheckProvider::ArchiveCheckProvider(QObject *parent)
     : QObject(parent)
     , m_steps(new CheckStepModel(this))
+    , m_certificates(new ReceivedCertificateModel(this))
 {
 }
 
@@ -34,10 +40,17 @@ ArchiveCheckProvider::~ArchiveCheckProvider()
     ++m_generation; // a lookup that the client's end finishes now reports to nobody
     // The window's rows go while this object is whole: their bindings read it as they go.
     delete m_steps;
+    delete m_certificates;
     // A check still reading must not outlive what it reports to.
     if (m_watcher) {
         m_watcher->disconnect(this);
         m_watcher->waitForFinished();
+    }
+    // A check of received files reads nothing of this object: told to stop, it ends on its own,
+    // and closing the page never waits for the file in hand.
+    if (m_receivedWatcher) {
+        *m_stopReceived = true;
+        m_receivedWatcher->disconnect(this);
     }
 }
 
@@ -65,14 +78,77 @@ bool ArchiveCheckProvider::busy() const
     return m_reading || m_lookingUp;
 }
 
+const ReceivedCertificate *ArchiveCheckProvider::selected() const
+{
+    if (m_mode != Mode::Received || m_selected < 0 || m_selected >= m_certificates->rowCount())
+        return nullptr;
+    return &m_certificates->certificates().at(m_selected);
+}
+
+void ArchiveCheckProvider::selectCertificate(int row)
+{
+    if (row == m_selected || row < -1 || row >= m_certificates->rowCount())
+        return;
+    m_selected = row;
+    report();
+}
+
+ArchiveCheckProvider::Verdict ArchiveCheckProvider::verdict() const
+{
+    if (const ReceivedCertificate *row = selected(); row && !row->verdict)
+        return Verdict::NoCertificate;
+    return static_cast<Verdict>(m_report.verdict);
+}
+
+QString ArchiveCheckProvider::filePath() const
+{
+    if (m_mode == Mode::Received) {
+        const ReceivedCertificate *row = selected();
+        return row ? row->file : QString();
+    }
+    return m_filePath;
+}
+
+QVariantMap ArchiveCheckProvider::codeData() const
+{
+    const ReceivedCertificate *row = selected();
+    if (!row || row->source != ReceivedCertificate::Source::DataCode)
+        return {};
+    try {
+        return variantFromJson(parseJson(row->data.toStdString())).toMap();
+    } catch (const std::exception &) {
+        return {}; // the data step says what is wrong with it
+    }
+}
+
 void ArchiveCheckProvider::report()
 {
-    const TrustedIssuers trusted
-        = m_settingsProvider ? m_settingsProvider->trustedIssuers() : TrustedIssuers();
-    if (m_mode == Mode::Archive && m_check) {
-        m_report = archiveCheckReport(*m_check, trusted, true, m_chain);
+    // Read from the settings each time, so that an issuer trusted meanwhile counts; a row of
+    // received files was weighed when its file was checked.
+    const auto trusted
+        = [this] { return m_settingsProvider ? m_settingsProvider->trustedIssuers() : TrustedIssuers(); };
+    if (m_mode == Mode::Received) {
+        m_report = {};
+        if (const ReceivedCertificate *row = selected()) {
+            m_report.verdict = row->verdict.value_or(CheckVerdict::Altered);
+            m_report.title = row->verdictTitle();
+            m_report.explanation = row->problem;
+            // What a code proves, and what it leaves to the reader.
+            if (row->source == ReceivedCertificate::Source::DataCode)
+                m_report.explanation = tr("Read from the certificate data code: compare the data below with "
+                                          "the printed page before you rely on it.");
+            else if (row->source == ReceivedCertificate::Source::HashCode)
+                m_report.explanation
+                    = tr("Only a verify code was found: it names the certificate by its hash "
+                         "and proves nothing of the text printed beside it.");
+            m_report.steps = row->steps;
+        } else {
+            m_report.title = vexo::verdictTitle(CheckVerdict::Checking);
+        }
+    } else if (m_mode == Mode::Archive && m_check) {
+        m_report = archiveCheckReport(*m_check, trusted(), true, m_chain);
     } else if (m_mode == Mode::Hash) {
-        m_report = hashCheckReport(m_lookedUpHash, m_chain, trusted);
+        m_report = hashCheckReport(m_lookedUpHash, m_chain, trusted());
     } else {
         m_report = {};
     }
@@ -99,6 +175,14 @@ QVariantMap ArchiveCheckProvider::certificate() const
 
 QString ArchiveCheckProvider::hashedText() const
 {
+    // A data code's text is what was hashed once its hash is proven recomputed from it.
+    if (const ReceivedCertificate *row = selected()) {
+        const bool recomputed
+            = std::any_of(row->steps.cbegin(), row->steps.cend(), [](const CheckStep &step) {
+                  return step.key == QLatin1String("hash") && step.status == CheckStep::Status::Passed;
+              });
+        return row->source == ReceivedCertificate::Source::DataCode && recomputed ? row->data : QString();
+    }
     if (m_mode != Mode::Archive || !m_check || !m_check->dataValid()
         || m_check->recorded.standardName() != Z5CertificateStandard::standardName)
         return {};
@@ -119,6 +203,10 @@ QVariantMap ArchiveCheckProvider::storedCertificate() const
 
 QString ArchiveCheckProvider::contentHash() const
 {
+    if (m_mode == Mode::Received) {
+        const ReceivedCertificate *row = selected();
+        return row ? row->contentHash : QString();
+    }
     if (m_mode == Mode::Archive)
         return m_check && m_check->dataValid() ? m_check->recomputedHash : QString();
     return m_lookedUpHash;
@@ -185,7 +273,7 @@ bool ArchiveCheckProvider::saveAsPdf(CertificatePrinter *printer, const QString 
     // An altered certificate never leaves as a clean page.
     if (!printer || !canImport() || m_report.verdict == CheckVerdict::Altered || printer->busy())
         return false;
-    printer->savePdfFor(m_check->asImported(), m_archivePath, fileUrlOrPath);
+    printer->savePdfFor(m_check->asImported(), m_filePath, fileUrlOrPath);
     return true;
 }
 
@@ -196,7 +284,17 @@ void ArchiveCheckProvider::startOver(Mode mode)
         m_watcher->disconnect(this);
         m_watcher.release()->deleteLater(); // its reading ends on its own; nobody listens
     }
+    if (m_receivedWatcher) {
+        *m_stopReceived = true;
+        m_receivedWatcher->disconnect(this);
+        m_receivedWatcher.release()->deleteLater();
+    }
     m_mode = mode;
+    m_certificates->clear();
+    m_selected = -1;
+    m_filesChecked = 0;
+    m_fileCount = 0;
+    m_cancelled = false;
     m_filePath.clear();
     m_lookedUpHash.clear();
     m_check.reset();
@@ -207,28 +305,42 @@ void ArchiveCheckProvider::startOver(Mode mode)
 
 void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
 {
+    checkPaths({ localPath(fileUrlOrPath) });
+}
+
+void ArchiveCheckProvider::checkFiles(const QList<QUrl> &files)
+{
+    QStringList paths;
+    for (const QUrl &file : files)
+        paths.append(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    checkPaths(paths);
+}
+
+void ArchiveCheckProvider::checkPaths(const QStringList &paths)
+{
+    bool oneArchive = false;
+    if (paths.size() == 1 && !QFileInfo(paths.first()).isDir()) {
+        try {
+            oneArchive = receivedFileKind(paths.first()) == ReceivedFile::Kind::Archive;
+        } catch (const std::exception &) {
+            // The archive check says why it cannot be read.
+            oneArchive = paths.first().endsWith(QStringLiteral(".pcontent"), Qt::CaseInsensitive);
+        }
+    }
+    if (!oneArchive) {
+        checkReceived(paths);
+        return;
+    }
+
     startOver(Mode::Archive);
-    const QUrl url(fileUrlOrPath);
-    m_filePath = url.isLocalFile() ? url.toLocalFile() : fileUrlOrPath;
-    m_archivePath = m_filePath;
+    m_filePath = paths.first();
     m_check = ArchiveCheck {};
     m_reading = true;
-
-    // A PDF or a picture stands for what it carries: its attached archive, or the certificate its
-    // QR code names, which is then looked up as a hash.
-    m_receivedCopies = std::make_shared<QTemporaryDir>();
-    auto carried = std::make_shared<CarriedInstead>();
     m_watcher = std::make_unique<QFutureWatcher<ArchiveCheck>>();
     connect(m_watcher.get(), &QFutureWatcherBase::resultsReadyAt, this,
         [this](int, int end) { onArchiveProgress(end - 1); });
-    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this, carried] {
+    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this] {
         m_reading = false;
-        if (!carried->contentHash.isEmpty()) {
-            checkHash(carried->contentHash);
-            return;
-        }
-        if (!carried->archivePath.isEmpty())
-            m_archivePath = carried->archivePath;
         if (m_check && m_check->intact())
             lookUp(m_check->recomputedHash);
         else {
@@ -237,36 +349,74 @@ void ArchiveCheckProvider::checkArchive(const QString &fileUrlOrPath)
         }
     });
     // Only the standards registry of a store is used; no store folder is opened.
-    m_watcher->setFuture(QtConcurrent::run(
-        [path = m_filePath, copies = m_receivedCopies, carried](QPromise<ArchiveCheck> &promise) {
-            const ContentService standards { QString() };
-            QString archive = path;
-            const ReceivedFile received = readReceivedFile(path);
-            if (received.kind == ReceivedFile::Kind::Pdf || received.kind == ReceivedFile::Kind::Image) {
-                try {
-                    if (received.archives.isEmpty()) {
-                        const ReceivedCertificate found = checkReceivedFile(standards, received).first();
-                        carried->contentHash = found.contentHash;
-                        ArchiveCheck nothing;
-                        nothing.stage = ArchiveCheck::Stage::Read;
-                        const QStringList reasons = found.reasons();
-                        nothing.readError = reasons.join(QStringLiteral("; "));
-                        promise.addResult(nothing);
-                        return;
-                    }
-                    archive = carried->archivePath = copyArchive(received.archives.first(), copies->path());
-                } catch (const std::exception &error) {
-                    ArchiveCheck failed;
-                    failed.stage = ArchiveCheck::Stage::Read;
-                    failed.readError = errorMessage(error);
-                    promise.addResult(failed);
-                    return;
-                }
-            }
-            checkContentArchive(
-                standards, archive, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
+    m_watcher->setFuture(QtConcurrent::run([path = m_filePath](QPromise<ArchiveCheck> &promise) {
+        const ContentService standards { QString() };
+        checkContentArchive(
+            standards, path, [&promise](const ArchiveCheck &partial) { promise.addResult(partial); });
+    }));
+    report();
+}
+
+void ArchiveCheckProvider::checkReceived(const QStringList &paths)
+{
+    startOver(Mode::Received);
+    m_reading = true;
+    auto inputs = std::make_shared<ReceivedCheckInputs>();
+    inputs->paths = paths;
+    if (m_settingsProvider) {
+        inputs->nodes = m_settingsProvider->chainNodes();
+        inputs->trusted = m_settingsProvider->trustedIssuers();
+        inputs->followCertificates = [settings = m_settingsProvider](ChainLookup &lookup) {
+            if (settings)
+                settings->followCertificatesOf(lookup);
+        };
+    }
+    inputs->connectTimeout = m_chainLookup.connectTimeout();
+    inputs->replyTimeout = m_chainLookup.replyTimeout();
+    if (m_contentProvider) {
+        const ContentCollection &stored = m_contentProvider->collection();
+        for (qsizetype position = 0; position < stored.size(); ++position)
+            inputs->storedHashes.insert(stored.at(position).contentHash());
+    }
+    m_stopReceived = std::make_shared<std::atomic_bool>(false);
+    m_receivedWatcher = std::make_unique<QFutureWatcher<QList<ReceivedCertificate>>>();
+    connect(
+        m_receivedWatcher.get(), &QFutureWatcherBase::progressRangeChanged, this, [this](int, int maximum) {
+            m_fileCount = maximum;
+            emit changed();
+        });
+    connect(m_receivedWatcher.get(), &QFutureWatcherBase::resultsReadyAt, this,
+        &ArchiveCheckProvider::onReceivedResults);
+    connect(m_receivedWatcher.get(), &QFutureWatcherBase::finished, this, [this] {
+        m_fileCount = m_receivedWatcher->progressMaximum();
+        m_reading = false;
+        report();
+        emit finished();
+    });
+    m_receivedWatcher->setFuture(
+        QtConcurrent::run([inputs, stop = m_stopReceived](QPromise<QList<ReceivedCertificate>> &promise) {
+            checkReceivedFiles(promise, *inputs, *stop);
         }));
     report();
+}
+
+void ArchiveCheckProvider::onReceivedResults(int begin, int end)
+{
+    for (int result = begin; result < end; ++result)
+        m_certificates->append(m_receivedWatcher->resultAt(result));
+    m_filesChecked += end - begin;
+    if (m_selected < 0 && m_certificates->rowCount() > 0)
+        m_selected = 0;
+    report();
+}
+
+void ArchiveCheckProvider::cancel()
+{
+    if (m_mode != Mode::Received || !m_reading || m_cancelled)
+        return;
+    *m_stopReceived = true;
+    m_cancelled = true;
+    emit changed();
 }
 
 void ArchiveCheckProvider::onArchiveProgress(int resultIndex)

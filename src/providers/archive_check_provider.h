@@ -3,16 +3,19 @@
 #include "chain_lookup.h"
 #include "check/archive_check_report.h"
 #include "check_step_model.h"
+#include "received_certificate_model.h"
 
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -24,8 +27,10 @@ class SettingsProvider;
 
 // The state behind the check page: checks a .pcontent archive step by step (on a worker
 // thread, each step shown as it completes) and then looks its certificate hash up on the node
-// of the settings, or looks up a certificate hash alone. Reads the archive and asks the node,
-// and writes nothing anywhere: importing is the content provider's work.
+// of the settings, or looks up a certificate hash alone, or checks what someone received (PDFs,
+// photos and scans, several files, folders) one certificate a row, the steps of the row chosen
+// shown as those of an archive are. Reads the files and asks the node, and writes nothing
+// anywhere: importing is the content provider's work.
 class ArchiveCheckProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +43,18 @@ class ArchiveCheckProvider : public QObject {
     Q_PROPERTY(vexo::ContentProvider *contentProvider READ contentProvider WRITE setContentProvider NOTIFY
             contentProviderChanged)
     Q_PROPERTY(Mode mode READ mode NOTIFY changed)
+    // For received files: one row per certificate found, and the row whose steps are shown (-1
+    // while there is none).
+    Q_PROPERTY(vexo::ReceivedCertificateModel *certificates READ certificates CONSTANT)
+    Q_PROPERTY(int selectedCertificate READ selectedCertificate WRITE selectCertificate NOTIFY changed)
+    // How many of the received files are checked, of how many (0 while they are being found).
+    Q_PROPERTY(int filesChecked READ filesChecked NOTIFY changed)
+    Q_PROPERTY(int fileCount READ fileCount NOTIFY changed)
+    // The check of received files was stopped before its end.
+    Q_PROPERTY(bool cancelled READ cancelled NOTIFY changed)
+    // The certificate data the chosen row's data code carries, for a reader to compare with the
+    // printed page; empty for any other row.
+    Q_PROPERTY(QVariantMap codeData READ codeData NOTIFY changed)
     Q_PROPERTY(QString filePath READ filePath NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(Verdict verdict READ verdict NOTIFY changed)
@@ -66,11 +83,20 @@ class ArchiveCheckProvider : public QObject {
     Q_PROPERTY(bool canImport READ canImport NOTIFY changed)
 
 public:
-    enum class Mode { None, Archive, Hash };
+    enum class Mode { None, Archive, Hash, Received };
     Q_ENUM(Mode)
-    // As CheckVerdict, for the window.
-    // In CheckVerdict's order.
-    enum class Verdict { Checking, Verified, Intact, NotRegistered, Altered, CouldNotCheck, NodesDisagree };
+    // As CheckVerdict, for the window, in its order; NoCertificate for a received file that
+    // carries none.
+    enum class Verdict {
+        Checking,
+        Verified,
+        Intact,
+        NotRegistered,
+        Altered,
+        CouldNotCheck,
+        NodesDisagree,
+        NoCertificate
+    };
     Q_ENUM(Verdict)
 
     explicit ArchiveCheckProvider(QObject *parent = nullptr);
@@ -82,9 +108,16 @@ public:
     void setContentProvider(ContentProvider *provider);
 
     Mode mode() const { return m_mode; }
-    QString filePath() const { return m_filePath; }
+    ReceivedCertificateModel *certificates() const { return m_certificates; }
+    int selectedCertificate() const { return m_selected; }
+    void selectCertificate(int row);
+    int filesChecked() const { return m_filesChecked; }
+    int fileCount() const { return m_fileCount; }
+    bool cancelled() const { return m_cancelled; }
+    QVariantMap codeData() const;
+    QString filePath() const;
     bool busy() const;
-    Verdict verdict() const { return static_cast<Verdict>(m_report.verdict); }
+    Verdict verdict() const;
     QString verdictTitle() const { return m_report.title; }
     QString verdictText() const { return m_report.explanation; }
     CheckStepModel *steps() const { return m_steps; }
@@ -97,10 +130,17 @@ public:
     bool canImport() const;
     QVariantList attachments() const;
 
-    // Checks the archive (a file URL or a path); changed() after each step. A PDF is checked
-    // through the first archive attached to it; a PDF without one, or a photo or scan, through
-    // the certificate its QR code names, looked up as checkHash() does.
+    // Checks the archive (a file URL or a path); changed() after each step. Any other file is
+    // checked as checkFiles() does.
     Q_INVOKABLE void checkArchive(const QString &fileUrlOrPath);
+    // Checks files and folders someone received (file URLs or paths), on a worker thread: every
+    // archive and every archive a PDF carries in full (an attached one also against its page),
+    // the codes on a photo or scan or a PDF without an archive, each certificate a row, the chain
+    // asked when a node is set up. changed() as each file is done. One archive alone is checked
+    // as checkArchive() does.
+    Q_INVOKABLE void checkFiles(const QList<QUrl> &files);
+    // Stops a check of received files; the rows so far stay.
+    Q_INVOKABLE void cancel();
     // Looks a certificate hash up alone. Takes a bare hash or a scanned "UR:VERIFY-PROFILE/…" or
     // "UR:SEND-RPS/…"; returns false, and starts nothing, when the text holds no certificate hash.
     Q_INVOKABLE bool checkHash(const QString &text);
@@ -129,26 +169,27 @@ signals:
     void finished(); // the last step of the current check has its answer
 
 private:
-    // What a PDF or an image carried in place of an archive, found on the reading thread.
-    struct CarriedInstead {
-        QString archivePath; // the attached archive's private copy
-        QString contentHash; // the certificate a QR code names
-    };
-
     void startOver(Mode mode);
     void report(); // words the findings so far, and announces them
     void onArchiveProgress(int resultIndex);
+    void onReceivedResults(int begin, int end);
     void lookUp(const QString &contentHash);
+    void checkPaths(const QStringList &paths);
+    void checkReceived(const QStringList &paths);
+    const ReceivedCertificate *selected() const;
 
     QPointer<SettingsProvider> m_settingsProvider;
     QPointer<ContentProvider> m_contentProvider;
     ChainLookup m_chainLookup;
     Mode m_mode = Mode::None;
     CheckReport m_report;
-    CheckStepModel *m_steps; // deleted first by the destructor
+    CheckStepModel *m_steps; // deleted first by the destructor, as are the rows
+    ReceivedCertificateModel *m_certificates;
+    int m_selected = -1;
+    int m_filesChecked = 0;
+    int m_fileCount = 0;
+    bool m_cancelled = false;
     QString m_filePath;
-    QString m_archivePath; // the archive checked: the file itself, or the copy of a PDF's
-    std::shared_ptr<QTemporaryDir> m_receivedCopies;
     QString m_lookedUpHash;
     std::optional<ArchiveCheck> m_check;
     std::optional<ChainQuorum> m_chain;
@@ -157,6 +198,8 @@ private:
     bool m_lookingUp = false;
     quint64 m_generation = 0; // answers of an earlier check are dropped
     std::unique_ptr<QFutureWatcher<ArchiveCheck>> m_watcher;
+    std::unique_ptr<QFutureWatcher<QList<ReceivedCertificate>>> m_receivedWatcher;
+    std::shared_ptr<std::atomic_bool> m_stopReceived; // tells the worker of received files to stop
     std::unique_ptr<QTemporaryDir> m_openedCopies; // made when a first attachment is opened
     int m_openedCount = 0;
 };

@@ -22,7 +22,9 @@ constexpr int pageScanDpi = 200;
 const QStringList receivedSuffixes { QStringLiteral("pcontent"), QStringLiteral("pdf"), QStringLiteral("png"),
     QStringLiteral("jpg"), QStringLiteral("jpeg") };
 
-ReceivedFile::Kind kindOf(const QString &path)
+} // namespace
+
+ReceivedFile::Kind receivedFileKind(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -36,6 +38,8 @@ ReceivedFile::Kind kindOf(const QString &path)
         return ReceivedFile::Kind::Image;
     return ReceivedFile::Kind::Unsupported;
 }
+
+namespace {
 
 bool isArchive(const PdfEmbeddedFile &file)
 {
@@ -67,7 +71,7 @@ ReceivedFile readReceivedFile(const QString &path)
     ReceivedFile received;
     received.path = path;
     try {
-        received.kind = kindOf(path);
+        received.kind = receivedFileKind(path);
         switch (received.kind) {
         case ReceivedFile::Kind::Pdf:
             readPdf(received);

@@ -19,6 +19,9 @@ struct ReceivedFile {
     QStringList codes; // the QR codes found on an image, or on a PDF that carries no archive
 };
 
+// The kind of file, told by its first bytes. Throws VexoError when it cannot be read.
+ReceivedFile::Kind receivedFileKind(const QString &path);
+
 // Reads the file for what it carries, telling the kinds apart by their bytes, not their names:
 // a .pcontent archive is left for the archive check to read; a PDF gives its attached archives
 // and page texts, and when it carries no archive the QR codes on its pages (drawn at a scanner's

@@ -39,8 +39,11 @@ QList<QUrl> OpenedFiles::takePending()
 
 OpenedFiles::Kind OpenedFiles::kindOf(const QUrl &file)
 {
+    // A folder goes to the check page, which checks what it holds; so does what a recipient
+    // receives instead of an archive.
+    if (file.isLocalFile() && QFileInfo(file.toLocalFile()).isDir())
+        return Archive;
     const QString name = fileName(file);
-    // What a recipient receives instead of an archive goes to the check page as well.
     for (const QLatin1String suffix : { QLatin1String(".pcontent"), QLatin1String(".pdf"),
              QLatin1String(".png"), QLatin1String(".jpg"), QLatin1String(".jpeg") }) {
         if (name.endsWith(suffix, Qt::CaseInsensitive))

@@ -31,8 +31,8 @@ public:
     // The queued files as file URLs, in the order they came; the queue is left empty.
     Q_INVOKABLE QList<QUrl> takePending();
 
-    // A .pcontent archive (or a PDF or picture received instead, which the check page reads) or a
-    // .csv file, told by the name (any letter case).
+    // A .pcontent archive (or a PDF or picture received instead, or a folder of them: what the
+    // check page reads) or a .csv file, told by the name (any letter case).
     Q_INVOKABLE static vexo::OpenedFiles::Kind kindOf(const QUrl &file);
     // The kind every one of files shares, Unsupported when they differ or there are none.
     Q_INVOKABLE static vexo::OpenedFiles::Kind commonKind(const QList<QUrl> &files);

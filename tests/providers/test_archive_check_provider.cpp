@@ -5,9 +5,12 @@
 
 #include "core/store_test_support.h"
 #include "net/fake_electrum_server.h"
+#include "net/test_certificates.h"
 #include "providers/fake_credential_store.h"
 #include "qt_event_loop.h"
 
+#include <QAbstractItemModelTester>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -41,11 +44,11 @@ protected:
         provider.chainLookup().setReplyTimeout(std::chrono::milliseconds(300));
     }
 
-    void useNode(quint16 port)
+    void useNode(quint16 port, const QString &host = QStringLiteral("127.0.0.1"))
     {
         QSettings(work.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat)
             .setValue(QStringLiteral("node_settings"),
-                QStringLiteral(R"({"host":"127.0.0.1","port":%1,"username":""})").arg(port));
+                QStringLiteral(R"({"host":"%2","port":%1,"username":""})").arg(port).arg(host));
         prefs = std::make_unique<PreferenceStore>(work.filePath(QStringLiteral("prefs.ini")));
         settings = std::make_unique<SettingsProvider>(*prefs, credentials);
         provider.setSettingsProvider(settings.get());
@@ -58,6 +61,27 @@ protected:
         for (int row = 0; row < steps.rowCount(); ++row)
             statuses << steps.index(row).data(CheckStepModel::StatusRole).toString();
         return statuses;
+    }
+
+    void writePdf(const QStringList &ids, const QString &out) const
+    {
+        QProcess vexocert;
+        vexocert.start(QStringLiteral(VEXOCERT_BINARY),
+            QStringList { QStringLiteral("--documents"), origin.documents(), QStringLiteral("pdf") } + ids
+                + QStringList { QStringLiteral("--out"), out });
+        ASSERT_TRUE(vexocert.waitForFinished(60000));
+        ASSERT_EQ(vexocert.exitCode(), 0) << vexocert.readAllStandardError().toStdString();
+    }
+
+    // A letter of another program: a PDF that carries no certificate.
+    void writeLetter(const QString &out) const
+    {
+        QFile postscript(work.filePath(QStringLiteral("letter.ps")));
+        ASSERT_TRUE(postscript.open(QIODevice::WriteOnly));
+        postscript.write(
+            "%!PS\n/Helvetica findfont 14 scalefont setfont 72 720 moveto (Dear reader) show showpage\n");
+        postscript.close();
+        ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), { postscript.fileName(), out }), 0);
     }
 
     bool runToEnd(const std::function<void()> &start)
@@ -163,50 +187,171 @@ TEST_F(ArchiveCheckProviderTest, VerdictsForTheNodesAnswers)
     }
 }
 
-// What a receiver is sent instead of the archive: the PDF that carries it, a picture of the
-// page, and a PDF of another program.
-TEST_F(ArchiveCheckProviderTest, APdfIsCheckedThroughItsArchiveAndAPictureThroughItsCode)
+// What a receiver is sent, all at once: a folder with archives, a PDF that carries two
+// certificates, a phone's photo of a printed page, and a PDF of another program.
+TEST_F(ArchiveCheckProviderTest, AFolderGivesOneRowPerCertificateEachWithItsSteps)
 {
-    const QString pdf = work.filePath(QStringLiteral("jane.pdf"));
-    QProcess vexocert;
-    vexocert.start(QStringLiteral(VEXOCERT_BINARY),
-        { QStringLiteral("--documents"), origin.documents(), QStringLiteral("pdf"), contentId,
-            QStringLiteral("--out"), pdf });
-    ASSERT_TRUE(vexocert.waitForFinished(60000));
-    ASSERT_EQ(vexocert.exitCode(), 0) << vexocert.readAllStandardError().toStdString();
-    const QString picture = work.filePath(QStringLiteral("photo"));
+    const QString folder = work.filePath(QStringLiteral("received"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(archive, folder + QStringLiteral("/jane.pcontent")));
+    const PortableContent ali = origin.create("Ali Veli");
+    ContentService(origin.documents()).exportContent(ali, folder + QStringLiteral("/ali.pcontent"));
+    writePdf({ contentId, ali.id() }, folder + QStringLiteral("/both.pdf"));
+    const QString janePdf = work.filePath(QStringLiteral("jane.pdf"));
+    writePdf({ contentId }, janePdf);
+    const QString page = work.filePath(QStringLiteral("page"));
     ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                  { QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-                      QStringLiteral("-singlefile"), pdf, picture }),
+                  { QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), janePdf, page }),
         0);
+    // A little turned, smaller, and compressed hard.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                  { page + QStringLiteral(".png"), QStringLiteral("-background"), QStringLiteral("white"),
+                      QStringLiteral("-rotate"), QStringLiteral("4"), QStringLiteral("-resize"),
+                      QStringLiteral("60%"), QStringLiteral("-quality"), QStringLiteral("60"),
+                      folder + QStringLiteral("/photo.jpg") }),
+        0);
+    writeLetter(folder + QStringLiteral("/letter.pdf"));
+
     useNode(node.port());
     node.profile = Json { { "owner", "RXo" }, { "creator", "RXc" }, { "rps", 12 } };
+    ContentProvider store(origin.documents());
+    ASSERT_TRUE(processEventsUntil([&] { return !store.isLoading(); }));
+    provider.setContentProvider(&store);
+    QAbstractItemModelTester tester(
+        provider.certificates(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
-    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(QUrl::fromLocalFile(pdf).toString()); }));
-    EXPECT_EQ(provider.mode(), ArchiveCheckProvider::Mode::Archive);
+    ASSERT_TRUE(runToEnd([&] { provider.checkFiles({ QUrl::fromLocalFile(folder) }); }));
+    EXPECT_EQ(provider.mode(), ArchiveCheckProvider::Mode::Received);
+    EXPECT_FALSE(provider.busy());
+    EXPECT_FALSE(provider.cancelled());
+    EXPECT_EQ(provider.fileCount(), 5);
+    EXPECT_EQ(provider.filesChecked(), 5);
+
+    const ReceivedCertificateModel &rows = *provider.certificates();
+    QStringList seen;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QModelIndex index = rows.index(row);
+        seen << QStringList { index.data(ReceivedCertificateModel::FileNameRole).toString(),
+            index.data(ReceivedCertificateModel::SourceRole).toString(),
+            index.data(ReceivedCertificateModel::RecipientRole).toString(),
+            index.data(ReceivedCertificateModel::VerdictRole).toString() }
+                    .join(u'|');
+    }
+    EXPECT_EQ(seen.join(u'\n').toStdString(),
+        "ali.pcontent|archive|Ali Veli|verified\nboth.pdf|attachment|Ali Veli|verified\n"
+        "both.pdf|attachment|Jane Doe|verified\njane.pcontent|archive|Jane Doe|verified\n"
+        "letter.pdf|none||no-certificate\nphoto.jpg|data-code|Jane Doe|verified");
+
+    // Each row shows its own steps, as an archive checked alone does.
+    EXPECT_EQ(provider.selectedCertificate(), 0);
+    EXPECT_EQ(provider.contentHash(), ali.contentHash());
+    provider.selectCertificate(3);
     EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Verified);
-    // Unsigned, with a file: the files and the signature rest on the archive's own word.
+    EXPECT_EQ(provider.filePath(), folder + QStringLiteral("/jane.pcontent"));
     EXPECT_EQ(stepStatuses(), (QStringList { "passed", "partial", "passed", "passed", "partial", "passed" }));
-    EXPECT_EQ(provider.contentHash(), hash);
-    EXPECT_TRUE(provider.canImport());
 
-    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(picture + QStringLiteral(".png")); }));
-    EXPECT_EQ(provider.mode(), ArchiveCheckProvider::Mode::Hash);
-    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Verified);
+    provider.selectCertificate(2);
     EXPECT_EQ(provider.contentHash(), hash);
+    EXPECT_EQ(provider.steps()->steps().last().key, QStringLiteral("page"));
+    EXPECT_EQ(provider.steps()->steps().last().status, CheckStep::Status::Passed);
+    EXPECT_TRUE(provider.codeData().isEmpty());
 
-    const QString letter = work.filePath(QStringLiteral("letter.pdf"));
-    QFile postscript(work.filePath(QStringLiteral("letter.ps")));
-    ASSERT_TRUE(postscript.open(QIODevice::WriteOnly));
-    postscript.write(
-        "%!PS\n/Helvetica findfont 14 scalefont setfont 72 720 moveto (Dear reader) show showpage\n");
-    postscript.close();
-    ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), { postscript.fileName(), letter }), 0);
-    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(letter); }));
-    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Altered);
-    EXPECT_TRUE(provider.steps()->steps().first().detail.startsWith(
-        QStringLiteral("This PDF carries no certificate")));
+    provider.selectCertificate(4);
+    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::NoCertificate);
+    EXPECT_TRUE(provider.verdictText().startsWith(QStringLiteral("This PDF carries no certificate")))
+        << provider.verdictText().toStdString();
     EXPECT_FALSE(provider.canImport());
+
+    // The photo's data code: the data to compare with the paper, its hash recomputed from exactly
+    // what the code holds, the chain, the verify code beside it, and the user's own copy.
+    provider.selectCertificate(5);
+    EXPECT_EQ(provider.codeData().value(QStringLiteral("recipient")).toString(), QStringLiteral("Jane Doe"));
+    EXPECT_EQ(provider.contentHash(), hash);
+    EXPECT_EQ(ContentService::computeHash(provider.hashedText().toUtf8()), hash);
+    QStringList keys;
+    for (const CheckStep &step : provider.steps()->steps())
+        keys << step.key + QLatin1Char(':') + stepStatusKey(step.status);
+    EXPECT_EQ(
+        keys.join(u' ').toStdString(), "data:passed hash:passed chain:passed codes:passed store:passed");
+
+    // A PDF given alone is read the same way, and so is a list of files.
+    ASSERT_TRUE(runToEnd([&] { provider.checkArchive(QUrl::fromLocalFile(janePdf).toString()); }));
+    EXPECT_EQ(provider.mode(), ArchiveCheckProvider::Mode::Received);
+    EXPECT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::Verified);
+    ASSERT_TRUE(runToEnd([&] {
+        provider.checkFiles({ QUrl::fromLocalFile(archive), QUrl::fromLocalFile(work.filePath("gone.pdf")) });
+    }));
+    EXPECT_EQ(rows.rowCount(), 2);
+    provider.selectCertificate(1);
+    EXPECT_EQ(provider.verdict(), ArchiveCheckProvider::Verdict::NoCertificate);
+    EXPECT_THAT(provider.verdictText().toStdString(), ::testing::HasSubstr("no such file"));
+}
+
+// Cancel ends a long check after the file in hand and keeps what was found so far.
+TEST_F(ArchiveCheckProviderTest, CancelStopsTheCheckAndKeepsTheRowsSoFar)
+{
+    const QString folder = work.filePath(QStringLiteral("many"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    constexpr int archives = 20;
+    for (int i = 0; i < archives; ++i)
+        ASSERT_TRUE(QFile::copy(
+            archive, folder + QStringLiteral("/copy%1.pcontent").arg(i, 2, 10, QLatin1Char('0'))));
+    // A node that never answers: every file waits for the reply time limit.
+    useNode(node.port());
+    node.onRequest = [](QTcpSocket &, const Json &) {};
+    QAbstractItemModelTester tester(
+        provider.certificates(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy finished(&provider, &ArchiveCheckProvider::finished);
+
+    provider.checkFiles({ QUrl::fromLocalFile(folder) });
+    ASSERT_TRUE(processEventsUntil([&] { return provider.certificates()->rowCount() > 0; }, 20000));
+    provider.cancel();
+    EXPECT_TRUE(provider.cancelled());
+    ASSERT_TRUE(processEventsUntil([&] { return finished.count() > 0; }, 20000));
+    const int kept = provider.certificates()->rowCount();
+    EXPECT_GE(kept, 1);
+    EXPECT_LT(kept, archives);
+    EXPECT_EQ(provider.filesChecked(), kept);
+    EXPECT_EQ(provider.fileCount(), archives);
+    EXPECT_FALSE(provider.busy());
+    // Nothing arrives after the end.
+    processEventsUntil([] { return false; }, 800);
+    EXPECT_EQ(provider.certificates()->rowCount(), kept);
+    EXPECT_EQ(finished.count(), 1);
+    for (int row = 0; row < kept; ++row)
+        EXPECT_EQ(provider.certificates()->index(row).data(ReceivedCertificateModel::VerdictRole).toString(),
+            QStringLiteral("could-not-check"));
+}
+
+// A node's certificate taken on first use holds for every later file of the same run: a node that
+// presents another one halfway is refused, not taken on trust again.
+TEST_F(ArchiveCheckProviderTest, ACertificatePinnedForOneFileHoldsForTheNextOnes)
+{
+    const QString folder = work.filePath(QStringLiteral("two"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(archive, folder + QStringLiteral("/a.pcontent")));
+    ASSERT_TRUE(QFile::copy(archive, folder + QStringLiteral("/b.pcontent")));
+    const CertificateFiles first = selfSignedCertificate(QDir(work.path()), QStringLiteral("first"));
+    const CertificateFiles second = selfSignedCertificate(QDir(work.path()), QStringLiteral("second"));
+    node.useTls(first.certificate, first.key);
+    node.onRequest = [&](QTcpSocket &client, const Json &request) {
+        node.answer(client, request);
+        if (request.value("method", "") != "server.version")
+            node.useTls(second.certificate, second.key);
+    };
+    useNode(node.port(), QStringLiteral("ssl://127.0.0.1"));
+
+    ASSERT_TRUE(runToEnd([&] { provider.checkFiles({ QUrl::fromLocalFile(folder) }); }));
+    const ReceivedCertificateModel &rows = *provider.certificates();
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(
+        rows.index(0).data(ReceivedCertificateModel::VerdictRole).toString(), QStringLiteral("verified"));
+    EXPECT_EQ(rows.index(1).data(ReceivedCertificateModel::VerdictRole).toString(),
+        QStringLiteral("could-not-check"));
+    EXPECT_THAT(rows.index(1).data(ReceivedCertificateModel::ReasonsRole).toString().toStdString(),
+        ::testing::HasSubstr("has changed"));
 }
 
 // Stands for the desktop: remembers what it was asked to open.

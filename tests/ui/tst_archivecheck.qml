@@ -133,6 +133,68 @@ TestCase {
         compare(ContentProvider.contentCount, 0)
     }
 
+    // Several files at once: a row per certificate with its verdict, the chosen row's steps below.
+    function test_severalFilesListARowEachAndShowTheChosenRowsSteps() {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 5 })
+        const page = openPage("")
+        page.checkFiles([fixture("certificate_with_files.pcontent"), fixture("altered_certificate.pcontent"),
+                         fixture("changed_file.pcontent"), fixture("bad_type.csv")])
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Received && !page.checker.busy, 20000)
+        const list = findChild(page, "certificateList")
+        tryCompare(list, "count", 4)
+        // The list tells of its rows when it is next laid out.
+        tryVerify(() => findChild(page, "certificateRowsCard").visible)
+        waitForRendering(page)
+        verify(!findChild(page, "receivedProgressCard").visible)
+        compare(findChild(page, "certificateRowsHint").text, "4 files checked. Choose a row to see its checks.")
+        const verdicts = []
+        for (let row = 0; row < list.count; ++row)
+            verdicts.push(findChild(list.itemAtIndex(row), "certificateRowVerdict").text)
+        compare(verdicts, ["Verified", "Altered", "Altered", "No certificate"])
+        compare(findChild(list.itemAtIndex(1), "certificateRowCertificate").text.includes("Jane Dough"), true)
+
+        // The first row is shown until another is chosen.
+        compare(findChild(page, "verdictTitle").text, "Verified")
+        compare(step(page, "chain").mark, Icons.checkCircle)
+        waitForRendering(page)
+        mouseClick(list.itemAtIndex(1))
+        tryCompare(findChild(page, "verdictTitle"), "text", "Altered")
+        compare(step(page, "hash").mark, Icons.cancel)
+        mouseClick(list.itemAtIndex(3))
+        tryCompare(findChild(page, "verdictTitle"), "text", "No certificate")
+        verify(findChild(page, "verdictText").text.includes("neither a certificate archive"), findChild(page, "verdictText").text)
+        verify(!findChild(page, "stepsCard").visible)
+        // Rows are checked, not imported or printed from here.
+        verify(!findChild(page, "importCheckedButton").visible)
+        verify(!findChild(page, "savePdfButton").visible)
+        compare(ContentProvider.contentCount, 0)
+    }
+
+    // A phone's photo of a printed page: the data its code carries, beside a prompt to compare it
+    // with the paper, its hash recomputed, and the chain. (The photo: the page `vexocert pdf` wrote
+    // for Jane Doe's BSc Physics, drawn by pdftoppm at 150 dpi, turned 3 degrees and shrunk to 70%
+    // by ImageMagick as a JPEG of quality 60.)
+    function test_aPhotoOfThePageShowsTheDataToCompareWithThePaper() {
+        useNode(profileServer.port)
+        profileServer.setProfile({ owner: "owner-address", creator: "creator-address", rps: 5 })
+        const page = openPage(fixture("printed_page_photo.jpg"))
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Received && !page.checker.busy, 20000)
+        tryCompare(findChild(page, "verdictTitle"), "text", "Verified")
+        verify(findChild(page, "verdictText").text.startsWith("Read from the certificate data code"))
+        verify(findChild(page, "compareWithPaperPrompt").visible)
+        compare(findChild(page, "recipientRow").value, "Jane Doe")
+        const photoHash = "02f4ea734a3b26dd075a58cdee4127792b6381b3db5bae0c269a5bc9ed006980"
+        compare(findChild(page, "checkedHashRow").value, photoHash)
+        compare(profileServer.requestedHashes[profileServer.requestedHashes.length - 1], photoHash)
+        verify(!findChild(page, "checkedNameRow").visible, "a code holds no label")
+        compare(["data", "hash", "chain", "codes"].map(key => step(page, key).mark), Array(4).fill(Icons.checkCircle))
+        verify(findChild(page, "showHashedButton").visible)
+        verify(findChild(page, "hashedText").text.includes("\"recipient\":\"Jane Doe\""))
+        // One file, one certificate: no list of rows.
+        verify(!findChild(page, "certificateRowsCard").visible)
+    }
+
     function test_whatWasHashedIsTheCanonicalData() {
         useNode(profileServer.port)
         const page = checkedPage("certificate_with_files.pcontent")
@@ -187,7 +249,7 @@ TestCase {
         verify(findChild(page, "step_chain"))
         verify(!findChild(page, "step_archive"))
         verify(!findChild(page, "importCheckedButton").visible)
-        verify(!findChild(page, "storedCertificateCard").active, "the store holds no certificate of that hash")
+        verify(!findChild(page, "storedCertificateCard"), "the store holds no certificate of that hash")
     }
 
     function test_trustThisIssuerMakesTheFilesGreen() {
@@ -305,9 +367,9 @@ TestCase {
         mouseClick(checkButton)
         tryCompare(findChild(page, "verdictTitle"), "text", "This hash is registered", 10000)
         const card = findChild(page, "storedCertificateCard")
-        verify(card.active && card.visible)
-        compare(findChild(card.item, "recipientRow").value, stored.standardData.recipient)
-        compare(findChild(card.item, "storedNameRow").value, stored.name)
+        verify(card && card.visible)
+        compare(findChild(card, "recipientRow").value, stored.standardData.recipient)
+        compare(findChild(card, "storedNameRow").value, stored.name)
         verify(findChild(page, "step_chain").visible)
     }
 }

@@ -3,15 +3,16 @@ import QtQuick.Controls
 import QtTest
 import VexoCertifier
 
-// The whole window and files from outside: archives dropped on it open their check pages, a CSV
-// file opens the batch screen with it, other files are refused, and the veil says which.
+// The whole window and files from outside: archives, PDFs, images and folders dropped on it open
+// one check page, a CSV file opens the batch screen with it, other files are refused, and the
+// veil says which.
 TestCase {
     id: testCase
     name: "WindowFiles"
     when: windowShown
 
     property var window: null
-    readonly property string refusal: "Only certificate archives (.pcontent) and one CSV file at a time can be dropped here"
+    readonly property string refusal: "Only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders, and one CSV file at a time can be dropped here"
 
     function initTestCase() {
         const component = Qt.createComponent("qrc:/VexoCertifier/qml/Main.qml")
@@ -36,8 +37,9 @@ TestCase {
 
     function test_a_veilSaysWhatADropWillDo_data() {
         return [
-            { tag: "one archive", files: ["a.pcontent"], text: "Drop to check this certificate archive" },
-            { tag: "archives in any case", files: ["a.pcontent", "B.PCONTENT"], text: "Drop to check these 2 certificate archives" },
+            { tag: "one archive", files: ["a.pcontent"], text: "Drop to check the certificates in this archive, PDF, image or folder" },
+            { tag: "archives in any case", files: ["a.pcontent", "B.PCONTENT"], text: "Drop to check the certificates in these 2 archives, PDFs, images or folders" },
+            { tag: "what a recipient receives", files: ["a.pdf", "photo.JPG", "scan.png", "b.jpeg"], text: "Drop to check the certificates in these 4 archives, PDFs, images or folders" },
             { tag: "one CSV", files: ["rows.csv"], text: "Drop to open this CSV file in batch import" },
             { tag: "two CSV", files: ["rows.csv", "more.csv"], text: refusal },
             { tag: "mixed", files: ["a.pcontent", "notes.txt"], text: refusal },
@@ -61,6 +63,23 @@ TestCase {
         compare(page.objectName, "archiveCheckScreen")
         tryVerify(() => page.checker.mode === ArchiveCheckProvider.Archive && !page.checker.busy, 10000)
         compare(screenTools.storeSnapshot(), storedBefore)
+    }
+
+    // A folder and a file: one page, one row per certificate; the folder's CSV files are not
+    // looked at.
+    function test_ba_aFolderAndAFileOpenOneCheckPage() {
+        const files = [Qt.resolvedUrl("fixtures").toString(), Qt.resolvedUrl("fixtures/certificate_with_files.pcontent").toString()]
+        verify(screenTools.dragFiles(window, files, false))
+        compare(findChild(window.contentItem, "dropVeilText").text, "Drop to check the certificates in these 2 archives, PDFs, images or folders")
+        screenTools.leaveDrag(window)
+        verify(screenTools.dragFiles(window, files, true))
+        tryCompare(stack(), "depth", 2)
+        const page = stack().currentItem
+        compare(page.objectName, "archiveCheckScreen")
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Received && !page.checker.busy, 20000)
+        // The folder's three archives and its photo, then the file.
+        compare(page.checker.fileCount, 5)
+        compare(page.checker.certificates.rowCount(), 5)
     }
 
     function test_c_droppedCsvOpensTheBatchScreenWithIt() {

@@ -63,185 +63,192 @@
 <context>
     <name>ArchiveAmbiguities</name>
     <message>
-        <location filename="../../core/archive/archive_ambiguities.cpp" line="22"/>
+        <location filename="../../core/archive/archive_ambiguities.cpp" line="25"/>
         <source>the archive holds %1 entries named %2</source>
         <translation>يحتوي الأرشيف على %1 من الإدخالات باسم %2</translation>
     </message>
     <message>
-        <location filename="../../core/archive/archive_ambiguities.cpp" line="37"/>
+        <location filename="../../core/archive/archive_ambiguities.cpp" line="38"/>
         <source>metadata.json has the member &quot;%1&quot; twice in one object</source>
         <translation>يحتوي metadata.json على العضو &quot;%1&quot; مرتين في كائن واحد</translation>
     </message>
 </context>
 <context>
+    <name>ArchiveCheckProvider</name>
+    <message>
+        <location filename="../../providers/received_check_run.cpp" line="42"/>
+        <source>No certificate archives, PDFs or images were found in this folder</source>
+        <translation>لم يُعثر في هذا المجلد على أرشيف شهادة أو ملف PDF أو صورة</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveCheckReport</name>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="70"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="62"/>
         <source>Readable archive</source>
         <translation>أرشيف قابل للقراءة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="95"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="87"/>
         <source>%1 does not match its recorded hash</source>
         <translation>%1 لا يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="98"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="90"/>
         <source>%1 is missing from the archive</source>
         <translation>%1 مفقود من الأرشيف</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="100"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="92"/>
         <source>%1 cannot be read: %2</source>
         <translation>تعذرت قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="111"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="103"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="63"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="55"/>
         <source>Not checked: the archive cannot be read</source>
         <translation>لم يتم التحقق: تعذرت قراءة الأرشيف</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="128"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="120"/>
         <source>The archive has no attached files</source>
         <translation>لا يحتوي الأرشيف على ملفات مرفقة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="165"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="157"/>
         <source>Certificate data</source>
         <translation>بيانات الشهادة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="171"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="162"/>
         <source>Valid under the standard %1</source>
         <translation>صالحة وفق المعيار %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="172"/>
         <location filename="../../received/received_check.cpp" line="116"/>
         <location filename="../../received/received_check.cpp" line="132"/>
         <source>Certificate hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="185"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="177"/>
         <location filename="../../received/received_check.cpp" line="117"/>
         <source>Not checked: the certificate data is not valid</source>
         <translation>لم يتم التحقق: بيانات الشهادة غير صالحة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="188"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
         <source>The data gives the recorded hash %1</source>
         <translation>البيانات تعطي الهاش المسجل %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="191"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="184"/>
         <source>The archive records %1, but the data gives %2: this is not the certificate that was registered</source>
         <translation>يسجل الأرشيف %1، لكن البيانات تعطي %2: هذه ليست الشهادة التي تم تسجيلها</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="194"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="189"/>
         <source>no hash</source>
         <translation>لا يوجد هاش</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="430"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="435"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="484"/>
         <source>Registration on the chain</source>
         <translation>التسجيل على السلسلة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="377"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="379"/>
         <source>Registered: owner %1, creator %2, %3 reputation points</source>
         <translation>مسجلة: المالك %1، المنشئ %2، %3 نقاط سمعة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="370"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="369"/>
         <source>Not registered: owner %1, creator %2, %3 reputation points</source>
         <translation>غير مسجلة: المالك %1، المنشئ %2، %3 نقاط سمعة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="367"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="368"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="364"/>
         <source>not set</source>
         <translation>غير محدد</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="382"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="385"/>
         <source>Not registered: the node %1 has no profile for %2</source>
         <translation>غير مسجلة: لا يملك الخادم %1 ملفًا شخصيًا لـ %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="387"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="391"/>
         <source>The node %1 could not be asked: %2</source>
         <translation>تعذر الاستعلام من الخادم %1: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="478"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="485"/>
         <source>Not asked: the archive did not pass the checks above</source>
         <translation>لم يتم الاستعلام: لم يجتز الأرشيف الفحوصات أعلاه</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="297"/>
         <source>Checking…</source>
         <translation>جارٍ التحقق…</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="303"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="299"/>
         <source>Verified</source>
         <translation>تم التحقق</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="305"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
         <source>Intact</source>
         <translation>سليمة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="307"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="303"/>
         <source>Not registered</source>
         <translation>غير مسجلة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="309"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="305"/>
         <source>Altered</source>
         <translation>معدّلة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="307"/>
         <source>Could not check</source>
         <translation>تعذر التحقق</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="325"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="321"/>
         <source>The checks are running.</source>
         <translation>الفحوصات قيد التشغيل.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="328"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="324"/>
         <source>This certificate is registered on the chain, and nothing in it was changed.</source>
         <translation>هذه الشهادة مسجلة على السلسلة، ولم يتغير فيها شيء.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="332"/>
         <source>Nothing in this certificate was changed; its registration was not looked up.</source>
         <translation>لم يتغير شيء في هذه الشهادة؛ ولم يتم البحث عن تسجيلها.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="338"/>
         <source>The chain holds no registration for this certificate.</source>
         <translation>لا يوجد على السلسلة تسجيل لهذه الشهادة.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="340"/>
         <source>This archive is damaged or was changed after it was exported. Do not rely on it.</source>
         <translation>هذا الأرشيف تالف أو تم تعديله بعد تصديره. لا تعتمد عليه.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="347"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="343"/>
         <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
         <translation>تعذر سؤال الخادم عما إذا كانت هذه الشهادة مسجلة. هذا لا يعني أنها غير مسجلة: حاول مرة أخرى لاحقًا أو تحقق من إعدادات الخادم.</translation>
     </message>
@@ -251,112 +258,112 @@
         <translation>غير مسجلة: لا يوجد ملف تعريف لهذا الرمز</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="388"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="390"/>
         <source>Could not be asked: %1</source>
         <translation>تعذر الاستعلام: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="460"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="465"/>
         <source>The nodes disagree:</source>
         <translation>العقد غير متفقة:</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="313"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="309"/>
         <source>The nodes disagree</source>
         <translation>العقد غير متفقة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="351"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="347"/>
         <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
         <translation>العقد التي تم الاستعلام منها تعطي إجابات مختلفة عن هذه الشهادة، لذا لا يمكن الوثوق بتسجيلها. واحدة منها على الأقل مخطئة أو تم التلاعب بها: قارن إجاباتها أدناه.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="85"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="77"/>
         <source>Certificate id %1; entries in the archive: %2</source>
         <translation>معرّف الشهادة %1؛ عدد العناصر في الأرشيف: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="137"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="129"/>
         <source>Every file matches the hash its issuer signed (files checked: %1)</source>
         <translation>كل ملف يطابق الهاش الذي وقّعته الجهة المصدرة (الملفات المفحوصة: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="143"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="135"/>
         <source>Every file matches the hash the signature covers, but the signing key is not one you trust (files checked: %1)</source>
         <translation>كل ملف يطابق الهاش الذي يشمله التوقيع، لكن مفتاح التوقيع ليس من المفاتيح التي تثق بها (الملفات المفحوصة: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="153"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="145"/>
         <source>Every file matches the hash the archive lists for it; the registration does not cover attached files (files checked: %1)</source>
         <translation>كل ملف يطابق الهاش الذي يذكره الأرشيف له؛ التسجيل لا يشمل الملفات المرفقة (الملفات المفحوصة: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="204"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="198"/>
         <source>Issuer signature</source>
         <translation>توقيع الجهة المصدرة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="212"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="206"/>
         <source>Not signed: nothing in the archive says who issued it, and anyone could have made it</source>
         <translation>غير موقّع: لا شيء في الأرشيف يبيّن من أصدره، وكان بوسع أي أحد أن يصنعه</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="222"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="216"/>
         <source>The signature of the key %1 does not match: the certificate or its files were changed after it was signed</source>
         <translation>توقيع المفتاح %1 غير مطابق: تم تغيير الشهادة أو ملفاتها بعد توقيعها</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="230"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="224"/>
         <source>Signed by a key you have not marked as trusted: %1</source>
         <translation>موقّع بمفتاح لم تحدده كموثوق: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="236"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="230"/>
         <source>Signed by %1, a trusted issuer (key %2)</source>
         <translation>موقّع من %1، وهي جهة إصدار موثوقة (المفتاح %2)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="330"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="326"/>
         <source>The certificate data is registered on the chain and was not changed. The attached files only match the archive&apos;s own list, which neither the registration nor a trusted issuer&apos;s signature covers.</source>
         <translation>بيانات الشهادة مسجلة على السلسلة ولم تُغيَّر. أما الملفات المرفقة فتطابق فقط قائمة الأرشيف نفسه، التي لا يشملها التسجيل ولا توقيع جهة إصدار موثوقة.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="338"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="334"/>
         <source>The certificate data matches its hash; its registration was not looked up. The attached files only match the archive&apos;s own list, which no trusted issuer&apos;s signature covers.</source>
         <translation>بيانات الشهادة تطابق الهاش الخاص بها؛ ولم يتم البحث عن تسجيلها. أما الملفات المرفقة فتطابق فقط قائمة الأرشيف نفسه، التي لا يشملها توقيع أي جهة إصدار موثوقة.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="522"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="529"/>
         <source>This hash is registered</source>
         <translation>هذا الهاش مسجّل</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="523"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="530"/>
         <source>Only the hash was looked up: this says nothing about a certificate&apos;s text or files. Check the archive itself to see whether it holds this certificate unchanged.</source>
         <translation>تم البحث عن الهاش وحده: وهذا لا يقول شيئًا عن نص الشهادة أو ملفاتها. افحص الأرشيف نفسه لترى هل يحتوي هذه الشهادة دون تغيير.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="528"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="535"/>
         <source>The chain holds no registration for this hash.</source>
         <translation>لا يوجد على السلسلة أي تسجيل لهذا الهاش.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="80"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="72"/>
         <source>Other programs would read this archive differently: %1</source>
         <translation>ستقرأ برامج أخرى هذا الأرشيف بشكل مختلف: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="257"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="251"/>
         <source>The archive&apos;s name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
         <translation>اسم الأرشيف &quot;%1&quot; لا يذكر المستلم %2 الوارد في البيانات المصدّقة؛ الاسم تسمية لا يشملها الفحص</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="264"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="258"/>
         <source>The archive&apos;s description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
         <translation>وصف الأرشيف &quot;%1&quot; يختلف عن الوصف المصدّق &quot;%2&quot;؛ وهو تسمية لا يشملها الفحص</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="274"/>
         <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
         <translation>الحقل المصدّق %1 يحتوي على أحرف تغيّر ترتيب عرض النص (%2): اقرأه بأحرفه لا كما يبدو</translation>
     </message>
@@ -366,17 +373,17 @@
         <translation>مسجلة من قبل %1: المالك %2، المنشئ %3، %4 نقاط سمعة</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="448"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="453"/>
         <source>Registered, but not by %1, who signed this archive: neither the owner nor the creator is one of its addresses</source>
         <translation>مسجلة، لكن ليس من قبل %1 الذي وقّع هذا الأرشيف: لا المالك ولا المنشئ من عناوينه</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="503"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="510"/>
         <source>Not registered by its issuer</source>
         <translation>غير مسجلة من قبل الجهة المصدرة لها</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="504"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="511"/>
         <source>The chain holds a registration for this certificate, but not by %1, the trusted issuer who signed it: someone else registered it. Do not take the registration as the issuer&apos;s.</source>
         <translation>تحمل السلسلة تسجيلًا لهذه الشهادة، لكن ليس من قبل %1، الجهة المصدرة الموثوقة التي وقّعتها: سجّلها طرف آخر. لا تعدّ هذا التسجيل تسجيلًا للجهة المصدرة.</translation>
     </message>
@@ -384,175 +391,290 @@
 <context>
     <name>ArchiveCheckScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="12"/>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="84"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="16"/>
         <source>Check a certificate</source>
         <translation>التحقق من شهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="41"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="82"/>
         <source>Enter a certificate hash: 64 hexadecimal digits, or a scanned UR:VERIFY-PROFILE/… or UR:SEND-RPS/… text</source>
         <translation>أدخل هاش شهادة: 64 رقمًا سداسيًا عشريًا، أو نص UR:VERIFY-PROFILE/… أو UR:SEND-RPS/… ممسوحًا</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="130"/>
         <source>Certificate archives (*.pcontent *.PCONTENT)</source>
         <translation>أرشيفات الشهادات (*.pcontent *.PCONTENT)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="133"/>
         <source>All files (*)</source>
         <translation>جميع الملفات (*)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="111"/>
-        <source>Choose an archive…</source>
-        <translation>اختر أرشيفًا…</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="119"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="187"/>
         <source>or paste a certificate hash</source>
         <translation>أو الصق هاش شهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="128"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="196"/>
         <source>Check hash</source>
         <translation>تحقق من الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="148"/>
-        <source>Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.</source>
-        <translation>اختر أرشيف .pcontent الذي تلقيته لترى ما إذا كان سليمًا ومسجلًا. لا يُضاف شيء إلى مخزنك ما لم تستورده.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="221"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="451"/>
         <source>Checks</source>
         <translation>الفحوصات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="494"/>
         <source>%1: could not check</source>
         <translation>%1: تعذر التحقق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="428"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="659"/>
         <source>Certificate Details</source>
         <translation>تفاصيل الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="444"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="689"/>
         <source>Certificate Hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="695"/>
         <source>Hide what was hashed</source>
         <translation>إخفاء ما حُسب له الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="695"/>
         <source>Show what was hashed</source>
         <translation>عرض ما حُسب له الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="486"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="731"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="493"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="738"/>
         <source>Save as PDF…</source>
         <translation>حفظ بصيغة PDF…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="504"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="749"/>
         <source>Import into my store</source>
         <translation>استيراد إلى مخزني</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="288"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="519"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>اسم الجهة المصدرة، مثل الجامعة والمكتب</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="294"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="525"/>
         <source>Trust this issuer…</source>
         <translation>الوثوق بهذه الجهة المصدرة…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="512"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="757"/>
         <source>Import an altered archive?</source>
         <translation>استيراد أرشيف معدّل؟</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="513"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="758"/>
         <source>This check failed: %1 Import it anyway?</source>
         <translation>فشل هذا الفحص: %1 هل تريد استيراده رغم ذلك؟</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="759"/>
         <source>IMPORT</source>
         <translation>استيراد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="330"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="561"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="358"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="589"/>
         <source>Matches its recorded hash</source>
         <translation>يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="359"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="590"/>
         <source>Does not match its recorded hash</source>
         <translation>لا يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="360"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="591"/>
         <source>Missing from the archive</source>
         <translation>غير موجود في الأرشيف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="361"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="592"/>
         <source>Cannot be read</source>
         <translation>تتعذر قراءته</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="362"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="593"/>
         <source>%1 bytes</source>
         <translation>%1 بايت</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="371"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="602"/>
         <source>Open</source>
         <translation>فتح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="433"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="678"/>
         <source>Name (label, not checked)</source>
         <translation>الاسم (تسمية، لا تُفحص)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="439"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
         <source>Description (label, not checked)</source>
         <translation>الوصف (تسمية، لا تُفحص)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="399"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="628"/>
         <source>The copy in your store</source>
         <translation>النسخة الموجودة في مخزنك</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="401"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="630"/>
         <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
         <translation>هذه هي الشهادة ذات هذا الهاش كما يحفظها مخزنك؛ ولم يتحقق الفحص إلا من تسجيلها.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="410"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="639"/>
         <source>Name</source>
         <translation>الاسم</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
+        <source>%n file(s) checked. Choose a row to see its checks.</source>
+        <translation>
+            <numerusform>لم يُدقَّق أي ملف. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّق ملف واحد. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّق ملفان. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّقت %n ملفات. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّق %n ملفًا. اختر صفًا لعرض فحوصاته.</numerusform>
+            <numerusform>دُقِّق %n ملف. اختر صفًا لعرض فحوصاته.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="324"/>
+        <source>attached archive</source>
+        <translation>أرشيف مرفق</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="689"/>
+        <source>Certificate Hash (recomputed offline)</source>
+        <translation>هاش الشهادة (أُعيد حسابه دون اتصال)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="126"/>
+        <source>Check certificates</source>
+        <translation>التحقق من الشهادات</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="129"/>
+        <source>Certificates: archives, PDFs and images (*.pcontent *.PCONTENT *.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</source>
+        <translation>الشهادات: الأرشيفات وملفات PDF والصور (*.pcontent *.PCONTENT *.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="131"/>
+        <source>PDF documents (*.pdf *.PDF)</source>
+        <translation>مستندات PDF (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="132"/>
+        <source>PNG and JPEG images, photos and scans (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</source>
+        <translation>صور PNG وJPEG والصور الفوتوغرافية والمسوحات الضوئية (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="140"/>
+        <source>Check the certificates in a folder</source>
+        <translation>التحقق من الشهادات في مجلد</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="169"/>
+        <source>Choose files…</source>
+        <translation>اختر ملفات…</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="176"/>
+        <source>Choose a folder…</source>
+        <translation>اختر مجلدًا…</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="216"/>
+        <source>Choose what you were given, or drop it here: a .pcontent certificate archive, a PDF, a photo or scan of a printed certificate (PNG or JPEG), several of them or a folder. Each certificate found is checked for being intact and registered. Nothing is added to your store unless you import it.</source>
+        <translation>اختر ما أُعطي لك أو أفلته هنا: أرشيف شهادة ‎.pcontent، أو ملف PDF، أو صورة فوتوغرافية أو مسح ضوئي لشهادة مطبوعة (PNG أو JPEG)، أو عدة ملفات منها، أو مجلدًا. يُتحقق من كل شهادة يُعثر عليها أنها سليمة ومسجلة. لا يُضاف شيء إلى مخزنك ما لم تستورده.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="241"/>
+        <source>Looking for files to check…</source>
+        <translation>جارٍ البحث عن الملفات المراد التحقق منها…</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="242"/>
+        <source>Checked %1 of %n file(s)…</source>
+        <translation>
+            <numerusform>دُقِّق %1 من %n ملف…</numerusform>
+            <numerusform>دُقِّق %1 من ملف واحد…</numerusform>
+            <numerusform>دُقِّق %1 من ملفين…</numerusform>
+            <numerusform>دُقِّق %1 من %n ملفات…</numerusform>
+            <numerusform>دُقِّق %1 من %n ملفًا…</numerusform>
+            <numerusform>دُقِّق %1 من %n ملف…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="243"/>
+        <source>Stopped after %1 of %n file(s)</source>
+        <translation>
+            <numerusform>توقف بعد %1 من %n ملف</numerusform>
+            <numerusform>توقف بعد %1 من ملف واحد</numerusform>
+            <numerusform>توقف بعد %1 من ملفين</numerusform>
+            <numerusform>توقف بعد %1 من %n ملفات</numerusform>
+            <numerusform>توقف بعد %1 من %n ملفًا</numerusform>
+            <numerusform>توقف بعد %1 من %n ملف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="262"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="281"/>
+        <source>Certificates found: %1</source>
+        <translation>الشهادات التي عُثر عليها: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="325"/>
+        <source>attached archive %1</source>
+        <translation>الأرشيف المرفق %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="327"/>
+        <source>certificate data code</source>
+        <translation>رمز بيانات الشهادة</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="329"/>
+        <source>verify code</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="659"/>
+        <source>Certificate data from the code</source>
+        <translation>بيانات الشهادة من الرمز</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="664"/>
+        <source>Compare every line below with the text printed on the paper. The code proves only the data it holds: if the printed recipient, issuer, date or any other line differs, the page was altered.</source>
+        <translation>قارن كل سطر أدناه بالنص المطبوع على الورقة. لا يثبت الرمز إلا البيانات التي يحملها: إذا اختلف المستلم أو الجهة المُصدِرة أو التاريخ المطبوع أو أي سطر آخر، فقد عُدّلت الصفحة.</translation>
     </message>
 </context>
 <context>
@@ -576,103 +698,103 @@
 <context>
     <name>CertificateBatchScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="46"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="47"/>
         <source>No certificates to process</source>
         <translation>لا توجد شهادات للمعالجة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="132"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="133"/>
         <source>Batch Certificate Upload</source>
         <translation>تحميل الشهادات بالدفعة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="151"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="152"/>
         <source>No valid certificate data found in the CSV file</source>
         <translation>لم يتم العثور على بيانات شهادات صالحة في ملف CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="200"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="295"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="201"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="296"/>
         <source>Select CSV File</source>
         <translation>اختيار ملف CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="227"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="228"/>
         <source>Upload Multiple Certificates</source>
         <translation>تحميل شهادات متعددة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="235"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="236"/>
         <source>Use this tool to upload multiple certificates at once using a CSV file. Each row in the CSV will be converted to a separate certificate.</source>
         <translation>استخدم هذه الأداة لتحميل شهادات متعددة دفعة واحدة باستخدام ملف CSV. سيتم تحويل كل صف في ملف CSV إلى شهادة منفصلة.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="251"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="252"/>
         <source>Step 1: Download Template</source>
         <translation>الخطوة 1: تنزيل القالب</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="258"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="259"/>
         <source>Download a CSV template with all required and optional fields for certificates.</source>
         <translation>قم بتنزيل قالب CSV يحتوي على جميع الحقول المطلوبة والاختيارية للشهادات.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="264"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="265"/>
         <source>Download Template</source>
         <translation>تنزيل القالب</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="282"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="283"/>
         <source>Step 2: Upload CSV File</source>
         <translation>الخطوة 2: تحميل ملف CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="289"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="290"/>
         <source>Fill in the template with your certificate data and upload it here.</source>
         <translation>املأ القالب ببيانات شهاداتك وقم بتحميله هنا.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="408"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="409"/>
         <source>Step 3: Review &amp; Process</source>
         <translation>الخطوة 3: المراجعة والمعالجة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="434"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="435"/>
         <source>Add tags to all certificates:</source>
         <translation>إضافة علامات إلى جميع الشهادات:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="443"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="444"/>
         <source>Enter common tags for all certificates</source>
         <translation>أدخل العلامات المشتركة لجميع الشهادات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="552"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="554"/>
         <source>Create Certificates</source>
         <translation>إنشاء الشهادات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="573"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="575"/>
         <source>Skipped rows</source>
         <translation>الصفوف المتخطاة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="584"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="586"/>
         <source>Row %1: %2</source>
         <translation>الصف %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="106"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="107"/>
         <source>duplicate of a certificate in the collection</source>
         <translation>مكررة لشهادة موجودة في المجموعة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="613"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="615"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="166"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="167"/>
         <source>Stopped at row %1; %n certificate(s) created before it.</source>
         <translation>
             <numerusform>توقف عند الصف %1؛ تم إنشاء %n شهادة قبله.</numerusform>
@@ -684,7 +806,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="428"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="429"/>
         <source>%n row(s) left out by the reader (listed below)</source>
         <translation>
             <numerusform>تم استبعاد %n صف عند القراءة (مدرجة أدناه)</numerusform>
@@ -696,182 +818,182 @@
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="516"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="518"/>
         <source>Will fail: %1</source>
         <translation>سيفشل: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="189"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="190"/>
         <source>Save CSV Template</source>
         <translation>حفظ قالب CSV</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="66"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="67"/>
         <source>Certificate Type</source>
         <translation>نوع الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="67"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="68"/>
         <source>Recipient</source>
         <translation>المستلم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="68"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="69"/>
         <source>Issuer</source>
         <translation>المُصدِر</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="69"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="70"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="70"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="71"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="71"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="72"/>
         <source>Tags</source>
         <translation>العلامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="72"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="73"/>
         <source>Duration</source>
         <translation>المدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="73"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="74"/>
         <source>Event</source>
         <translation>الحدث</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="74"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="75"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="75"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="76"/>
         <source>Certificate ID</source>
         <translation>معرف الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="83"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="84"/>
         <source>The CSV file is empty.</source>
         <translation>ملف CSV فارغ.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="84"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="85"/>
         <source>The column &quot;%1&quot; (%2) is missing from the header row.</source>
         <translation>العمود &quot;%1&quot; (%2) غير موجود في صف العناوين.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="86"/>
         <source>A quoted value starting on line %1 is never closed.</source>
         <translation>قيمة بين علامتي اقتباس تبدأ في السطر %1 لم تُغلق.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="86"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="87"/>
         <source>The file is not %1 text. Choose another encoding.</source>
         <translation>الملف ليس نصًا بترميز %1. اختر ترميزًا آخر.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="97"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="98"/>
         <source>It has %1 values but the header row has %2.</source>
         <translation>يحتوي على %1 قيم بينما يحتوي صف العناوين على %2.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="99"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="100"/>
         <source>%1: this required value is empty.</source>
         <translation>%1: هذه القيمة المطلوبة فارغة.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="100"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="101"/>
         <source>%1: &quot;%2&quot; has a two-digit year. Write the year with four digits (for example 2024).</source>
         <translation>%1: &quot;%2&quot; سنته من رقمين. اكتب السنة بأربعة أرقام (مثل 2024).</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="101"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="102"/>
         <source>%1: &quot;%2&quot; is not a date.</source>
         <translation>%1: &quot;%2&quot; ليس تاريخًا.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="103"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="104"/>
         <source>%1: &quot;%2&quot; is not a day of the calendar in the column&apos;s day/month order.</source>
         <translation>%1: &quot;%2&quot; ليس يومًا في التقويم وفق ترتيب اليوم/الشهر في هذا العمود.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="105"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="106"/>
         <source>This is the template&apos;s sample row; it is not imported.</source>
         <translation>هذا هو صف المثال في القالب؛ لا يُستورد.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="107"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="108"/>
         <source>Refused: %1</source>
         <translation>مرفوض: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="113"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="114"/>
         <source>semicolons</source>
         <translation>فواصل منقوطة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="114"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="115"/>
         <source>tabs</source>
         <translation>علامات جدولة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="114"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="115"/>
         <source>commas</source>
         <translation>فواصل</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="115"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="116"/>
         <source>Read as %1, values separated by %2.</source>
         <translation>قُرئ بترميز %1، والقيم مفصولة بـ%2.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="119"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="120"/>
         <source>day first (DD/MM/YYYY)</source>
         <translation>اليوم أولًا (يوم/شهر/سنة)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="119"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="120"/>
         <source>month first (MM/DD/YYYY)</source>
         <translation>الشهر أولًا (شهر/يوم/سنة)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="121"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="122"/>
         <source>Dates are read %1, as the rows show.</source>
         <translation>تُقرأ التواريخ %1، كما تُظهر الصفوف.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="122"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="123"/>
         <source>Dates are read %1, as the file&apos;s encoding or separator shows.</source>
         <translation>تُقرأ التواريخ %1، كما يُظهر ترميز الملف أو فاصله.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="123"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="124"/>
         <source>Dates are read %1, as the window&apos;s language writes them. No row tells the order: check it.</source>
         <translation>تُقرأ التواريخ %1، كما تكتبها لغة النافذة. لا يحدد أي صف الترتيب: تحقق منه.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="124"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="125"/>
         <source>Dates are read %1, as you chose.</source>
         <translation>تُقرأ التواريخ %1، كما اخترت.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="125"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="126"/>
         <source>Some dates read only day first and others only month first. Choose the order of the date column.</source>
         <translation>بعض التواريخ لا تُقرأ إلا باليوم أولًا وبعضها إلا بالشهر أولًا. اختر ترتيب عمود التاريخ.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="170"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="171"/>
         <source>No certificate was created</source>
         <translation>لم تُنشأ أي شهادة</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="174"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="175"/>
         <source>%n duplicate(s) skipped</source>
         <translation>
             <numerusform>لم يُتخطَّ أي تكرار</numerusform>
@@ -883,7 +1005,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="176"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="177"/>
         <source>%n row(s) refused (listed below)</source>
         <translation>
             <numerusform>لم يُرفض أي صف (مدرجة أدناه)</numerusform>
@@ -895,44 +1017,44 @@
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="341"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="342"/>
         <source>Ignored columns (not certificate fields): %1</source>
         <translation>أعمدة متجاهلة (ليست من حقول الشهادة): %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="351"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="365"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="352"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="366"/>
         <source>Encoding</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="372"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="388"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="373"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="389"/>
         <source>Day/month order of the dates</source>
         <translation>ترتيب اليوم/الشهر في التواريخ</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="379"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
         <source>Day first (DD/MM/YYYY)</source>
         <translation>اليوم أولًا (يوم/شهر/سنة)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="379"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
         <source>Month first (MM/DD/YYYY)</source>
         <translation>الشهر أولًا (شهر/يوم/سنة)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="381"/>
         <source>Choose…</source>
         <translation>اختر…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="493"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="495"/>
         <source>Row %1: the sheet says &quot;%2&quot;, stored as %3 (%4)</source>
         <translation>الصف %1: في الجدول &quot;%2&quot;، ويُحفظ بصيغة %3 (%4)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="104"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="105"/>
         <source>%1: &quot;%2&quot; is not a day of the calendar.</source>
         <translation>%1: &quot;%2&quot; ليس يومًا في التقويم.</translation>
     </message>
@@ -988,104 +1110,104 @@
 <context>
     <name>CertificateDesignSection</name>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="33"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="34"/>
         <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
         <translation>الصور (*.png *.jpg *.jpeg *.svg)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="39"/>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="142"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="40"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="145"/>
         <source>Accent colour</source>
         <translation>لون التمييز</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="70"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="72"/>
         <source>Set</source>
         <translation>محدّدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="70"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="72"/>
         <source>None</source>
         <translation>لا توجد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="75"/>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="155"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="77"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="158"/>
         <source>Choose…</source>
         <translation>اختر…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="84"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="86"/>
         <source>Remove</source>
         <translation>إزالة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="96"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="98"/>
         <source>Certificate design</source>
         <translation>تصميم الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="101"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="103"/>
         <source>Your institution on every page you print or save as PDF. Leave a part empty to go without it.</source>
         <translation>تظهر مؤسستك على كل صفحة تطبعها أو تحفظها بصيغة PDF. اترك أي جزء فارغًا للاستغناء عنه.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="110"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="112"/>
         <source>Institution name as printed</source>
         <translation>اسم المؤسسة كما يُطبع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="112"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="114"/>
         <source>Logo</source>
         <translation>الشعار</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="113"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="115"/>
         <source>Seal</source>
         <translation>الختم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="124"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="127"/>
         <source>First signature</source>
         <translation>التوقيع الأول</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="124"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="127"/>
         <source>Second signature</source>
         <translation>التوقيع الثاني</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="128"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="131"/>
         <source>Name under the signature</source>
         <translation>الاسم أسفل التوقيع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="132"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="135"/>
         <source>Title under the name</source>
         <translation>المنصب أسفل الاسم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="161"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="164"/>
         <source>Usual colour</source>
         <translation>اللون المعتاد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="170"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="173"/>
         <source>Preview</source>
         <translation>معاينة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="184"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="187"/>
         <source>Landscape</source>
         <translation>أفقي</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="184"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="187"/>
         <source>Portrait</source>
         <translation>عمودي</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="198"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="201"/>
         <source>Preview of a certificate page in this design</source>
         <translation>معاينة صفحة شهادة بهذا التصميم</translation>
     </message>
@@ -1128,67 +1250,67 @@
         <translation>شهادة</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="24"/>
+        <location filename="../../print/certificate_page.cpp" line="25"/>
         <source>This certificate is presented to</source>
         <translation>تُمنح هذه الشهادة إلى</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="25"/>
+        <location filename="../../print/certificate_page.cpp" line="26"/>
         <source>Issued by</source>
         <translation>صادرة عن</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="26"/>
+        <location filename="../../print/certificate_page.cpp" line="27"/>
         <source>Date</source>
         <translation>التاريخ</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="27"/>
+        <location filename="../../print/certificate_page.cpp" line="28"/>
         <source>Certificate ID</source>
         <translation>معرف الشهادة</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="28"/>
+        <location filename="../../print/certificate_page.cpp" line="29"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="29"/>
+        <location filename="../../print/certificate_page.cpp" line="30"/>
         <source>Duration</source>
         <translation>المدة</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="30"/>
+        <location filename="../../print/certificate_page.cpp" line="31"/>
         <source>Event</source>
         <translation>الحدث</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="31"/>
+        <location filename="../../print/certificate_page.cpp" line="32"/>
         <source>Certificate Hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="38"/>
+        <location filename="../../print/certificate_page.cpp" line="39"/>
         <source>To check this certificate, scan the code with a wallet or run “vexocert verify-archive” on its .pcontent archive: the hash it shows must match the one above.</source>
         <translation>للتحقق من هذه الشهادة، امسح الرمز بمحفظة أو شغّل “vexocert verify-archive” على أرشيف ‎.pcontent الخاص بها: يجب أن يطابق الهاش الذي يعرضه الهاش أعلاه.</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_document.cpp" line="19"/>
+        <location filename="../../print/certificate_document.cpp" line="20"/>
         <source>Certificates</source>
         <translation>الشهادات</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="32"/>
+        <location filename="../../print/certificate_page.cpp" line="33"/>
         <source>Scan to check the registration</source>
         <translation>امسح الرمز للتحقق من التسجيل</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="34"/>
+        <location filename="../../print/certificate_page.cpp" line="35"/>
         <source>Certificate data, for an offline check</source>
         <translation>بيانات الشهادة، للتحقق دون اتصال</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="35"/>
+        <location filename="../../print/certificate_page.cpp" line="36"/>
         <source>The certificate data is too long for a readable code on this page: check the certificate with its .pcontent archive or its hash.</source>
         <translation>بيانات الشهادة أطول من أن تُطبع في رمز مقروء على هذه الصفحة: تحقّق من الشهادة بأرشيف ‎.pcontent الخاص بها أو بالهاش.</translation>
     </message>
@@ -1285,27 +1407,27 @@
 <context>
     <name>ContentCard</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="74"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="75"/>
         <source>Registered</source>
         <translation>مسجلة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="211"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="213"/>
         <source>Read more...</source>
         <translation>اقرأ المزيد...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="292"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="294"/>
         <source>Share</source>
         <translation>مشاركة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="298"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="300"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="304"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="306"/>
         <source>DELETE</source>
         <translation>حذف</translation>
     </message>
@@ -1346,278 +1468,278 @@
 <context>
     <name>ContentDetailsScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="391"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="396"/>
         <source>Copy hash</source>
         <translation>نسخ الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="63"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="67"/>
         <source>Certificate hash verified</source>
         <translation>تم التحقق من هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="74"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="77"/>
         <source>Verifying content...</source>
         <translation>جاري التحقق من المحتوى...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="84"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="532"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="87"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="537"/>
         <source>Delete Content</source>
         <translation>حذف المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="88"/>
         <source>Are you sure you want to delete this certificate? You can undo it for 10 seconds afterwards.</source>
         <translation>هل أنت متأكد أنك تريد حذف هذه الشهادة؟ يمكنك التراجع عن الحذف خلال 10 ثوانٍ.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="137"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="140"/>
         <source>Content verification successful! All files are valid.</source>
         <translation>تم التحقق من المحتوى بنجاح! جميع الملفات صالحة.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="139"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="143"/>
         <source>Content verification failed. Files may be corrupted or missing.</source>
         <translation>فشل التحقق من المحتوى. قد تكون الملفات تالفة أو مفقودة.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="157"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="161"/>
         <source>Tags updated successfully</source>
         <translation>تم تحديث العلامات بنجاح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="226"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="230"/>
         <source>Certificate Details</source>
         <translation>تفاصيل الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="443"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="448"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="236"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="465"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="240"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="470"/>
         <source>Tags</source>
         <translation>العلامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="273"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="277"/>
         <source>No tags</source>
         <translation>لا توجد علامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="285"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="289"/>
         <source>Edit tags</source>
         <translation>تعديل العلامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="302"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="306"/>
         <source>Content Information</source>
         <translation>معلومات المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="303"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="307"/>
         <source>ID</source>
         <translation>المعرف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="304"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="308"/>
         <source>Standard Name</source>
         <translation>اسم المعيار</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="305"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="309"/>
         <source>Standard Version</source>
         <translation>إصدار المعيار</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="368"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="373"/>
         <source>Content Hash</source>
         <translation>هاش المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="401"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="406"/>
         <source>Hashed data</source>
         <translation>بيانات الهاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="430"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="435"/>
         <source>Copy to clipboard</source>
         <translation>نسخ إلى الحافظة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="106"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="434"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="109"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="439"/>
         <source>Copied to clipboard</source>
         <translation>تم النسخ إلى الحافظة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="439"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="444"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="446"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="451"/>
         <source>Created</source>
         <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="449"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="452"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="454"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="457"/>
         <source>Creator</source>
         <translation>المنشئ</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="450"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="457"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="455"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="462"/>
         <source>Not Set</source>
         <translation>غير محدد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="456"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="459"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="461"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="464"/>
         <source>Owner</source>
         <translation>المالك</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="461"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="466"/>
         <source>Reputation Score</source>
         <translation>نقاط السمعة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="491"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="496"/>
         <source>Actions</source>
         <translation>الإجراءات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="495"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="500"/>
         <source>Verify Content</source>
         <translation>التحقق من المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="501"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="506"/>
         <source>Export Content</source>
         <translation>تصدير المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="549"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="554"/>
         <source>Show QR Code</source>
         <translation>عرض رمز QR</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="508"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="513"/>
         <source>Print…</source>
         <translation>طباعة…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="517"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="522"/>
         <source>Save as PDF…</source>
         <translation>حفظ بصيغة PDF…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="525"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="530"/>
         <source>Page Layout…</source>
         <translation>تخطيط الصفحة…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="36"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="37"/>
         <source>The certificate data no longer matches its hash. Recorded hash: %1. Computed hash: %2.</source>
         <translation>لم تعد بيانات الشهادة مطابقة للهاش الخاص بها. الهاش المسجل: %1. الهاش المحسوب: %2.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="39"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="40"/>
         <source>File %1 was changed. Recorded hash: %2. Computed hash: %3.</source>
         <translation>تم تغيير الملف %1. الهاش المسجل: %2. الهاش المحسوب: %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="42"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="43"/>
         <source>File %1 is missing.</source>
         <translation>الملف %1 مفقود.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="44"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="45"/>
         <source>File %1 cannot be read: %2</source>
         <translation>تعذرت قراءة الملف %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="46"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="47"/>
         <source>The certificate data is no longer valid: %1</source>
         <translation>لم تعد بيانات الشهادة صالحة: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="48"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="49"/>
         <source>Unknown standard: %1</source>
         <translation>معيار غير معروف: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="65"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="69"/>
         <source>Certificate hash verification failed</source>
         <translation>فشل التحقق من هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="321"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="325"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="350"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="355"/>
         <source>Open</source>
         <translation>فتح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="360"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="365"/>
         <source>Save as…</source>
         <translation>حفظ باسم…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="179"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="183"/>
         <source>Cannot open %1: %2</source>
         <translation>تعذر فتح %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="183"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="187"/>
         <source>Saved to %1</source>
         <translation>تم الحفظ في %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="185"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="189"/>
         <source>Cannot save the file: %1</source>
         <translation>تعذر حفظ الملف: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="192"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="196"/>
         <source>Save attached file</source>
         <translation>حفظ الملف المرفق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="310"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="314"/>
         <source>Issuer signature</source>
         <translation>توقيع الجهة المصدرة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="312"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="316"/>
         <source>Signed by %1 (key %2)</source>
         <translation>موقّع من %1 (المفتاح %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="313"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="317"/>
         <source>Signed by a key you have not marked as trusted: %1</source>
         <translation>موقّع بمفتاح لم تحدده كموثوق: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="314"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="318"/>
         <source>Not signed: imported without an issuer&apos;s signature</source>
         <translation>غير موقّع: تم استيراده دون توقيع جهة الإصدار</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="315"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="319"/>
         <source>Created here: its exports are signed with your key %1</source>
         <translation>أُنشئت هنا: تُوقَّع صادراتها بمفتاحك %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="316"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="320"/>
         <source>Created here: not signed, as no signing key is set up</source>
         <translation>أُنشئت هنا: غير موقّعة، إذ لم يتم إعداد مفتاح توقيع</translation>
     </message>
@@ -1764,34 +1886,34 @@
     </message>
     <message>
         <location filename="../../ui/qml/screens/ContentListScreen.qml" line="381"/>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="384"/>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="392"/>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="393"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="386"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="395"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="396"/>
         <source>per page</source>
         <translation>في الصفحة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="477"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="485"/>
         <source>Loading certificates...</source>
         <translation>جاري تحميل الشهادات...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="492"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="500"/>
         <source>First page</source>
         <translation>الصفحة الأولى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="499"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="507"/>
         <source>Previous page</source>
         <translation>الصفحة السابقة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="512"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="520"/>
         <source>Next page</source>
         <translation>الصفحة التالية</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="519"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="527"/>
         <source>Last page</source>
         <translation>الصفحة الأخيرة</translation>
     </message>
@@ -2031,140 +2153,147 @@
 <context>
     <name>FileDropArea</name>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="18"/>
-        <source>Drop to check this certificate archive</source>
-        <translation>أفلت للتحقق من أرشيف الشهادة هذا</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="19"/>
-        <source>Drop to check these %1 certificate archives</source>
-        <translation>أفلت للتحقق من أرشيفات الشهادات هذه (%1)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="21"/>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="22"/>
         <source>Drop to open this CSV file in batch import</source>
         <translation>أفلت لفتح ملف CSV هذا في الاستيراد بالدفعة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="22"/>
-        <source>Only certificate archives (.pcontent) and one CSV file at a time can be dropped here</source>
-        <translation>يمكن إفلات أرشيفات الشهادات (.pcontent) فقط هنا، وملف CSV واحد في كل مرة</translation>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="19"/>
+        <source>Drop to check the certificates in this archive, PDF, image or folder</source>
+        <translation>أفلت للتحقق من الشهادات في هذا الأرشيف أو ملف PDF أو الصورة أو المجلد</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="20"/>
+        <source>Drop to check the certificates in these %n archives, PDFs, images or folders</source>
+        <translation>
+            <numerusform>أفلت للتحقق من الشهادات في هذه العناصر (%n) من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذا الأرشيف أو ملف PDF أو الصورة أو المجلد</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذين العنصرين من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذه العناصر الـ%n من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذه الـ%n عنصرًا من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+            <numerusform>أفلت للتحقق من الشهادات في هذه الـ%n عنصر من الأرشيفات أو ملفات PDF أو الصور أو المجلدات</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="23"/>
+        <source>Only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders, and one CSV file at a time can be dropped here</source>
+        <translation>لا يمكن أن تُفلت هنا إلا أرشيفات الشهادات (‎.pcontent) وملفات PDF وصور PNG وJPEG والمجلدات، وملف CSV واحد في كل مرة</translation>
     </message>
 </context>
 <context>
     <name>FilterDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="52"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="53"/>
         <source>Filter Content</source>
         <translation>تصفية المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="67"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="68"/>
         <source>Clear Filters</source>
         <translation>مسح عوامل التصفية</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="76"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="77"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="82"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="83"/>
         <source>Apply</source>
         <translation>تطبيق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="99"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="100"/>
         <source>Filter Logic:</source>
         <translation>منطق التصفية:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="118"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="123"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="119"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="124"/>
         <source>Unified</source>
         <translation>موحد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="128"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="137"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="129"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="139"/>
         <source>Standard:</source>
         <translation>المعيار:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="132"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="134"/>
         <source>All Standards</source>
         <translation>جميع المعايير</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="141"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="146"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="143"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="148"/>
         <source>Show Registered Only</source>
         <translation>عرض المسجلة فقط</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="227"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="257"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="230"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="260"/>
         <source>Filter by Tags</source>
         <translation>التصفية حسب العلامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="233"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="236"/>
         <source>Active Tags:</source>
         <translation>العلامات النشطة:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="25"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="26"/>
         <source>Please write the year with four digits (for example 2025)</source>
         <translation>يرجى كتابة السنة بأربعة أرقام (مثل 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="26"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="27"/>
         <source>This date does not exist in the calendar</source>
         <translation>هذا التاريخ غير موجود في التقويم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="27"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="28"/>
         <source>Please enter a valid date</source>
         <translation>يرجى إدخال تاريخ صالح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="151"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="161"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="153"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="164"/>
         <source>Certificate Type:</source>
         <translation>نوع الشهادة:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="155"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="158"/>
         <source>All Types</source>
         <translation>جميع الأنواع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="167"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="170"/>
         <source>Issuer contains</source>
         <translation>اسم الجهة المانحة يتضمن</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="168"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="171"/>
         <source>Part of the issuing institution&apos;s name</source>
         <translation>جزء من اسم الجهة المانحة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="171"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="174"/>
         <source>Certificate date:</source>
         <translation>تاريخ الشهادة:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="183"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="186"/>
         <source>From</source>
         <translation>من</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="193"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="196"/>
         <source>To</source>
         <translation>إلى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="218"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="221"/>
         <source>The first date is after the second: no certificate falls between them.</source>
         <translation>التاريخ الأول بعد الثاني: لا تقع بينهما أي شهادة.</translation>
     </message>
@@ -2172,48 +2301,48 @@
 <context>
     <name>FurtherNodesSection</name>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="19"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="20"/>
         <source>Please enter the node address</source>
         <translation>يرجى إدخال عنوان العقدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="22"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="23"/>
         <source>Please enter a valid port number (1-65535)</source>
         <translation>يرجى إدخال رقم منفذ صالح (1-65535)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="80"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="82"/>
         <source>Node Address</source>
         <translation>عنوان العقدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="35"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="36"/>
         <source>Further Nodes</source>
         <translation>عقد إضافية</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="39"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="40"/>
         <source>A chain check asks every node at once. A certificate counts as registered only when every node that answers agrees.</source>
         <translation>يستعلم فحص السلسلة من كل العقد في وقت واحد. لا تُعدّ الشهادة مسجلة إلا إذا اتفقت كل العقد التي أجابت.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="66"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="68"/>
         <source>Remove node</source>
         <translation>إزالة العقدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="81"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="83"/>
         <source>e.g., ssl://electrum.example.org</source>
         <translation>مثال: ssl://electrum.example.org</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="103"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="105"/>
         <source>Add Node</source>
         <translation>إضافة عقدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="113"/>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="126"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="115"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="128"/>
         <source>Ask every node for certificate profiles</source>
         <translation>الاستعلام من كل العقد عن ملفات تعريف الشهادات</translation>
     </message>
@@ -2563,127 +2692,127 @@
         <translation>اختر لغتك المفضلة لواجهة التطبيق.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="234"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="235"/>
         <source>Storage Information</source>
         <translation>معلومات التخزين</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="235"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="236"/>
         <source>Certificate data is stored locally on your device in the application&apos;s documents directory. The app can efficiently handle thousands of certificates, but performance may decrease with very large collections.</source>
         <translation>تُخزَّن بيانات الشهادات محليًا على جهازك في مجلد المستندات الخاص بالتطبيق. يستطيع التطبيق التعامل بكفاءة مع آلاف الشهادات، لكن قد ينخفض الأداء مع المجموعات الكبيرة جدًا.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="244"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="245"/>
         <source>Export Directories</source>
         <translation>مجلدات التصدير</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="250"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="251"/>
         <source>Export Location</source>
         <translation>موقع التصدير</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="251"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="252"/>
         <source>All exported files (certificates and CSV exports) are saved to a dedicated &quot;VexoCertifier&quot; folder for easy access.</source>
         <translation>تُحفظ جميع الملفات المُصدَّرة (الشهادات وملفات CSV) في مجلد مخصص باسم &quot;VexoCertifier&quot; لسهولة الوصول إليها.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="254"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="255"/>
         <source>Windows</source>
         <translation>ويندوز</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="259"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="260"/>
         <source>macOS</source>
         <translation>ماك أو إس</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="260"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="261"/>
         <source>/Users/Username/Documents/VexoCertifier/</source>
         <translation>/Users/Username/Documents/VexoCertifier/</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="264"/>
         <source>Linux</source>
         <translation>لينكس</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="264"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="265"/>
         <source>/home/username/Documents/VexoCertifier/</source>
         <translation>/home/username/Documents/VexoCertifier/</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="267"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="268"/>
         <source>Android</source>
         <translation>أندرويد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="268"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="269"/>
         <source>In the Downloads/VexoCertifier folder in your device storage.</source>
         <translation>في مجلد Downloads/VexoCertifier في وحدة تخزين جهازك.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="271"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="272"/>
         <source>iOS</source>
         <translation>آي أو إس</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="272"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="273"/>
         <source>In the app&apos;s documents directory under VexoCertifier folder.</source>
         <translation>في مجلد مستندات التطبيق ضمن مجلد VexoCertifier.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="278"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="279"/>
         <source>Blockchain Integration</source>
         <translation>التكامل مع البلوكشين</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="284"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="285"/>
         <source>Privacy-Preserving Verification</source>
         <translation>تحقق يحافظ على الخصوصية</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="285"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="286"/>
         <source>Only a cryptographic hash of the certificate data is recorded on-chain. The actual content remains off-chain, preserving privacy while allowing public verification.</source>
         <translation>لا يُسجَّل على السلسلة سوى هاش تشفيري لبيانات الشهادة. يبقى المحتوى الفعلي خارج السلسلة، مما يحافظ على الخصوصية ويتيح التحقق العام.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="288"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="289"/>
         <source>Immutable Issuer Identity</source>
         <translation>هوية مُصدِر غير قابلة للتغيير</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="289"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="290"/>
         <source>Each certificate is permanently linked to a blockchain-based identity representing the issuing institution, preventing forgery and ensuring trust.</source>
         <translation>ترتبط كل شهادة بشكل دائم بهوية قائمة على البلوكشين تمثل المؤسسة المُصدِرة، مما يمنع التزوير ويضمن الثقة.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="292"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="293"/>
         <source>Delegated Certificate Issuance</source>
         <translation>إصدار الشهادات بالتفويض</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="293"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="294"/>
         <source>Issuance can be done via a delegated profile that represents the institution rather than a personal cryptographic key, ensuring institutional continuity.</source>
         <translation>يمكن أن يتم الإصدار عبر ملف شخصي مفوَّض يمثل المؤسسة بدلًا من مفتاح تشفير شخصي، مما يضمن استمرارية المؤسسة.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="296"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="297"/>
         <source>Certificate Ownership</source>
         <translation>ملكية الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="297"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="298"/>
         <source>Students may optionally receive on-chain ownership of their certificates, enhancing control and portability without requiring it for verification.</source>
         <translation>يمكن للطلاب اختياريًا الحصول على ملكية شهاداتهم على السلسلة، مما يعزز التحكم وقابلية النقل دون أن يكون ذلك شرطًا للتحقق.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="300"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="301"/>
         <source>Implementation Process</source>
         <translation>عملية التنفيذ</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="301"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="302"/>
         <source>1. Configure a blockchain-based identity for the institution
 2. Delegate issuance rights to a controlled profile
 3. Use this app to generate and hash certificate content
@@ -2696,62 +2825,62 @@
 5. تصدير بيانات الشهادة ليحفظها المستلم أو يشاركها</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="307"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="308"/>
         <source>About LUMARA Network</source>
         <translation>حول شبكة LUMARA</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="313"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="314"/>
         <source>Decentralized Identities (DIDs)</source>
         <translation>الهويات اللامركزية (DIDs)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="314"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="315"/>
         <source>LUMARA provides secure, blockchain-verified digital identities directly connected to your wallet, ensuring ownership and control over your digital self with on-chain profiles and a comprehensive reputation system.</source>
         <translation>توفر LUMARA هويات رقمية آمنة وموثَّقة عبر البلوكشين ومرتبطة مباشرة بمحفظتك، مما يضمن ملكيتك لهويتك الرقمية وتحكمك بها من خلال ملفات شخصية على السلسلة ونظام سمعة شامل.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="317"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="318"/>
         <source>Z5 Content Management</source>
         <translation>إدارة محتوى Z5</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="318"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="319"/>
         <source>Create and secure NFTs locally with the Z5CM app, enabling offline content creation and direct blockchain registration without third parties. This app is part of the LUMARA ecosystem for certificate management.</source>
         <translation>أنشئ رموز NFT وأمّنها محليًا باستخدام تطبيق Z5CM، مما يتيح إنشاء المحتوى دون اتصال والتسجيل المباشر على البلوكشين دون أطراف ثالثة. هذا التطبيق جزء من منظومة LUMARA لإدارة الشهادات.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="321"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="322"/>
         <source>Reputation Points (RPs)</source>
         <translation>نقاط السمعة (RPs)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="322"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="323"/>
         <source>Earn and build Reputation Points through network participation, creating a trustless system for evaluating user credibility and institution trustworthiness.</source>
         <translation>اكسب نقاط السمعة وابنِ رصيدك منها عبر المشاركة في الشبكة، مما ينشئ نظامًا لا يتطلب الثقة لتقييم مصداقية المستخدمين وموثوقية المؤسسات.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="325"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="326"/>
         <source>Multiple Profile Types</source>
         <translation>أنواع متعددة من الملفات الشخصية</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="326"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="327"/>
         <source>Choose from various profile types including Identity, NFTs, and Domains, each with specific features suited to different use cases including certificate issuance.</source>
         <translation>اختر من بين أنواع متعددة من الملفات الشخصية منها الهوية ورموز NFT والنطاقات، ولكل منها ميزات خاصة تناسب حالات استخدام مختلفة بما فيها إصدار الشهادات.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="347"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="348"/>
         <source>Official Website</source>
         <translation>الموقع الرسمي</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="380"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="381"/>
         <source>Z5 Certificate Manager v1.0</source>
         <translation>مدير شهادات Z5 الإصدار 1.0</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="256"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="257"/>
         <source>C:/Users/Username/Documents/VexoCertifier/</source>
         <translation>C:/Users/Username/Documents/VexoCertifier/</translation>
     </message>
@@ -2860,17 +2989,17 @@
 <context>
     <name>ImportNotice</name>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="26"/>
+        <location filename="../../core/models/import_notice.cpp" line="33"/>
         <source>The archive records the certificate hash %1, but its data gives %2: this is not the certificate that was registered.</source>
         <translation>يسجل الأرشيف هاش الشهادة %1، لكن بياناته تعطي %2: هذه ليست الشهادة التي تم تسجيلها.</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="29"/>
+        <location filename="../../core/models/import_notice.cpp" line="18"/>
         <source>(none)</source>
         <translation>(لا يوجد)</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="33"/>
+        <location filename="../../core/models/import_notice.cpp" line="40"/>
         <source>The archive&apos;s owner (%1), creator (%2) and reputation points (%3) were not taken over; look the profile up on the chain.</source>
         <translation>لم يتم أخذ المالك (%1) والمنشئ (%2) ونقاط السمعة (%3) من الأرشيف؛ ابحث عن الملف الشخصي على السلسلة.</translation>
     </message>
@@ -2880,7 +3009,7 @@
         <translation>غير محدد</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="39"/>
+        <location filename="../../core/models/import_notice.cpp" line="47"/>
         <source>Other programs would read this archive differently (%1); it was imported as the later entry or member reads.</source>
         <translation>قد تقرأ برامج أخرى هذا الأرشيف بشكل مختلف (%1)؛ وقد استُورد وفق ما يقرؤه الإدخال أو العضو اللاحق.</translation>
     </message>
@@ -2888,9 +3017,9 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ui/qml/Main.qml" line="66"/>
-        <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
-        <translation>لا يمكن فتح %1: يمكن فتح أرشيفات الشهادات (.pcontent) وملفات CSV فقط.</translation>
+        <location filename="../../ui/qml/Main.qml" line="69"/>
+        <source>%1 cannot be opened: only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders and CSV files can.</source>
+        <translation>لا يمكن فتح %1: لا تُفتح إلا أرشيفات الشهادات (‎.pcontent) وملفات PDF وصور PNG وJPEG والمجلدات وملفات CSV.</translation>
     </message>
 </context>
 <context>
@@ -2942,7 +3071,7 @@
         <translation>لم يتم العثور على معلومات الملف الشخصي</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/ProfileDialog.qml" line="91"/>
+        <location filename="../../ui/qml/dialogs/ProfileDialog.qml" line="92"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -2963,38 +3092,38 @@
 <context>
     <name>QRDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="25"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="27"/>
         <source>Register Certificate</source>
         <translation>تسجيل الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="25"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="27"/>
         <source>Verify Certificate</source>
         <translation>التحقق من الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="26"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="28"/>
         <source>Hash</source>
         <translation>هاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="26"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="28"/>
         <source>Register</source>
         <translation>تسجيل</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="26"/>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="34"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="28"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="36"/>
         <source>Verify</source>
         <translation>تحقق</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="27"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="29"/>
         <source>Certificate Hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="41"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="43"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -3002,17 +3131,17 @@
 <context>
     <name>QrCodePanel</name>
     <message>
-        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="16"/>
+        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="17"/>
         <source>Hash</source>
         <translation>هاش</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="25"/>
+        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="26"/>
         <source>Copied to clipboard</source>
         <translation>تم النسخ إلى الحافظة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="88"/>
+        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="89"/>
         <source>Copy to clipboard</source>
         <translation>نسخ إلى الحافظة</translation>
     </message>
@@ -3124,7 +3253,7 @@
 <context>
     <name>SaveFileDialog</name>
     <message>
-        <location filename="../../ui/qml/widgets/SaveFileDialog.qml" line="22"/>
+        <location filename="../../ui/qml/widgets/SaveFileDialog.qml" line="23"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -3175,12 +3304,12 @@
 <context>
     <name>SettingsScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="256"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="257"/>
         <source>The node password is stored in clear text in the settings file. Remove it and save it again once a credential store is available.</source>
         <translation>كلمة مرور العقدة محفوظة كنص واضح في ملف الإعدادات. أزلها واحفظها من جديد عندما يتوفر مخزن لبيانات الاعتماد.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="264"/>
         <source>Remove the stored password</source>
         <translation>إزالة كلمة المرور المحفوظة</translation>
     </message>
@@ -3201,94 +3330,94 @@
         <translation>يرجى إدخال رقم منفذ صالح (1-65535)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="54"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="55"/>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="70"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="71"/>
         <source>Settings saved successfully</source>
         <translation>تم حفظ الإعدادات بنجاح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="110"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="111"/>
         <source>Connection Error</source>
         <translation>خطأ في الاتصال</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="143"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="144"/>
         <source>Connected to Electrum server</source>
         <translation>تم الاتصال بخادم Electrum</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="161"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="162"/>
         <source>Theme</source>
         <translation>المظهر</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="167"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="168"/>
         <source>System</source>
         <translation>حسب النظام</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="168"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="169"/>
         <source>Light</source>
         <translation>فاتح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="169"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="170"/>
         <source>Dark</source>
         <translation>داكن</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="243"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="244"/>
         <source>Node Settings</source>
         <translation>إعدادات العقدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="276"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="277"/>
         <source>Node Address</source>
         <translation>عنوان العقدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="277"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="278"/>
         <source>e.g., localhost or http://localhost</source>
         <translation>مثال: ⁦localhost⁩ أو ⁦http://localhost⁩</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="278"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="279"/>
         <source>You can include http:// or https:// in the address</source>
         <translation>يمكنك كتابة ⁦http://⁩ أو ⁦https://⁩ في بداية العنوان</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="300"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="301"/>
         <source>e.g., 19332</source>
         <translation>مثال: 19332</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="309"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="310"/>
         <source>Username (Optional)</source>
         <translation>اسم المستخدم (اختياري)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="310"/>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="326"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="311"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="327"/>
         <source>Leave empty if not required</source>
         <translation>اتركه فارغًا إن لم يكن مطلوبًا</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="317"/>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="327"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="318"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="328"/>
         <source>Password (Optional)</source>
         <translation>كلمة المرور (اختياري)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="334"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="335"/>
         <source>Save Settings</source>
         <translation>حفظ الإعدادات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="353"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="354"/>
         <source>Reset to Defaults</source>
         <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
@@ -3384,32 +3513,32 @@
         <translation>لا توجد جهة إصدار موثوقة بعد. الأرشيف الموقّع من جهة إصدار موثوقة يُثبت ملفاته أيضًا عند فحصه.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="202"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="203"/>
         <source>Remove</source>
         <translation>إزالة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="215"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="216"/>
         <source>Fingerprint, e.g. 3F2A 91C0 5B7E D4A8 0C61</source>
         <translation>البصمة، مثل 3F2A 91C0 5B7E D4A8 0C61</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="221"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="222"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>اسم الجهة المصدرة، مثل الجامعة والمكتب</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="232"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="233"/>
         <source>Trust this issuer</source>
         <translation>الوثوق بهذه الجهة المصدرة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="191"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="192"/>
         <source>Addresses on the chain: %1</source>
         <translation>العناوين على السلسلة: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="227"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="228"/>
         <source>Its addresses on the chain, separated by commas (optional)</source>
         <translation>عناوينها على السلسلة، مفصولة بفواصل (اختياري)</translation>
     </message>
@@ -3417,42 +3546,42 @@
 <context>
     <name>SortMenuButton</name>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="22"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="23"/>
         <source>Sort by</source>
         <translation>ترتيب حسب</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="14"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="15"/>
         <source>Date created</source>
         <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="15"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="16"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="16"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="17"/>
         <source>Certificate date</source>
         <translation>تاريخ الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="17"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="18"/>
         <source>Recipient</source>
         <translation>المستلم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="73"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="74"/>
         <source>Ascending</source>
         <translation>تصاعدي</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="78"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="79"/>
         <source>Descending</source>
         <translation>تنازلي</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="18"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="19"/>
         <source>Certificate ID</source>
         <translation>معرف الشهادة</translation>
     </message>
@@ -3460,228 +3589,228 @@
 <context>
     <name>StandardContentFormDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="55"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="56"/>
         <source>Please enter a name</source>
         <translation>يرجى إدخال اسم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="56"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="57"/>
         <source>Please select a certificate type</source>
         <translation>يرجى اختيار نوع الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="58"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="59"/>
         <source>Please enter recipient name</source>
         <translation>يرجى إدخال اسم المستلم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="59"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="60"/>
         <source>Please enter issuer name</source>
         <translation>يرجى إدخال اسم المُصدِر</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="60"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="61"/>
         <source>Please enter a description</source>
         <translation>يرجى إدخال وصف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="72"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="73"/>
         <source>Please enter a date</source>
         <translation>يرجى إدخال تاريخ</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="75"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="76"/>
         <source>Please enter a valid date</source>
         <translation>يرجى إدخال تاريخ صالح</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="106"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="107"/>
         <source>Create New Content</source>
         <translation>إنشاء محتوى جديد</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="114"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="115"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="120"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="122"/>
         <source>Create</source>
         <translation>إنشاء</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="170"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="172"/>
         <source>Content Standard:</source>
         <translation>معيار المحتوى:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="183"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="185"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="184"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="186"/>
         <source>Enter content name</source>
         <translation>أدخل اسم المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="191"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="193"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="192"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="194"/>
         <source>Enter content description</source>
         <translation>أدخل وصف المحتوى</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="198"/>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="215"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="200"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="217"/>
         <source>Certificate Type</source>
         <translation>نوع الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="209"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="211"/>
         <source>Select certificate type</source>
         <translation>اختر نوع الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="229"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="231"/>
         <source>Recipient Name *</source>
         <translation>اسم المستلم *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="230"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="232"/>
         <source>Enter recipient full name</source>
         <translation>أدخل الاسم الكامل للمستلم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="237"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="239"/>
         <source>Issuer *</source>
         <translation>المُصدِر *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="238"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="240"/>
         <source>Enter issuing institution or organization</source>
         <translation>أدخل المؤسسة أو الجهة المُصدِرة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="245"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="247"/>
         <source>Description *</source>
         <translation>الوصف *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="246"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="248"/>
         <source>Enter certificate description or purpose</source>
         <translation>أدخل وصف الشهادة أو الغرض منها</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="253"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="255"/>
         <source>Issue Date *</source>
         <translation>تاريخ الإصدار *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="268"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="270"/>
         <source>Optional Fields</source>
         <translation>الحقول الاختيارية</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="275"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="277"/>
         <source>Certificate Tags</source>
         <translation>علامات الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="276"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="278"/>
         <source>Enter tags separated by commas (e.g., academic, online, 2025)</source>
         <translation>أدخل العلامات مفصولة بفواصل (مثال: أكاديمي، عبر الإنترنت، 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="286"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="288"/>
         <source>Duration</source>
         <translation>المدة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="287"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="289"/>
         <source>Enter duration (e.g., 3 days)</source>
         <translation>أدخل المدة (مثال: 3 أيام)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="294"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="296"/>
         <source>Event</source>
         <translation>الحدث</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="295"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="297"/>
         <source>Enter event name</source>
         <translation>أدخل اسم الحدث</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="302"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="304"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="303"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="305"/>
         <source>Enter location</source>
         <translation>أدخل الموقع</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="310"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="312"/>
         <source>Certificate ID</source>
         <translation>معرف الشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="311"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="313"/>
         <source>Enter unique certificate identifier</source>
         <translation>أدخل معرّفًا فريدًا للشهادة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="74"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="75"/>
         <source>This date does not exist in the calendar</source>
         <translation>هذا التاريخ غير موجود في التقويم</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="73"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="74"/>
         <source>Please write the year with four digits (for example 2025)</source>
         <translation>يرجى كتابة السنة بأربعة أرقام (مثل 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="254"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="256"/>
         <source>e.g., %1 or %2</source>
         <translation>مثال: %1 أو %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="260"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="262"/>
         <source>Will be stored as %1 (%2)</source>
         <translation>سيُحفظ بتاريخ %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="39"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="40"/>
         <source>Cannot read: %1</source>
         <translation>تعذرت القراءة: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="318"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="320"/>
         <source>Attached files</source>
         <translation>الملفات المرفقة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="324"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="326"/>
         <source>Add files with the button, or drop them onto this dialog.</source>
         <translation>أضف الملفات بالزر، أو أفلتها على هذه النافذة.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="363"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="366"/>
         <source>Remove %1</source>
         <translation>إزالة %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="378"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="381"/>
         <source>Add files…</source>
         <translation>إضافة ملفات…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="130"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="132"/>
         <source>Attach files</source>
         <translation>إرفاق ملفات</translation>
     </message>
@@ -3689,17 +3818,17 @@
 <context>
     <name>TagsField</name>
     <message>
-        <location filename="../../ui/qml/widgets/TagsField.qml" line="13"/>
+        <location filename="../../ui/qml/widgets/TagsField.qml" line="14"/>
         <source>Tags</source>
         <translation>العلامات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/TagsField.qml" line="14"/>
+        <location filename="../../ui/qml/widgets/TagsField.qml" line="15"/>
         <source>Enter tags separated by commas</source>
         <translation>أدخل العلامات مفصولة بفواصل</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/TagsField.qml" line="79"/>
+        <location filename="../../ui/qml/widgets/TagsField.qml" line="80"/>
         <source>e.g. academic, online, 2025</source>
         <translation>مثال: أكاديمي، عبر الإنترنت، 2025</translation>
     </message>
@@ -3922,24 +4051,34 @@ You can open it with any spreadsheet application.</source>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="86"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="162"/>
         <source>There is no signature to trust</source>
         <translation>لا يوجد توقيع للوثوق به</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="159"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="247"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>لا يمكن فتح إلا ملف يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="167"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="255"/>
         <source>Cannot create a temporary folder</source>
         <translation>تعذر إنشاء مجلد مؤقت</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="170"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="258"/>
         <source>No program is set up to open %1</source>
         <translation>لا يوجد برنامج مُعد لفتح %1</translation>
+    </message>
+    <message>
+        <location filename="../../providers/archive_check_provider.cpp" line="138"/>
+        <source>Read from the certificate data code: compare the data below with the printed page before you rely on it.</source>
+        <translation>قُرئت من رمز بيانات الشهادة: قارن البيانات أدناه بالصفحة المطبوعة قبل أن تعتمد عليها.</translation>
+    </message>
+    <message>
+        <location filename="../../providers/archive_check_provider.cpp" line="142"/>
+        <source>Only a verify code was found: it names the certificate by its hash and proves nothing of the text printed beside it.</source>
+        <translation>لم يُعثر إلا على رمز تحقق: فهو يسمّي الشهادة بهاشها، ولا يثبت شيئًا عن النص المطبوع بجانبه.</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ArchiveCheckScreen</name>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="242"/>
+        <source>Checked %1 of %n file(s)…</source>
+        <translation>
+            <numerusform>Checked %1 of %n file…</numerusform>
+            <numerusform>Checked %1 of %n files…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="243"/>
+        <source>Stopped after %1 of %n file(s)</source>
+        <translation>
+            <numerusform>Stopped after %1 of %n file</numerusform>
+            <numerusform>Stopped after %1 of %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
+        <source>%n file(s) checked. Choose a row to see its checks.</source>
+        <translation>
+            <numerusform>%n file checked. Choose a row to see its checks.</numerusform>
+            <numerusform>%n files checked. Choose a row to see its checks.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CertificateBatchScreen</name>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="166"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="167"/>
         <source>Stopped at row %1; %n certificate(s) created before it.</source>
         <translation>
             <numerusform>Stopped at row %1; %n certificate created before it.</numerusform>
@@ -12,7 +39,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="428"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="429"/>
         <source>%n row(s) left out by the reader (listed below)</source>
         <translation>
             <numerusform>%n row left out by the reader (listed below)</numerusform>
@@ -20,7 +47,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="174"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="175"/>
         <source>%n duplicate(s) skipped</source>
         <translation>
             <numerusform>%n duplicate skipped</numerusform>
@@ -28,7 +55,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="176"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="177"/>
         <source>%n row(s) refused (listed below)</source>
         <translation>
             <numerusform>%n row refused (listed below)</numerusform>
@@ -72,6 +99,17 @@
         <translation>
             <numerusform>%n certificate was changed or deleted by another program meanwhile and was left as stored: make your change to it again if it is still needed.</numerusform>
             <numerusform>%n certificates were changed or deleted by another program meanwhile and were left as stored: make your change to them again if it is still needed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileDropArea</name>
+    <message numerus="yes">
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="20"/>
+        <source>Drop to check the certificates in these %n archives, PDFs, images or folders</source>
+        <translation>
+            <numerusform>Drop to check the certificates in this archive, PDF, image or folder</numerusform>
+            <numerusform>Drop to check the certificates in these %n archives, PDFs, images or folders</numerusform>
         </translation>
     </message>
 </context>

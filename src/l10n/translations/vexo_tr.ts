@@ -63,185 +63,192 @@
 <context>
     <name>ArchiveAmbiguities</name>
     <message>
-        <location filename="../../core/archive/archive_ambiguities.cpp" line="22"/>
+        <location filename="../../core/archive/archive_ambiguities.cpp" line="25"/>
         <source>the archive holds %1 entries named %2</source>
         <translation>arşivde %2 adlı %1 girdi var</translation>
     </message>
     <message>
-        <location filename="../../core/archive/archive_ambiguities.cpp" line="37"/>
+        <location filename="../../core/archive/archive_ambiguities.cpp" line="38"/>
         <source>metadata.json has the member &quot;%1&quot; twice in one object</source>
         <translation>metadata.json dosyasında bir nesnede &quot;%1&quot; üyesi iki kez geçiyor</translation>
     </message>
 </context>
 <context>
+    <name>ArchiveCheckProvider</name>
+    <message>
+        <location filename="../../providers/received_check_run.cpp" line="42"/>
+        <source>No certificate archives, PDFs or images were found in this folder</source>
+        <translation>Bu klasörde sertifika arşivi, PDF ya da görüntü bulunamadı</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveCheckReport</name>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="70"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="62"/>
         <source>Readable archive</source>
         <translation>Okunabilir arşiv</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="95"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="87"/>
         <source>%1 does not match its recorded hash</source>
         <translation>%1 kayıtlı hash değeriyle eşleşmiyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="98"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="90"/>
         <source>%1 is missing from the archive</source>
         <translation>%1 arşivde yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="100"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="92"/>
         <source>%1 cannot be read: %2</source>
         <translation>%1 okunamıyor: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="111"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="103"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="63"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="55"/>
         <source>Not checked: the archive cannot be read</source>
         <translation>Denetlenmedi: arşiv okunamıyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="128"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="120"/>
         <source>The archive has no attached files</source>
         <translation>Arşivde ekli dosya yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="165"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="157"/>
         <source>Certificate data</source>
         <translation>Sertifika verileri</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="171"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="162"/>
         <source>Valid under the standard %1</source>
         <translation>%1 standardına göre geçerli</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="172"/>
         <location filename="../../received/received_check.cpp" line="116"/>
         <location filename="../../received/received_check.cpp" line="132"/>
         <source>Certificate hash</source>
         <translation>Sertifika hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="185"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="177"/>
         <location filename="../../received/received_check.cpp" line="117"/>
         <source>Not checked: the certificate data is not valid</source>
         <translation>Denetlenmedi: sertifika verileri geçerli değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="188"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="180"/>
         <source>The data gives the recorded hash %1</source>
         <translation>Veriler kayıtlı hash değerini veriyor: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="191"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="184"/>
         <source>The archive records %1, but the data gives %2: this is not the certificate that was registered</source>
         <translation>Arşiv %1 kaydediyor, ancak veriler %2 veriyor: bu, kaydedilen sertifika değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="194"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="189"/>
         <source>no hash</source>
         <translation>hash yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="430"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="477"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="435"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="484"/>
         <source>Registration on the chain</source>
         <translation>Zincirdeki kayıt</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="377"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="379"/>
         <source>Registered: owner %1, creator %2, %3 reputation points</source>
         <translation>Kayıtlı: sahip %1, oluşturan %2, %3 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="370"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="369"/>
         <source>Not registered: owner %1, creator %2, %3 reputation points</source>
         <translation>Kayıtlı değil: sahip %1, oluşturan %2, %3 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="367"/>
-        <location filename="../../core/check/archive_check_report.cpp" line="368"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="364"/>
         <source>not set</source>
         <translation>ayarlanmadı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="382"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="385"/>
         <source>Not registered: the node %1 has no profile for %2</source>
         <translation>Kayıtlı değil: %1 düğümünde %2 için profil yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="387"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="391"/>
         <source>The node %1 could not be asked: %2</source>
         <translation>%1 düğümüne sorulamadı: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="478"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="485"/>
         <source>Not asked: the archive did not pass the checks above</source>
         <translation>Sorulmadı: arşiv yukarıdaki denetimlerden geçmedi</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="297"/>
         <source>Checking…</source>
         <translation>Denetleniyor…</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="303"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="299"/>
         <source>Verified</source>
         <translation>Doğrulandı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="305"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="301"/>
         <source>Intact</source>
         <translation>Bozulmamış</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="307"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="303"/>
         <source>Not registered</source>
         <translation>Kayıtlı değil</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="309"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="305"/>
         <source>Altered</source>
         <translation>Değiştirilmiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="311"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="307"/>
         <source>Could not check</source>
         <translation>Denetlenemedi</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="325"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="321"/>
         <source>The checks are running.</source>
         <translation>Denetimler sürüyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="328"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="324"/>
         <source>This certificate is registered on the chain, and nothing in it was changed.</source>
         <translation>Bu sertifika zincirde kayıtlı ve içinde hiçbir şey değiştirilmemiş.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="336"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="332"/>
         <source>Nothing in this certificate was changed; its registration was not looked up.</source>
         <translation>Bu sertifikada hiçbir şey değiştirilmemiş; kaydı sorgulanmadı.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="342"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="338"/>
         <source>The chain holds no registration for this certificate.</source>
         <translation>Zincirde bu sertifika için kayıt yok.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="344"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="340"/>
         <source>This archive is damaged or was changed after it was exported. Do not rely on it.</source>
         <translation>Bu arşiv bozuk ya da dışa aktarıldıktan sonra değiştirilmiş. Ona güvenmeyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="347"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="343"/>
         <source>The node could not be asked whether this certificate is registered. This is not the same as not registered: try again later or check the node settings.</source>
         <translation>Düğüme bu sertifikanın kayıtlı olup olmadığı sorulamadı. Bu, kayıtlı olmamakla aynı şey değildir: daha sonra yeniden deneyin ya da düğüm ayarlarını denetleyin.</translation>
     </message>
@@ -251,112 +258,112 @@
         <translation>Kayıtlı değil: bu hash için profil yok</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="388"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="390"/>
         <source>Could not be asked: %1</source>
         <translation>Sorgulanamadı: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="460"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="465"/>
         <source>The nodes disagree:</source>
         <translation>Düğümler farklı yanıt veriyor:</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="313"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="309"/>
         <source>The nodes disagree</source>
         <translation>Düğümler farklı yanıt veriyor</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="351"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="347"/>
         <source>The nodes asked give different answers about this certificate, so its registration cannot be trusted. At least one of them is wrong or was tampered with: compare their answers below.</source>
         <translation>Sorgulanan düğümler bu sertifika için farklı yanıtlar veriyor; bu yüzden kaydına güvenilemez. En az biri yanlış ya da yanıtı değiştirilmiş: aşağıdaki yanıtlarını karşılaştırın.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="85"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="77"/>
         <source>Certificate id %1; entries in the archive: %2</source>
         <translation>Sertifika kimliği %1; arşivdeki öğeler: %2</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="137"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="129"/>
         <source>Every file matches the hash its issuer signed (files checked: %1)</source>
         <translation>Her dosya, düzenleyenin imzaladığı hash değeriyle eşleşiyor (denetlenen dosya: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="143"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="135"/>
         <source>Every file matches the hash the signature covers, but the signing key is not one you trust (files checked: %1)</source>
         <translation>Her dosya imzanın kapsadığı hash değeriyle eşleşiyor, ancak imzalayan anahtar güvendiğiniz bir anahtar değil (denetlenen dosya: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="153"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="145"/>
         <source>Every file matches the hash the archive lists for it; the registration does not cover attached files (files checked: %1)</source>
         <translation>Her dosya, arşivin kendisi için listelediği hash değeriyle eşleşiyor; kayıt ekli dosyaları kapsamaz (denetlenen dosya: %1)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="204"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="198"/>
         <source>Issuer signature</source>
         <translation>Düzenleyen imzası</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="212"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="206"/>
         <source>Not signed: nothing in the archive says who issued it, and anyone could have made it</source>
         <translation>İmzasız: arşivde onu kimin düzenlediğini gösteren hiçbir şey yok, herkes hazırlamış olabilir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="222"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="216"/>
         <source>The signature of the key %1 does not match: the certificate or its files were changed after it was signed</source>
         <translation>%1 anahtarının imzası eşleşmiyor: sertifika ya da dosyaları imzalandıktan sonra değiştirilmiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="230"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="224"/>
         <source>Signed by a key you have not marked as trusted: %1</source>
         <translation>Güvenilir olarak işaretlemediğiniz bir anahtarla imzalanmış: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="236"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="230"/>
         <source>Signed by %1, a trusted issuer (key %2)</source>
         <translation>Güvenilir bir düzenleyen olan %1 tarafından imzalanmış (anahtar %2)</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="330"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="326"/>
         <source>The certificate data is registered on the chain and was not changed. The attached files only match the archive&apos;s own list, which neither the registration nor a trusted issuer&apos;s signature covers.</source>
         <translation>Sertifika verileri zincirde kayıtlı ve değiştirilmemiş. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi ne kayıt ne de güvenilir bir düzenleyenin imzası kapsıyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="338"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="334"/>
         <source>The certificate data matches its hash; its registration was not looked up. The attached files only match the archive&apos;s own list, which no trusted issuer&apos;s signature covers.</source>
         <translation>Sertifika verileri hash değeriyle eşleşiyor; kaydına bakılmadı. Ekli dosyalar yalnızca arşivin kendi listesiyle eşleşiyor; bu listeyi hiçbir güvenilir düzenleyenin imzası kapsamıyor.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="522"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="529"/>
         <source>This hash is registered</source>
         <translation>Bu hash kayıtlı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="523"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="530"/>
         <source>Only the hash was looked up: this says nothing about a certificate&apos;s text or files. Check the archive itself to see whether it holds this certificate unchanged.</source>
         <translation>Yalnızca hash değerine bakıldı: bu, bir sertifikanın metni ya da dosyaları hakkında hiçbir şey söylemez. Bu sertifikayı değiştirilmeden içerip içermediğini görmek için arşivin kendisini denetleyin.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="528"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="535"/>
         <source>The chain holds no registration for this hash.</source>
         <translation>Zincirde bu hash için bir kayıt yok.</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="80"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="72"/>
         <source>Other programs would read this archive differently: %1</source>
         <translation>Diğer programlar bu arşivi farklı okur: %1</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="257"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="251"/>
         <source>The archive&apos;s name &quot;%1&quot; does not mention the recipient %2 of the certified data; the name is a label the check does not cover</source>
         <translation>Arşivin adı &quot;%1&quot; sertifikalı verilerdeki alıcı %2 kişisinden söz etmiyor; ad, denetimin kapsamadığı bir etikettir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="264"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="258"/>
         <source>The archive&apos;s description &quot;%1&quot; differs from the certified description &quot;%2&quot;; it is a label the check does not cover</source>
         <translation>Arşivin açıklaması &quot;%1&quot; sertifikalı açıklamadan &quot;%2&quot; farklı; bu, denetimin kapsamadığı bir etikettir</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="279"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="274"/>
         <source>The certified field %1 holds characters that change the order in which text is shown (%2): read it as its characters, not as it looks</source>
         <translation>Sertifikalı %1 alanı, metnin gösterilme sırasını değiştiren karakterler içeriyor (%2): alanı göründüğü gibi değil, karakterleriyle okuyun</translation>
     </message>
@@ -366,17 +373,17 @@
         <translation>%1 tarafından kayıtlı: sahip %2, oluşturan %3, %4 itibar puanı</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="448"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="453"/>
         <source>Registered, but not by %1, who signed this archive: neither the owner nor the creator is one of its addresses</source>
         <translation>Kayıtlı, ancak bu arşivi imzalayan %1 tarafından değil: ne sahip ne de oluşturan onun adreslerinden biri</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="503"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="510"/>
         <source>Not registered by its issuer</source>
         <translation>Düzenleyeni tarafından kaydedilmemiş</translation>
     </message>
     <message>
-        <location filename="../../core/check/archive_check_report.cpp" line="504"/>
+        <location filename="../../core/check/archive_check_report.cpp" line="511"/>
         <source>The chain holds a registration for this certificate, but not by %1, the trusted issuer who signed it: someone else registered it. Do not take the registration as the issuer&apos;s.</source>
         <translation>Zincirde bu sertifika için bir kayıt var, ancak onu imzalayan güvenilir düzenleyen %1 tarafından değil: başka biri kaydetmiş. Bu kaydı düzenleyenin kaydı saymayın.</translation>
     </message>
@@ -384,175 +391,275 @@
 <context>
     <name>ArchiveCheckScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="12"/>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="84"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="16"/>
         <source>Check a certificate</source>
         <translation>Sertifika denetle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="41"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="82"/>
         <source>Enter a certificate hash: 64 hexadecimal digits, or a scanned UR:VERIFY-PROFILE/… or UR:SEND-RPS/… text</source>
         <translation>Bir sertifika hash&apos;i girin: 64 onaltılık basamak ya da taranmış bir UR:VERIFY-PROFILE/… veya UR:SEND-RPS/… metni</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="130"/>
         <source>Certificate archives (*.pcontent *.PCONTENT)</source>
         <translation>Sertifika arşivleri (*.pcontent *.PCONTENT)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="133"/>
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="111"/>
-        <source>Choose an archive…</source>
-        <translation>Arşiv seçin…</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="119"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="187"/>
         <source>or paste a certificate hash</source>
         <translation>ya da bir sertifika hash&apos;i yapıştırın</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="128"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="196"/>
         <source>Check hash</source>
         <translation>Hash&apos;i denetle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="148"/>
-        <source>Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.</source>
-        <translation>Size verilen bir .pcontent arşivini seçin; bozulmamış ve kayıtlı olup olmadığını görün. İçe aktarmadıkça deponuza hiçbir şey eklenmez.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="221"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="451"/>
         <source>Checks</source>
         <translation>Denetimler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="494"/>
         <source>%1: could not check</source>
         <translation>%1: denetlenemedi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="428"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="659"/>
         <source>Certificate Details</source>
         <translation>Sertifika Detayları</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="444"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="689"/>
         <source>Certificate Hash</source>
         <translation>Sertifika Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="695"/>
         <source>Hide what was hashed</source>
         <translation>Hash&apos;lenen veriyi gizle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="450"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="695"/>
         <source>Show what was hashed</source>
         <translation>Hash&apos;lenen veriyi göster</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="486"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="731"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="493"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="738"/>
         <source>Save as PDF…</source>
         <translation>PDF olarak kaydet…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="504"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="749"/>
         <source>Import into my store</source>
         <translation>Depoma aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="288"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="519"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>Düzenleyenin adı, örneğin üniversite ve birim</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="294"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="525"/>
         <source>Trust this issuer…</source>
         <translation>Bu düzenleyene güven…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="512"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="757"/>
         <source>Import an altered archive?</source>
         <translation>Değiştirilmiş bir arşiv içe aktarılsın mı?</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="513"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="758"/>
         <source>This check failed: %1 Import it anyway?</source>
         <translation>Bu denetim başarısız oldu: %1 Yine de içe aktarılsın mı?</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="514"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="759"/>
         <source>IMPORT</source>
         <translation>İçe aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="330"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="561"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="358"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="589"/>
         <source>Matches its recorded hash</source>
         <translation>Kayıtlı hash değeriyle eşleşiyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="359"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="590"/>
         <source>Does not match its recorded hash</source>
         <translation>Kayıtlı hash değeriyle eşleşmiyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="360"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="591"/>
         <source>Missing from the archive</source>
         <translation>Arşivde yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="361"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="592"/>
         <source>Cannot be read</source>
         <translation>Okunamıyor</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="362"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="593"/>
         <source>%1 bytes</source>
         <translation>%1 bayt</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="371"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="602"/>
         <source>Open</source>
         <translation>Aç</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="433"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="678"/>
         <source>Name (label, not checked)</source>
         <translation>Ad (etiket, denetlenmez)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="439"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="684"/>
         <source>Description (label, not checked)</source>
         <translation>Açıklama (etiket, denetlenmez)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="399"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="628"/>
         <source>The copy in your store</source>
         <translation>Deponuzdaki kopya</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="401"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="630"/>
         <source>This is the certificate with this hash as your store holds it; the check looked up its registration only.</source>
         <translation>Bu, deponuzda bu hash ile kayıtlı sertifikadır; denetim yalnızca kaydını sorguladı.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="410"/>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="639"/>
         <source>Name</source>
         <translation>Ad</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="284"/>
+        <source>%n file(s) checked. Choose a row to see its checks.</source>
+        <translation>
+            <numerusform>%n dosya denetlendi. Denetimlerini görmek için bir satır seçin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="324"/>
+        <source>attached archive</source>
+        <translation>ekli arşiv</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="689"/>
+        <source>Certificate Hash (recomputed offline)</source>
+        <translation>Sertifika Hash&apos;i (çevrimdışı yeniden hesaplandı)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="126"/>
+        <source>Check certificates</source>
+        <translation>Sertifikaları denetle</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="129"/>
+        <source>Certificates: archives, PDFs and images (*.pcontent *.PCONTENT *.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</source>
+        <translation>Sertifikalar: arşivler, PDF&apos;ler ve görüntüler (*.pcontent *.PCONTENT *.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="131"/>
+        <source>PDF documents (*.pdf *.PDF)</source>
+        <translation>PDF belgeleri (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="132"/>
+        <source>PNG and JPEG images, photos and scans (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</source>
+        <translation>PNG ve JPEG görüntüleri, fotoğraflar ve taramalar (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="140"/>
+        <source>Check the certificates in a folder</source>
+        <translation>Bir klasördeki sertifikaları denetle</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="169"/>
+        <source>Choose files…</source>
+        <translation>Dosya seçin…</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="176"/>
+        <source>Choose a folder…</source>
+        <translation>Klasör seçin…</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="216"/>
+        <source>Choose what you were given, or drop it here: a .pcontent certificate archive, a PDF, a photo or scan of a printed certificate (PNG or JPEG), several of them or a folder. Each certificate found is checked for being intact and registered. Nothing is added to your store unless you import it.</source>
+        <translation>Size verileni seçin ya da buraya bırakın: bir .pcontent sertifika arşivi, bir PDF, basılı bir sertifikanın fotoğrafı ya da taraması (PNG veya JPEG), bunlardan birkaçı ya da bir klasör. Bulunan her sertifikanın bozulmamış ve kayıtlı olup olmadığı denetlenir. İçe aktarmadıkça deponuza hiçbir şey eklenmez.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="241"/>
+        <source>Looking for files to check…</source>
+        <translation>Denetlenecek dosyalar aranıyor…</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="242"/>
+        <source>Checked %1 of %n file(s)…</source>
+        <translation>
+            <numerusform>%n dosyanın %1 tanesi denetlendi…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="243"/>
+        <source>Stopped after %1 of %n file(s)</source>
+        <translation>
+            <numerusform>%n dosyanın %1 tanesinden sonra durduruldu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="262"/>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="281"/>
+        <source>Certificates found: %1</source>
+        <translation>Bulunan sertifikalar: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="325"/>
+        <source>attached archive %1</source>
+        <translation>ekli arşiv %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="327"/>
+        <source>certificate data code</source>
+        <translation>sertifika veri kodu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="329"/>
+        <source>verify code</source>
+        <translation>doğrulama kodu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="659"/>
+        <source>Certificate data from the code</source>
+        <translation>Koddaki sertifika verileri</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/ArchiveCheckScreen.qml" line="664"/>
+        <source>Compare every line below with the text printed on the paper. The code proves only the data it holds: if the printed recipient, issuer, date or any other line differs, the page was altered.</source>
+        <translation>Aşağıdaki her satırı kâğıtta basılı metinle karşılaştırın. Kod yalnızca taşıdığı verileri kanıtlar: basılı alıcı, veren kurum, tarih ya da başka bir satır farklıysa sayfa değiştirilmiştir.</translation>
     </message>
 </context>
 <context>
@@ -576,343 +683,343 @@
 <context>
     <name>CertificateBatchScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="46"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="47"/>
         <source>No certificates to process</source>
         <translation>İşlenecek sertifika yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="132"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="133"/>
         <source>Batch Certificate Upload</source>
         <translation>Toplu Sertifika Yükleme</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="151"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="152"/>
         <source>No valid certificate data found in the CSV file</source>
         <translation>CSV dosyasında geçerli sertifika verisi bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="200"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="295"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="201"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="296"/>
         <source>Select CSV File</source>
         <translation>CSV Dosyası Seç</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="227"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="228"/>
         <source>Upload Multiple Certificates</source>
         <translation>Birden Çok Sertifika Yükleyin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="235"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="236"/>
         <source>Use this tool to upload multiple certificates at once using a CSV file. Each row in the CSV will be converted to a separate certificate.</source>
         <translation>Bu araçla bir CSV dosyası kullanarak birden çok sertifikayı tek seferde yükleyebilirsiniz. CSV dosyasındaki her satır ayrı bir sertifikaya dönüştürülür.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="251"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="252"/>
         <source>Step 1: Download Template</source>
         <translation>Adım 1: Şablonu İndirin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="258"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="259"/>
         <source>Download a CSV template with all required and optional fields for certificates.</source>
         <translation>Sertifikaların zorunlu ve isteğe bağlı tüm alanlarını içeren bir CSV şablonu indirin.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="264"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="265"/>
         <source>Download Template</source>
         <translation>Şablonu İndir</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="282"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="283"/>
         <source>Step 2: Upload CSV File</source>
         <translation>Adım 2: CSV Dosyasını Yükleyin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="289"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="290"/>
         <source>Fill in the template with your certificate data and upload it here.</source>
         <translation>Şablonu sertifika bilgilerinizle doldurup buraya yükleyin.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="408"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="409"/>
         <source>Step 3: Review &amp; Process</source>
         <translation>Adım 3: Gözden Geçirin ve İşleyin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="434"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="435"/>
         <source>Add tags to all certificates:</source>
         <translation>Tüm sertifikalara etiket ekleyin:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="443"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="444"/>
         <source>Enter common tags for all certificates</source>
         <translation>Tüm sertifikalar için ortak etiketleri girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="552"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="554"/>
         <source>Create Certificates</source>
         <translation>Sertifikaları Oluştur</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="573"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="575"/>
         <source>Skipped rows</source>
         <translation>Atlanan satırlar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="584"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="586"/>
         <source>Row %1: %2</source>
         <translation>Satır %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="106"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="107"/>
         <source>duplicate of a certificate in the collection</source>
         <translation>koleksiyondaki bir sertifikanın aynısı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="613"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="615"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="166"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="167"/>
         <source>Stopped at row %1; %n certificate(s) created before it.</source>
         <translation>
             <numerusform>%1. satırda durdu; ondan önce %n sertifika oluşturuldu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="428"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="429"/>
         <source>%n row(s) left out by the reader (listed below)</source>
         <translation>
             <numerusform>%n satır okunurken dışarıda bırakıldı (aşağıda listelenmiştir)</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="516"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="518"/>
         <source>Will fail: %1</source>
         <translation>Başarısız olacak: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="189"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="190"/>
         <source>Save CSV Template</source>
         <translation>CSV Şablonunu Kaydet</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="66"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="67"/>
         <source>Certificate Type</source>
         <translation>Sertifika Türü</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="67"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="68"/>
         <source>Recipient</source>
         <translation>Alıcı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="68"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="69"/>
         <source>Issuer</source>
         <translation>Veren Kurum</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="69"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="70"/>
         <source>Description</source>
         <translation>Açıklama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="70"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="71"/>
         <source>Date</source>
         <translation>Tarih</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="71"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="72"/>
         <source>Tags</source>
         <translation>Etiketler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="72"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="73"/>
         <source>Duration</source>
         <translation>Süre</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="73"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="74"/>
         <source>Event</source>
         <translation>Etkinlik</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="74"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="75"/>
         <source>Location</source>
         <translation>Konum</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="75"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="76"/>
         <source>Certificate ID</source>
         <translation>Sertifika Kimliği</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="83"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="84"/>
         <source>The CSV file is empty.</source>
         <translation>CSV dosyası boş.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="84"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="85"/>
         <source>The column &quot;%1&quot; (%2) is missing from the header row.</source>
         <translation>Başlık satırında &quot;%1&quot; (%2) sütunu yok.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="86"/>
         <source>A quoted value starting on line %1 is never closed.</source>
         <translation>%1. satırda başlayan tırnaklı bir değer hiç kapatılmamış.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="86"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="87"/>
         <source>The file is not %1 text. Choose another encoding.</source>
         <translation>Dosya %1 metni değil. Başka bir kodlama seçin.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="97"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="98"/>
         <source>It has %1 values but the header row has %2.</source>
         <translation>%1 değer içeriyor, ancak başlık satırında %2 sütun var.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="99"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="100"/>
         <source>%1: this required value is empty.</source>
         <translation>%1: bu zorunlu değer boş.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="100"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="101"/>
         <source>%1: &quot;%2&quot; has a two-digit year. Write the year with four digits (for example 2024).</source>
         <translation>%1: &quot;%2&quot; iki haneli bir yıl içeriyor. Yılı dört haneyle yazın (örneğin 2024).</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="101"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="102"/>
         <source>%1: &quot;%2&quot; is not a date.</source>
         <translation>%1: &quot;%2&quot; bir tarih değil.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="103"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="104"/>
         <source>%1: &quot;%2&quot; is not a day of the calendar in the column&apos;s day/month order.</source>
         <translation>%1: &quot;%2&quot;, sütunun gün/ay sırasına göre takvimde olmayan bir gün.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="105"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="106"/>
         <source>This is the template&apos;s sample row; it is not imported.</source>
         <translation>Bu, şablonun örnek satırı; içe aktarılmaz.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="107"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="108"/>
         <source>Refused: %1</source>
         <translation>Reddedildi: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="113"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="114"/>
         <source>semicolons</source>
         <translation>noktalı virgüllerle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="114"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="115"/>
         <source>tabs</source>
         <translation>sekmelerle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="114"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="115"/>
         <source>commas</source>
         <translation>virgüllerle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="115"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="116"/>
         <source>Read as %1, values separated by %2.</source>
         <translation>%1 olarak okundu, değerler %2 ayrılmış.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="119"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="120"/>
         <source>day first (DD/MM/YYYY)</source>
         <translation>önce gün (GG/AA/YYYY)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="119"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="120"/>
         <source>month first (MM/DD/YYYY)</source>
         <translation>önce ay (AA/GG/YYYY)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="121"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="122"/>
         <source>Dates are read %1, as the rows show.</source>
         <translation>Tarihler satırların gösterdiği gibi %1 okunuyor.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="122"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="123"/>
         <source>Dates are read %1, as the file&apos;s encoding or separator shows.</source>
         <translation>Tarihler dosyanın kodlamasının veya ayırıcısının gösterdiği gibi %1 okunuyor.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="123"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="124"/>
         <source>Dates are read %1, as the window&apos;s language writes them. No row tells the order: check it.</source>
         <translation>Tarihler pencerenin dilindeki gibi %1 okunuyor. Hiçbir satır sırayı belirlemiyor: kontrol edin.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="124"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="125"/>
         <source>Dates are read %1, as you chose.</source>
         <translation>Tarihler seçtiğiniz gibi %1 okunuyor.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="125"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="126"/>
         <source>Some dates read only day first and others only month first. Choose the order of the date column.</source>
         <translation>Bazı tarihler yalnızca önce gün, bazıları yalnızca önce ay okunabiliyor. Tarih sütununun sırasını seçin.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="170"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="171"/>
         <source>No certificate was created</source>
         <translation>Hiç sertifika oluşturulmadı</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="174"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="175"/>
         <source>%n duplicate(s) skipped</source>
         <translation>
             <numerusform>%n yinelenen atlandı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="176"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="177"/>
         <source>%n row(s) refused (listed below)</source>
         <translation>
             <numerusform>%n satır reddedildi (aşağıda listelenmiştir)</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="341"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="342"/>
         <source>Ignored columns (not certificate fields): %1</source>
         <translation>Yok sayılan sütunlar (sertifika alanı değil): %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="351"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="365"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="352"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="366"/>
         <source>Encoding</source>
         <translation>Kodlama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="372"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="388"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="373"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="389"/>
         <source>Day/month order of the dates</source>
         <translation>Tarihlerin gün/ay sırası</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="379"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
         <source>Day first (DD/MM/YYYY)</source>
         <translation>Önce gün (GG/AA/YYYY)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="379"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
         <source>Month first (MM/DD/YYYY)</source>
         <translation>Önce ay (AA/GG/YYYY)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="381"/>
         <source>Choose…</source>
         <translation>Seçin…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="493"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="495"/>
         <source>Row %1: the sheet says &quot;%2&quot;, stored as %3 (%4)</source>
         <translation>Satır %1: tabloda &quot;%2&quot; yazıyor, %3 (%4) olarak saklanacak</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="104"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="105"/>
         <source>%1: &quot;%2&quot; is not a day of the calendar.</source>
         <translation>%1: &quot;%2&quot; takvimde olmayan bir gün.</translation>
     </message>
@@ -968,104 +1075,104 @@
 <context>
     <name>CertificateDesignSection</name>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="33"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="34"/>
         <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
         <translation>Resimler (*.png *.jpg *.jpeg *.svg)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="39"/>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="142"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="40"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="145"/>
         <source>Accent colour</source>
         <translation>Vurgu rengi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="70"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="72"/>
         <source>Set</source>
         <translation>Seçildi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="70"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="72"/>
         <source>None</source>
         <translation>Yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="75"/>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="155"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="77"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="158"/>
         <source>Choose…</source>
         <translation>Seçin…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="84"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="86"/>
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="96"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="98"/>
         <source>Certificate design</source>
         <translation>Sertifika tasarımı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="101"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="103"/>
         <source>Your institution on every page you print or save as PDF. Leave a part empty to go without it.</source>
         <translation>Kurumunuz, yazdırdığınız veya PDF olarak kaydettiğiniz her sayfada yer alır. İstemediğiniz bölümü boş bırakın.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="110"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="112"/>
         <source>Institution name as printed</source>
         <translation>Kurumun basılacak adı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="112"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="114"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="113"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="115"/>
         <source>Seal</source>
         <translation>Mühür</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="124"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="127"/>
         <source>First signature</source>
         <translation>Birinci imza</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="124"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="127"/>
         <source>Second signature</source>
         <translation>İkinci imza</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="128"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="131"/>
         <source>Name under the signature</source>
         <translation>İmzanın altındaki ad</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="132"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="135"/>
         <source>Title under the name</source>
         <translation>Adın altındaki unvan</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="161"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="164"/>
         <source>Usual colour</source>
         <translation>Olağan renk</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="170"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="173"/>
         <source>Preview</source>
         <translation>Önizleme</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="184"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="187"/>
         <source>Landscape</source>
         <translation>Yatay</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="184"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="187"/>
         <source>Portrait</source>
         <translation>Dikey</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="198"/>
+        <location filename="../../ui/qml/widgets/CertificateDesignSection.qml" line="201"/>
         <source>Preview of a certificate page in this design</source>
         <translation>Bu tasarımda bir sertifika sayfasının önizlemesi</translation>
     </message>
@@ -1108,67 +1215,67 @@
         <translation>Sertifika</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="24"/>
+        <location filename="../../print/certificate_page.cpp" line="25"/>
         <source>This certificate is presented to</source>
         <translation>Bu sertifika şu kişiye verilmiştir</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="25"/>
+        <location filename="../../print/certificate_page.cpp" line="26"/>
         <source>Issued by</source>
         <translation>Veren Kurum</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="26"/>
+        <location filename="../../print/certificate_page.cpp" line="27"/>
         <source>Date</source>
         <translation>Tarih</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="27"/>
+        <location filename="../../print/certificate_page.cpp" line="28"/>
         <source>Certificate ID</source>
         <translation>Sertifika Kimliği</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="28"/>
+        <location filename="../../print/certificate_page.cpp" line="29"/>
         <source>Location</source>
         <translation>Konum</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="29"/>
+        <location filename="../../print/certificate_page.cpp" line="30"/>
         <source>Duration</source>
         <translation>Süre</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="30"/>
+        <location filename="../../print/certificate_page.cpp" line="31"/>
         <source>Event</source>
         <translation>Etkinlik</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="31"/>
+        <location filename="../../print/certificate_page.cpp" line="32"/>
         <source>Certificate Hash</source>
         <translation>Sertifika Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="38"/>
+        <location filename="../../print/certificate_page.cpp" line="39"/>
         <source>To check this certificate, scan the code with a wallet or run “vexocert verify-archive” on its .pcontent archive: the hash it shows must match the one above.</source>
         <translation>Bu sertifikayı doğrulamak için kodu bir cüzdanla tarayın ya da .pcontent arşivi üzerinde “vexocert verify-archive” komutunu çalıştırın: gösterdiği hash yukarıdakiyle aynı olmalıdır.</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_document.cpp" line="19"/>
+        <location filename="../../print/certificate_document.cpp" line="20"/>
         <source>Certificates</source>
         <translation>Sertifikalar</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="32"/>
+        <location filename="../../print/certificate_page.cpp" line="33"/>
         <source>Scan to check the registration</source>
         <translation>Kaydı denetlemek için tarayın</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="34"/>
+        <location filename="../../print/certificate_page.cpp" line="35"/>
         <source>Certificate data, for an offline check</source>
         <translation>Sertifika verileri, çevrimdışı denetim için</translation>
     </message>
     <message>
-        <location filename="../../print/certificate_page.cpp" line="35"/>
+        <location filename="../../print/certificate_page.cpp" line="36"/>
         <source>The certificate data is too long for a readable code on this page: check the certificate with its .pcontent archive or its hash.</source>
         <translation>Sertifika verileri bu sayfada okunabilir bir kod için çok uzun: sertifikayı .pcontent arşiviyle ya da hash&apos;iyle denetleyin.</translation>
     </message>
@@ -1265,27 +1372,27 @@
 <context>
     <name>ContentCard</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="74"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="75"/>
         <source>Registered</source>
         <translation>Kayıtlı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="211"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="213"/>
         <source>Read more...</source>
         <translation>Devamını oku...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="292"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="294"/>
         <source>Share</source>
         <translation>Paylaş</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="298"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="300"/>
         <source>View</source>
         <translation>Görüntüle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentCard.qml" line="304"/>
+        <location filename="../../ui/qml/screens/ContentCard.qml" line="306"/>
         <source>DELETE</source>
         <translation>Sil</translation>
     </message>
@@ -1326,278 +1433,278 @@
 <context>
     <name>ContentDetailsScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="391"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="396"/>
         <source>Copy hash</source>
         <translation>Hash&apos;i kopyala</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="63"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="67"/>
         <source>Certificate hash verified</source>
         <translation>Sertifika hash&apos;i doğrulandı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="74"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="77"/>
         <source>Verifying content...</source>
         <translation>İçerik doğrulanıyor...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="84"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="532"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="87"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="537"/>
         <source>Delete Content</source>
         <translation>İçeriği Sil</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="85"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="88"/>
         <source>Are you sure you want to delete this certificate? You can undo it for 10 seconds afterwards.</source>
         <translation>Bu sertifikayı silmek istediğinizden emin misiniz? Sildikten sonra 10 saniye boyunca geri alabilirsiniz.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="137"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="140"/>
         <source>Content verification successful! All files are valid.</source>
         <translation>İçerik başarıyla doğrulandı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="139"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="143"/>
         <source>Content verification failed. Files may be corrupted or missing.</source>
         <translation>İçerik doğrulaması başarısız. Dosyalar bozuk veya eksik olabilir.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="157"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="161"/>
         <source>Tags updated successfully</source>
         <translation>Etiketler başarıyla güncellendi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="226"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="230"/>
         <source>Certificate Details</source>
         <translation>Sertifika Detayları</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="443"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="448"/>
         <source>Description</source>
         <translation>Açıklama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="236"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="465"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="240"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="470"/>
         <source>Tags</source>
         <translation>Etiketler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="273"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="277"/>
         <source>No tags</source>
         <translation>Etiket yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="285"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="289"/>
         <source>Edit tags</source>
         <translation>Etiketleri düzenle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="302"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="306"/>
         <source>Content Information</source>
         <translation>İçerik Bilgileri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="303"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="307"/>
         <source>ID</source>
         <translation>Kimlik</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="304"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="308"/>
         <source>Standard Name</source>
         <translation>Standart Adı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="305"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="309"/>
         <source>Standard Version</source>
         <translation>Standart Sürümü</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="368"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="373"/>
         <source>Content Hash</source>
         <translation>İçerik Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="401"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="406"/>
         <source>Hashed data</source>
         <translation>Hash&apos;lenen veri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="430"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="435"/>
         <source>Copy to clipboard</source>
         <translation>Panoya kopyala</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="106"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="434"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="109"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="439"/>
         <source>Copied to clipboard</source>
         <translation>Panoya kopyalandı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="439"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="444"/>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="446"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="451"/>
         <source>Created</source>
         <translation>Oluşturulma</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="449"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="452"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="454"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="457"/>
         <source>Creator</source>
         <translation>Oluşturan</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="450"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="457"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="455"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="462"/>
         <source>Not Set</source>
         <translation>Ayarlanmadı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="456"/>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="459"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="461"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="464"/>
         <source>Owner</source>
         <translation>Sahip</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="461"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="466"/>
         <source>Reputation Score</source>
         <translation>İtibar Puanı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="491"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="496"/>
         <source>Actions</source>
         <translation>İşlemler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="495"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="500"/>
         <source>Verify Content</source>
         <translation>İçeriği Doğrula</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="501"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="506"/>
         <source>Export Content</source>
         <translation>İçeriği Dışa Aktar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="549"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="554"/>
         <source>Show QR Code</source>
         <translation>QR Kodunu Göster</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="508"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="513"/>
         <source>Print…</source>
         <translation>Yazdır…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="517"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="522"/>
         <source>Save as PDF…</source>
         <translation>PDF olarak kaydet…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="525"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="530"/>
         <source>Page Layout…</source>
         <translation>Sayfa Düzeni…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="36"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="37"/>
         <source>The certificate data no longer matches its hash. Recorded hash: %1. Computed hash: %2.</source>
         <translation>Sertifika verileri artık hash&apos;iyle eşleşmiyor. Kayıtlı hash: %1. Hesaplanan hash: %2.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="39"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="40"/>
         <source>File %1 was changed. Recorded hash: %2. Computed hash: %3.</source>
         <translation>%1 dosyası değiştirilmiş. Kayıtlı hash: %2. Hesaplanan hash: %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="42"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="43"/>
         <source>File %1 is missing.</source>
         <translation>%1 dosyası eksik.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="44"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="45"/>
         <source>File %1 cannot be read: %2</source>
         <translation>%1 dosyası okunamıyor: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="46"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="47"/>
         <source>The certificate data is no longer valid: %1</source>
         <translation>Sertifika verileri artık geçerli değil: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="48"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="49"/>
         <source>Unknown standard: %1</source>
         <translation>Bilinmeyen standart: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="65"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="69"/>
         <source>Certificate hash verification failed</source>
         <translation>Sertifika hash&apos;i doğrulanamadı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="321"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="325"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="350"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="355"/>
         <source>Open</source>
         <translation>Aç</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="360"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="365"/>
         <source>Save as…</source>
         <translation>Farklı kaydet…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="179"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="183"/>
         <source>Cannot open %1: %2</source>
         <translation>%1 açılamıyor: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="183"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="187"/>
         <source>Saved to %1</source>
         <translation>%1 konumuna kaydedildi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="185"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="189"/>
         <source>Cannot save the file: %1</source>
         <translation>Dosya kaydedilemiyor: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="192"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="196"/>
         <source>Save attached file</source>
         <translation>Ekli dosyayı kaydet</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="310"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="314"/>
         <source>Issuer signature</source>
         <translation>Düzenleyen imzası</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="312"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="316"/>
         <source>Signed by %1 (key %2)</source>
         <translation>%1 tarafından imzalanmış (anahtar %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="313"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="317"/>
         <source>Signed by a key you have not marked as trusted: %1</source>
         <translation>Güvenilir olarak işaretlemediğiniz bir anahtarla imzalanmış: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="314"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="318"/>
         <source>Not signed: imported without an issuer&apos;s signature</source>
         <translation>İmzasız: düzenleyen imzası olmadan içe aktarılmış</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="315"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="319"/>
         <source>Created here: its exports are signed with your key %1</source>
         <translation>Burada oluşturuldu: dışa aktarımları %1 anahtarınızla imzalanır</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="316"/>
+        <location filename="../../ui/qml/screens/ContentDetailsScreen.qml" line="320"/>
         <source>Created here: not signed, as no signing key is set up</source>
         <translation>Burada oluşturuldu: imza anahtarı ayarlanmadığı için imzasız</translation>
     </message>
@@ -1729,34 +1836,34 @@
     </message>
     <message>
         <location filename="../../ui/qml/screens/ContentListScreen.qml" line="381"/>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="384"/>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="392"/>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="393"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="386"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="395"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="396"/>
         <source>per page</source>
         <translation>sayfa başına</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="477"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="485"/>
         <source>Loading certificates...</source>
         <translation>Sertifikalar yükleniyor...</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="492"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="500"/>
         <source>First page</source>
         <translation>İlk sayfa</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="499"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="507"/>
         <source>Previous page</source>
         <translation>Önceki sayfa</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="512"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="520"/>
         <source>Next page</source>
         <translation>Sonraki sayfa</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="519"/>
+        <location filename="../../ui/qml/screens/ContentListScreen.qml" line="527"/>
         <source>Last page</source>
         <translation>Son sayfa</translation>
     </message>
@@ -1991,140 +2098,142 @@
 <context>
     <name>FileDropArea</name>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="18"/>
-        <source>Drop to check this certificate archive</source>
-        <translation>Bu sertifika arşivini denetlemek için bırakın</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="19"/>
-        <source>Drop to check these %1 certificate archives</source>
-        <translation>Bu %1 sertifika arşivini denetlemek için bırakın</translation>
-    </message>
-    <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="21"/>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="22"/>
         <source>Drop to open this CSV file in batch import</source>
         <translation>Bu CSV dosyasını toplu içe aktarmada açmak için bırakın</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="22"/>
-        <source>Only certificate archives (.pcontent) and one CSV file at a time can be dropped here</source>
-        <translation>Buraya yalnızca sertifika arşivleri (.pcontent) ve bir seferde tek bir CSV dosyası bırakılabilir</translation>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="19"/>
+        <source>Drop to check the certificates in this archive, PDF, image or folder</source>
+        <translation>Bu arşivdeki, PDF&apos;teki, görüntüdeki ya da klasördeki sertifikaları denetlemek için bırakın</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="20"/>
+        <source>Drop to check the certificates in these %n archives, PDFs, images or folders</source>
+        <translation>
+            <numerusform>Bu %n arşivdeki, PDF&apos;teki, görüntüdeki ya da klasördeki sertifikaları denetlemek için bırakın</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/widgets/FileDropArea.qml" line="23"/>
+        <source>Only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders, and one CSV file at a time can be dropped here</source>
+        <translation>Buraya yalnızca sertifika arşivleri (.pcontent), PDF&apos;ler, PNG ve JPEG görüntüleri, klasörler ve bir seferde tek bir CSV dosyası bırakılabilir</translation>
     </message>
 </context>
 <context>
     <name>FilterDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="25"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="26"/>
         <source>Please write the year with four digits (for example 2025)</source>
         <translation>Lütfen yılı dört haneyle yazın (örneğin 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="26"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="27"/>
         <source>This date does not exist in the calendar</source>
         <translation>Bu tarih takvimde yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="27"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="28"/>
         <source>Please enter a valid date</source>
         <translation>Lütfen geçerli bir tarih girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="52"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="53"/>
         <source>Filter Content</source>
         <translation>İçeriği Filtrele</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="67"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="68"/>
         <source>Clear Filters</source>
         <translation>Filtreleri Temizle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="76"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="77"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="82"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="83"/>
         <source>Apply</source>
         <translation>Uygula</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="99"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="100"/>
         <source>Filter Logic:</source>
         <translation>Filtre Mantığı:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="118"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="123"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="119"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="124"/>
         <source>Unified</source>
         <translation>Birleşik Arama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="128"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="137"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="129"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="139"/>
         <source>Standard:</source>
         <translation>Standart:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="132"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="134"/>
         <source>All Standards</source>
         <translation>Tüm Standartlar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="141"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="146"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="143"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="148"/>
         <source>Show Registered Only</source>
         <translation>Yalnızca Kayıtlıları Göster</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="151"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="161"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="153"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="164"/>
         <source>Certificate Type:</source>
         <translation>Sertifika Türü:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="155"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="158"/>
         <source>All Types</source>
         <translation>Tüm Türler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="167"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="170"/>
         <source>Issuer contains</source>
         <translation>Veren kurumda geçen</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="168"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="171"/>
         <source>Part of the issuing institution&apos;s name</source>
         <translation>Veren kurumun adının bir kısmı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="171"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="174"/>
         <source>Certificate date:</source>
         <translation>Sertifika tarihi:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="183"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="186"/>
         <source>From</source>
         <translation>Başlangıç</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="193"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="196"/>
         <source>To</source>
         <translation>Bitiş</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="218"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="221"/>
         <source>The first date is after the second: no certificate falls between them.</source>
         <translation>İlk tarih ikinciden sonra: aralarına düşen sertifika yok.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="227"/>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="257"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="230"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="260"/>
         <source>Filter by Tags</source>
         <translation>Etiketlere Göre Filtrele</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="233"/>
+        <location filename="../../ui/qml/dialogs/FilterDialog.qml" line="236"/>
         <source>Active Tags:</source>
         <translation>Aktif Etiketler</translation>
     </message>
@@ -2132,48 +2241,48 @@
 <context>
     <name>FurtherNodesSection</name>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="19"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="20"/>
         <source>Please enter the node address</source>
         <translation>Lütfen düğüm adresini girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="22"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="23"/>
         <source>Please enter a valid port number (1-65535)</source>
         <translation>Lütfen geçerli bir port numarası girin (1-65535)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="80"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="82"/>
         <source>Node Address</source>
         <translation>Düğüm Adresi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="35"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="36"/>
         <source>Further Nodes</source>
         <translation>Diğer Düğümler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="39"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="40"/>
         <source>A chain check asks every node at once. A certificate counts as registered only when every node that answers agrees.</source>
         <translation>Zincir denetimi tüm düğümlere aynı anda sorar. Bir sertifika ancak yanıt veren her düğüm aynı şeyi söylediğinde kayıtlı sayılır.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="66"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="68"/>
         <source>Remove node</source>
         <translation>Düğümü kaldır</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="81"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="83"/>
         <source>e.g., ssl://electrum.example.org</source>
         <translation>ör. ssl://electrum.example.org</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="103"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="105"/>
         <source>Add Node</source>
         <translation>Düğüm Ekle</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="113"/>
-        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="126"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="115"/>
+        <location filename="../../ui/qml/widgets/FurtherNodesSection.qml" line="128"/>
         <source>Ask every node for certificate profiles</source>
         <translation>Sertifika profillerini tüm düğümlere sor</translation>
     </message>
@@ -2523,127 +2632,127 @@
         <translation>Uygulama arayüzü için tercih ettiğiniz dili seçin.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="234"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="235"/>
         <source>Storage Information</source>
         <translation>Depolama Bilgileri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="235"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="236"/>
         <source>Certificate data is stored locally on your device in the application&apos;s documents directory. The app can efficiently handle thousands of certificates, but performance may decrease with very large collections.</source>
         <translation>Sertifika verileri cihazınızda, uygulamanın belgeler dizininde yerel olarak saklanır. Uygulama binlerce sertifikayı verimli biçimde işleyebilir, ancak çok büyük koleksiyonlarda performans düşebilir.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="244"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="245"/>
         <source>Export Directories</source>
         <translation>Dışa Aktarma Dizinleri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="250"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="251"/>
         <source>Export Location</source>
         <translation>Dışa Aktarma Konumu</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="251"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="252"/>
         <source>All exported files (certificates and CSV exports) are saved to a dedicated &quot;VexoCertifier&quot; folder for easy access.</source>
         <translation>Dışa aktarılan tüm dosyalar (sertifikalar ve CSV dışa aktarımları) kolay erişim için ayrı bir &quot;VexoCertifier&quot; klasörüne kaydedilir.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="254"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="255"/>
         <source>Windows</source>
         <translation>Windows</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="259"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="260"/>
         <source>macOS</source>
         <translation>macOS</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="260"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="261"/>
         <source>/Users/Username/Documents/VexoCertifier/</source>
         <translation>/Users/Kullanıcıadı/Documents/VexoCertifier/</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="264"/>
         <source>Linux</source>
         <translation>Linux</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="264"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="265"/>
         <source>/home/username/Documents/VexoCertifier/</source>
         <translation>/home/kullanıcıadı/Documents/VexoCertifier/</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="267"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="268"/>
         <source>Android</source>
         <translation>Android</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="268"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="269"/>
         <source>In the Downloads/VexoCertifier folder in your device storage.</source>
         <translation>Cihaz depolamanızdaki Downloads/VexoCertifier klasöründe.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="271"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="272"/>
         <source>iOS</source>
         <translation>iOS</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="272"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="273"/>
         <source>In the app&apos;s documents directory under VexoCertifier folder.</source>
         <translation>Uygulamanın belgeler dizininde, VexoCertifier klasörü altında.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="278"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="279"/>
         <source>Blockchain Integration</source>
         <translation>Blokzincir Entegrasyonu</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="284"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="285"/>
         <source>Privacy-Preserving Verification</source>
         <translation>Gizliliği Koruyan Doğrulama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="285"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="286"/>
         <source>Only a cryptographic hash of the certificate data is recorded on-chain. The actual content remains off-chain, preserving privacy while allowing public verification.</source>
         <translation>Zincire yalnızca sertifika verilerinin kriptografik hash&apos;i kaydedilir. Asıl içerik zincir dışında kalır; böylece gizlilik korunurken herkese açık doğrulama mümkün olur.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="288"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="289"/>
         <source>Immutable Issuer Identity</source>
         <translation>Değiştirilemez Veren Kimliği</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="289"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="290"/>
         <source>Each certificate is permanently linked to a blockchain-based identity representing the issuing institution, preventing forgery and ensuring trust.</source>
         <translation>Her sertifika, veren kurumu temsil eden blokzincir tabanlı bir kimliğe kalıcı olarak bağlanır; bu da sahteciliği önler ve güven sağlar.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="292"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="293"/>
         <source>Delegated Certificate Issuance</source>
         <translation>Yetki Devriyle Sertifika Düzenleme</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="293"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="294"/>
         <source>Issuance can be done via a delegated profile that represents the institution rather than a personal cryptographic key, ensuring institutional continuity.</source>
         <translation>Düzenleme, kişisel bir kriptografik anahtar yerine kurumu temsil eden, yetki devredilmiş bir profil üzerinden yapılabilir; bu da kurumsal sürekliliği sağlar.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="296"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="297"/>
         <source>Certificate Ownership</source>
         <translation>Sertifika Sahipliği</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="297"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="298"/>
         <source>Students may optionally receive on-chain ownership of their certificates, enhancing control and portability without requiring it for verification.</source>
         <translation>Öğrenciler isteğe bağlı olarak sertifikalarının zincir üstü sahipliğini alabilir; bu, doğrulama için şart olmadan kontrolü ve taşınabilirliği artırır.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="300"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="301"/>
         <source>Implementation Process</source>
         <translation>Uygulama Süreci</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="301"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="302"/>
         <source>1. Configure a blockchain-based identity for the institution
 2. Delegate issuance rights to a controlled profile
 3. Use this app to generate and hash certificate content
@@ -2656,62 +2765,62 @@
 5. Alıcının saklaması veya paylaşması için sertifika verilerini dışa aktarın</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="307"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="308"/>
         <source>About LUMARA Network</source>
         <translation>LUMARA Ağı Hakkında</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="313"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="314"/>
         <source>Decentralized Identities (DIDs)</source>
         <translation>Merkeziyetsiz Kimlikler (DID&apos;ler)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="314"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="315"/>
         <source>LUMARA provides secure, blockchain-verified digital identities directly connected to your wallet, ensuring ownership and control over your digital self with on-chain profiles and a comprehensive reputation system.</source>
         <translation>LUMARA, cüzdanınıza doğrudan bağlı, güvenli ve blokzincirle doğrulanmış dijital kimlikler sunar; zincir üstü profiller ve kapsamlı bir itibar sistemiyle dijital kimliğiniz üzerinde sahiplik ve kontrol sağlar.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="317"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="318"/>
         <source>Z5 Content Management</source>
         <translation>Z5 İçerik Yönetimi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="318"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="319"/>
         <source>Create and secure NFTs locally with the Z5CM app, enabling offline content creation and direct blockchain registration without third parties. This app is part of the LUMARA ecosystem for certificate management.</source>
         <translation>Z5CM uygulamasıyla NFT&apos;leri yerel olarak oluşturun ve güvenceye alın; çevrimdışı içerik oluşturma ve üçüncü taraflar olmadan doğrudan blokzincir kaydı mümkün olur. Bu uygulama, sertifika yönetimi için LUMARA ekosisteminin bir parçasıdır.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="321"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="322"/>
         <source>Reputation Points (RPs)</source>
         <translation>İtibar Puanları (RP&apos;ler)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="322"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="323"/>
         <source>Earn and build Reputation Points through network participation, creating a trustless system for evaluating user credibility and institution trustworthiness.</source>
         <translation>Ağa katılarak İtibar Puanları kazanın ve biriktirin; böylece kullanıcıların ve kurumların güvenilirliğini değerlendirmek için güvene dayanmayan bir sistem oluşur.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="325"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="326"/>
         <source>Multiple Profile Types</source>
         <translation>Çoklu Profil Türleri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="326"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="327"/>
         <source>Choose from various profile types including Identity, NFTs, and Domains, each with specific features suited to different use cases including certificate issuance.</source>
         <translation>Kimlik, NFT&apos;ler ve Alan Adları dahil çeşitli profil türleri arasından seçim yapın; her biri, sertifika düzenleme dahil farklı kullanım durumlarına uygun özellikler sunar.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="347"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="348"/>
         <source>Official Website</source>
         <translation>Resmi Web Sitesi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="380"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="381"/>
         <source>Z5 Certificate Manager v1.0</source>
         <translation>Z5 Sertifika Yöneticisi v1.0</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/HelpScreen.qml" line="256"/>
+        <location filename="../../ui/qml/screens/HelpScreen.qml" line="257"/>
         <source>C:/Users/Username/Documents/VexoCertifier/</source>
         <translation>C:/Users/Kullanıcıadı/Documents/VexoCertifier/</translation>
     </message>
@@ -2820,17 +2929,17 @@
 <context>
     <name>ImportNotice</name>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="26"/>
+        <location filename="../../core/models/import_notice.cpp" line="33"/>
         <source>The archive records the certificate hash %1, but its data gives %2: this is not the certificate that was registered.</source>
         <translation>Arşiv %1 sertifika hash&apos;ini kaydediyor, ancak verileri %2 veriyor: bu, kaydedilen sertifika değil.</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="29"/>
+        <location filename="../../core/models/import_notice.cpp" line="18"/>
         <source>(none)</source>
         <translation>(yok)</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="33"/>
+        <location filename="../../core/models/import_notice.cpp" line="40"/>
         <source>The archive&apos;s owner (%1), creator (%2) and reputation points (%3) were not taken over; look the profile up on the chain.</source>
         <translation>Arşivdeki sahip (%1), oluşturan (%2) ve itibar puanı (%3) alınmadı; profili zincirde sorgulayın.</translation>
     </message>
@@ -2840,7 +2949,7 @@
         <translation>ayarlanmadı</translation>
     </message>
     <message>
-        <location filename="../../core/models/import_notice.cpp" line="39"/>
+        <location filename="../../core/models/import_notice.cpp" line="47"/>
         <source>Other programs would read this archive differently (%1); it was imported as the later entry or member reads.</source>
         <translation>Başka programlar bu arşivi farklı okuyabilir (%1); arşiv, sonraki girdi veya üyenin okunduğu şekliyle içe aktarıldı.</translation>
     </message>
@@ -2848,9 +2957,9 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ui/qml/Main.qml" line="66"/>
-        <source>%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.</source>
-        <translation>%1 açılamıyor: yalnızca sertifika arşivleri (.pcontent) ve CSV dosyaları açılabilir.</translation>
+        <location filename="../../ui/qml/Main.qml" line="69"/>
+        <source>%1 cannot be opened: only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders and CSV files can.</source>
+        <translation>%1 açılamıyor: yalnızca sertifika arşivleri (.pcontent), PDF&apos;ler, PNG ve JPEG görüntüleri, klasörler ve CSV dosyaları açılabilir.</translation>
     </message>
 </context>
 <context>
@@ -2902,7 +3011,7 @@
         <translation>Profil bilgisi bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/ProfileDialog.qml" line="91"/>
+        <location filename="../../ui/qml/dialogs/ProfileDialog.qml" line="92"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -2923,38 +3032,38 @@
 <context>
     <name>QRDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="25"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="27"/>
         <source>Register Certificate</source>
         <translation>Sertifikayı Kaydet</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="25"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="27"/>
         <source>Verify Certificate</source>
         <translation>Sertifikayı Doğrula</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="26"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="28"/>
         <source>Hash</source>
         <translation>Hash Değeri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="26"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="28"/>
         <source>Register</source>
         <translation>Kaydet</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="26"/>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="34"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="28"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="36"/>
         <source>Verify</source>
         <translation>Doğrula</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="27"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="29"/>
         <source>Certificate Hash</source>
         <translation>Sertifika Hash&apos;i</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="41"/>
+        <location filename="../../ui/qml/dialogs/QRDialog.qml" line="43"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -2962,17 +3071,17 @@
 <context>
     <name>QrCodePanel</name>
     <message>
-        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="16"/>
+        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="17"/>
         <source>Hash</source>
         <translation>Hash Değeri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="25"/>
+        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="26"/>
         <source>Copied to clipboard</source>
         <translation>Panoya kopyalandı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="88"/>
+        <location filename="../../ui/qml/widgets/QrCodePanel.qml" line="89"/>
         <source>Copy to clipboard</source>
         <translation>Panoya kopyala</translation>
     </message>
@@ -3084,7 +3193,7 @@
 <context>
     <name>SaveFileDialog</name>
     <message>
-        <location filename="../../ui/qml/widgets/SaveFileDialog.qml" line="22"/>
+        <location filename="../../ui/qml/widgets/SaveFileDialog.qml" line="23"/>
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
@@ -3135,12 +3244,12 @@
 <context>
     <name>SettingsScreen</name>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="256"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="257"/>
         <source>The node password is stored in clear text in the settings file. Remove it and save it again once a credential store is available.</source>
         <translation>Düğüm parolası ayarlar dosyasında düz metin olarak saklanıyor. Parolayı kaldırın ve bir kimlik bilgisi deposu kullanılabilir olduğunda yeniden kaydedin.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="263"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="264"/>
         <source>Remove the stored password</source>
         <translation>Saklanan parolayı kaldır</translation>
     </message>
@@ -3161,94 +3270,94 @@
         <translation>Lütfen geçerli bir port numarası girin (1-65535)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="54"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="55"/>
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="70"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="71"/>
         <source>Settings saved successfully</source>
         <translation>Ayarlar başarıyla kaydedildi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="110"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="111"/>
         <source>Connection Error</source>
         <translation>Bağlantı Hatası</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="143"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="144"/>
         <source>Connected to Electrum server</source>
         <translation>Electrum sunucusuna bağlandı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="161"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="162"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="167"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="168"/>
         <source>System</source>
         <translation>Sistem</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="168"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="169"/>
         <source>Light</source>
         <translation>Açık</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="169"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="170"/>
         <source>Dark</source>
         <translation>Koyu</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="243"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="244"/>
         <source>Node Settings</source>
         <translation>Düğüm Ayarları</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="276"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="277"/>
         <source>Node Address</source>
         <translation>Düğüm Adresi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="277"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="278"/>
         <source>e.g., localhost or http://localhost</source>
         <translation>örn., localhost veya http://localhost</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="278"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="279"/>
         <source>You can include http:// or https:// in the address</source>
         <translation>Adrese http:// veya https:// ekleyebilirsiniz</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="300"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="301"/>
         <source>e.g., 19332</source>
         <translation>örn., 19332</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="309"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="310"/>
         <source>Username (Optional)</source>
         <translation>Kullanıcı Adı (İsteğe Bağlı)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="310"/>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="326"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="311"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="327"/>
         <source>Leave empty if not required</source>
         <translation>Gerekli değilse boş bırakın</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="317"/>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="327"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="318"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="328"/>
         <source>Password (Optional)</source>
         <translation>Şifre (İsteğe Bağlı)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="334"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="335"/>
         <source>Save Settings</source>
         <translation>Ayarları Kaydet</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="353"/>
+        <location filename="../../ui/qml/screens/SettingsScreen.qml" line="354"/>
         <source>Reset to Defaults</source>
         <translation>Varsayılanlara Sıfırla</translation>
     </message>
@@ -3344,32 +3453,32 @@
         <translation>Henüz güvenilen bir düzenleyen yok. Güvenilir bir düzenleyen tarafından imzalanmış bir arşiv denetlendiğinde dosyaları da kanıtlanır.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="202"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="203"/>
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="215"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="216"/>
         <source>Fingerprint, e.g. 3F2A 91C0 5B7E D4A8 0C61</source>
         <translation>Parmak izi, örneğin 3F2A 91C0 5B7E D4A8 0C61</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="221"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="222"/>
         <source>Issuer&apos;s name, e.g. the university and office</source>
         <translation>Düzenleyenin adı, örneğin üniversite ve birim</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="232"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="233"/>
         <source>Trust this issuer</source>
         <translation>Bu düzenleyene güven</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="191"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="192"/>
         <source>Addresses on the chain: %1</source>
         <translation>Zincirdeki adresler: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="227"/>
+        <location filename="../../ui/qml/widgets/SigningSettings.qml" line="228"/>
         <source>Its addresses on the chain, separated by commas (optional)</source>
         <translation>Zincirdeki adresleri, virgülle ayrılmış (isteğe bağlı)</translation>
     </message>
@@ -3377,42 +3486,42 @@
 <context>
     <name>SortMenuButton</name>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="22"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="23"/>
         <source>Sort by</source>
         <translation>Sırala</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="14"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="15"/>
         <source>Date created</source>
         <translation>Oluşturulma tarihi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="15"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="16"/>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="16"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="17"/>
         <source>Certificate date</source>
         <translation>Sertifika tarihi</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="17"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="18"/>
         <source>Recipient</source>
         <translation>Alıcı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="18"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="19"/>
         <source>Certificate ID</source>
         <translation>Sertifika Kimliği</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="73"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="74"/>
         <source>Ascending</source>
         <translation>Artan</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="78"/>
+        <location filename="../../ui/qml/screens/SortMenuButton.qml" line="79"/>
         <source>Descending</source>
         <translation>Azalan</translation>
     </message>
@@ -3420,228 +3529,228 @@
 <context>
     <name>StandardContentFormDialog</name>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="55"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="56"/>
         <source>Please enter a name</source>
         <translation>Lütfen bir ad girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="56"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="57"/>
         <source>Please select a certificate type</source>
         <translation>Lütfen bir sertifika türü seçin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="58"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="59"/>
         <source>Please enter recipient name</source>
         <translation>Lütfen alıcının adını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="59"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="60"/>
         <source>Please enter issuer name</source>
         <translation>Lütfen veren kurumun adını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="60"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="61"/>
         <source>Please enter a description</source>
         <translation>Lütfen bir açıklama girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="72"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="73"/>
         <source>Please enter a date</source>
         <translation>Lütfen bir tarih girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="75"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="76"/>
         <source>Please enter a valid date</source>
         <translation>Lütfen geçerli bir tarih girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="106"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="107"/>
         <source>Create New Content</source>
         <translation>Yeni İçerik Oluştur</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="114"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="115"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="120"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="122"/>
         <source>Create</source>
         <translation>Oluştur</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="170"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="172"/>
         <source>Content Standard:</source>
         <translation>İçerik Standardı:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="183"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="185"/>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="184"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="186"/>
         <source>Enter content name</source>
         <translation>İçerik adını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="191"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="193"/>
         <source>Description</source>
         <translation>Açıklama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="192"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="194"/>
         <source>Enter content description</source>
         <translation>İçerik açıklamasını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="198"/>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="215"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="200"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="217"/>
         <source>Certificate Type</source>
         <translation>Sertifika Türü</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="209"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="211"/>
         <source>Select certificate type</source>
         <translation>Sertifika türünü seçin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="229"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="231"/>
         <source>Recipient Name *</source>
         <translation>Alıcı Adı *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="230"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="232"/>
         <source>Enter recipient full name</source>
         <translation>Alıcının adını ve soyadını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="237"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="239"/>
         <source>Issuer *</source>
         <translation>Veren Kurum *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="238"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="240"/>
         <source>Enter issuing institution or organization</source>
         <translation>Sertifikayı veren kurumu veya kuruluşu girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="245"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="247"/>
         <source>Description *</source>
         <translation>Açıklama *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="246"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="248"/>
         <source>Enter certificate description or purpose</source>
         <translation>Sertifikanın açıklamasını veya amacını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="253"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="255"/>
         <source>Issue Date *</source>
         <translation>Veriliş Tarihi *</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="268"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="270"/>
         <source>Optional Fields</source>
         <translation>İsteğe Bağlı Alanlar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="275"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="277"/>
         <source>Certificate Tags</source>
         <translation>Sertifika Etiketleri</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="276"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="278"/>
         <source>Enter tags separated by commas (e.g., academic, online, 2025)</source>
         <translation>Etiketleri virgülle ayırarak girin (ör. akademik, çevrimiçi, 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="286"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="288"/>
         <source>Duration</source>
         <translation>Süre</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="287"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="289"/>
         <source>Enter duration (e.g., 3 days)</source>
         <translation>Süreyi girin (ör. 3 gün)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="294"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="296"/>
         <source>Event</source>
         <translation>Etkinlik</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="295"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="297"/>
         <source>Enter event name</source>
         <translation>Etkinlik adını girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="302"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="304"/>
         <source>Location</source>
         <translation>Konum</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="303"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="305"/>
         <source>Enter location</source>
         <translation>Konumu girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="310"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="312"/>
         <source>Certificate ID</source>
         <translation>Sertifika Kimliği</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="311"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="313"/>
         <source>Enter unique certificate identifier</source>
         <translation>Benzersiz sertifika kimliğini girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="74"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="75"/>
         <source>This date does not exist in the calendar</source>
         <translation>Bu tarih takvimde yok</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="73"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="74"/>
         <source>Please write the year with four digits (for example 2025)</source>
         <translation>Lütfen yılı dört haneyle yazın (örneğin 2025)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="254"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="256"/>
         <source>e.g., %1 or %2</source>
         <translation>örn. %1 veya %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="260"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="262"/>
         <source>Will be stored as %1 (%2)</source>
         <translation>%1 (%2) olarak saklanacak</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="39"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="40"/>
         <source>Cannot read: %1</source>
         <translation>Okunamıyor: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="318"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="320"/>
         <source>Attached files</source>
         <translation>Ekli dosyalar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="324"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="326"/>
         <source>Add files with the button, or drop them onto this dialog.</source>
         <translation>Dosyaları düğmeyle ekleyin ya da bu pencereye bırakın.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="363"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="366"/>
         <source>Remove %1</source>
         <translation>%1 dosyasını kaldır</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="378"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="381"/>
         <source>Add files…</source>
         <translation>Dosya ekle…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="130"/>
+        <location filename="../../ui/qml/dialogs/StandardContentFormDialog.qml" line="132"/>
         <source>Attach files</source>
         <translation>Dosya ekle</translation>
     </message>
@@ -3649,17 +3758,17 @@
 <context>
     <name>TagsField</name>
     <message>
-        <location filename="../../ui/qml/widgets/TagsField.qml" line="13"/>
+        <location filename="../../ui/qml/widgets/TagsField.qml" line="14"/>
         <source>Tags</source>
         <translation>Etiketler</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/TagsField.qml" line="14"/>
+        <location filename="../../ui/qml/widgets/TagsField.qml" line="15"/>
         <source>Enter tags separated by commas</source>
         <translation>Etiketleri virgülle ayırarak girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/widgets/TagsField.qml" line="79"/>
+        <location filename="../../ui/qml/widgets/TagsField.qml" line="80"/>
         <source>e.g. academic, online, 2025</source>
         <translation>ör. akademik, çevrimiçi, 2025</translation>
     </message>
@@ -3862,24 +3971,34 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
 <context>
     <name>vexo::ArchiveCheckProvider</name>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="86"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="162"/>
         <source>There is no signature to trust</source>
         <translation>Güvenilecek bir imza yok</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="159"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="247"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>Yalnızca kayıtlı hash değeriyle eşleşen bir dosya açılabilir</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="167"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="255"/>
         <source>Cannot create a temporary folder</source>
         <translation>Geçici klasör oluşturulamıyor</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="170"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="258"/>
         <source>No program is set up to open %1</source>
         <translation>%1 dosyasını açacak bir program ayarlanmamış</translation>
+    </message>
+    <message>
+        <location filename="../../providers/archive_check_provider.cpp" line="138"/>
+        <source>Read from the certificate data code: compare the data below with the printed page before you rely on it.</source>
+        <translation>Sertifika veri kodundan okundu: güvenmeden önce aşağıdaki verileri basılı sayfayla karşılaştırın.</translation>
+    </message>
+    <message>
+        <location filename="../../providers/archive_check_provider.cpp" line="142"/>
+        <source>Only a verify code was found: it names the certificate by its hash and proves nothing of the text printed beside it.</source>
+        <translation>Yalnızca bir doğrulama kodu bulundu: sertifikayı hash&apos;iyle adlandırır, yanında basılı metin hakkında hiçbir şey kanıtlamaz.</translation>
     </message>
 </context>
 <context>

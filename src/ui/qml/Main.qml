@@ -55,18 +55,24 @@ ApplicationWindow {
     }
 
     // Files from outside (the command line, a second start, a drop), each opened by its kind:
-    // an archive on its check page, a CSV file on the batch screen.
+    // archives, PDFs, images and folders together on one check page, a CSV file on the batch
+    // screen.
     function openFiles(files) {
+        const checked = []
         for (const file of files) {
             const kind = OpenedFiles.kindOf(file)
             if (kind === OpenedFiles.Archive)
-                homeScreen.openArchiveCheck(file.toString())
+                checked.push(file)
             else if (kind === OpenedFiles.Csv)
                 homeScreen.openBatch(file)
             else
-                Shell.showError(qsTr("%1 cannot be opened: only certificate archives (.pcontent) and CSV files can.")
+                Shell.showError(qsTr("%1 cannot be opened: only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders and CSV files can.")
                                 .arg(Bidi.isolated(OpenedFiles.fileName(file))), 5000)
         }
+        if (checked.length === 1)
+            homeScreen.openArchiveCheck(checked[0].toString())
+        else if (checked.length > 1)
+            homeScreen.openArchiveCheck("").checkFiles(checked)
     }
 
     // An edit of this window was not saved because another program changed the certificate first.

@@ -1,11 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import VexoCertifier
 
 // Checks a certificate someone was given, step by step, without touching the store: a .pcontent
 // archive (its files, data and hash, then its registration on the node), or a certificate hash
-// alone. Importing is a separate, explicit step.
+// alone, or what people receive (PDFs, photos and scans of the paper, several files, folders),
+// one row per certificate found, the steps shown for the row chosen. Importing is a separate,
+// explicit step.
 AppPage {
     id: screen
     objectName: "archiveCheckScreen"
@@ -18,22 +22,59 @@ AppPage {
     readonly property alias checker: checker
 
     readonly property bool checking: checker.mode !== ArchiveCheckProvider.None
+    readonly property bool received: checker.mode === ArchiveCheckProvider.Received
     readonly property bool altered: checker.verdict === ArchiveCheckProvider.Altered
-    readonly property color verdictColor: {
-        switch (checker.verdict) {
+    readonly property bool fromCode: Object.keys(checker.codeData).length > 0
+    readonly property color verdictColor: colorOf(checker.verdict)
+    // Maps of JSON-like members, read by name.
+    readonly property var checkedCertificate: checker.certificate
+    readonly property var storedCertificate: checker.storedCertificate
+
+    // The colour of a verdict, by its value or by the key a row of certificates gives.
+    function colorOf(verdict: int): color {
+        switch (verdict) {
         case ArchiveCheckProvider.Verified:
         case ArchiveCheckProvider.Intact: return Theme.success
-        case ArchiveCheckProvider.NotRegistered: return Theme.colors.tertiary
+        case ArchiveCheckProvider.NotRegistered:
+        case ArchiveCheckProvider.NoCertificate: return Theme.colors.tertiary
         case ArchiveCheckProvider.Altered:
         case ArchiveCheckProvider.NodesDisagree: return Theme.colors.error
         case ArchiveCheckProvider.Checking: return Theme.colors.primary
         default: return Theme.colors.onSurfaceVariant
         }
     }
+    function verdictOfKey(key: string): int {
+        switch (key) {
+        case "verified": return ArchiveCheckProvider.Verified
+        case "intact": return ArchiveCheckProvider.Intact
+        case "not-registered": return ArchiveCheckProvider.NotRegistered
+        case "altered": return ArchiveCheckProvider.Altered
+        case "could-not-check": return ArchiveCheckProvider.CouldNotCheck
+        case "nodes-disagree": return ArchiveCheckProvider.NodesDisagree
+        case "no-certificate": return ArchiveCheckProvider.NoCertificate
+        default: return ArchiveCheckProvider.Checking
+        }
+    }
+    function iconOf(verdict: int): string {
+        switch (verdict) {
+        case ArchiveCheckProvider.Verified:
+        case ArchiveCheckProvider.Intact: return Icons.verifiedUser
+        case ArchiveCheckProvider.Altered:
+        case ArchiveCheckProvider.NodesDisagree: return Icons.error
+        case ArchiveCheckProvider.Checking: return Icons.refresh
+        default: return Icons.info
+        }
+    }
 
-    function checkArchive(path) {
+    function checkArchive(path: string) {
         showHashed = false
         checker.checkArchive(path)
+    }
+
+    // Files and folders (URLs) checked together, one row per certificate they carry.
+    function checkFiles(files: list<url>) {
+        showHashed = false
+        checker.checkFiles(files)
     }
 
     function checkHash() {
@@ -81,9 +122,26 @@ AppPage {
 
     OpenFileDialog {
         id: archiveDialog
-        title: qsTr("Check a certificate")
-        nameFilters: [qsTr("Certificate archives (*.pcontent *.PCONTENT)"), qsTr("All files (*)")]
-        onPicked: (file) => screen.checkArchive(file.toString())
+        objectName: "checkFileDialog"
+        title: qsTr("Check certificates")
+        fileMode: FileDialog.OpenFiles
+        nameFilters: [
+            qsTr("Certificates: archives, PDFs and images (*.pcontent *.PCONTENT *.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)"),
+            qsTr("Certificate archives (*.pcontent *.PCONTENT)"),
+            qsTr("PDF documents (*.pdf *.PDF)"),
+            qsTr("PNG and JPEG images, photos and scans (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)"),
+            qsTr("All files (*)")
+        ]
+        onPicked: screen.checkFiles(archiveDialog.selectedFiles)
+    }
+
+    FolderDialog {
+        id: folderDialog
+        title: qsTr("Check the certificates in a folder")
+        onAccepted: {
+            FileLocations.rememberOpened(folderDialog.selectedFolder)
+            screen.checkFiles([folderDialog.selectedFolder])
+        }
     }
 
     ScrollView {
@@ -108,10 +166,20 @@ AppPage {
 
                 AppButton {
                     objectName: "chooseArchiveButton"
-                    text: qsTr("Choose an archive…")
+                    text: qsTr("Choose files…")
                     glyph: Icons.upload
                     kind: "tonal"
                     onClicked: archiveDialog.ask()
+                }
+                AppButton {
+                    objectName: "chooseFolderButton"
+                    text: qsTr("Choose a folder…")
+                    kind: "outlined"
+                    onClicked: {
+                        if (String(FileLocations.openFolder).length > 0)
+                            folderDialog.currentFolder = FileLocations.openFolder
+                        folderDialog.open()
+                    }
                 }
                 TextField {
                     id: hashField
@@ -145,7 +213,7 @@ AppPage {
 
             Label {
                 visible: !screen.checking
-                text: qsTr("Choose a .pcontent archive you were given to see whether it is intact and registered. Nothing is added to your store unless you import it.")
+                text: qsTr("Choose what you were given, or drop it here: a .pcontent certificate archive, a PDF, a photo or scan of a printed certificate (PNG or JPEG), several of them or a folder. Each certificate found is checked for being intact and registered. Nothing is added to your store unless you import it.")
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
                 color: Theme.colors.onSurfaceVariant
@@ -154,10 +222,173 @@ AppPage {
                 Layout.rightMargin: 16
             }
 
+            // How far a check of received files has got, and a way to stop it.
+            AppCard {
+                objectName: "receivedProgressCard"
+                visible: screen.received && (checker.busy || checker.cancelled)
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                RowLayout {
+                    width: parent.width
+                    spacing: 16
+                    ColumnLayout {
+                        spacing: 6
+                        Layout.fillWidth: true
+                        Label {
+                            objectName: "receivedProgressText"
+                            text: checker.busy && checker.fileCount === 0 ? qsTr("Looking for files to check…")
+                                : checker.busy ? qsTr("Checked %1 of %n file(s)…", "", checker.fileCount).arg(checker.filesChecked)
+                                : qsTr("Stopped after %1 of %n file(s)", "", checker.fileCount).arg(checker.filesChecked)
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignLeft
+                            Layout.fillWidth: true
+                        }
+                        ProgressBar {
+                            objectName: "receivedProgressBar"
+                            visible: checker.busy
+                            indeterminate: checker.fileCount === 0
+                            from: 0
+                            to: Math.max(1, checker.fileCount)
+                            value: checker.filesChecked
+                            Layout.fillWidth: true
+                        }
+                    }
+                    AppButton {
+                        objectName: "cancelCheckButton"
+                        visible: checker.busy
+                        enabled: !checker.cancelled
+                        text: qsTr("Cancel")
+                        kind: "outlined"
+                        onClicked: checker.cancel()
+                    }
+                }
+            }
+
+            // Every certificate found in the received files, with its verdict; the one chosen
+            // is the one the cards below show.
+            AppCard {
+                objectName: "certificateRowsCard"
+                visible: screen.received && (certificateList.count > 1 || (certificateList.count > 0 && checker.fileCount > 1))
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 8
+                    CardHeading { text: qsTr("Certificates found: %1").arg(certificateList.count) }
+                    Label {
+                        objectName: "certificateRowsHint"
+                        text: qsTr("%n file(s) checked. Choose a row to see its checks.", "", checker.filesChecked)
+                        color: Theme.colors.onSurfaceVariant
+                        font.pixelSize: Theme.smallSize
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                    }
+                    ListView {
+                        id: certificateList
+                        objectName: "certificateList"
+                        model: checker.certificates
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        Layout.fillWidth: true
+                        // About seven rows in view; a long list scrolls inside the card.
+                        Layout.preferredHeight: Math.min(contentHeight, 7 * 60)
+                        ScrollBar.vertical: ScrollBar {}
+
+                        delegate: ItemDelegate {
+                            id: certificateRow
+                            required property int index
+                            required property string fileName
+                            required property string source
+                            required property string attachment
+                            required property string name
+                            required property string recipient
+                            required property string contentHash
+                            required property string verdict
+                            required property string verdictTitle
+
+                            readonly property color rowColor: screen.colorOf(screen.verdictOfKey(certificateRow.verdict))
+                            // Whose certificate it is (the checked data's recipient before the
+                            // record's own label), where in the file it was found, and its hash.
+                            readonly property string certificateText: {
+                                const parts = []
+                                if (certificateRow.recipient.length > 0)
+                                    parts.push(Bidi.isolated(certificateRow.recipient))
+                                else if (certificateRow.name.length > 0)
+                                    parts.push(Bidi.name(certificateRow.name))
+                                if (certificateRow.source === "attachment")
+                                    parts.push(parts.length > 0 ? qsTr("attached archive")
+                                                                : qsTr("attached archive %1").arg(Bidi.name(certificateRow.attachment)))
+                                else if (certificateRow.source === "data-code")
+                                    parts.push(qsTr("certificate data code"))
+                                else if (certificateRow.source === "hash-code")
+                                    parts.push(qsTr("verify code"))
+                                if (certificateRow.contentHash.length > 0)
+                                    parts.push(Bidi.leftToRight(certificateRow.contentHash.substring(0, 16) + "…"))
+                                // Isolated parts alone would leave the line's direction to chance.
+                                return (AppLocalizations.rightToLeft ? "\u200f" : "\u200e") + parts.join(" · ")
+                            }
+
+                            objectName: "certificateRow"
+                            Accessible.name: certificateRow.fileName + ", " + certificateRow.certificateText + ": " + certificateRow.verdictTitle
+                            width: certificateList.width
+                            highlighted: certificateRow.index === checker.selectedCertificate
+                            onClicked: checker.selectedCertificate = certificateRow.index
+
+                            contentItem: RowLayout {
+                                spacing: 12
+                                Icon {
+                                    size: 22
+                                    glyph: screen.iconOf(screen.verdictOfKey(certificateRow.verdict))
+                                    color: certificateRow.rowColor
+                                    Layout.alignment: Qt.AlignVCenter
+                                }
+                                ColumnLayout {
+                                    spacing: 0
+                                    Layout.fillWidth: true
+                                    Label {
+                                        objectName: "certificateRowFile"
+                                        text: Bidi.name(certificateRow.fileName)
+                                        font.bold: true
+                                        elide: Text.ElideMiddle
+                                        horizontalAlignment: Text.AlignLeft
+                                        Layout.fillWidth: true
+                                    }
+                                    Label {
+                                        objectName: "certificateRowCertificate"
+                                        visible: certificateRow.certificateText.length > 1
+                                        text: certificateRow.certificateText
+                                        color: Theme.colors.onSurfaceVariant
+                                        font.pixelSize: Theme.smallSize
+                                        elide: Text.ElideRight
+                                        horizontalAlignment: Text.AlignLeft
+                                        Layout.fillWidth: true
+                                    }
+                                }
+                                Label {
+                                    objectName: "certificateRowVerdict"
+                                    text: certificateRow.verdictTitle
+                                    color: certificateRow.rowColor
+                                    font.bold: true
+                                    horizontalAlignment: Text.AlignRight
+                                    Layout.maximumWidth: certificateList.width * 0.4
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
             // The verdict, in plain words and colour.
             AppCard {
                 objectName: "verdictCard"
-                visible: screen.checking
+                // Received files have a verdict once a row is there to have one.
+                visible: screen.checking && (!screen.received || checker.selectedCertificate >= 0)
                 borderColor: screen.verdictColor
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
@@ -167,10 +398,7 @@ AppPage {
                     width: parent.width
                     spacing: 16
                     Icon {
-                        glyph: checker.verdict === ArchiveCheckProvider.Verified
-                               || checker.verdict === ArchiveCheckProvider.Intact ? Icons.verifiedUser
-                             : screen.altered || checker.verdict === ArchiveCheckProvider.NodesDisagree ? Icons.error
-                             : checker.verdict === ArchiveCheckProvider.Checking ? Icons.refresh : Icons.info
+                        glyph: screen.iconOf(checker.verdict)
                         size: 40
                         color: screen.verdictColor
                         Layout.alignment: Qt.AlignTop
@@ -190,13 +418,15 @@ AppPage {
                         Label {
                             objectName: "verdictText"
                             text: checker.verdictText
+                            visible: text.length > 0
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignLeft
                             Layout.fillWidth: true
                         }
                         Label {
+                            objectName: "verdictFile"
                             visible: checker.filePath.length > 0
-                            text: checker.filePath
+                            text: Bidi.leftToRight(checker.filePath)
                             color: Theme.colors.onSurfaceVariant
                             font.pixelSize: Theme.smallSize
                             wrapMode: Text.WrapAnywhere
@@ -210,7 +440,7 @@ AppPage {
             // Each step as it completes.
             AppCard {
                 objectName: "stepsCard"
-                visible: screen.checking
+                visible: screen.checking && stepRepeater.count > 0
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -220,6 +450,7 @@ AppPage {
                     spacing: 10
                     CardHeading { text: qsTr("Checks") }
                     Repeater {
+                        id: stepRepeater
                         model: checker.steps
                         delegate: RowLayout {
                             id: stepRow
@@ -384,15 +615,13 @@ AppPage {
 
             // A hash checked alone proves its registration only; the data is the user's own copy.
             // Made only when shown, so that its rows never stand in for those of a checked archive.
-            Loader {
-                objectName: "storedCertificateCard"
-                active: checker.storedCertificate.standardData !== undefined
-                visible: active
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-
-                sourceComponent: AppCard {
+            Repeater {
+                model: screen.storedCertificate.standardData !== undefined ? 1 : 0
+                delegate: AppCard {
+                    objectName: "storedCertificateCard"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
                     ColumnLayout {
                         width: parent.width
                         spacing: 8
@@ -404,20 +633,21 @@ AppPage {
                             horizontalAlignment: Text.AlignLeft
                             Layout.fillWidth: true
                         }
-                        CertificateDataRows { certificateData: checker.storedCertificate.standardData || ({}) }
+                        CertificateDataRows { certificateData: screen.storedCertificate.standardData || ({}) }
                         InfoRow {
                             objectName: "storedNameRow"
                             label: qsTr("Name")
-                            value: checker.storedCertificate.name || ""
+                            value: screen.storedCertificate.name || ""
                         }
                     }
                 }
             }
 
-            // The certificate as its page would show it.
+            // The certificate as its page would show it: the archive's, or the data a code on the
+            // paper carries, beside a prompt to hold it against the printed text.
             AppCard {
                 objectName: "checkedCertificateCard"
-                visible: checker.certificate.standardData !== undefined
+                visible: screen.checkedCertificate.standardData !== undefined || screen.fromCode
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -425,23 +655,38 @@ AppPage {
                 ColumnLayout {
                     width: parent.width
                     spacing: 8
-                    CardHeading { text: qsTr("Certificate Details") }
-                    CertificateDataRows { certificateData: checker.certificate.standardData || ({}) }
+                    CardHeading {
+                        text: screen.fromCode ? qsTr("Certificate data from the code") : qsTr("Certificate Details")
+                    }
+                    Label {
+                        objectName: "compareWithPaperPrompt"
+                        visible: screen.fromCode
+                        text: qsTr("Compare every line below with the text printed on the paper. The code proves only the data it holds: if the printed recipient, issuer, date or any other line differs, the page was altered.")
+                        font.bold: true
+                        color: Theme.colors.tertiary
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                    }
+                    CertificateDataRows {
+                        certificateData: screen.fromCode ? checker.codeData : (screen.checkedCertificate.standardData || ({}))
+                    }
                     // The record's own labels: outside the hashed data, and not covered by the check.
                     InfoRow {
                         objectName: "checkedNameRow"
+                        visible: !screen.fromCode
                         label: qsTr("Name (label, not checked)")
-                        value: checker.certificate.name || ""
+                        value: screen.checkedCertificate.name || ""
                     }
                     InfoRow {
                         objectName: "checkedDescriptionRow"
-                        visible: (checker.certificate.description || "").length > 0
+                        visible: (screen.checkedCertificate.description || "").length > 0
                         label: qsTr("Description (label, not checked)")
-                        value: checker.certificate.description || ""
+                        value: screen.checkedCertificate.description || ""
                     }
                     InfoRow {
                         objectName: "checkedHashRow"
-                        label: qsTr("Certificate Hash")
+                        label: screen.fromCode ? qsTr("Certificate Hash (recomputed offline)") : qsTr("Certificate Hash")
                         value: checker.contentHash
                     }
                     AppButton {

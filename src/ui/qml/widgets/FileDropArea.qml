@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import VexoCertifier
 
 // Takes files dragged onto the window. While they hover, a veil says what a drop will do:
-// check the archives, open the CSV file for batch import, or nothing for other files.
+// check the certificates in the archives, PDFs, images and folders, open the CSV file for batch
+// import, or nothing for other files.
 DropArea {
     id: area
 
@@ -15,11 +16,11 @@ DropArea {
     property int fileCount: 0
     readonly property string actionText: {
         if (action === "check")
-            return fileCount === 1 ? qsTr("Drop to check this certificate archive")
-                                   : qsTr("Drop to check these %1 certificate archives").arg(fileCount)
+            return fileCount === 1 ? qsTr("Drop to check the certificates in this archive, PDF, image or folder")
+                                   : qsTr("Drop to check the certificates in these %n archives, PDFs, images or folders", "", fileCount)
         if (action === "batch")
             return qsTr("Drop to open this CSV file in batch import")
-        return qsTr("Only certificate archives (.pcontent) and one CSV file at a time can be dropped here")
+        return qsTr("Only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders, and one CSV file at a time can be dropped here")
     }
 
     function actionFor(files) {
