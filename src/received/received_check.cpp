@@ -4,6 +4,7 @@
 #include "qr_payload.h"
 #include "standards/z5_certificate_standard.h"
 #include "store/content_service.h"
+#include "utils/bidi_isolation.h"
 #include "utils/errors.h"
 #include "utils/text.h"
 
@@ -125,12 +126,15 @@ ReceivedCertificate dataRow(const QString &file, const QByteArray &canonical, co
                 "certificate's"));
         row.contentHash = ContentService::computeHash(canonical);
         data.status = Status::Passed;
-        data.detail = ReceivedCheck::tr(
-            "Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)")
-                          .arg(row.recipient, dataField(validated, "issuer"), dataField(validated, "date"));
+        const QString compare = ReceivedCheck::tr(
+            "Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)");
+        data.detail = compare.arg(isolatedIn(compare, row.recipient),
+            isolatedIn(compare, dataField(validated, "issuer")),
+            leftToRightIn(compare, dataField(validated, "date")));
+        const QString recomputed = ReceivedCheck::tr("Recomputed offline from the data: %1");
         hash = { QStringLiteral("hash"), Status::Passed, CheckStep::Anchor::CertificateData,
             ArchiveCheckReport::tr("Certificate hash"),
-            ReceivedCheck::tr("Recomputed offline from the data: %1").arg(row.contentHash) };
+            recomputed.arg(leftToRightIn(recomputed, row.contentHash)) };
         row.verdict = CheckVerdict::Intact;
     } catch (const std::exception &error) {
         data.detail = errorMessage(error);
@@ -189,8 +193,10 @@ QList<ReceivedCertificate> codeRows(const ReceivedFile &file, const ChainQuestio
         } else if (dataCodes == 1) {
             // A page's two codes that name different certificates: one of them was replaced.
             rows.first().steps.append({ QStringLiteral("codes"), Status::Failed, CheckStep::Anchor::Archive,
-                ReceivedCheck::tr("Both codes"),
-                ReceivedCheck::tr("The verify code names another certificate: %1").arg(hash) });
+                ReceivedCheck::tr("Both codes"), [&] {
+                    const QString other = ReceivedCheck::tr("The verify code names another certificate: %1");
+                    return other.arg(leftToRightIn(other, hash));
+                }() });
             rows.first().verdict = CheckVerdict::Altered;
         } else {
             rows.append(hashRow(file.path, hash, chain));
@@ -270,12 +276,16 @@ CheckStep pageStep(const ArchiveCheck &check, const QString &pageText)
               { "issuer", QT_TRANSLATE_NOOP("ReceivedCheck", "the issuer “%1”") } };
     for (const auto &[key, label] : shown) {
         const QString value = dataField(data, key);
-        if (!value.isEmpty() && !page.contains(searchable(value)))
-            missing.append(ReceivedCheck::tr(label).arg(value));
+        if (!value.isEmpty() && !page.contains(searchable(value))) {
+            const QString what = ReceivedCheck::tr(label);
+            missing.append(what.arg(isolatedIn(what, value)));
+        }
     }
     // A narrow page breaks the hash over two lines.
-    if (!QString(page).remove(QLatin1Char(' ')).contains(check.recorded.contentHash()))
-        missing.append(ReceivedCheck::tr("the hash %1").arg(check.recorded.contentHash()));
+    if (!QString(page).remove(QLatin1Char(' ')).contains(check.recorded.contentHash())) {
+        const QString what = ReceivedCheck::tr("the hash %1");
+        missing.append(what.arg(leftToRightIn(what, check.recorded.contentHash())));
+    }
     if (!missing.isEmpty()) {
         step.status = Status::Failed;
         step.detail

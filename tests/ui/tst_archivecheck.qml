@@ -195,6 +195,20 @@ TestCase {
         verify(!findChild(page, "certificateRowsCard").visible)
     }
 
+    // In an Arabic sentence the code's date and the recomputed hash keep their left-to-right order.
+    function test_aPhotosValuesKeepTheirOrderInArabic() {
+        SettingsProvider.setLanguage("ar")
+        tryCompare(AppLocalizations, "languageCode", "ar")
+        const page = openPage(fixture("printed_page_photo.jpg"))
+        tryVerify(() => page.checker.mode === ArchiveCheckProvider.Received && !page.checker.busy, 20000)
+        const photoHash = "02f4ea734a3b26dd075a58cdee4127792b6381b3db5bae0c269a5bc9ed006980"
+        verify(step(page, "data").detail.includes("\u20662024-06-15\u2069"), step(page, "data").detail)
+        verify(step(page, "data").detail.includes("\u2068Jane Doe\u2069"), step(page, "data").detail)
+        verify(step(page, "hash").detail.includes("\u2066" + photoHash + "\u2069"), step(page, "hash").detail)
+        SettingsProvider.setLanguage("en")
+        tryCompare(AppLocalizations, "languageCode", "en")
+    }
+
     function test_whatWasHashedIsTheCanonicalData() {
         useNode(profileServer.port)
         const page = checkedPage("certificate_with_files.pcontent")
