@@ -130,14 +130,14 @@
     </message>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="172"/>
-        <location filename="../../received/received_check.cpp" line="116"/>
-        <location filename="../../received/received_check.cpp" line="132"/>
+        <location filename="../../received/received_check.cpp" line="117"/>
+        <location filename="../../received/received_check.cpp" line="136"/>
         <source>Certificate hash</source>
         <translation>هاش الشهادة</translation>
     </message>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="177"/>
-        <location filename="../../received/received_check.cpp" line="117"/>
+        <location filename="../../received/received_check.cpp" line="118"/>
         <source>Not checked: the certificate data is not valid</source>
         <translation>لم يتم التحقق: بيانات الشهادة غير صالحة</translation>
     </message>
@@ -769,17 +769,22 @@
         <translation>أدخل العلامات المشتركة لجميع الشهادات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="554"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="510"/>
+        <source>%1 from %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="556"/>
         <source>Create Certificates</source>
         <translation>إنشاء الشهادات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="575"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="577"/>
         <source>Skipped rows</source>
         <translation>الصفوف المتخطاة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="586"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="588"/>
         <source>Row %1: %2</source>
         <translation>الصف %1: %2</translation>
     </message>
@@ -789,7 +794,7 @@
         <translation>مكررة لشهادة موجودة في المجموعة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="615"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="617"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
@@ -818,7 +823,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="518"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="520"/>
         <source>Will fail: %1</source>
         <translation>سيفشل: %1</translation>
     </message>
@@ -3149,103 +3154,103 @@
 <context>
     <name>ReceivedCheck</name>
     <message>
-        <location filename="../../received/received_check.cpp" line="49"/>
+        <location filename="../../received/received_check.cpp" line="50"/>
         <source>Your store</source>
         <translation>مخزنك</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="49"/>
+        <location filename="../../received/received_check.cpp" line="50"/>
         <source>This certificate is in your store</source>
         <translation>هذه الشهادة موجودة في مخزنك</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="114"/>
+        <location filename="../../received/received_check.cpp" line="115"/>
         <source>Certificate data from the code</source>
         <translation>بيانات الشهادة من الرمز</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="123"/>
+        <location filename="../../received/received_check.cpp" line="124"/>
         <source>The code does not hold the data in its canonical form, so its hash is not the certificate&apos;s</source>
         <translation>لا يحمل الرمز البيانات بصيغتها القياسية، لذا فإن الهاش الناتج ليس هاش الشهادة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="128"/>
+        <location filename="../../received/received_check.cpp" line="129"/>
         <source>Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)</source>
         <translation>بيانات شهادة صالحة: قارنها بالنص المطبوع (المستلم %1، الجهة المصدرة %2، التاريخ %3)</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="133"/>
+        <location filename="../../received/received_check.cpp" line="134"/>
         <source>Recomputed offline from the data: %1</source>
         <translation>أُعيد حسابه دون اتصال من البيانات: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="157"/>
+        <location filename="../../received/received_check.cpp" line="161"/>
         <source>Not asked: a code that holds only the hash is checked on the chain</source>
         <translation>لم يُسأل: الرمز الذي لا يحمل إلا الهاش يُتحقّق منه على السلسلة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="187"/>
-        <location filename="../../received/received_check.cpp" line="192"/>
+        <location filename="../../received/received_check.cpp" line="191"/>
+        <location filename="../../received/received_check.cpp" line="196"/>
         <source>Both codes</source>
         <translation>الرمزان</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="188"/>
+        <location filename="../../received/received_check.cpp" line="192"/>
         <source>The verify code names the same certificate as the data code</source>
         <translation>يشير رمز التحقق إلى الشهادة نفسها التي يحملها رمز البيانات</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="193"/>
+        <location filename="../../received/received_check.cpp" line="197"/>
         <source>The verify code names another certificate: %1</source>
         <translation>يشير رمز التحقق إلى شهادة أخرى: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="208"/>
+        <location filename="../../received/received_check.cpp" line="214"/>
         <source>This PDF carries no certificate: no certificate archive is attached to it and no certificate code was found on its pages</source>
         <translation>لا يحمل ملف PDF هذا أي شهادة: لا أرشيف شهادة مرفق به ولم يُعثر على رمز شهادة في صفحاته</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="213"/>
+        <location filename="../../received/received_check.cpp" line="219"/>
         <source>No certificate code was found on this image</source>
         <translation>لم يُعثر على رمز شهادة في هذه الصورة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="215"/>
+        <location filename="../../received/received_check.cpp" line="221"/>
         <source>This file is neither a certificate archive, a PDF nor an image</source>
         <translation>هذا الملف ليس أرشيف شهادة ولا ملف PDF ولا صورة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="240"/>
+        <location filename="../../received/received_check.cpp" line="246"/>
         <source>No certificate</source>
         <translation>لا توجد شهادة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="263"/>
+        <location filename="../../received/received_check.cpp" line="269"/>
         <source>The printed page</source>
         <translation>الصفحة المطبوعة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="264"/>
+        <location filename="../../received/received_check.cpp" line="270"/>
         <source>The printed page matches the certificate data</source>
         <translation>الصفحة المطبوعة تطابق بيانات الشهادة</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="269"/>
+        <location filename="../../received/received_check.cpp" line="275"/>
         <source>the recipient “%1”</source>
         <translation>المستلم “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="270"/>
+        <location filename="../../received/received_check.cpp" line="276"/>
         <source>the issuer “%1”</source>
         <translation>الجهة المصدرة “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="278"/>
+        <location filename="../../received/received_check.cpp" line="286"/>
         <source>the hash %1</source>
         <translation>الهاش %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="282"/>
+        <location filename="../../received/received_check.cpp" line="292"/>
         <source>The printed page does not match the certificate data: it does not show %1</source>
         <translation>الصفحة المطبوعة لا تطابق بيانات الشهادة: لا تظهر فيها %1</translation>
     </message>

@@ -130,14 +130,14 @@
     </message>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="172"/>
-        <location filename="../../received/received_check.cpp" line="116"/>
-        <location filename="../../received/received_check.cpp" line="132"/>
+        <location filename="../../received/received_check.cpp" line="117"/>
+        <location filename="../../received/received_check.cpp" line="136"/>
         <source>Certificate hash</source>
         <translation>Sertifika hash&apos;i</translation>
     </message>
     <message>
         <location filename="../../core/check/archive_check_report.cpp" line="177"/>
-        <location filename="../../received/received_check.cpp" line="117"/>
+        <location filename="../../received/received_check.cpp" line="118"/>
         <source>Not checked: the certificate data is not valid</source>
         <translation>Denetlenmedi: sertifika verileri geçerli değil</translation>
     </message>
@@ -754,17 +754,22 @@
         <translation>Tüm sertifikalar için ortak etiketleri girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="554"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="510"/>
+        <source>%1 from %2</source>
+        <translation>%2 tarafından verilen %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="556"/>
         <source>Create Certificates</source>
         <translation>Sertifikaları Oluştur</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="575"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="577"/>
         <source>Skipped rows</source>
         <translation>Atlanan satırlar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="586"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="588"/>
         <source>Row %1: %2</source>
         <translation>Satır %1: %2</translation>
     </message>
@@ -774,7 +779,7 @@
         <translation>koleksiyondaki bir sertifikanın aynısı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="615"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="617"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
@@ -793,7 +798,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="518"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="520"/>
         <source>Will fail: %1</source>
         <translation>Başarısız olacak: %1</translation>
     </message>
@@ -3089,103 +3094,103 @@
 <context>
     <name>ReceivedCheck</name>
     <message>
-        <location filename="../../received/received_check.cpp" line="49"/>
+        <location filename="../../received/received_check.cpp" line="50"/>
         <source>Your store</source>
         <translation>Deponuz</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="49"/>
+        <location filename="../../received/received_check.cpp" line="50"/>
         <source>This certificate is in your store</source>
         <translation>Bu sertifika deponuzda var</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="114"/>
+        <location filename="../../received/received_check.cpp" line="115"/>
         <source>Certificate data from the code</source>
         <translation>Koddaki sertifika verileri</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="123"/>
+        <location filename="../../received/received_check.cpp" line="124"/>
         <source>The code does not hold the data in its canonical form, so its hash is not the certificate&apos;s</source>
         <translation>Kod verileri kurallı biçiminde taşımıyor, bu yüzden hash&apos;i sertifikanınki değil</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="128"/>
+        <location filename="../../received/received_check.cpp" line="129"/>
         <source>Valid certificate data: compare it with the printed text (recipient %1, issuer %2, date %3)</source>
         <translation>Geçerli sertifika verileri: basılı metinle karşılaştırın (alıcı %1, veren %2, tarih %3)</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="133"/>
+        <location filename="../../received/received_check.cpp" line="134"/>
         <source>Recomputed offline from the data: %1</source>
         <translation>Verilerden çevrimdışı yeniden hesaplandı: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="157"/>
+        <location filename="../../received/received_check.cpp" line="161"/>
         <source>Not asked: a code that holds only the hash is checked on the chain</source>
         <translation>Sorulmadı: yalnızca hash taşıyan bir kod zincirde denetlenir</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="187"/>
-        <location filename="../../received/received_check.cpp" line="192"/>
+        <location filename="../../received/received_check.cpp" line="191"/>
+        <location filename="../../received/received_check.cpp" line="196"/>
         <source>Both codes</source>
         <translation>İki kod</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="188"/>
+        <location filename="../../received/received_check.cpp" line="192"/>
         <source>The verify code names the same certificate as the data code</source>
         <translation>Doğrulama kodu, veri koduyla aynı sertifikayı gösteriyor</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="193"/>
+        <location filename="../../received/received_check.cpp" line="197"/>
         <source>The verify code names another certificate: %1</source>
         <translation>Doğrulama kodu başka bir sertifikayı gösteriyor: %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="208"/>
+        <location filename="../../received/received_check.cpp" line="214"/>
         <source>This PDF carries no certificate: no certificate archive is attached to it and no certificate code was found on its pages</source>
         <translation>Bu PDF bir sertifika taşımıyor: ekinde sertifika arşivi yok ve sayfalarında sertifika kodu bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="213"/>
+        <location filename="../../received/received_check.cpp" line="219"/>
         <source>No certificate code was found on this image</source>
         <translation>Bu görüntüde sertifika kodu bulunamadı</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="215"/>
+        <location filename="../../received/received_check.cpp" line="221"/>
         <source>This file is neither a certificate archive, a PDF nor an image</source>
         <translation>Bu dosya ne bir sertifika arşivi, ne PDF ne de görüntü</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="240"/>
+        <location filename="../../received/received_check.cpp" line="246"/>
         <source>No certificate</source>
         <translation>Sertifika yok</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="263"/>
+        <location filename="../../received/received_check.cpp" line="269"/>
         <source>The printed page</source>
         <translation>Basılı sayfa</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="264"/>
+        <location filename="../../received/received_check.cpp" line="270"/>
         <source>The printed page matches the certificate data</source>
         <translation>Basılı sayfa sertifika verileriyle eşleşiyor</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="269"/>
+        <location filename="../../received/received_check.cpp" line="275"/>
         <source>the recipient “%1”</source>
         <translation>alıcı “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="270"/>
+        <location filename="../../received/received_check.cpp" line="276"/>
         <source>the issuer “%1”</source>
         <translation>veren kurum “%1”</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="278"/>
+        <location filename="../../received/received_check.cpp" line="286"/>
         <source>the hash %1</source>
         <translation>hash %1</translation>
     </message>
     <message>
-        <location filename="../../received/received_check.cpp" line="282"/>
+        <location filename="../../received/received_check.cpp" line="292"/>
         <source>The printed page does not match the certificate data: it does not show %1</source>
         <translation>Basılı sayfa sertifika verileriyle eşleşmiyor: şunu göstermiyor: %1</translation>
     </message>

@@ -505,7 +505,9 @@ AppPage {
                                         Label {
                                             textFormat: Text.PlainText
                                             horizontalAlignment: Text.AlignLeft
-                                            text: row.modelData.type + " from " + row.modelData.issuer
+                                            objectName: "rowSubtitle"
+                                            // The row's values as the sheet gives them.
+                                            text: qsTr("%1 from %2").arg(Bidi.isolated(row.modelData.type)).arg(Bidi.isolated(row.modelData.issuer))
                                             color: Theme.colors.onSurfaceVariant
                                             font.pixelSize: Theme.labelSize
                                             elide: Text.ElideRight
