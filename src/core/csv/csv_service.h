@@ -13,6 +13,8 @@
 
 namespace vexo {
 
+class CertificateCsvReader;
+
 // The encodings spreadsheets save "CSV" in: UTF-8 (with or without a byte-order mark), and
 // without UTF-8 the code page of the system's language.
 enum class CsvEncoding { Utf8, Windows1254, Windows1256, Iso8859_9 };
@@ -105,6 +107,10 @@ public:
     // The encoding of bytes when it is not UTF-8: Windows-1256 for mostly Arabic letters,
     // ISO-8859-9 when it holds bytes Windows-1254 does not define, else Windows-1254.
     static CsvEncoding detectEncoding(const QByteArray &bytes);
+
+private:
+    // Every row of reader, gathered.
+    static CertificateCsvContent contentOf(CertificateCsvReader &reader);
 };
 
 } // namespace vexo

@@ -93,13 +93,25 @@ public:
     {
         if (::fsync(m_fd) != 0)
             throwWriteError(m_target, systemError(errno));
+        close();
+        rename();
+        syncFolder(QFileInfo(m_target).path());
+    }
+
+    // Closes the file, checked, without a sync: for a file that a sync of the whole file system
+    // makes durable with others.
+    void close()
+    {
         const int fd = std::exchange(m_fd, -1);
         if (::close(fd) != 0)
             throwWriteError(m_target, systemError(errno));
+    }
+
+    void rename()
+    {
         if (::rename(m_path.constData(), QFile::encodeName(m_target).constData()) != 0)
             throwWriteError(m_target, systemError(errno));
         m_committed = true;
-        syncFolder(QFileInfo(m_target).path());
     }
 
 private:
@@ -116,6 +128,36 @@ void writeFileAtomically(const QString &path, QByteArrayView bytes, FileAccess a
     TemporaryFile file(path, access);
     file.write(bytes.data(), bytes.size());
     file.commit();
+}
+
+struct NewFileGroup::Pending {
+    std::unique_ptr<TemporaryFile> file;
+};
+
+NewFileGroup::NewFileGroup(QString folder)
+    : m_folder(std::move(folder))
+{
+}
+
+NewFileGroup::~NewFileGroup() = default;
+
+void NewFileGroup::add(const QString &name, QByteArrayView bytes)
+{
+    auto file = std::make_unique<TemporaryFile>(m_folder + QLatin1Char('/') + name, FileAccess::OwnerOnly);
+    file->write(bytes.data(), bytes.size());
+    file->close();
+    m_pending.push_back({ std::move(file) });
+}
+
+void NewFileGroup::commit(const std::function<void(qsizetype)> &renamed)
+{
+    syncFileSystem(m_folder);
+    for (qsizetype i = 0; i < qsizetype(m_pending.size()); ++i) {
+        m_pending[std::size_t(i)].file->rename();
+        renamed(i);
+    }
+    syncFolder(m_folder);
+    m_pending.clear();
 }
 
 StreamedCopy copyFileAtomically(

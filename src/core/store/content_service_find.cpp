@@ -31,28 +31,52 @@ std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
 
 } // namespace
 
-QList<StoredContent> ContentService::loadContentsWithHash(const QString &contentHash)
+ContentHashIndex::Snapshot ContentService::hashSnapshot()
 {
-    QList<StoredContent> found;
-    if (contentHash.isEmpty())
-        return found;
     // The index is read and rewritten under the lock, so no writer's entries go missing.
     const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     const ContentHashIndex index(root);
-    std::optional<QStringList> ids = index.candidates(contentHash);
+    if (std::optional<ContentHashIndex::Snapshot> now = index.snapshot())
+        return std::move(*now);
+    const QByteArray stamp = index.folderStamp();
+    std::vector<ContentHashIndex::Entry> entries;
+    try {
+        entries = scanHashes(storePaths::contentsFolder(root));
+    } catch (const VexoError &) {
+        return ContentHashIndex::Snapshot(std::vector<ContentHashIndex::Entry>()); // no contents folder to read: nothing stored
+    }
+    index.rebuild(entries, stamp);
+    if (std::optional<ContentHashIndex::Snapshot> rebuilt = index.snapshot())
+        return std::move(*rebuilt);
+    return ContentHashIndex::Snapshot(std::move(entries));
+}
+
+QList<StoredContent> ContentService::loadContentsWithHash(const QString &contentHash)
+{
+    if (contentHash.isEmpty())
+        return {};
+    const StoreLockHold lock = lockStore();
+    return loadContentsWithHash(contentHash, hashSnapshot());
+}
+
+QList<StoredContent> ContentService::loadContentsWithHash(
+    const QString &contentHash, const ContentHashIndex::Snapshot &asOf)
+{
+    QList<StoredContent> found;
+    if (contentHash.isEmpty())
+        return found;
+    const StoreLockHold lock = lockStore();
+    std::optional<QStringList> ids = asOf.candidates(contentHash);
     if (!ids) {
         ids.emplace();
-        const QByteArray stamp = index.folderStamp();
         try {
-            const std::vector<ContentHashIndex::Entry> entries = scanHashes(storePaths::contentsFolder(root));
-            index.rebuild(entries, stamp);
-            for (const ContentHashIndex::Entry &entry : entries) {
+            for (const ContentHashIndex::Entry &entry : scanHashes(storePaths::contentsFolder(storageDir()))) {
                 if (entry.hash == contentHash)
                     ids->append(entry.id);
             }
         } catch (const VexoError &) {
-            return found; // no contents folder to read: nothing stored
+            return found;
         }
     }
     // What the index says is checked against the metadata itself.
