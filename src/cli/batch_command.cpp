@@ -213,8 +213,8 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
         progress = ProgressLines();
     BatchCertificateCreator creator(store);
     creator.setCaching(false); // the command ends with the run
-    const BatchCreationResult result = creator.processStream(nextCertificate, reading.certificateCount,
-        commonTags(parser.values(tagsOption)),
+    const BatchCreationResult result = creator.processStream(
+        nextCertificate, reading.certificateCount, commonTags(parser.values(tagsOption)),
         [&](qsizetype, BatchCertificateCreator::Outcome outcome, const QString &error) {
             leftOut.settled(outcome, error);
         },

@@ -158,7 +158,8 @@ TEST_F(BatchCreation, StoredCertificateThatFailsValidationStopsNothing)
     EXPECT_EQ(m_store.allContents().size(), 4);
 }
 
-TEST_F(BatchCreation, ReportsProgressAfterEveryRow)
+// Progress comes once a group is stored; the first group is a single row, so it comes at once.
+TEST_F(BatchCreation, ReportsProgressAfterEveryGroup)
 {
     QList<std::pair<qsizetype, qsizetype>> calls;
     BatchCertificateCreator(m_store).processCertificates(
@@ -166,7 +167,7 @@ TEST_F(BatchCreation, ReportsProgressAfterEveryRow)
         [&](qsizetype processed, qsizetype total) {
             calls.append({ processed, total });
         });
-    EXPECT_EQ(calls, (QList<std::pair<qsizetype, qsizetype>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
+    EXPECT_EQ(calls, (QList<std::pair<qsizetype, qsizetype>> { { 1, 3 }, { 3, 3 } }));
 }
 
 TEST_F(BatchCreation, NothingToProcess)

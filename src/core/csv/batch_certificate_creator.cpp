@@ -112,9 +112,8 @@ BatchCreationResult BatchCertificateCreator::processStream(const NextRow &next, 
         result.error = failureText(error);
         return result;
     }
-    const auto isStoredBefore = [&](const QString &hash) {
-        return !m_store.loadContentsWithHash(hash, *storedBefore).isEmpty();
-    };
+    const auto isStoredBefore
+        = [&](const QString &hash) { return !m_store.loadContentsWithHash(hash, *storedBefore).isEmpty(); };
 
     std::vector<PendingRow> pending;
     QList<PortableContent> group;
@@ -162,7 +161,8 @@ BatchCreationResult BatchCertificateCreator::processStream(const NextRow &next, 
                     if (isStoredBefore(hash)) {
                         pending.push_back({ Outcome::Duplicate, {} });
                     } else {
-                        const QString name = textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date");
+                        const QString name
+                            = textOf(row, "recipient") + QStringLiteral(" - ") + textOf(row, "date");
                         group.append(m_store.buildContent(
                             name, textOf(row, "description"), {}, Z5CertificateStandard::standardName, row));
                         pending.push_back({ Outcome::Created, {} });

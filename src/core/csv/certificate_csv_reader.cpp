@@ -73,7 +73,8 @@ bool hasValue(const Json &map, std::string_view field)
 bool isSampleRow(const CsvRow &values, const std::vector<std::string> &headers)
 {
     for (std::size_t column = 0; column < headers.size(); ++column) {
-        const auto known = std::find(fields::templateHeaders.begin(), fields::templateHeaders.end(), headers[column]);
+        const auto known
+            = std::find(fields::templateHeaders.begin(), fields::templateHeaders.end(), headers[column]);
         if (known != fields::templateHeaders.end()
             && trimWhitespace(values[column])
                 != fields::sampleRow[std::size_t(known - fields::templateHeaders.begin())])
@@ -104,7 +105,8 @@ void logSkipped(const CsvRowProblem &problem)
 
 } // namespace
 
-std::unique_ptr<CertificateCsvReader> CertificateCsvReader::open(const QString &path, const CsvReadOptions &options)
+std::unique_ptr<CertificateCsvReader> CertificateCsvReader::open(
+    const QString &path, const CsvReadOptions &options)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
@@ -277,7 +279,8 @@ CsvRecord CertificateCsvReader::recordOf(const CsvRow &values, qsizetype row, Da
             if (date.ok())
                 map[key] = date.iso().toStdString();
             else if (!record.problem)
-                record.problem = CsvRowProblem { row, problemOf(date.problem), QStringLiteral("date"), record.writtenDate };
+                record.problem = CsvRowProblem { row, problemOf(date.problem), QStringLiteral("date"),
+                    record.writtenDate };
         } else if (key == "tags") {
             Json tags = normalisedTagList(value);
             if (!tags.empty())

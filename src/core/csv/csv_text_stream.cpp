@@ -92,7 +92,8 @@ QByteArray CsvTextStream::readBlock()
     QByteArray block = m_device.read(blockSize);
     if (block.isEmpty() && !m_device.atEnd())
         throw CsvFileError(CsvFileError::Kind::Unreadable,
-            QStringLiteral("Cannot read the CSV file: %1").arg(m_device.errorString()), m_device.errorString());
+            QStringLiteral("Cannot read the CSV file: %1").arg(m_device.errorString()),
+            m_device.errorString());
     return block;
 }
 
@@ -100,7 +101,8 @@ void CsvTextStream::rewind()
 {
     if (!m_device.seek(0))
         throw CsvFileError(CsvFileError::Kind::Unreadable,
-            QStringLiteral("Cannot read the CSV file: %1").arg(m_device.errorString()), m_device.errorString());
+            QStringLiteral("Cannot read the CSV file: %1").arg(m_device.errorString()),
+            m_device.errorString());
     m_atStart = true;
     m_pending.clear();
     m_decoder.reset();

@@ -133,7 +133,8 @@ public:
     // metadata text is read, to see that the hash is not in it.
     QList<StoredContent> loadContentsWithHash(const QString &contentHash);
     // The same for the store's hashes as they were at asOf: contents stored since are not found.
-    QList<StoredContent> loadContentsWithHash(const QString &contentHash, const ContentHashIndex::Snapshot &asOf);
+    QList<StoredContent> loadContentsWithHash(
+        const QString &contentHash, const ContentHashIndex::Snapshot &asOf);
     // Which stored content may hold which hash now, for look-ups that must not see what is stored
     // after (the hash index, rewritten first when it is not current).
     ContentHashIndex::Snapshot hashSnapshot();

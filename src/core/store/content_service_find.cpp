@@ -44,7 +44,8 @@ ContentHashIndex::Snapshot ContentService::hashSnapshot()
     try {
         entries = scanHashes(storePaths::contentsFolder(root));
     } catch (const VexoError &) {
-        return ContentHashIndex::Snapshot(std::vector<ContentHashIndex::Entry>()); // no contents folder to read: nothing stored
+        return ContentHashIndex::Snapshot(
+            std::vector<ContentHashIndex::Entry>()); // no contents folder to read: nothing stored
     }
     index.rebuild(entries, stamp);
     if (std::optional<ContentHashIndex::Snapshot> rebuilt = index.snapshot())
@@ -71,7 +72,8 @@ QList<StoredContent> ContentService::loadContentsWithHash(
     if (!ids) {
         ids.emplace();
         try {
-            for (const ContentHashIndex::Entry &entry : scanHashes(storePaths::contentsFolder(storageDir()))) {
+            for (const ContentHashIndex::Entry &entry :
+                scanHashes(storePaths::contentsFolder(storageDir()))) {
                 if (entry.hash == contentHash)
                     ids->append(entry.id);
             }

@@ -329,7 +329,8 @@ void ContentService::saveContentGroup(const QList<PortableContent> &contents, bo
     for (const PortableContent &content : contents) {
         storePaths::requireCanonicalIds(content);
         if (!content.parts().isEmpty())
-            throw VexoError(QStringLiteral("A group holds contents without files only: %1").arg(content.id()));
+            throw VexoError(
+                QStringLiteral("A group holds contents without files only: %1").arg(content.id()));
         if (cachedContent(content.id()))
             throw VexoError(QStringLiteral("Content %1 is stored already").arg(content.id()));
         const std::string metadata = checkedMetadata(content);
