@@ -44,6 +44,7 @@ private:
     struct Pending;
     QString m_folder;
     std::vector<Pending> m_pending;
+    qsizetype m_unnamedRoom = 0; // how many more files may hold a descriptor until the commit
 };
 
 struct StreamedCopy {
