@@ -18,7 +18,7 @@ namespace {
 // The first group is one row, so that a window shows progress at once; each next one is twice
 // as large, up to a size at which the flush is a small part of a group's cost.
 constexpr qsizetype firstGroupSize = 1;
-constexpr qsizetype largestGroupSize = 1024;
+constexpr qsizetype largestGroupSize = 4096;
 
 QString textOf(const Json &row, const char *key)
 {
