@@ -5,6 +5,7 @@
 
 #include "store/content_hash_index.h"
 #include "store/metadata_files.h"
+#include "store/store_entries.h"
 #include "store/store_paths.h"
 #include "utils/errors.h"
 
@@ -39,6 +40,12 @@ ContentHashIndex::Snapshot ContentService::hashSnapshot()
     const ContentHashIndex index(root);
     if (std::optional<ContentHashIndex::Snapshot> now = index.snapshot())
         return std::move(*now);
+    // A store without a contents folder gets one, so that it has an index (empty) which the
+    // writes that follow keep current instead of leaving the next look-up a full scan.
+    try {
+        storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
+    } catch (const VexoError &) {
+    }
     const QByteArray stamp = index.folderStamp();
     std::vector<ContentHashIndex::Entry> entries;
     try {
