@@ -12,16 +12,6 @@
 
 namespace vexo {
 
-// How a certificate CSV file is read, settled before its first row is handed out.
-struct CsvReading {
-    CsvEncoding encoding = CsvEncoding::Utf8;
-    bool byteOrderMark = false;
-    char separator = ',';
-    ColumnDateOrder dateOrder;
-    QStringList ignoredColumns; // headers that are no certificate field, as written
-    qsizetype certificateCount = 0; // the data rows that read as certificates
-};
-
 // One data row that is not blank, in file order: a certificate, or the reason it is left out.
 struct CsvRecord {
     qsizetype row = 0; // the spreadsheet's row number (the header is row 1)

@@ -113,13 +113,8 @@ CertificateCsvContent CSVService::parseCertificateText(
 
 CertificateCsvContent CSVService::contentOf(CertificateCsvReader &reader)
 {
-    const CsvReading &reading = reader.reading();
     CertificateCsvContent content;
-    content.encoding = reading.encoding;
-    content.byteOrderMark = reading.byteOrderMark;
-    content.separator = reading.separator;
-    content.dateOrder = reading.dateOrder;
-    content.ignoredColumns = reading.ignoredColumns;
+    static_cast<CsvReading &>(content) = reader.reading();
     for (CsvRecord record; reader.next(record);) {
         if (record.problem) {
             content.skippedRows.append(std::move(*record.problem));
