@@ -9,11 +9,6 @@ namespace {
 constexpr qint64 blockSize = 64 * 1024;
 const QByteArray utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-bool isHigh(char byte)
-{
-    return static_cast<unsigned char>(byte) >= 0x80;
-}
-
 // Where the UTF-8 character that block ends in starts, when the block cuts it off: a block
 // is checked up to there and the rest goes with the next one, so that a check block by block
 // says what a check of the whole file says.
