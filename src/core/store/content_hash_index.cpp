@@ -300,6 +300,28 @@ std::optional<QStringList> ContentHashIndex::Snapshot::candidates(const QString 
     return ids;
 }
 
+qint64 ContentHashIndex::Snapshot::appendedBytes() const
+{
+    return m_mapping ? m_mapping->end - m_mapping->appended : 0;
+}
+
+std::vector<ContentHashIndex::Entry> ContentHashIndex::Snapshot::entries() const
+{
+    if (!m_mapping)
+        return m_entries;
+    std::vector<Entry> all;
+    for (const char *line = m_mapping->sorted; line < m_mapping->end;) {
+        const char *lineEnd = nextLine(line, m_mapping->end);
+        const QByteArrayView hash = hashOfLine(line, lineEnd);
+        if (QByteArrayView(line, lineEnd).startsWith("+ ")) {
+            if (const std::optional<QString> id = idOfLine(line, m_mapping->end, hash))
+                all.push_back({ QString::fromLatin1(hash), *id });
+        }
+        line = lineEnd;
+    }
+    return all;
+}
+
 std::optional<QStringList> ContentHashIndex::candidates(const QString &hash) const
 {
     const std::optional<Snapshot> now = snapshot();

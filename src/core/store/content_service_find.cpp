@@ -15,6 +15,9 @@ namespace vexo {
 
 namespace {
 
+// About ten thousand entries, read through in a fraction of a millisecond.
+constexpr qint64 maxAppendedIndexBytes = qint64(1) << 20;
+
 // The id and hash of every metadata file the load would read; the others are passed over.
 std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
 {
@@ -38,8 +41,16 @@ ContentHashIndex::Snapshot ContentService::hashSnapshot()
     const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     const ContentHashIndex index(root);
-    if (std::optional<ContentHashIndex::Snapshot> now = index.snapshot())
-        return std::move(*now);
+    if (std::optional<ContentHashIndex::Snapshot> now = index.snapshot()) {
+        if (now->appendedBytes() <= maxAppendedIndexBytes)
+            return std::move(*now);
+        // Each look-up reads through what was appended since the index was sorted, so a long
+        // tail (a large batch leaves one) is sorted in: the index is current, so its own
+        // entries are all there is to sort.
+        index.rebuild(now->entries(), index.folderStamp());
+        std::optional<ContentHashIndex::Snapshot> sorted = index.snapshot();
+        return std::move(sorted ? *sorted : *now);
+    }
     // A store without a contents folder gets one, so that it has an index (empty) which the
     // writes that follow keep current instead of leaving the next look-up a full scan.
     try {
