@@ -42,8 +42,8 @@ public:
         // The ids that may hold the hash; nothing for a hash the index never holds (one that
         // could break its lines), which only a scan of the store finds.
         std::optional<QStringList> candidates(const QString &hash) const;
-        // The bytes of entries appended since the index was last sorted: each look-up reads
-        // through them.
+        // The bytes after the sorted entries (the entries and stamps appended since the index
+        // was last sorted): each look-up reads through them.
         qint64 appendedBytes() const;
         // Every entry the index names.
         std::vector<Entry> entries() const;
