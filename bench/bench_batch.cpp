@@ -1,104 +1,107 @@
-// Batch creation from a CSV file: 10,000 rows into an empty store and into a store that already
-// holds 10,000 certificates, and 1,000 rows into an empty store to show the cost per row is flat.
-// Duplicate detection hashes the stored certificates once per run, so the stored ones should add
-// one pass over them, not rows x stored hash computations.
+// Batch creation from a CSV file of ROWS new certificates (no files), in process: the file read
+// a block at a time and the certificates stored in groups, as `vexocert batch` does, into an
+// empty store and into one that already holds ROWS certificates (its duplicate checks go
+// through the store's hash index). The reference, measured in the same run on the same file
+// system: the same record files written anew one file each, then one sync of the file system.
+// Prints each time and the ratios (targets: <= 3 against the reference, <= 1.5 for the full store).
+//
+//   bench_batch [ROWS] [FOLDER]     ROWS: 10000 (default), 100000, 1000000; FOLDER: $TMPDIR
 
 #include "csv/batch_certificate_creator.h"
-#include "csv/csv_service.h"
-#include "recording_reporter.h"
+#include "csv/certificate_csv_reader.h"
+#include "store/atomic_file.h"
 #include "store/content_service.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <memory>
-#include <string>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace vexo;
 
 namespace {
 
-// Every save syncs its metadata file and folder; on a disk shared with other work those syncs
-// swing by orders of magnitude and would drown the figures, so the store lives in memory where
-// the machine offers it (/dev/shm) and the figures show the work itself.
-std::unique_ptr<QTemporaryDir> documentsDir()
+QString writeCsv(const QString &path, int rows, const char *recipientPrefix)
 {
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    if (shm.isDir() && shm.isWritable())
-        return std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/bench_batch-XXXXXX"));
-    return std::make_unique<QTemporaryDir>();
-}
-
-// A filled-in template of count rows, read as the batch screen reads it.
-QList<Json> csvRows(int count, const char *recipientPrefix)
-{
-    QByteArray text = "type,recipient,issuer,description,date,tags,duration,event,location,certificate_id";
-    for (int i = 0; i < count; ++i) {
-        text += QStringLiteral("\r\ncompletion,%1 %2,Institute of Examples,\"Course %3, with distinction\","
-                               "06/15/2024,\"online,2024\",3 weeks,Summer School,Campus,C-%2")
-                    .arg(QLatin1String(recipientPrefix))
-                    .arg(i)
-                    .arg(i % 50)
-                    .toUtf8();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::exit(1);
+    file.write("type,recipient,issuer,description,date,tags,duration,event,location,certificate_id");
+    for (int i = 0; i < rows; ++i) {
+        file.write(
+            QStringLiteral("\r\ncompletion,%1 %2,Institute of Examples,\"Course %3, with distinction\","
+                           "15/06/2024,\"online,2024\",3 weeks,Summer School,Campus,C-%2")
+                .arg(QLatin1String(recipientPrefix))
+                .arg(i)
+                .arg(i % 50)
+                .toUtf8());
     }
-    return CSVService().parseCertificateText(text).certificates;
+    return path;
 }
 
-void BM_BatchCreate(benchmark::State &state)
+// Seconds to create the certificates of csv in the store under documents, as the command does.
+double batchSeconds(const QString &documents, const QString &csv, qsizetype expected)
 {
-    const int rows = static_cast<int>(state.range(0));
-    const int stored = static_cast<int>(state.range(1));
-    const QList<Json> newRows = csvRows(rows, "Recipient");
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto documents = documentsDir();
-        if (stored > 0) {
-            ContentService filler(documents->path());
-            filler.initialize();
-            BatchCertificateCreator(filler).processCertificates(csvRows(stored, "Stored"), {});
-        }
-        // A fresh start over what is on disk, as the window would have it.
-        auto store = std::make_unique<ContentService>(documents->path());
-        store->initialize();
-        state.ResumeTiming();
-
-        const BatchCreationResult result = BatchCertificateCreator(*store).processCertificates(newRows, {});
-
-        state.PauseTiming();
-        if (result.failed() || result.created() != rows || store->allContents().size() != rows + stored)
-            state.SkipWithError("the batch did not create every row");
-        store.reset();
-        documents.reset(); // removing 20,000 files is no part of the figure
-        state.ResumeTiming();
+    ContentService store(documents);
+    QDir().mkpath(documents);
+    syncFileSystem(documents);
+    QElapsedTimer timer;
+    timer.start();
+    const auto reader = CertificateCsvReader::open(csv, {});
+    BatchCertificateCreator creator(store);
+    creator.setCaching(false);
+    const BatchCreationResult result = creator.processStream(
+        [&](Json &row) {
+            for (CsvRecord record; reader->next(record);) {
+                if (!record.problem) {
+                    row = std::move(record.certificate);
+                    return true;
+                }
+            }
+            return false;
+        },
+        reader->reading().certificateCount, {}, {});
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (result.failed() || result.created() != expected) {
+        std::fprintf(stderr, "the batch created %lld of %lld: %s\n", static_cast<long long>(result.created()),
+            static_cast<long long>(expected), qPrintable(result.error));
+        std::exit(1);
     }
-    state.counters["us_per_row"] = benchmark::Counter(
-        rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    return seconds;
 }
-BENCHMARK(BM_BatchCreate)
-    ->Args({ 1'000, 0 })
-    ->Args({ 10'000, 0 })
-    ->Args({ 10'000, 10'000 })
-    ->ArgNames({ "rows", "stored" })
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
-// Prints what each run measured, then the ratios the targets are stated in.
-void printRatios(const vexo::bench::RecordingReporter &times)
+// Seconds to write the records of a store's contents folder anew into target, one file each,
+// and sync them once.
+double referenceSeconds(const QString &contentsFolder, const QString &target)
 {
-    const double small = times.time("BM_BatchCreate/rows:1000/stored:0/iterations:1");
-    const double empty = times.time("BM_BatchCreate/rows:10000/stored:0/iterations:1");
-    const double full = times.time("BM_BatchCreate/rows:10000/stored:10000/iterations:1");
-    if (small <= 0 || empty <= 0 || full <= 0)
-        return;
-    std::printf(
-        "batch 10k rows: into an empty store %.0f ms, into 10k stored %.0f ms = %.2f x (target <= 1.5); "
-        "1k rows %.0f ms, 10k/1k = %.1f (linear: 10)\n",
-        empty, full, full / empty, small, empty / small);
+    QList<QByteArray> records;
+    for (const QString &name : QDir(contentsFolder).entryList({ QStringLiteral("*.json") }, QDir::Files)) {
+        QFile file(QDir(contentsFolder).filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            std::exit(1);
+        records.append(file.readAll());
+    }
+    QDir().mkpath(target);
+    syncFileSystem(target);
+    QElapsedTimer timer;
+    timer.start();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QByteArray path = QFile::encodeName(target + QStringLiteral("/%1.json").arg(i));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, records[i].constData(), size_t(records[i].size())) != records[i].size()
+            || ::close(fd) != 0)
+            std::exit(1);
+    }
+    syncFileSystem(target);
+    return double(timer.nsecsElapsed()) / 1e9;
 }
 
 } // namespace
@@ -108,10 +111,28 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // The store and the standard trace every step of every creation; that would swamp the figures.
     QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
-    benchmark::Initialize(&argc, argv);
-    vexo::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios(reporter);
-    benchmark::Shutdown();
+    const int rows = argc > 1 ? std::atoi(argv[1]) : 10'000;
+    const QString parent = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath();
+    if (rows <= 0) {
+        std::fprintf(stderr, "usage: bench_batch [ROWS] [FOLDER]\n");
+        return 2;
+    }
+    QTemporaryDir work(parent + QStringLiteral("/bench_batch-XXXXXX"));
+    const QString empty = work.filePath(QStringLiteral("empty"));
+    const QString full = work.filePath(QStringLiteral("full"));
+    const QString newRows = writeCsv(work.filePath(QStringLiteral("new.csv")), rows, "Recipient");
+
+    const double intoEmpty = batchSeconds(empty, newRows, rows);
+    const double reference
+        = referenceSeconds(empty + QStringLiteral("/pcontent/contents"), work.filePath("reference"));
+    batchSeconds(full, writeCsv(work.filePath(QStringLiteral("stored.csv")), rows, "Stored"), rows);
+    ContentService(full).loadContentsWithHash(QString(64, QLatin1Char('0'))); // a current hash index
+    const double intoFull = batchSeconds(full, newRows, rows);
+
+    std::printf("batch of %d rows into an empty store: %.2f s; write the same files, then one sync: %.2f s; "
+                "ratio %.2f x (target <= 3)\n",
+        rows, intoEmpty, reference, intoEmpty / reference);
+    std::printf("the same into a store of %d: %.2f s = %.2f x the empty store (target <= 1.5)\n", rows,
+        intoFull, intoFull / intoEmpty);
     return 0;
 }

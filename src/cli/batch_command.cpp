@@ -2,13 +2,14 @@
 #include "progress_lines.h"
 
 #include "csv/batch_certificate_creator.h"
+#include "csv/certificate_csv_reader.h"
 #include "csv/csv_service.h"
 #include "models/content_tags.h"
 #include "store/content_service.h"
 #include "utils/errors.h"
 
-#include <algorithm>
 #include <iostream>
+#include <memory>
 
 namespace vexo::cli {
 
@@ -34,12 +35,12 @@ std::optional<CsvEncoding> encodingOption(const QString &value)
     throw UsageError("--encoding takes UTF-8, Windows-1254, Windows-1256 or ISO-8859-9");
 }
 
-CertificateCsvContent readCertificates(const QString &path, const CsvReadOptions &options)
+std::unique_ptr<CertificateCsvReader> readCertificates(const QString &path, const CsvReadOptions &options)
 {
     try {
         if (!path.toLower().endsWith(QLatin1String(".csv")))
             throw VexoError(QStringLiteral("Selected file is not a CSV file"));
-        return CSVService().parseCertificateCSV(path, options);
+        return CertificateCsvReader::open(path, options);
     } catch (const std::exception &error) {
         throw VexoError(QStringLiteral("Failed to process CSV file: %1").arg(errorText(error)));
     }
@@ -73,7 +74,7 @@ QString orderSourceName(ColumnDateOrder::Source source)
 }
 
 // How the file was read, on stderr: what the reader decided must be visible before it counts.
-void printReading(const CliContext &context, const CertificateCsvContent &csv)
+void printReading(const CliContext &context, const CsvReading &csv)
 {
     if (context.quiet)
         return;
@@ -89,32 +90,56 @@ void printReading(const CliContext &context, const CertificateCsvContent &csv)
     std::cerr << printableText(line).toStdString() << '\n';
 }
 
-// Every row left out, in file order: by the reader, as a duplicate, or refused by the standard.
-// Returns whether any row was left out for a fault of its own.
-bool printLeftOut(const CertificateCsvContent &csv, const BatchCreationResult &result)
-{
-    struct Line {
+// Prints "Row N: REASON" for every row left out, in file order: by the reader at once, as a
+// duplicate or refused once the creator has settled the row. A row the reader leaves out after
+// a certificate row still unsettled waits for it, so the lines keep the order of the file; what
+// waits is at most a group of the creator.
+class LeftOutLines {
+public:
+    // The reader left the row out.
+    void readerLeftOut(const CsvRowProblem &problem)
+    {
+        m_faults = m_faults || problem.kind != CsvRowProblem::Kind::SampleRow;
+        if (m_waiting.isEmpty())
+            printRow(problem.row, problem.text());
+        else
+            m_waiting.append({ problem.row, problem.text(), false });
+    }
+    // A certificate row went to the creator.
+    void handedOn(qsizetype row) { m_waiting.append({ row, {}, true }); }
+    // The creator settled the oldest certificate row handed on.
+    void settled(BatchCertificateCreator::Outcome outcome, const QString &error)
+    {
+        const Waiting row = m_waiting.takeFirst();
+        if (outcome == BatchCertificateCreator::Outcome::Duplicate)
+            printRow(row.row, QStringLiteral("Duplicate of an existing certificate."));
+        else if (outcome == BatchCertificateCreator::Outcome::Refused)
+            printRow(row.row, error);
+        m_faults = m_faults || outcome == BatchCertificateCreator::Outcome::Refused;
+        while (!m_waiting.isEmpty() && !m_waiting.first().certificate) {
+            const Waiting left = m_waiting.takeFirst();
+            printRow(left.row, left.text);
+        }
+    }
+    // The row of the oldest certificate row not settled, 0 for none.
+    qsizetype firstUnsettled() const { return m_waiting.isEmpty() ? 0 : m_waiting.first().row; }
+    // Whether a row was left out for a fault of its own.
+    bool faults() const { return m_faults; }
+
+private:
+    struct Waiting {
         qsizetype row;
         QString text;
+        bool certificate;
     };
-    QList<Line> lines;
-    bool faults = false;
-    for (const CsvRowProblem &problem : csv.skippedRows) {
-        lines.append({ problem.row, problem.text() });
-        faults = faults || problem.kind != CsvRowProblem::Kind::SampleRow;
+    static void printRow(qsizetype row, const QString &text)
+    {
+        printLine(QStringLiteral("Row %1: %2").arg(row).arg(text));
     }
-    for (const qsizetype index : result.duplicates)
-        lines.append({ csv.rowNumbers.at(index), QStringLiteral("Duplicate of an existing certificate.") });
-    for (const RefusedRow &refused : result.refused)
-        lines.append({ csv.rowNumbers.at(refused.index), refused.error });
-    faults = faults || !result.refused.isEmpty();
-    std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.row < b.row; });
-    for (const QString &column : csv.ignoredColumns)
-        printLine(QStringLiteral("Column %1: not a certificate field, ignored").arg(column));
-    for (const Line &line : lines)
-        printLine(QStringLiteral("Row %1: %2").arg(line.row).arg(line.text));
-    return faults;
-}
+
+    QList<Waiting> m_waiting;
+    bool m_faults = false;
+};
 
 } // namespace
 
@@ -150,13 +175,32 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
     CsvReadOptions options;
     options.dateOrder = dateOrderOption(parser.value(dateOrder));
     options.encoding = encodingOption(parser.value(encoding));
-    const CertificateCsvContent csv = readCertificates(parser.positionalArguments().first(), options);
-    printReading(context, csv);
-    if (!csv.dateOrder.isSettled())
+    // The reader goes through the file before the store is touched: how it is read, and whether
+    // any row reads as a certificate, is settled first.
+    const std::unique_ptr<CertificateCsvReader> csv
+        = readCertificates(parser.positionalArguments().first(), options);
+    const CsvReading &reading = csv->reading();
+    printReading(context, reading);
+    if (!reading.dateOrder.isSettled())
         throw VexoError(QStringLiteral("The dates of the file can be read day-first or month-first; "
                                        "give --date-order day-first or --date-order month-first"));
-    if (csv.certificates.isEmpty()) {
-        printLeftOut(csv, {});
+    for (const QString &column : reading.ignoredColumns)
+        printLine(QStringLiteral("Column %1: not a certificate field, ignored").arg(column));
+    LeftOutLines leftOut;
+    const auto nextCertificate = [&](Json &row) {
+        for (CsvRecord record; csv->next(record);) {
+            if (record.problem) {
+                leftOut.readerLeftOut(*record.problem);
+                continue;
+            }
+            leftOut.handedOn(record.row);
+            row = std::move(record.certificate);
+            return true;
+        }
+        return false;
+    };
+    if (reading.certificateCount == 0) {
+        for (Json row; nextCertificate(row);) { }
         throw VexoError(QStringLiteral("No valid certificate data found in the CSV file"));
     }
 
@@ -167,18 +211,23 @@ int runBatchCommand(const CliContext &context, const QStringList &arguments)
     BatchCertificateCreator::Progress progress;
     if (showProgress)
         progress = ProgressLines();
-    const BatchCreationResult result = BatchCertificateCreator(store).processCertificates(
-        csv.certificates, commonTags(parser.values(tagsOption)), progress);
-    const bool faults = printLeftOut(csv, result);
-    if (result.failed() && result.processed < csv.rowNumbers.size())
+    BatchCertificateCreator creator(store);
+    creator.setCaching(false); // the command ends with the run
+    const BatchCreationResult result = creator.processStream(
+        nextCertificate, reading.certificateCount, commonTags(parser.values(tagsOption)),
+        [&](qsizetype, BatchCertificateCreator::Outcome outcome, const QString &error) {
+            leftOut.settled(outcome, error);
+        },
+        progress);
+    if (result.failed() && leftOut.firstUnsettled() > 0)
         throw VexoError(QStringLiteral("%1 (stopped at row %2; %3 certificate(s) created before it)")
                             .arg(result.error)
-                            .arg(csv.rowNumbers.at(result.processed))
+                            .arg(leftOut.firstUnsettled())
                             .arg(result.created()));
     if (result.failed())
         throw VexoError(result.error);
     printLine(result.message());
-    return faults ? 1 : 0;
+    return leftOut.faults() ? 1 : 0;
 }
 
 } // namespace vexo::cli

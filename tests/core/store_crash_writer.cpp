@@ -3,14 +3,19 @@
 // store and imports one archive into it; with --delete, loads the store, prints "loaded" and
 // deletes every content in one batch, printing each id once the batch has returned; with
 // --restore, deletes them the same way and puts them back, printing each id once the restore has
-// returned; with --tag, loads the store and gives every content the tags given. Used by the
-// crash and the write-error tests.
+// returned; with --tag, loads the store and gives every content the tags given; with --batch,
+// creates the certificates of a CSV file as the batch command does, printing each created row's
+// certificate_id once the creator has told it created. Used by the crash and the write-error
+// tests.
 //   store_crash_writer DOCUMENTS_DIR SOURCE_FILE
 //   store_crash_writer --import DOCUMENTS_DIR ARCHIVE
 //   store_crash_writer --delete DOCUMENTS_DIR
 //   store_crash_writer --restore DOCUMENTS_DIR
 //   store_crash_writer --tag DOCUMENTS_DIR TAGS
+//   store_crash_writer --batch DOCUMENTS_DIR FILE.csv
 
+#include "csv/batch_certificate_creator.h"
+#include "csv/certificate_csv_reader.h"
 #include "standards/z5_certificate_standard.h"
 #include "store/content_service.h"
 
@@ -76,6 +81,32 @@ int tagAll(ContentService &store, const QString &tags)
     return 0;
 }
 
+int createBatch(ContentService &store, const QString &csvFile)
+{
+    const std::unique_ptr<CertificateCsvReader> reader = CertificateCsvReader::open(csvFile, {});
+    QStringList handedOn; // the certificate_id of each row the creator has not settled yet
+    const BatchCreationResult result = BatchCertificateCreator(store).processStream(
+        [&](Json &row) {
+            for (CsvRecord record; reader->next(record);) {
+                if (record.problem)
+                    continue;
+                row = std::move(record.certificate);
+                handedOn.append(QString::fromStdString(row.value("certificate_id", std::string())));
+                return true;
+            }
+            return false;
+        },
+        reader->reading().certificateCount, {},
+        [&](qsizetype, BatchCertificateCreator::Outcome outcome, const QString &) {
+            const QString id = handedOn.takeFirst();
+            if (outcome == BatchCertificateCreator::Outcome::Created)
+                printLine(id);
+        });
+    if (result.failed())
+        throw VexoError(result.error);
+    return 0;
+}
+
 } // namespace
 
 int run(int argc, char *argv[]);
@@ -112,13 +143,18 @@ int run(int argc, char *argv[])
         ContentService store(QString::fromLocal8Bit(argv[2]));
         return tagAll(store, QString::fromLocal8Bit(argv[3]));
     }
+    if (argc == 4 && std::strcmp(argv[1], "--batch") == 0) {
+        ContentService store(QString::fromLocal8Bit(argv[2]));
+        return createBatch(store, QString::fromLocal8Bit(argv[3]));
+    }
     if (argc != 3) {
         std::fprintf(stderr,
             "usage: store_crash_writer DOCUMENTS_DIR SOURCE_FILE\n"
             "       store_crash_writer --import DOCUMENTS_DIR ARCHIVE\n"
             "       store_crash_writer --delete DOCUMENTS_DIR\n"
             "       store_crash_writer --restore DOCUMENTS_DIR\n"
-            "       store_crash_writer --tag DOCUMENTS_DIR TAGS\n");
+            "       store_crash_writer --tag DOCUMENTS_DIR TAGS\n"
+            "       store_crash_writer --batch DOCUMENTS_DIR FILE.csv\n");
         return 2;
     }
     ContentService store(QString::fromLocal8Bit(argv[1]));

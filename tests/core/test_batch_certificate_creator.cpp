@@ -72,11 +72,16 @@ TEST_F(BatchCreation, FilledTemplateCreatesOneCertificateThenIsADuplicate)
     EXPECT_EQ(m_store.allContents().size(), 1);
 }
 
-TEST_F(BatchCreation, EqualRowsOfOneFileAreBothCreated)
+// Equal rows in one group and in the groups after it (the first group is one row): what the run
+// stored itself is no duplicate, while the store's index keeps every one of them.
+TEST_F(BatchCreation, EqualRowsOfOneFileAreAllCreated)
 {
-    EXPECT_EQ(run({ row("degree", "Ann"), row("degree", "Ann") }).message(),
-        "Successfully created 2 certificate(s)");
-    EXPECT_EQ(m_store.allContents().size(), 2);
+    EXPECT_EQ(run(QList<Json>(4, row("degree", "Ann"))).message(), "Successfully created 4 certificate(s)");
+    EXPECT_EQ(m_store.allContents().size(), 4);
+    EXPECT_EQ(ContentService(m_documents.path())
+                  .loadContentsWithHash(m_store.allContents()[0].contentHash())
+                  .size(),
+        4);
 }
 
 TEST_F(BatchCreation, DuplicatesAreJudgedByTheCertificateHashAlone)
@@ -158,7 +163,8 @@ TEST_F(BatchCreation, StoredCertificateThatFailsValidationStopsNothing)
     EXPECT_EQ(m_store.allContents().size(), 4);
 }
 
-TEST_F(BatchCreation, ReportsProgressAfterEveryRow)
+// Progress comes once a group is stored; the first group is a single row, so it comes at once.
+TEST_F(BatchCreation, ReportsProgressAfterEveryGroup)
 {
     QList<std::pair<qsizetype, qsizetype>> calls;
     BatchCertificateCreator(m_store).processCertificates(
@@ -166,7 +172,7 @@ TEST_F(BatchCreation, ReportsProgressAfterEveryRow)
         [&](qsizetype processed, qsizetype total) {
             calls.append({ processed, total });
         });
-    EXPECT_EQ(calls, (QList<std::pair<qsizetype, qsizetype>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
+    EXPECT_EQ(calls, (QList<std::pair<qsizetype, qsizetype>> { { 1, 3 }, { 3, 3 } }));
 }
 
 TEST_F(BatchCreation, NothingToProcess)

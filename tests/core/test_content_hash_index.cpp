@@ -148,6 +148,32 @@ TEST(ContentHashIndex, FindsEveryHashAmongTheSortedEntries)
         EXPECT_EQ(index.candidates(QString::fromLatin1(absent)), QStringList()) << absent;
 }
 
+// A long tail of appended entries (a large batch leaves one) is sorted into the index by the
+// next look-up, which every later look-up then searches in O(log n); nothing named is lost.
+TEST(ContentHashIndex, ALongAppendedTailIsSortedInByTheNextLookup)
+{
+    TempStore store;
+    const PortableContent stored = store.create("Jane Doe");
+    ContentService service(store.documents());
+    ASSERT_EQ(idsWithHash(service, stored.contentHash()), QStringList { stored.id() });
+    const ContentHashIndex index(store.root());
+    std::vector<ContentHashIndex::Entry> appended;
+    for (int i = 0; i < 16'000; ++i)
+        appended.push_back(
+            { QStringLiteral("%1").arg(i, 64, 10, QLatin1Char('0')), QStringLiteral("id-%1").arg(i) });
+    index.change(appended, [] {});
+    ASSERT_TRUE(index.isCurrent());
+    ASSERT_GT(index.snapshot()->appendedBytes(), qint64(1) << 20);
+
+    EXPECT_EQ(idsWithHash(service, stored.contentHash()), QStringList { stored.id() });
+    ASSERT_TRUE(index.isCurrent());
+    EXPECT_LT(index.snapshot()->appendedBytes(), 100); // the stamp line alone
+    EXPECT_EQ(index.snapshot()->entries().size(), appended.size() + 1);
+    for (const int i : { 0, 4'321, 15'999 })
+        EXPECT_EQ(
+            index.candidates(appended[std::size_t(i)].hash), QStringList { appended[std::size_t(i)].id });
+}
+
 // With a current index only the contents it names are read: a broken metadata file elsewhere
 // (rewritten in place, which leaves the folder's stamp alone) is never opened.
 TEST(ContentHashIndex, CurrentIndexReadsOnlyTheContentsItNames)

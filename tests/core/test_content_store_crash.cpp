@@ -4,6 +4,7 @@
 #include "utils/uuid.h"
 
 #include <QDirIterator>
+#include <QHash>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -265,6 +266,102 @@ TEST(ContentStoreCrash, DeletionAndItsUndoKilledAtEveryStepLeaveEachContentWhole
         EXPECT_GT(kills, 0) << mode.toStdString();
         std::printf("%d runs of %s killed\n", kills, qPrintable(mode));
     }
+}
+
+// A CSV file of rows certificates, each with its own certificate_id ("{prefix}-{row}").
+QString batchFile(const QTemporaryDir &folder, const QString &prefix, int rows)
+{
+    QByteArray text = "type,recipient,issuer,description,date,certificate_id\n";
+    for (int i = 0; i < rows; ++i)
+        text += QStringLiteral("attendance,Person %1,Example University,Talk,2024-06-15,%2-%1\n")
+                    .arg(i)
+                    .arg(prefix)
+                    .toUtf8();
+    const QString path = folder.filePath(prefix + QStringLiteral(".csv"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
+// After a killed batch: the next start finds nothing to warn about or repair, and every row the
+// creator told created is there and verifies. Gives how many certificates are stored.
+qsizetype expectReportedBatchRowsStored(const TempStore &store, const QStringList &reported)
+{
+    ContentService service(store.documents());
+    expectCleanLoad(service);
+    QHash<QString, PortableContent> byCertificateId;
+    for (const PortableContent &content : service.allContents())
+        byCertificateId.insert(
+            QString::fromStdString(content.standardData().value("certificate_id", "")), content);
+    for (const QString &id : reported) {
+        const auto found = byCertificateId.constFind(id);
+        EXPECT_NE(found, byCertificateId.constEnd()) << id.toStdString();
+        if (found != byCertificateId.constEnd())
+            EXPECT_TRUE(service.verifyContent(*found, {})) << id.toStdString();
+    }
+    return service.allContents().size();
+}
+
+// Batches are killed with SIGKILL at random moments while they store their groups; the next
+// start finds no damaged record and every certificate a batch told created.
+TEST(ContentStoreCrash, KilledBatchesKeepEveryCertificateTheyReported)
+{
+    TempStore store;
+    QTemporaryDir files;
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    QRandomGenerator random(seed);
+
+    QStringList reported;
+    int rounds = 0;
+    int currentIndexes = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    for (; rounds < 40 && std::chrono::steady_clock::now() < deadline; ++rounds) {
+        ContentService(store.documents()).loadContentsWithHash(QString(64, QLatin1Char('0')));
+        const QString csv = batchFile(files, QStringLiteral("R%1").arg(rounds), 3000);
+        reported << linesOfKilledWriter(
+            { QStringLiteral("--batch"), store.documents(), csv }, random, 300000);
+        currentIndexes += indexCoversStore(store) ? 1 : 0;
+    }
+    EXPECT_GT(currentIndexes, 0) << "no kill left a current hash index to check";
+    const qsizetype stored = expectReportedBatchRowsStored(store, reported);
+    EXPECT_GE(stored, reported.size());
+    std::printf("%d batches killed, %lld certificates told created, %lld stored\n", rounds,
+        static_cast<long long>(reported.size()), static_cast<long long>(stored));
+}
+
+// A batch of six rows (three groups) is killed at each link, rename, removal and flush it makes,
+// one after the other: what it told created is stored whole, and nothing is torn.
+TEST(ContentStoreCrash, BatchKilledAtEveryStepKeepsWhatItReported)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed (scripts/install-deps.sh)";
+    QTemporaryDir files;
+    const QString csv = batchFile(files, QStringLiteral("B"), 6);
+    int kills = 0;
+    for (const QString call : { "linkat", "rename", "unlink", "syncfs", "fsync", "fdatasync" }) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(QStringLiteral("killed at %1 #%2").arg(call).arg(n).toStdString());
+            TempStore target;
+            target.create("Jane Doe", { "scan of Jane" });
+            ContentService(target.documents()).initialize(); // writes the hash index the batch keeps
+            const WriterRun run
+                = runWriterKilledAt(strace, call, n, { QStringLiteral("--batch"), target.documents(), csv });
+            ASSERT_TRUE(run.killed || run.finished);
+            indexCoversStore(target);
+            const qsizetype stored = expectReportedBatchRowsStored(target, run.lines);
+            if (!run.killed) {
+                EXPECT_EQ(run.lines.size(), 6);
+                EXPECT_EQ(stored, 7);
+                break;
+            }
+            ++kills;
+        }
+    }
+    EXPECT_GT(kills, 0);
+    std::printf("%d batches killed\n", kills);
 }
 
 } // namespace

@@ -56,3 +56,38 @@ TEST(CsvCodec, WritesQuotesOnlyWhereNeeded)
     EXPECT_EQ(CsvCodec::parse(CsvCodec::write(rows)), rows);
     EXPECT_EQ(CsvCodec::write({}), "");
 }
+
+// A file is split a block at a time, anywhere: between CR and LF, inside a doubled quote, in the
+// middle of a UTF-8 character. Every cut gives the rows of the whole text, and an unclosed quote
+// the same line.
+TEST(CsvRowSplitter, RowsAreTheSameWhereverTheTextIsCut)
+{
+    const std::vector<std::string> texts { "a,\"b \"\"c\"\"\r\nd\",e\r\nf\rg,\"\"\r\n\r\nAyşe,\"x\"y\n",
+        "a;b\r", "\"q\"\"\"", "x,\"y\nz\n" };
+    for (const std::string &text : texts) {
+        for (const char separator : { ',', ';' }) {
+            std::string whole;
+            Rows expected;
+            try {
+                expected = CsvCodec::parse(text, separator);
+            } catch (const VexoError &error) {
+                whole = error.message().toStdString();
+            }
+            for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+                SCOPED_TRACE(
+                    testing::Message() << "text " << testing::PrintToString(text) << " cut at " << cut);
+                CsvRowSplitter splitter(separator);
+                Rows rows;
+                try {
+                    splitter.feed(std::string_view(text).substr(0, cut), rows);
+                    splitter.feed(std::string_view(text).substr(cut), rows);
+                    splitter.finish(rows);
+                    EXPECT_TRUE(whole.empty());
+                    EXPECT_EQ(rows, expected);
+                } catch (const VexoError &error) {
+                    EXPECT_EQ(error.message().toStdString(), whole);
+                }
+            }
+        }
+    }
+}

@@ -286,3 +286,42 @@ TEST(CsvReader, UnreadableFileFails)
             error.message().toStdString(), ::testing::StartsWith("Cannot read /nonexistent/file.csv"));
     }
 }
+
+// The reader takes a file a block of 64 KiB at a time: characters cut by the end of a block read
+// whole, and a byte that is no UTF-8 far into the file still decides the encoding (or is refused
+// when UTF-8 was given).
+TEST(CsvReader, ReadsALargeFileAsItReadsASmallOne)
+{
+    const QByteArray characters = "\xC5\x9F\xE2\x82\xAC\xF0\x9D\x84\x9E\xC5\x9F\xE2\x82\xAC"; // ş€𝄞ş€
+    const QByteArray row = "degree,";
+    for (qsizetype start = 64 * 1024 - characters.size(); start <= 64 * 1024; ++start) {
+        SCOPED_TRACE(start);
+        // Rows of filler, then one whose description pads the text so that the characters
+        // begin at start.
+        QByteArray text = header + '\n';
+        while (text.size() < start - 200)
+            text += "degree,Filler,Uni,BSc,2024-01-02\n";
+        const qsizetype pad
+            = start - text.size() - qsizetype(strlen("degree,P,Uni,,2024-01-02\n")) - row.size();
+        text += "degree,P,Uni," + QByteArray(pad, 'B') + ",2024-01-02\n" + row + characters
+            + ",Uni,BSc,2024-01-02\n";
+        ASSERT_EQ(text.indexOf(characters), start);
+        const CertificateCsvContent utf8 = parse(text);
+        EXPECT_EQ(utf8.encoding, CsvEncoding::Utf8);
+        EXPECT_EQ(utf8.certificates.last()["recipient"], characters.toStdString());
+
+        // The same file with one Turkish letter in Windows-1254 at its end, past the first block.
+        const QByteArray turkish = QByteArray(text).replace(characters, QByteArray(characters.size(), 'x'))
+            + "degree,Ay\xFE"
+              "e,Uni,BSc,2024-01-02\n";
+        const CertificateCsvContent codePage = parse(turkish);
+        EXPECT_EQ(codePage.encoding, CsvEncoding::Windows1254);
+        EXPECT_EQ(codePage.certificates.last()["recipient"], "Ayşe");
+        try {
+            CSVService().parseCertificateText(turkish, { CsvEncoding::Utf8, {}, {} });
+            ADD_FAILURE() << "no error";
+        } catch (const CsvFileError &error) {
+            EXPECT_EQ(error.kind(), CsvFileError::Kind::NotText);
+        }
+    }
+}

@@ -94,7 +94,10 @@ TEST(TypedDate, AColumnIsReadInOneOrderSettledByItsRowsOrElseByTheFileOrLanguage
             S::NotNeeded },
     };
     for (const Case &c : cases) {
-        const ColumnDateOrder decided = ColumnDateOrder::decide(c.cells, c.chosen, c.fileHint, c.language);
+        DateColumnTally cells;
+        for (const QString &cell : c.cells)
+            cells.add(cell);
+        const ColumnDateOrder decided = ColumnDateOrder::decide(cells, c.chosen, c.fileHint, c.language);
         EXPECT_EQ(decided.order, c.order) << c.name;
         EXPECT_EQ(decided.source, c.source) << c.name;
     }

@@ -326,6 +326,12 @@ def check_case(case, base, before, reference, argv, target, syscall, n, error):
                 faults.append(f"{where}: exit 0 but {len(created)} of {len(wanted)} certificates stored")
             if any(c not in wanted for c in created):
                 faults.append(f"{where}: a certificate was stored that a sound run does not store")
+            if case.runner.path == "batch" and rc != 0:
+                # A failed batch names the certificates created before the group it lost.
+                told = re.search(r"(\d+) certificate\(s\) created before it", result.stderr.decode(errors="replace"))
+                if len(created) != (int(told.group(1)) if told else 0):
+                    faults.append(f"{where}: {len(created)} certificates stored, but the batch told "
+                                  f"{told.group(1) if told else 'none'}")
         elif target == "output":
             old = output_meaning(os.path.join(case.fixture, os.path.relpath(case.runner.output_file(work), work)))
             if output not in (old, ref_output):

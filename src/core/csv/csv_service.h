@@ -13,6 +13,8 @@
 
 namespace vexo {
 
+class CertificateCsvReader;
+
 // The encodings spreadsheets save "CSV" in: UTF-8 (with or without a byte-order mark), and
 // without UTF-8 the code page of the system's language.
 enum class CsvEncoding { Utf8, Windows1254, Windows1256, Iso8859_9 };
@@ -66,17 +68,23 @@ struct CsvReadOptions {
     std::optional<DayMonthOrder> languageOrder;
 };
 
-// What a certificate CSV file holds: one certificate data map per accepted data row.
-struct CertificateCsvContent {
-    QList<Json> certificates;
-    QList<qsizetype> rowNumbers; // the spreadsheet row of each certificate, in step with certificates
-    QStringList writtenDates; // each certificate's date cell as the sheet said it, in step
-    QList<CsvRowProblem> skippedRows;
-    QStringList ignoredColumns; // headers that are no certificate field, as written
+// How a certificate CSV file is read, settled before its first row is handed out.
+struct CsvReading {
     CsvEncoding encoding = CsvEncoding::Utf8;
     bool byteOrderMark = false;
     char separator = ',';
     ColumnDateOrder dateOrder;
+    QStringList ignoredColumns; // headers that are no certificate field, as written
+    qsizetype certificateCount = 0; // the data rows that read as certificates
+};
+
+// What a certificate CSV file holds: how it was read, and one certificate data map per
+// accepted data row.
+struct CertificateCsvContent : CsvReading {
+    QList<Json> certificates;
+    QList<qsizetype> rowNumbers; // the spreadsheet row of each certificate, in step with certificates
+    QStringList writtenDates; // each certificate's date cell as the sheet said it, in step
+    QList<CsvRowProblem> skippedRows;
 };
 
 // The certificate CSV layouts: the template to fill in and the reader of a filled-in file.
@@ -105,6 +113,10 @@ public:
     // The encoding of bytes when it is not UTF-8: Windows-1256 for mostly Arabic letters,
     // ISO-8859-9 when it holds bytes Windows-1254 does not define, else Windows-1254.
     static CsvEncoding detectEncoding(const QByteArray &bytes);
+
+private:
+    // Every row of reader, gathered.
+    static CertificateCsvContent contentOf(CertificateCsvReader &reader);
 };
 
 } // namespace vexo

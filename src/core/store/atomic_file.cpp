@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,20 @@ constexpr qint64 copyBlockSize = 256 * 1024;
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes every byte to fd, each call checked.
+void writeAll(int fd, const char *data, qint64 size, const QString &target)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throwWriteError(target, n < 0 ? systemError(errno) : QStringLiteral("nothing was written"));
+        data += n;
+        size -= n;
+    }
 }
 
 constexpr QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -74,18 +90,7 @@ public:
 
     const QString &target() const { return m_target; }
 
-    void write(const char *data, qint64 size)
-    {
-        while (size > 0) {
-            const ssize_t n = ::write(m_fd, data, static_cast<size_t>(size));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                throwWriteError(m_target, n < 0 ? systemError(errno) : QStringLiteral("nothing was written"));
-            data += n;
-            size -= n;
-        }
-    }
+    void write(const char *data, qint64 size) { writeAll(m_fd, data, size, m_target); }
 
     // Syncs and closes the file, each step checked, then renames it over the target (a link
     // there is replaced itself) and syncs the folder that holds it.
@@ -93,13 +98,25 @@ public:
     {
         if (::fsync(m_fd) != 0)
             throwWriteError(m_target, systemError(errno));
+        close();
+        rename();
+        syncFolder(QFileInfo(m_target).path());
+    }
+
+    // Closes the file, checked, without a sync: for a file that a sync of the whole file system
+    // makes durable with others.
+    void close()
+    {
         const int fd = std::exchange(m_fd, -1);
         if (::close(fd) != 0)
             throwWriteError(m_target, systemError(errno));
+    }
+
+    void rename()
+    {
         if (::rename(m_path.constData(), QFile::encodeName(m_target).constData()) != 0)
             throwWriteError(m_target, systemError(errno));
         m_committed = true;
-        syncFolder(QFileInfo(m_target).path());
     }
 
 private:
@@ -116,6 +133,92 @@ void writeFileAtomically(const QString &path, QByteArrayView bytes, FileAccess a
     TemporaryFile file(path, access);
     file.write(bytes.data(), bytes.size());
     file.commit();
+}
+
+// A file of the group: unnamed in its folder (O_TMPFILE) until it is linked at its name, so that
+// it enters the folder once, as any new file does; or, where the file system has no unnamed files
+// (or the descriptors run short), a temporary file renamed over its name.
+struct NewFileGroup::Pending {
+    QString target;
+    std::unique_ptr<TemporaryFile> named;
+    int fd = -1;
+
+    Pending(QString path, std::unique_ptr<TemporaryFile> temporary, int unnamed)
+        : target(std::move(path))
+        , named(std::move(temporary))
+        , fd(unnamed)
+    {
+    }
+    Pending(Pending &&other) noexcept
+        : target(std::move(other.target))
+        , named(std::move(other.named))
+        , fd(std::exchange(other.fd, -1))
+    {
+    }
+    Pending &operator=(Pending &&) = delete;
+    ~Pending()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+NewFileGroup::NewFileGroup(QString folder)
+    : m_folder(std::move(folder))
+{
+    // Each unnamed file holds a descriptor until the commit: half of what the process may open
+    // goes to them, and the rest of a larger group has named ones.
+    rlimit files {};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0)
+        m_unnamedRoom = qsizetype(std::min<rlim_t>(files.rlim_cur / 2, 1 << 16));
+}
+
+NewFileGroup::~NewFileGroup() = default;
+
+void NewFileGroup::add(const QString &name, QByteArrayView bytes)
+{
+    const QString target = m_folder + QLatin1Char('/') + name;
+#ifdef O_TMPFILE
+    int fd = -1;
+    if (m_unnamedRoom > 0) {
+        do {
+            fd = ::open(QFile::encodeName(m_folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        } while (fd < 0 && errno == EINTR);
+    }
+    if (fd >= 0) {
+        --m_unnamedRoom;
+        Pending pending(target, nullptr, fd);
+        writeAll(fd, bytes.data(), bytes.size(), target);
+        m_pending.push_back(std::move(pending));
+        return;
+    }
+#endif
+    auto file = std::make_unique<TemporaryFile>(target, FileAccess::OwnerOnly);
+    file->write(bytes.data(), bytes.size());
+    file->close();
+    m_pending.push_back(Pending(target, std::move(file), -1));
+}
+
+void NewFileGroup::commit(const std::function<void(qsizetype)> &renamed)
+{
+    syncFileSystem(m_folder);
+    for (qsizetype i = 0; i < qsizetype(m_pending.size()); ++i) {
+        Pending &pending = m_pending[std::size_t(i)];
+        if (pending.named) {
+            pending.named->rename();
+        } else {
+            // Linked by its descriptor's name in /proc, which needs no privilege; an existing
+            // file of that name is never replaced.
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(pending.fd);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(pending.target).constData(),
+                    AT_SYMLINK_FOLLOW)
+                != 0)
+                throwWriteError(pending.target, systemError(errno));
+        }
+        renamed(i);
+    }
+    syncFolder(m_folder);
+    m_pending.clear();
 }
 
 StreamedCopy copyFileAtomically(

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace vexo {
 
@@ -20,6 +21,31 @@ enum class FileAccess { UserDefault, OwnerOnly };
 // the program replaces a file it owns or hands to the user.
 void writeFileAtomically(
     const QString &path, QByteArrayView bytes, FileAccess access = FileAccess::UserDefault);
+
+// New files of one folder written as a group, each as writeFileAtomically writes it (owner
+// only) but with one flush for all: add() writes a temporary file beside each target, commit()
+// syncs the file system once, renames them over their targets in the order added and syncs the
+// folder. A crash leaves each target absent or whole. Temporary files not renamed are removed
+// when the group goes.
+class NewFileGroup {
+public:
+    explicit NewFileGroup(QString folder);
+    ~NewFileGroup();
+    NewFileGroup(const NewFileGroup &) = delete;
+    NewFileGroup &operator=(const NewFileGroup &) = delete;
+
+    // Throws VexoError when the temporary file cannot be written.
+    void add(const QString &name, QByteArrayView bytes);
+    // renamed(i) follows the rename of the i-th file added, so that a caller can take back what
+    // took its place when a later step throws VexoError.
+    void commit(const std::function<void(qsizetype)> &renamed);
+
+private:
+    struct Pending;
+    QString m_folder;
+    std::vector<Pending> m_pending;
+    qsizetype m_unnamedRoom = 0; // how many more files may hold a descriptor until the commit
+};
 
 struct StreamedCopy {
     qint64 size = 0;

@@ -259,11 +259,80 @@ bool ContentHashIndex::isCurrent() const
 #endif
 }
 
+struct ContentHashIndex::Snapshot::Mapping {
+    void *address = nullptr;
+    std::size_t size = 0;
+    const char *sorted = nullptr; // the entries of the last full scan
+    const char *appended = nullptr; // those appended since, up to the end
+    const char *end = nullptr;
+
+    ~Mapping()
+    {
+#ifdef Q_OS_UNIX
+        if (address)
+            ::munmap(address, size);
+#endif
+    }
+};
+
+ContentHashIndex::Snapshot::Snapshot(std::vector<Entry> entries)
+    : m_entries(std::move(entries))
+{
+    std::sort(m_entries.begin(), m_entries.end(),
+        [](const Entry &a, const Entry &b) { return std::tie(a.hash, a.id) < std::tie(b.hash, b.id); });
+}
+
+std::optional<QStringList> ContentHashIndex::Snapshot::candidates(const QString &hash) const
+{
+    QStringList ids;
+    if (m_mapping) {
+        if (!indexable(hash))
+            return std::nullopt;
+        const QByteArray wanted = hash.toLatin1();
+        addSortedMatches(ids, m_mapping->sorted, m_mapping->appended, wanted);
+        addAppendedMatches(ids, m_mapping->appended, m_mapping->end, wanted);
+        return ids;
+    }
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), hash,
+        [](const Entry &entry, const QString &wanted) { return entry.hash < wanted; });
+    for (; it != m_entries.end() && it->hash == hash; ++it)
+        addOnce(ids, it->id);
+    return ids;
+}
+
+qint64 ContentHashIndex::Snapshot::appendedBytes() const
+{
+    return m_mapping ? m_mapping->end - m_mapping->appended : 0;
+}
+
+std::vector<ContentHashIndex::Entry> ContentHashIndex::Snapshot::entries() const
+{
+    if (!m_mapping)
+        return m_entries;
+    std::vector<Entry> all;
+    for (const char *line = m_mapping->sorted; line < m_mapping->end;) {
+        const char *lineEnd = nextLine(line, m_mapping->end);
+        const QByteArrayView hash = hashOfLine(line, lineEnd);
+        if (QByteArrayView(line, lineEnd).startsWith("+ ")) {
+            if (const std::optional<QString> id = idOfLine(line, m_mapping->end, hash))
+                all.push_back({ QString::fromLatin1(hash), *id });
+        }
+        line = lineEnd;
+    }
+    return all;
+}
+
 std::optional<QStringList> ContentHashIndex::candidates(const QString &hash) const
+{
+    const std::optional<Snapshot> now = snapshot();
+    return now ? now->candidates(hash) : std::nullopt;
+}
+
+std::optional<ContentHashIndex::Snapshot> ContentHashIndex::snapshot() const
 {
 #ifdef Q_OS_UNIX
     const QByteArray stamp = folderStamp();
-    if (!indexable(hash) || stamp.isEmpty())
+    if (stamp.isEmpty())
         return std::nullopt;
     // Mapped, not read: a look-up touches the pages it searches and copies none of them.
     const int fd
@@ -272,29 +341,28 @@ std::optional<QStringList> ContentHashIndex::candidates(const QString &hash) con
         return std::nullopt;
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     struct stat status { };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxIndexBytes)
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxIndexBytes
+        || status.st_size == 0)
         return std::nullopt;
-    const auto size = static_cast<std::size_t>(status.st_size);
-    void *mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    auto mapping = std::make_shared<Snapshot::Mapping>();
+    mapping->size = static_cast<std::size_t>(status.st_size);
+    void *mapped = ::mmap(nullptr, mapping->size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (mapped == MAP_FAILED)
         return std::nullopt;
-    const auto unmap = qScopeGuard([mapped, size] { ::munmap(mapped, size); });
-    const QByteArrayView text(static_cast<const char *>(mapped), static_cast<qsizetype>(size));
+    mapping->address = mapped;
+    const QByteArrayView text(static_cast<const char *>(mapped), static_cast<qsizetype>(mapping->size));
     const std::optional<Header> header = headerOf(text);
     if (!header || header->length + header->sortedBytes > text.size() || lastLine(text) != stampLine(stamp))
         return std::nullopt;
-    const char *sorted = text.data() + header->length;
-    const char *appended = sorted + header->sortedBytes;
-    if (appended > sorted && appended[-1] != '\n')
+    mapping->sorted = text.data() + header->length;
+    mapping->appended = mapping->sorted + header->sortedBytes;
+    mapping->end = text.data() + text.size();
+    if (mapping->appended > mapping->sorted && mapping->appended[-1] != '\n')
         return std::nullopt;
-
-    const QByteArray wanted = hash.toLatin1();
-    QStringList ids;
-    addSortedMatches(ids, sorted, appended, wanted);
-    addAppendedMatches(ids, appended, text.data() + text.size(), wanted);
-    return ids;
+    Snapshot snapshot;
+    snapshot.m_mapping = std::move(mapping);
+    return snapshot;
 #else
-    Q_UNUSED(hash)
     return std::nullopt;
 #endif
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,10 +32,35 @@ public:
         QString id;
     };
 
+    // The index as it was at one moment, for any number of look-ups: a batch's duplicate checks
+    // see the store as it was when the batch began, whatever the batch adds after. Holds the
+    // file mapped (later appends and a rewrite do not reach it), or the entries of a scan.
+    class Snapshot {
+    public:
+        // Sorts the entries of a full scan.
+        explicit Snapshot(std::vector<Entry> entries);
+        // The ids that may hold the hash; nothing for a hash the index never holds (one that
+        // could break its lines), which only a scan of the store finds.
+        std::optional<QStringList> candidates(const QString &hash) const;
+        // The bytes after the sorted entries (the entries and stamps appended since the index
+        // was last sorted): each look-up reads through them.
+        qint64 appendedBytes() const;
+        // Every entry the index names.
+        std::vector<Entry> entries() const;
+
+    private:
+        friend class ContentHashIndex;
+        struct Mapping;
+        Snapshot() = default;
+        std::shared_ptr<const Mapping> m_mapping;
+        std::vector<Entry> m_entries;
+    };
+
     explicit ContentHashIndex(QString root);
 
-    // The ids that may hold the hash, or nothing when the index is missing, unreadable or not
-    // current.
+    // The index as it is now, or nothing when it is missing, unreadable or not current.
+    std::optional<Snapshot> snapshot() const;
+    // snapshot()->candidates(hash), when there is one.
     std::optional<QStringList> candidates(const QString &hash) const;
     bool isCurrent() const;
 

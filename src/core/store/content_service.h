@@ -4,6 +4,7 @@
 #include "models/portable_content.h"
 #include "signing/signing_key.h"
 #include "standards/content_standard.h"
+#include "store/content_hash_index.h"
 #include "store/store_signatures.h"
 #include "store/verification_report.h"
 #include "utils/errors.h"
@@ -136,6 +137,12 @@ public:
     // Loads, as loadContent does, every stored content with this hash; of the others only the
     // metadata text is read, to see that the hash is not in it.
     QList<StoredContent> loadContentsWithHash(const QString &contentHash);
+    // The same for the store's hashes as they were at asOf: contents stored since are not found.
+    QList<StoredContent> loadContentsWithHash(
+        const QString &contentHash, const ContentHashIndex::Snapshot &asOf);
+    // Which stored content may hold which hash now, for look-ups that must not see what is stored
+    // after (the hash index, rewritten first when it is not current).
+    ContentHashIndex::Snapshot hashSnapshot();
     QList<PortableContent> allContents() const;
     std::optional<StoredContent> cachedContent(const QString &id) const;
     static QString computeHash(QByteArrayView bytes);
@@ -148,6 +155,12 @@ public:
     PortableContent buildContent(const QString &name, const QString &description, const QStringList &files,
         const QString &standardName, const Json &standardData);
     void saveContent(const PortableContent &content, const QStringList &files);
+    // Stores new contents without files as one group, at the cost of one flush for all: every
+    // record is written beside its place, the file system synced once, then the records take
+    // their places in order and the folder is synced. When it returns, all are stored (and
+    // cached when cache is set); when it throws VexoError, none is, and a crash leaves each one
+    // stored whole or not at all.
+    void saveContentGroup(const QList<PortableContent> &contents, bool cache);
     // Rewrites a cached content; when its parts are those cached, only its metadata is written.
     void updateContent(const PortableContent &content);
     void deleteContent(const QString &id);

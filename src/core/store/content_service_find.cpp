@@ -5,6 +5,7 @@
 
 #include "store/content_hash_index.h"
 #include "store/metadata_files.h"
+#include "store/store_entries.h"
 #include "store/store_paths.h"
 #include "utils/errors.h"
 
@@ -13,6 +14,9 @@
 namespace vexo {
 
 namespace {
+
+// About ten thousand entries, read through in a fraction of a millisecond.
+constexpr qint64 maxAppendedIndexBytes = qint64(1) << 20;
 
 // The id and hash of every metadata file the load would read; the others are passed over.
 std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
@@ -31,28 +35,68 @@ std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
 
 } // namespace
 
-QList<StoredContent> ContentService::loadContentsWithHash(const QString &contentHash)
+ContentHashIndex::Snapshot ContentService::hashSnapshot()
 {
-    QList<StoredContent> found;
-    if (contentHash.isEmpty())
-        return found;
     // The index is read and rewritten under the lock, so no writer's entries go missing.
     const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     const ContentHashIndex index(root);
-    std::optional<QStringList> ids = index.candidates(contentHash);
+    if (std::optional<ContentHashIndex::Snapshot> now = index.snapshot()) {
+        if (now->appendedBytes() <= maxAppendedIndexBytes)
+            return std::move(*now);
+        // Each look-up reads through what was appended since the index was sorted, so a long
+        // tail (a large batch leaves one) is sorted in: the index is current, so its own
+        // entries are all there is to sort.
+        index.rebuild(now->entries(), index.folderStamp());
+        std::optional<ContentHashIndex::Snapshot> sorted = index.snapshot();
+        return std::move(sorted ? *sorted : *now);
+    }
+    // A store without a contents folder gets one, so that it has an index (empty) which the
+    // writes that follow keep current instead of leaving the next look-up a full scan.
+    try {
+        storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
+    } catch (const VexoError &) {
+    }
+    const QByteArray stamp = index.folderStamp();
+    std::vector<ContentHashIndex::Entry> entries;
+    try {
+        entries = scanHashes(storePaths::contentsFolder(root));
+    } catch (const VexoError &) {
+        return ContentHashIndex::Snapshot(
+            std::vector<ContentHashIndex::Entry>()); // no contents folder to read: nothing stored
+    }
+    index.rebuild(entries, stamp);
+    if (std::optional<ContentHashIndex::Snapshot> rebuilt = index.snapshot())
+        return std::move(*rebuilt);
+    return ContentHashIndex::Snapshot(std::move(entries));
+}
+
+QList<StoredContent> ContentService::loadContentsWithHash(const QString &contentHash)
+{
+    if (contentHash.isEmpty())
+        return {};
+    const StoreLockHold lock = lockStore();
+    return loadContentsWithHash(contentHash, hashSnapshot());
+}
+
+QList<StoredContent> ContentService::loadContentsWithHash(
+    const QString &contentHash, const ContentHashIndex::Snapshot &asOf)
+{
+    QList<StoredContent> found;
+    if (contentHash.isEmpty())
+        return found;
+    const StoreLockHold lock = lockStore();
+    std::optional<QStringList> ids = asOf.candidates(contentHash);
     if (!ids) {
         ids.emplace();
-        const QByteArray stamp = index.folderStamp();
         try {
-            const std::vector<ContentHashIndex::Entry> entries = scanHashes(storePaths::contentsFolder(root));
-            index.rebuild(entries, stamp);
-            for (const ContentHashIndex::Entry &entry : entries) {
+            for (const ContentHashIndex::Entry &entry :
+                scanHashes(storePaths::contentsFolder(storageDir()))) {
                 if (entry.hash == contentHash)
                     ids->append(entry.id);
             }
         } catch (const VexoError &) {
-            return found; // no contents folder to read: nothing stored
+            return found;
         }
     }
     // What the index says is checked against the metadata itself.

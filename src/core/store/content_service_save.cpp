@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <unistd.h>
+
 namespace vexo {
 
 namespace {
@@ -106,6 +108,15 @@ void requireWithinReadBound(const std::string &metadata)
                                        "the store reads; nothing was written")
                             .arg(metadata.size())
                             .arg(storeEntries::maxMetadataBytes));
+}
+
+// The record of content as it is written, once it is one the load takes.
+std::string checkedMetadata(const PortableContent &content)
+{
+    requireBoundedProfile(content);
+    std::string metadata = content.toJsonText();
+    requireWithinReadBound(metadata);
+    return metadata;
 }
 
 } // namespace
@@ -216,9 +227,7 @@ void ContentService::writeMetadata(const QString &root, const PortableContent &c
     const QString metadataPath = storePaths::metadataFile(root, content.id());
     storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
     storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
-    requireBoundedProfile(content);
-    const std::string metadata = content.toJsonText();
-    requireWithinReadBound(metadata);
+    const std::string metadata = checkedMetadata(content);
     ContentHashIndex(root).change({ { content.contentHash(), content.id() } }, [&] {
         writeFileAtomically(metadataPath,
             QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())), FileAccess::OwnerOnly);
@@ -302,6 +311,55 @@ ContentDeletion ContentService::deleteContents(const QStringList &ids)
         deletion.deleted.append(id);
     }
     return deletion;
+}
+
+void ContentService::saveContentGroup(const QList<PortableContent> &contents, bool cache)
+{
+    if (contents.isEmpty())
+        return;
+    const StoreLockHold lock = lockStore();
+    storeLog(QStringLiteral("\nSaving %1 contents as one group").arg(contents.size()));
+    const QString root = storageDir();
+    const QString folder = storePaths::contentsFolder(root);
+    // The folder is checked for links once for the group: under the lock nothing of this
+    // program changes it in between, and the records land in it by name.
+    storeEntries::makeStoreFolder(root, folder);
+    std::vector<ContentHashIndex::Entry> entries;
+    NewFileGroup records(folder);
+    for (const PortableContent &content : contents) {
+        storePaths::requireCanonicalIds(content);
+        if (!content.parts().isEmpty())
+            throw VexoError(
+                QStringLiteral("A group holds contents without files only: %1").arg(content.id()));
+        if (cachedContent(content.id()))
+            throw VexoError(QStringLiteral("Content %1 is stored already").arg(content.id()));
+        const std::string metadata = checkedMetadata(content);
+        records.add(content.id() + QStringLiteral(".json"),
+            QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())));
+        entries.push_back({ content.contentHash(), content.id() });
+    }
+    ContentHashIndex(root).change(entries, [&] {
+        qsizetype placed = 0;
+        try {
+            records.commit([&](qsizetype renamed) { placed = renamed + 1; });
+        } catch (const VexoError &) {
+            // Not one of the group is reported stored, so none may stay: those already in their
+            // places go again, and a crash before that leaves them whole.
+            for (qsizetype i = 0; i < placed; ++i)
+                ::unlink(QFile::encodeName(storePaths::metadataFile(root, contents[i].id())).constData());
+            try {
+                syncFolder(folder);
+            } catch (const VexoError &error) {
+                storeWarning(error.message());
+            }
+            throw;
+        }
+    });
+    if (cache) {
+        for (const PortableContent &content : contents)
+            cacheContent({ content, {} });
+    }
+    storeLog(QStringLiteral("Group saved successfully"));
 }
 
 } // namespace vexo

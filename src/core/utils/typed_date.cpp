@@ -173,28 +173,27 @@ DayMonthOrder TypedDateReader::orderOfLanguage(const QString &languageCode)
     return languageCode.startsWith(QLatin1String("en")) ? DayMonthOrder::MonthFirst : DayMonthOrder::DayFirst;
 }
 
-ColumnDateOrder ColumnDateOrder::decide(const QList<QString> &cells, std::optional<DayMonthOrder> chosen,
+void DateColumnTally::add(const QString &cell)
+{
+    if (!TypedDateReader::needsOrder(cell))
+        return;
+    needed = true;
+    if (const std::optional<DayMonthOrder> settled = TypedDateReader::orderSettledBy(cell))
+        (*settled == DayMonthOrder::DayFirst ? dayFirst : monthFirst) = true;
+}
+
+ColumnDateOrder ColumnDateOrder::decide(const DateColumnTally &cells, std::optional<DayMonthOrder> chosen,
     std::optional<DayMonthOrder> fileHint, std::optional<DayMonthOrder> fallback)
 {
-    bool needed = false;
-    bool dayFirst = false;
-    bool monthFirst = false;
-    for (const QString &cell : cells) {
-        if (!TypedDateReader::needsOrder(cell))
-            continue;
-        needed = true;
-        if (const std::optional<DayMonthOrder> settled = TypedDateReader::orderSettledBy(cell))
-            (*settled == DayMonthOrder::DayFirst ? dayFirst : monthFirst) = true;
-    }
     const DayMonthOrder placeholder = fileHint.value_or(fallback.value_or(DayMonthOrder::DayFirst));
     if (chosen)
         return { *chosen, Source::Chosen };
-    if (!needed)
+    if (!cells.needed)
         return { placeholder, Source::NotNeeded };
-    if (dayFirst && monthFirst)
+    if (cells.dayFirst && cells.monthFirst)
         return { placeholder, Source::Unsettled };
-    if (dayFirst || monthFirst)
-        return { dayFirst ? DayMonthOrder::DayFirst : DayMonthOrder::MonthFirst, Source::Rows };
+    if (cells.dayFirst || cells.monthFirst)
+        return { cells.dayFirst ? DayMonthOrder::DayFirst : DayMonthOrder::MonthFirst, Source::Rows };
     if (fileHint)
         return { *fileHint, Source::File };
     if (fallback)

@@ -53,6 +53,16 @@ public:
     static DayMonthOrder orderOfLanguage(const QString &languageCode);
 };
 
+// What the cells of a date column say about its order, gathered one cell at a time so that a
+// file need not be held to decide it.
+struct DateColumnTally {
+    bool needed = false; // a cell needs an order
+    bool dayFirst = false; // a cell reads only day-first
+    bool monthFirst = false; // a cell reads only month-first
+
+    void add(const QString &cell);
+};
+
 // How one column of dates is read: in one order for all its rows.
 struct ColumnDateOrder {
     enum class Source {
@@ -68,7 +78,7 @@ struct ColumnDateOrder {
 
     // Decides the order of cells: chosen when given; otherwise from the rows, then fileHint,
     // then fallback (the language's order). Unsettled still gives an order to read with.
-    static ColumnDateOrder decide(const QList<QString> &cells, std::optional<DayMonthOrder> chosen,
+    static ColumnDateOrder decide(const DateColumnTally &cells, std::optional<DayMonthOrder> chosen,
         std::optional<DayMonthOrder> fileHint, std::optional<DayMonthOrder> fallback);
 
     bool isSettled() const { return source != Source::Unsettled; }
