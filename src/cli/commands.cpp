@@ -1,7 +1,20 @@
 #include "commands.h"
 #include "cli_command.h"
+#include "document_module.h"
 
 namespace vexo::cli {
+
+namespace {
+
+// A command of the document module, loaded when it runs.
+CliCommand::Run inDocumentModule(const QString &name)
+{
+    return [name](const CliContext &context, const QStringList &arguments) {
+        return runDocumentCommand(name, context, arguments);
+    };
+}
+
+} // namespace
 
 const QList<CliCommand> &cliCommands()
 {
@@ -27,7 +40,7 @@ const QList<CliCommand> &cliCommands()
             runVerifyArchiveCommand },
         { QStringLiteral("check"),
             QStringLiteral("Check received archives, PDFs, photos and scans, or whole folders"),
-            runCheckCommand },
+            inDocumentModule(QStringLiteral("check")) },
         { QStringLiteral("delete"), QStringLiteral("Delete a stored certificate (its backups stay)"),
             runDeleteCommand },
         { QStringLiteral("template"), QStringLiteral("Write the certificate CSV template to fill in"),
@@ -37,9 +50,9 @@ const QList<CliCommand> &cliCommands()
         { QStringLiteral("export-csv"), QStringLiteral("Export certificates to a CSV file"),
             runExportCsvCommand },
         { QStringLiteral("qr"), QStringLiteral("Render a certificate hash or an address as a QR code PNG"),
-            runQrCommand },
+            inDocumentModule(QStringLiteral("qr")) },
         { QStringLiteral("pdf"), QStringLiteral("Write stored certificates as a PDF document, a page each"),
-            runPdfCommand, true },
+            inDocumentModule(QStringLiteral("pdf")), true },
         { QStringLiteral("profile"),
             QStringLiteral("Look up a certificate hash's on-chain profile on the ElectrumX node"),
             runProfileCommand },
@@ -50,7 +63,7 @@ const QList<CliCommand> &cliCommands()
         { QStringLiteral("trust"), QStringLiteral("Add, remove or list trusted issuers of signed archives"),
             runTrustCommand },
         { QStringLiteral("design"), QStringLiteral("Show or change the institution's certificate design"),
-            runDesignCommand, true },
+            inDocumentModule(QStringLiteral("design")), true },
     };
     return commands;
 }

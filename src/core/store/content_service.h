@@ -107,6 +107,9 @@ struct ContentRestoration {
 // and the data is not.
 struct ContentCheck {
     bool storedFiles = false;
+    // false: everything but the files' hashes, for an export whose writer hashes the bytes as it
+    // reads them for the archive (one read instead of two).
+    bool hashes = true;
 };
 
 // The local content store under "{documents}/pcontent". Synchronous: the content provider runs
