@@ -1,17 +1,15 @@
 #include "commands.h"
-#include "document_module.h"
+#include "module_command_table.h"
 
 #include <QGuiApplication>
 
-#include <string_view>
 #include <type_traits>
-#include <utility>
 
 using namespace vexo::cli;
 
 extern "C" {
 
-Q_DECL_EXPORT CommandFunction vexocertDocumentCommand(const char *name)
+Q_DECL_EXPORT CommandFunction vexocertModuleCommand(const char *name)
 {
     static constexpr std::pair<std::string_view, CommandFunction> commands[] = {
         { "check", runCheckCommand },
@@ -19,10 +17,7 @@ Q_DECL_EXPORT CommandFunction vexocertDocumentCommand(const char *name)
         { "pdf", runPdfCommand },
         { "qr", runQrCommand },
     };
-    for (const auto &[commandName, run] : commands)
-        if (commandName == name)
-            return run;
-    return nullptr;
+    return moduleCommand(commands, name);
 }
 
 // Text is drawn with the fonts of a GUI application, on the offscreen platform unless another is
@@ -37,5 +32,5 @@ Q_DECL_EXPORT QCoreApplication *vexocertDocumentApplication(int &argc, char **ar
 } // extern "C"
 
 // The loader calls these through the interface's types; a change on one side only fails here.
-static_assert(std::is_same_v<decltype(&vexocertDocumentCommand), DocumentCommandLookup>);
+static_assert(std::is_same_v<decltype(&vexocertModuleCommand), ModuleCommandLookup>);
 static_assert(std::is_same_v<decltype(&vexocertDocumentApplication), DocumentApplicationFactory>);

@@ -1,5 +1,5 @@
 #include "cli_command.h"
-#include "document_module.h"
+#include "command_modules.h"
 
 #include "utils/errors.h"
 #include "utils/logging.h"
