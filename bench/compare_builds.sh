@@ -52,14 +52,16 @@ PY
 python3 - "$work/input.jsonl" "$lines" <<'PY'
 import json, random, sys
 rng = random.Random(2027)
-words = ["Physics", "Fizik", "Ayşe", "Çağrı", "شهادة", "Zoë", "日本語", "résumé", "  padded ", "x" * 300, ""]
-dates = ["2024-06-15", "06/15/2024", "15.06.2024", "June 15, 2024", "15/06/24", "2024-02-30", "yesterday", ""]
-types = ["Degree", " attendance", "HONOR ", "completion", "participation", "appreciation", "unknown", ""]
+words = ["Physics", "Fizik", "Ayşe", "Çağrı", "شهادة", "Zoë", "日本語", "résumé", "  padded ", "x" * 300]
+dates = ["2024-06-15", "06/15/2024", "15.06.2024", "June 15, 2024", "1999-12-31", "2030-01-01"]
+bad_dates = ["15/06/24", "2024-02-30", "yesterday", ""]
+types = ["Degree", " attendance", "HONOR ", "completion", "participation", "appreciation"]
+bad_types = ["unknown", ""]
 fields = ["name", "type", "recipient", "issuer", "description", "date", "duration", "event",
           "location", "certificate_id", "tags"]
 def value():
     roll = rng.random()
-    if roll < 0.85:
+    if roll < 0.98:
         return " ".join(rng.choice(words) for _ in range(rng.randrange(1, 4)))
     return rng.choice([None, 7, 2.5, True, [], {"a": 1}, "line\nbreak", "tab\there", "\u0000nul"])
 with open(sys.argv[1], "w", encoding="utf-8") as out:
@@ -70,12 +72,10 @@ with open(sys.argv[1], "w", encoding="utf-8") as out:
             continue
         item = {}
         for field in fields:
-            if rng.random() < 0.9:
+            if rng.random() < 0.97:
                 item[field] = value()
-        if rng.random() < 0.9:
-            item["type"] = rng.choice(types)
-        if rng.random() < 0.9:
-            item["date"] = rng.choice(dates)
+        item["type"] = rng.choice(types if rng.random() < 0.9 else bad_types)
+        item["date"] = rng.choice(dates if rng.random() < 0.9 else bad_dates)
         out.write(json.dumps(item, ensure_ascii=rng.random() < 0.5) + "\n")
 PY
 
@@ -114,6 +114,7 @@ compare "list --sort certificate-id --json --search id-" "${store[@]}" list --so
 compare "list --sort created --type honor --tag online" "${store[@]}" list --sort created --type honor --tag online
 compare "list --reverse --from 2000-01-01 --to 2020-12-31" "${store[@]}" list --reverse --from 2000-01-01 --to 2020-12-31
 input="$work/input.jsonl" compare "hash --jsonl ($lines random lines)" hash --jsonl
+echo "           (of the hash answers, $(grep -c '"error"' "$work/reference.out" || true) are errors)"
 
 echo "store of $count generated certificates and 600 varied ones; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 exit "$failed"
