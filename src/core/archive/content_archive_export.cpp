@@ -15,11 +15,6 @@ namespace {
 
 const QString kMetadataEntry = QStringLiteral("metadata.json");
 
-VexoError damagedFiles()
-{
-    return VexoError(QStringLiteral("Content verification failed - some files are missing or corrupted"));
-}
-
 // Adds the metadata and every stored part; returns the bytes the entries must add up to.
 qint64 addEntries(ZipWriter &writer, const PortableContent &content, const QString &filesFolder)
 {
@@ -97,7 +92,7 @@ void ContentService::exportContent(const PortableContent &content, const QString
         archiveLog(QStringLiteral("\n=== Starting Content Export ==="));
         archiveLog(QStringLiteral("\nVerifying content files before export..."));
         if (!checkContent(content, {}, { .storedFiles = true, .hashes = false }).verified())
-            throw damagedFiles();
+            throw DamagedContentFiles();
         archiveLog(QStringLiteral("Content verification successful"));
         archiveLog(QStringLiteral("\nCreating archive..."));
 
@@ -123,7 +118,7 @@ void ContentService::exportContent(const PortableContent &content, const QString
             // changed while it was read: only a second read, and only now, tells which.
             archiveLog(QStringLiteral("\nChecking the stored files again..."));
             if (!verifyContentFiles(content))
-                throw damagedFiles();
+                throw DamagedContentFiles();
             throw;
         }
         archiveLog(QStringLiteral("Archive written successfully (%1 bytes)").arg(QFileInfo(file).size()));
