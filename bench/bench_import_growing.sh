@@ -4,9 +4,9 @@
 # its folder, in the same run:
 #   ours:      vexocert import ARCHIVE, once per archive, into one store
 #   reference: sh -c 'unzip -q -d DIR ARCHIVE && sync -f DIR', once per archive
-# Prints both totals and their ratio (target <= 3), and the mean time of an import over the last
-# tenth against the first tenth, for both: an import that does not read the rest of the store
-# stays near 1, as the reference does.
+# The two take turns, archive by archive. Prints both totals and their ratio (target <= 3), and
+# the time of an import over the last tenth against the first tenth, for both: an import that
+# does not read the rest of the store stays near 1, as the reference does.
 #
 #   bench/bench_import_growing.sh [VEXOCERT] [COUNT] [WORK_PARENT]
 set -euo pipefail
@@ -45,27 +45,27 @@ for i in range(count):
         z.writestr("files/" + pid, data)
 PY
 
-# Each command's wall time in seconds, one line per command read (tab-separated arguments),
-# measured by one python process so that the clock costs the same on both sides.
+# Each command's wall time in seconds, one line per command read (a tag, then tab-separated
+# arguments), measured by one python process so that the clock costs the same on both sides.
+# The two sides take turns, archive by archive, so that whatever else the machine does weighs on
+# both alike.
 cat >"$work/timed.py" <<'PY'
 import subprocess, sys, time
 for line in sys.stdin:
-    argv = line.rstrip('\n').split('\t')
+    tag, *argv = line.rstrip('\n').split('\t')
     start = time.perf_counter()
     subprocess.run(argv, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    print('%.6f' % (time.perf_counter() - start))
+    print('%s %.6f' % (tag, time.perf_counter() - start))
 PY
-timed() { python3 "$work/timed.py"; }
 archives=$(ls "$work/archives")
-sync -f "$work"
-for name in $archives; do
-  printf '%s\t--quiet\t--documents\t%s\timport\t%s\n' "$vexocert" "$work/store" "$work/archives/$name"
-done | timed >"$work/ours"
 mkdir "$work/unzipped"
 sync -f "$work"
 for name in $archives; do
-  printf 'sh\t-c\tunzip -q -d %s %s && sync -f %s\n' "$work/unzipped/$name" "$work/archives/$name" "$work/unzipped/$name"
-done | timed >"$work/ref"
+  printf 'ours\t%s\t--quiet\t--documents\t%s\timport\t%s\n' "$vexocert" "$work/store" "$work/archives/$name"
+  printf 'ref\tsh\t-c\tunzip -q -d %s %s && sync -f %s\n' "$work/unzipped/$name" "$work/archives/$name" "$work/unzipped/$name"
+done | python3 "$work/timed.py" >"$work/times"
+awk '$1 == "ours" { print $2 }' "$work/times" >"$work/ours"
+awk '$1 == "ref" { print $2 }' "$work/times" >"$work/ref"
 
 tenth=$(( (count + 9) / 10 ))
 sum() { awk '{ s += $1 } END { printf "%.3f", s }'; }

@@ -23,12 +23,15 @@ public:
 };
 
 struct CliCommand {
+    // Returns the exit code; throws UsageError (exit 2) or any std::exception (exit 1).
+    using Run = std::function<int(const CliContext &, const QStringList &arguments)>;
+
     QString name;
     QString summary;
-    // Returns the exit code; throws UsageError (exit 2) or any std::exception (exit 1).
-    std::function<int(const CliContext &, const QStringList &arguments)> run;
-    // Draws text, which needs the fonts of a GUI application (on the offscreen platform, so no
-    // display is needed); the other commands run as plain console programs.
+    Run run;
+    // Draws text, which needs the fonts of a GUI application: the document module makes one (on
+    // the offscreen platform, so no display is needed). The other commands run as plain console
+    // programs.
     bool drawsText = false;
 };
 

@@ -1,7 +1,20 @@
 #include "commands.h"
 #include "cli_command.h"
+#include "command_modules.h"
 
 namespace vexo::cli {
+
+namespace {
+
+// A command of a module, loaded when it runs.
+CliCommand::Run inModule(CommandModule module, const QString &name)
+{
+    return [module, name](const CliContext &context, const QStringList &arguments) {
+        return runModuleCommand(module, name, context, arguments);
+    };
+}
+
+} // namespace
 
 const QList<CliCommand> &cliCommands()
 {
@@ -20,14 +33,14 @@ const QList<CliCommand> &cliCommands()
         { QStringLiteral("verify"), QStringLiteral("Verify a stored certificate's files, data and hash"),
             runVerifyCommand },
         { QStringLiteral("export"), QStringLiteral("Write a stored certificate as a .pcontent archive"),
-            runExportCommand },
+            inModule(CommandModule::Settings, QStringLiteral("export")) },
         { QStringLiteral("import"), QStringLiteral("Import a .pcontent archive, proving its files and hash"),
             runImportCommand },
         { QStringLiteral("verify-archive"), QStringLiteral("Check a .pcontent archive without importing it"),
-            runVerifyArchiveCommand },
+            inModule(CommandModule::Settings, QStringLiteral("verify-archive")) },
         { QStringLiteral("check"),
             QStringLiteral("Check received archives, PDFs, photos and scans, or whole folders"),
-            runCheckCommand },
+            inModule(CommandModule::Documents, QStringLiteral("check")) },
         { QStringLiteral("delete"), QStringLiteral("Delete a stored certificate (its backups stay)"),
             runDeleteCommand },
         { QStringLiteral("template"), QStringLiteral("Write the certificate CSV template to fill in"),
@@ -37,20 +50,21 @@ const QList<CliCommand> &cliCommands()
         { QStringLiteral("export-csv"), QStringLiteral("Export certificates to a CSV file"),
             runExportCsvCommand },
         { QStringLiteral("qr"), QStringLiteral("Render a certificate hash or an address as a QR code PNG"),
-            runQrCommand },
+            inModule(CommandModule::Documents, QStringLiteral("qr")) },
         { QStringLiteral("pdf"), QStringLiteral("Write stored certificates as a PDF document, a page each"),
-            runPdfCommand, true },
+            inModule(CommandModule::Documents, QStringLiteral("pdf")), true },
         { QStringLiteral("profile"),
             QStringLiteral("Look up a certificate hash's on-chain profile on the ElectrumX node"),
-            runProfileCommand },
+            inModule(CommandModule::Settings, QStringLiteral("profile")) },
         { QStringLiteral("settings"), QStringLiteral("Show or change the node settings, language and theme"),
-            runSettingsCommand },
+            inModule(CommandModule::Settings, QStringLiteral("settings")) },
         { QStringLiteral("key"),
-            QStringLiteral("Create, show, export or import the institution's signing key"), runKeyCommand },
+            QStringLiteral("Create, show, export or import the institution's signing key"),
+            inModule(CommandModule::Settings, QStringLiteral("key")) },
         { QStringLiteral("trust"), QStringLiteral("Add, remove or list trusted issuers of signed archives"),
-            runTrustCommand },
+            inModule(CommandModule::Settings, QStringLiteral("trust")) },
         { QStringLiteral("design"), QStringLiteral("Show or change the institution's certificate design"),
-            runDesignCommand, true },
+            inModule(CommandModule::Documents, QStringLiteral("design")), true },
     };
     return commands;
 }

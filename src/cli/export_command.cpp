@@ -28,11 +28,18 @@ int runExportCommand(const CliContext &context, const QStringList &arguments)
 
     ContentService store(context.documentsDir);
     store.setSigningKey(storedSigningKey());
-    const PortableContent content = loadStoredContent(store, id).content;
+    // The export proves every file by its hash as it reads it, so the load's own proof would read
+    // them twice. Only a damaged file calls for the full load, which repairs it from its backup as
+    // every command's load does, and a second try.
+    const PortableContent record = loadStoredRecord(store, id);
     const QString file
-        = parser.isSet(outOption) ? parser.value(outOption) : createExportFile(content, context.documentsDir);
+        = parser.isSet(outOption) ? parser.value(outOption) : createExportFile(record, context.documentsDir);
     refuseToReplace(file, parser.isSet(force));
-    store.exportContent(content, file);
+    try {
+        store.exportContent(record, file);
+    } catch (const DamagedContentFiles &) {
+        store.exportContent(loadStoredContent(store, id).content, file);
+    }
     printLine(file);
     return 0;
 }

@@ -1,10 +1,10 @@
 #include "cli_command.h"
+#include "command_modules.h"
 
 #include "utils/errors.h"
 #include "utils/logging.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -58,16 +58,20 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
     const CliCommand *command = commandIn(argc, argv);
     if (!command || !command->drawsText)
         return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return makeDocumentApplication(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    try {
+        app = makeApplication(argc, argv);
+    } catch (const std::exception &error) {
+        std::cerr << "error: " << printableText(vexo::errorMessage(error)).toStdString() << '\n';
+        return 1;
+    }
     QCoreApplication::setApplicationName(QStringLiteral("VexoCertifier"));
     qSetMessagePattern(QStringLiteral("%{message}"));
     qInstallMessageHandler(printTraceLine);

@@ -13,14 +13,30 @@ QString contentIdArgument(const QCommandLineParser &parser)
     return arguments.first();
 }
 
+namespace {
+
+VexoError noContent(const ContentService &store, const QString &id)
+{
+    return VexoError(QStringLiteral("No content with id %1 in the store %2 (see 'vexocert list')")
+                         .arg(id, store.storageDir()));
+}
+
+} // namespace
+
 StoredContent loadStoredContent(ContentService &store, const QString &id)
 {
     std::optional<StoredContent> stored = store.loadContent(id);
-    if (!stored) {
-        throw VexoError(QStringLiteral("No content with id %1 in the store %2 (see 'vexocert list')")
-                            .arg(id, store.storageDir()));
-    }
+    if (!stored)
+        throw noContent(store, id);
     return std::move(*stored);
+}
+
+PortableContent loadStoredRecord(ContentService &store, const QString &id)
+{
+    std::optional<PortableContent> record = store.loadRecord(id);
+    if (!record)
+        throw noContent(store, id);
+    return std::move(*record);
 }
 
 void loadStore(ContentService &store)

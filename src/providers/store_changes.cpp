@@ -7,8 +7,12 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QtConcurrent/QtConcurrentMap>
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -85,18 +89,32 @@ StoreChanges::Listing StoreChanges::list(const QString &folder)
         return listing;
     const auto close = qScopeGuard([directory] { ::closedir(directory); });
     const int directoryFd = ::dirfd(directory);
+    struct Entry {
+        std::string name;
+        QString id;
+        std::optional<Stamp> stamp;
+    };
+    std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(directory)) {
-        const std::string_view name(entry->d_name);
-        if (!name.ends_with(".json"))
-            continue;
-        const QString id = metadataFiles::idOf(QFile::decodeName(entry->d_name));
+        if (std::string_view(entry->d_name).ends_with(".json"))
+            entries.push_back({ entry->d_name, {}, {} });
+    }
+    // The status of every file is most of a large store's listing, and each call touches nothing
+    // but its own entry: they run on all cores, the listing still complete before the load starts.
+    QtConcurrent::blockingMap(entries, [directoryFd](Entry &entry) {
+        entry.id = metadataFiles::idOf(QFile::decodeName(entry.name.c_str()));
         struct stat status { };
-        if (!isCanonicalUuid(id) || ::fstatat(directoryFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
+        if (!isCanonicalUuid(entry.id)
+            || ::fstatat(directoryFd, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return;
         // Every store write renames a new file into place: a new inode even when size and time agree.
-        listing.insert(id,
-            { static_cast<quint64>(status.st_ino), static_cast<qint64>(status.st_size),
-                qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec });
+        entry.stamp = Stamp { static_cast<quint64>(status.st_ino), static_cast<qint64>(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec };
+    });
+    listing.reserve(static_cast<qsizetype>(entries.size()));
+    for (const Entry &entry : entries) {
+        if (entry.stamp)
+            listing.insert(entry.id, *entry.stamp);
     }
     return listing;
 }

@@ -1,5 +1,7 @@
 #include "core/archive_tools.h"
 
+#include "archive/zip_archive.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -99,6 +101,44 @@ TEST_F(CliArchiveTest, ExportWithoutOutGoesToTheExportFolderUnderTheNameRule)
     const CliRun forced = vexocert(
         { QStringLiteral("--documents"), origin(), QStringLiteral("export"), id, QStringLiteral("--force") });
     EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+}
+
+// The export reads each stored file once, proving it as it writes it; a damaged one is repaired
+// from its backup first, as every command's load does, and one that cannot be is refused.
+TEST_F(CliArchiveTest, ExportRepairsADamagedFileFromItsBackupOrRefusesIt)
+{
+    const QString files = origin() + QStringLiteral("/pcontent/files/") + id;
+    const QString stored = files + '/' + QDir(files).entryList(QDir::Files).value(0);
+    const QString backup = QString(stored).replace(QStringLiteral("/files/"), QStringLiteral("/backup/"));
+    const QByteArray original = QByteArray("%PDF scanned certificate ").repeated(1000);
+    const auto damage = [](const QString &path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("damaged");
+    };
+    const auto entry = [](const QString &archive) {
+        const vexo::ZipReader reader(archive);
+        QByteArray bytes;
+        for (const vexo::ZipReader::Entry &e : reader.entries())
+            if (e.name.startsWith(QStringLiteral("files/")))
+                reader.read(e, [&](QByteArrayView block) { bytes.append(block); });
+        return bytes;
+    };
+
+    damage(stored);
+    EXPECT_EQ(entry(exported()), original);
+    QFile repaired(stored);
+    ASSERT_TRUE(repaired.open(QIODevice::ReadOnly));
+    EXPECT_EQ(repaired.readAll(), original);
+
+    damage(stored);
+    damage(backup);
+    const QString file = work.filePath(QStringLiteral("refused.pcontent"));
+    const CliRun run = vexocert({ QStringLiteral("--documents"), origin(), QStringLiteral("export"), id,
+        QStringLiteral("--out"), file });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith("error: No content with id " + id.toUtf8())) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(CliArchiveTest, ImportIntoAnotherStorePrintsIdAndHash)

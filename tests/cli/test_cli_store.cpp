@@ -372,3 +372,48 @@ TEST(CliHelp, SummariesStartInOneColumnAfterTheLongestName)
         EXPECT_EQ(match.capturedEnd(2), column) << text.toStdString();
     }
 }
+
+// The commands beyond the store's own load their module from the folder beside the program's
+// real file: a link to the program elsewhere finds them, a copy without its modules says what is
+// missing and still runs the store's commands.
+TEST(CliModules, FoundBesideTheProgramAndNamedWhenMissing)
+{
+    QTemporaryDir dir;
+    const QString linked = dir.filePath(QStringLiteral("linked"));
+    const QString copied = dir.filePath(QStringLiteral("copied"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(VEXOCERT_BINARY), linked));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VEXOCERT_BINARY), copied));
+    const QString hash(64, QLatin1Char('0'));
+    const auto run = [&](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.setProcessEnvironment([&] {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+            return environment;
+        }());
+        process.start(program,
+            QStringList { QStringLiteral("--documents"), dir.filePath(QStringLiteral("docs")) } + arguments);
+        process.waitForFinished(60000);
+        return Outcome { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()) };
+    };
+    const QStringList qr { QStringLiteral("qr"), QStringLiteral("--out"),
+        dir.filePath(QStringLiteral("a.png")), hash };
+    const QStringList trust { QStringLiteral("trust"), QStringLiteral("list") };
+
+    for (const QStringList &arguments : { qr, trust }) {
+        const Outcome outcome = run(linked, arguments);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("a.png"))));
+
+    for (const auto &[arguments, module] : { std::pair { qr, QStringLiteral("vexocert-documents.so") },
+             std::pair { trust, QStringLiteral("vexocert-settings.so") } }) {
+        const Outcome outcome = run(copied, arguments);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_TRUE(outcome.err.startsWith(QStringLiteral("error: Cannot load the command module: ")))
+            << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(module)) << outcome.err.toStdString();
+    }
+    EXPECT_EQ(run(copied, { QStringLiteral("list") }).exitCode, 0);
+}

@@ -122,16 +122,19 @@ TEST_F(ArchiveExportTest, DamagedStoredFilesStopTheExportBeforeTheDestinationExi
     }
 }
 
-// Rewrites the first stored file once the parts are proven and before the archive is written.
-class ChangeAfterProof {
+// Rewrites the first stored file once the export has checked the parts' folder and before the
+// archive is written, and, when asked, puts the original back before the export reads it again.
+class ChangeDuringExport {
 public:
-    explicit ChangeAfterProof(QString file)
+    ChangeDuringExport(QString file, bool putBack)
         : m_previous(qInstallMessageHandler(&handle))
     {
         s_file = std::move(file);
+        s_original = readBytes(s_file);
+        s_putBack = putBack;
         QLoggingCategory::setFilterRules(QStringLiteral("vexo.archive.debug=true"));
     }
-    ~ChangeAfterProof()
+    ~ChangeDuringExport()
     {
         QLoggingCategory::setFilterRules(QString());
         qInstallMessageHandler(m_previous);
@@ -142,29 +145,40 @@ private:
     {
         if (message == QStringLiteral("\nEncoding archive..."))
             writeBytes(s_file, "ALTERED!");
+        else if (s_putBack && message == QStringLiteral("\nChecking the stored files again..."))
+            writeBytes(s_file, s_original);
     }
     static inline QString s_file;
+    static inline QByteArray s_original;
+    static inline bool s_putBack = false;
     QtMessageHandler m_previous;
 };
 
-TEST_F(ArchiveExportTest, FileChangedAfterItsProofFailsTheExport)
+// Each file is read once, by the writer; only when its bytes do not hash to the part's hash is it
+// read again, to tell a damaged store from a file that changed while the archive was written.
+TEST_F(ArchiveExportTest, FileChangedDuringTheExportFailsItWithTheMessageThatApplies)
 {
     const PortableContent content = load(temp.create("Raced", { "original" }).id()).content;
-    const QString archive = out.filePath(QStringLiteral("raced.pcontent"));
-    writeBytes(archive, "an older archive of the same name");
-    {
-        ChangeAfterProof change(temp.storedFile(content, 0));
-        try {
-            store.exportContent(content, archive);
-            ADD_FAILURE() << "exported bytes that were never proven";
-        } catch (const VexoError &error) {
-            EXPECT_TRUE(error.message().endsWith(
-                QStringLiteral("File files/%1 changed while it was written to the archive")
-                    .arg(content.parts()[0].id())))
-                << error.message().toStdString();
+    const QString changed = QStringLiteral("File files/%1 changed while it was written to the archive")
+                                .arg(content.parts()[0].id());
+    const QString damaged
+        = QStringLiteral("Content verification failed - some files are missing or corrupted");
+    for (const auto &[putBack, expected] : { std::pair { true, changed }, std::pair { false, damaged } }) {
+        SCOPED_TRACE(putBack);
+        const QString archive = out.filePath(QStringLiteral("raced.pcontent"));
+        writeBytes(archive, "an older archive of the same name");
+        {
+            ChangeDuringExport change(temp.storedFile(content, 0), putBack);
+            try {
+                store.exportContent(content, archive);
+                ADD_FAILURE() << "exported bytes that are not the part's";
+            } catch (const VexoError &error) {
+                EXPECT_TRUE(error.message().endsWith(expected)) << error.message().toStdString();
+            }
         }
+        EXPECT_EQ(readBytes(archive), "an older archive of the same name");
+        writeBytes(temp.storedFile(content, 0), "original");
     }
-    EXPECT_EQ(readBytes(archive), "an older archive of the same name");
 }
 
 TEST(ExportPaths, FileNameKeepsTheArchiveInsideTheExportFolder)

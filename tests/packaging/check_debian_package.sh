@@ -26,6 +26,8 @@ fi
 expected=$(sort << FILES
 ./usr/bin/vexo-certifier
 ./usr/bin/vexocert
+./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vexo-certifier/vexocert-documents.so
+./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vexo-certifier/vexocert-settings.so
 ./usr/share/applications/$app_id.desktop
 ./usr/share/bash-completion/completions/vexocert
 ./usr/share/doc/vexo-certifier/changelog.gz
@@ -71,6 +73,12 @@ done
 # The installed programs answer without a display.
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/vexocert" --version)" = "vexocert $version" ]
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/vexo-certifier" --version)" = "vexo-certifier $version" ]
+# The commands of the private modules load them from the package's folder, and draw without a
+# display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/vexocert" qr --out "$work/code.png" \
+  "$(printf '%064d' 0)" > /dev/null
+file "$work/code.png" | grep -q 'PNG image data'
+XDG_CONFIG_HOME=$work/config "$root/usr/bin/vexocert" trust list > /dev/null
 # `man vexocert` finds the installed page through the man path.
 MANPATH=$root/usr/share/man LC_ALL=C.UTF-8 man -P cat vexocert 2> /dev/null | grep -q 'verify-archive'
 MANPATH=$root/usr/share/man LC_ALL=C.UTF-8 man -P cat vexo-certifier 2> /dev/null | grep -q -- '--screenshot'

@@ -28,8 +28,8 @@ qint64 addEntries(ZipWriter &writer, const PortableContent &content, const QStri
         archiveLog(QStringLiteral("\nProcessing part: %1 (%2)").arg(part.name(), part.id()));
         const QString path = storePaths::partFile(filesFolder, part.id());
         archiveLog(QStringLiteral("Reading file: %1").arg(path));
-        // The check before the export proved the file; the writer hashes the bytes as it reads
-        // them for the archive and fails when they are no longer the proven ones.
+        // The writer hashes the bytes as it reads them for the archive and fails unless they are
+        // the ones the part records.
         const qint64 size = QFileInfo(path).size();
         archiveLog(QStringLiteral("File size: %1 bytes").arg(size));
         archiveLog(QStringLiteral("Expected hash: %1").arg(part.hash()));
@@ -91,9 +91,8 @@ void ContentService::exportContent(const PortableContent &content, const QString
     try {
         archiveLog(QStringLiteral("\n=== Starting Content Export ==="));
         archiveLog(QStringLiteral("\nVerifying content files before export..."));
-        if (!verifyContentFiles(content))
-            throw VexoError(
-                QStringLiteral("Content verification failed - some files are missing or corrupted"));
+        if (!checkContent(content, {}, { .storedFiles = true, .hashes = false }).verified())
+            throw DamagedContentFiles();
         archiveLog(QStringLiteral("Content verification successful"));
         archiveLog(QStringLiteral("\nCreating archive..."));
 
@@ -112,7 +111,16 @@ void ContentService::exportContent(const PortableContent &content, const QString
 
         archiveLog(QStringLiteral("\nEncoding archive..."));
         archiveLog(QStringLiteral("Writing archive to: %1").arg(file));
-        writer.close();
+        try {
+            writer.close();
+        } catch (const VexoError &) {
+            // A file that is not what its part records was either so before the export or
+            // changed while it was read: only a second read, and only now, tells which.
+            archiveLog(QStringLiteral("\nChecking the stored files again..."));
+            if (!verifyContentFiles(content))
+                throw DamagedContentFiles();
+            throw;
+        }
         archiveLog(QStringLiteral("Archive written successfully (%1 bytes)").arg(QFileInfo(file).size()));
 
         verifyWrittenArchive(file, content.parts().size() + (signature ? 2 : 1), expected);

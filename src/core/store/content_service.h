@@ -111,8 +111,21 @@ struct ContentRestoration {
 // files given and the certificate data; before an export, the store's own files are checked
 // (storedFiles: regular, non-empty files in the content's folder; the files given are not read)
 // and the data is not.
+// exportContent's error when a stored file is missing or not what its part records, as it
+// already was before the export (rather than changed while it ran).
+class DamagedContentFiles : public VexoError {
+public:
+    DamagedContentFiles()
+        : VexoError(QStringLiteral("Content verification failed - some files are missing or corrupted"))
+    {
+    }
+};
+
 struct ContentCheck {
     bool storedFiles = false;
+    // false: everything but the files' hashes, for an export whose writer hashes the bytes as it
+    // reads them for the archive (one read instead of two).
+    bool hashes = true;
 };
 
 // The local content store under "{documents}/pcontent". Synchronous: the content provider runs
@@ -134,6 +147,10 @@ public:
     // load would, and caches it; the others are not read. Gives it when it loads; one that no
     // longer does (deleted, unreadable, its files spoiled) leaves the cache.
     std::optional<StoredContent> loadContent(const QString &id);
+    // The content's record alone, as loadContent reads it (an interrupted replacement of it
+    // settled first), its files neither read nor repaired: for a caller that proves them as it
+    // reads them, as an export does. Not cached; none when the store holds no readable record.
+    std::optional<PortableContent> loadRecord(const QString &id);
     // Loads, as loadContent does, every stored content with this hash; of the others only the
     // metadata text is read, to see that the hash is not in it.
     QList<StoredContent> loadContentsWithHash(const QString &contentHash);
@@ -229,6 +246,11 @@ private:
     void loadContents();
     // staged: the ids with a staging folder, settled before their files are verified. Gives the
     // content read, cached or not; throws when its metadata cannot be read.
+    // Under the store lock, calls load with the store's folder and the metadata file of the
+    // content with this id; false, without calling it, for an id that is not canonical, a store
+    // reached through a link, or a file gone (the content then leaves the cache).
+    bool withStoredMetadata(
+        const QString &id, const std::function<void(const QString &root, const QString &path)> &load);
     PortableContent loadFromMetadata(
         const QString &root, const QString &metadataPath, const QStringList &staged);
     // The rest of loadFromMetadata once the metadata is read: settles a staged import, verifies and

@@ -185,30 +185,55 @@ void ContentService::loadContents()
     }
 }
 
-std::optional<StoredContent> ContentService::loadContent(const QString &id)
+bool ContentService::withStoredMetadata(
+    const QString &id, const std::function<void(const QString &root, const QString &path)> &load)
 {
     if (!isCanonicalUuid(id))
-        return std::nullopt;
+        return false;
     const StoreLockHold lock = lockStore();
     const QString root = storageDir();
     if (const QString link = storeEntries::linkOnPath(root, storePaths::contentsFolder(root));
         !link.isEmpty()) {
         logLinkInStore(link);
-        return std::nullopt;
+        return false;
     }
     const QString path = storePaths::metadataFile(root, id);
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         uncacheContent(id); // deleted by another program since it was cached
-        return std::nullopt;
+        return false;
     }
-    try {
-        const bool staged = QFileInfo::exists(storePaths::stagingFolder(root, id));
-        loadFromMetadata(root, path, staged ? QStringList { id } : QStringList());
-    } catch (const std::exception &error) {
-        storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
-        uncacheContent(id);
-    }
-    return cachedContent(id);
+    load(root, path);
+    return true;
+}
+
+std::optional<StoredContent> ContentService::loadContent(const QString &id)
+{
+    const bool stored = withStoredMetadata(id, [&](const QString &root, const QString &path) {
+        try {
+            const bool staged = QFileInfo::exists(storePaths::stagingFolder(root, id));
+            loadFromMetadata(root, path, staged ? QStringList { id } : QStringList());
+        } catch (const std::exception &error) {
+            storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
+            uncacheContent(id);
+        }
+    });
+    return stored ? cachedContent(id) : std::nullopt;
+}
+
+std::optional<PortableContent> ContentService::loadRecord(const QString &id)
+{
+    std::optional<PortableContent> record;
+    withStoredMetadata(id, [&](const QString &root, const QString &path) {
+        try {
+            PortableContent content = metadataFiles::read(path);
+            if (QFileInfo::exists(storePaths::stagingFolder(root, id)))
+                contentReplacement::settle(root, content);
+            record = std::move(content);
+        } catch (const std::exception &error) {
+            storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
+        }
+    });
+    return record;
 }
 
 PortableContent ContentService::loadFromMetadata(

@@ -114,6 +114,8 @@ VerificationReport ContentService::checkContent(
                     .detail = QStringLiteral("File is empty") };
             }
         }
+        if (!check.hashes)
+            continue;
         QString hash;
         try {
             hash = Sha256::hexOfFile(paths[i]);
