@@ -188,7 +188,7 @@ void BatchUploadProvider::clear()
     m_writtenDates.clear();
     m_readSkips.clear();
     m_runSkips.clear();
-    m_reading.clear();
+    m_reading = {};
     emit certificatesChanged();
     emit skippedRowsChanged();
 }
@@ -203,16 +203,11 @@ void BatchUploadProvider::setContent(const CertificateCsvContent &content)
         m_readSkips.append(
             { problem.row, kindName(problem.kind), problem.column, problem.value, problem.text() });
     m_runSkips.clear();
-    m_reading = QVariantMap {
-        { QStringLiteral("encoding"), csvEncodingName(content.encoding) },
-        { QStringLiteral("byteOrderMark"), content.byteOrderMark },
-        { QStringLiteral("separator"), separatorName(content.separator) },
-        { QStringLiteral("dateOrder"),
-            content.dateOrder.order == DayMonthOrder::DayFirst ? QStringLiteral("day-first")
-                                                               : QStringLiteral("month-first") },
-        { QStringLiteral("dateOrderSource"), sourceName(content.dateOrder.source) },
-        { QStringLiteral("ignoredColumns"), content.ignoredColumns },
-    };
+    m_reading = BatchReading { csvEncodingName(content.encoding), content.byteOrderMark,
+        separatorName(content.separator),
+        content.dateOrder.order == DayMonthOrder::DayFirst ? QStringLiteral("day-first")
+                                                           : QStringLiteral("month-first"),
+        sourceName(content.dateOrder.source), content.ignoredColumns };
     emit certificatesChanged();
     emit skippedRowsChanged();
 }
@@ -291,8 +286,8 @@ void BatchUploadProvider::read(const QString &path, const CsvReadOptions &given)
             clear();
             // Text that is not in the encoding tried: the user picks another one.
             if (outcome.errorKind == QLatin1String("NotText")) {
-                m_reading = QVariantMap { { QStringLiteral("encoding"), outcome.detail },
-                    { QStringLiteral("dateOrderSource"), QStringLiteral("none") } };
+                m_reading = {};
+                m_reading.encoding = outcome.detail;
                 emit certificatesChanged();
             }
             emit readFinished(false, 0, outcome.error, outcome.errorKind, outcome.detail);

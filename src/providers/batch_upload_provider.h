@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch_reading.h"
 #include "csv/csv_service.h"
 #include "utils/json.h"
 
@@ -41,7 +42,7 @@ class BatchUploadProvider : public QObject {
     // dateOrder ("day-first", "month-first"), dateOrderSource ("none", "rows", "file",
     // "language", "unsettled", "chosen"), ignoredColumns}; empty before a file was read; only
     // {encoding, dateOrderSource: "none"} when the file is no text in the encoding tried.
-    Q_PROPERTY(QVariantMap reading READ reading NOTIFY certificatesChanged)
+    Q_PROPERTY(vexo::BatchReading reading READ reading NOTIFY certificatesChanged)
 
 public:
     explicit BatchUploadProvider(QObject *parent = nullptr);
@@ -54,7 +55,7 @@ public:
     QVariantList rowNumbers() const;
     QStringList writtenDates() const { return m_writtenDates; }
     QVariantList skippedRows() const;
-    QVariantMap reading() const { return m_reading; }
+    BatchReading reading() const { return m_reading; }
     // Why the row at index would be refused when it is created (the standard's words), or "".
     Q_INVOKABLE QString rowProblem(int index) const;
     // The encodings a file can be read in, for the user to correct the detected one.
@@ -114,7 +115,7 @@ private:
     QStringList m_writtenDates;
     QList<SkippedRow> m_readSkips;
     QList<SkippedRow> m_runSkips; // duplicates and refused rows of the latest run
-    QVariantMap m_reading;
+    BatchReading m_reading;
     quint64 m_readGeneration = 0; // a newer pick makes the answer of an older read stale
 };
 

@@ -313,14 +313,14 @@ AppPage {
                     }
                     ColumnLayout {
                         objectName: "readingBox"
-                        visible: batch.reading.encoding !== undefined
+                        visible: batch.reading.encoding.length > 0
                         spacing: 8
                         Layout.fillWidth: true
                         Label {
                             objectName: "readingLabel"
-                            visible: batch.reading.separator !== undefined
+                            visible: batch.reading.separator.length > 0
                             horizontalAlignment: Text.AlignLeft
-                            text: batch.reading.encoding === undefined ? "" : screen.readingText(batch.reading)
+                            text: batch.reading.encoding.length === 0 ? "" : screen.readingText(batch.reading)
                             wrapMode: Text.Wrap
                             Layout.fillWidth: true
                         }
@@ -328,7 +328,7 @@ AppPage {
                             objectName: "dateOrderLabel"
                             horizontalAlignment: Text.AlignLeft
                             visible: text.length > 0
-                            text: batch.reading.encoding === undefined ? "" : screen.dateOrderText(batch.reading)
+                            text: batch.reading.encoding.length === 0 ? "" : screen.dateOrderText(batch.reading)
                             color: screen.dateOrderUnsettled ? Theme.colors.error : Theme.colors.onSurface
                             font.bold: screen.dateOrderUnsettled
                             wrapMode: Text.Wrap
@@ -338,8 +338,9 @@ AppPage {
                             objectName: "ignoredColumnsLabel"
                             horizontalAlignment: Text.AlignLeft
                             textFormat: Text.PlainText
-                            visible: (batch.reading.ignoredColumns || []).length > 0
-                            text: qsTr("Ignored columns (not certificate fields): %1").arg((batch.reading.ignoredColumns || []).join(", "))
+                            visible: batch.reading.ignoredColumns.length > 0
+                            // Qt 6.4's qmllint takes the list for a C++ list, not the JavaScript array it is here.
+                            text: qsTr("Ignored columns (not certificate fields): %1").arg(batch.reading.ignoredColumns.join(", ")) // qmllint disable type
                             wrapMode: Text.Wrap
                             Layout.fillWidth: true
                         }
@@ -356,7 +357,7 @@ AppPage {
                                 ComboBox {
                                     objectName: "encodingBox"
                                     model: batch.encodings()
-                                    currentIndex: model.indexOf(batch.reading.encoding || "UTF-8")
+                                    currentIndex: model.indexOf(batch.reading.encoding.length > 0 ? batch.reading.encoding : "UTF-8")
                                     enabled: !screen.isLoading && !screen.isProcessing
                                     implicitContentWidthPolicy: ComboBox.WidestText
                                     onActivated: {
