@@ -404,6 +404,9 @@ void registerBenchmarks(int large)
         ->ArgsProduct({ { large }, { 0, 1 }, { 0, 1, 2 } })
         ->ArgNames({ "contents", "key", "change" })
         ->Unit(benchmark::kMillisecond)
+        // Enough changes that one that waits behind the store following the previous ones does
+        // not stand for them all.
+        ->Iterations(50)
         ->UseRealTime();
 
     benchmark::RegisterBenchmark("BM_FilterMenusRecomputed", BM_FilterMenusRecomputed)
@@ -430,7 +433,9 @@ void printRatios(const vexo::bench::RecordingReporter &times, int large)
 {
     const std::string n = std::to_string(large);
     const std::string tenth = std::to_string(large / 10);
-    const std::string label = large % 1000 == 0 ? std::to_string(large / 1000) + "k" : n;
+    const std::string label = large % 1'000'000 == 0 ? std::to_string(large / 1'000'000) + "M"
+        : large % 1000 == 0                          ? std::to_string(large / 1000) + "k"
+                                                     : n;
     const char *const at = label.c_str();
     for (const std::string mode : { "0", "1" }) {
         const double small = times.time("BM_Keystroke/contents:" + tenth + "/nomatch:" + mode); // ms

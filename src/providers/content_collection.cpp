@@ -4,6 +4,7 @@
 #include "utils/text.h"
 
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <numeric>
@@ -92,24 +93,39 @@ ContentCollection::Entry ContentCollection::makeEntry(
 ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
     : m_contents(std::move(contents))
 {
-    m_entries.reserve(m_contents.size());
-    ContentSearchIndex::Entry search;
+    const auto count = static_cast<std::size_t>(m_contents.size());
+    m_entries.resize(count);
     // Most certificates carry one of a few tag lists: equal lists share one copy.
     QSet<QStringList> tagLists;
     // So do the few types and dates and the issuers of one institution.
     QSet<QString> facts;
     const auto shared = [&facts](QString &text) { text = *facts.insert(text); };
-    for (const PortableContent &content : std::as_const(m_contents)) {
-        m_entries.push_back(makeEntry(content, search));
-        m_index.append(search);
-        QStringList &tags = m_entries.back().tags;
-        tags = *tagLists.insert(tags);
-        CertificateFacts &own = m_entries.back().facts;
-        shared(own.foldedType);
-        shared(own.foldedIssuer);
-        shared(own.date);
-        m_menuCounts.add(tags, content.standardName());
-        m_exactlySearched += m_entries.back().searchedExactly ? 1 : 0;
+    // The entries are made on every core, a batch at a time, so that the search texts waiting for
+    // the index never amount to more than a batch's; the index and the shared values take them
+    // in order on this thread.
+    constexpr std::size_t batchSize = 16384;
+    constexpr std::size_t pieceSize = 512;
+    std::vector<ContentSearchIndex::Entry> searches(std::min(count, batchSize));
+    std::vector<std::size_t> pieces;
+    for (std::size_t batch = 0; batch < count; batch += batchSize) {
+        const std::size_t end = std::min(count, batch + batchSize);
+        pieces.clear();
+        for (std::size_t piece = batch; piece < end; piece += pieceSize)
+            pieces.push_back(piece);
+        QtConcurrent::blockingMap(pieces, [&](std::size_t piece) {
+            for (std::size_t i = piece; i < std::min(end, piece + pieceSize); ++i)
+                m_entries[i] = makeEntry(m_contents.at(static_cast<qsizetype>(i)), searches[i - batch]);
+        });
+        for (std::size_t i = batch; i < end; ++i) {
+            m_index.append(searches[i - batch]);
+            Entry &entry = m_entries[i];
+            entry.tags = *tagLists.insert(entry.tags);
+            shared(entry.facts.foldedType);
+            shared(entry.facts.foldedIssuer);
+            shared(entry.facts.date);
+            m_menuCounts.add(entry.tags, m_contents.at(static_cast<qsizetype>(i)).standardName());
+            m_exactlySearched += entry.searchedExactly ? 1 : 0;
+        }
     }
     m_oldestFirst = oldestFirstOrder(m_entries);
     m_slotOf.reserve(m_contents.size());
