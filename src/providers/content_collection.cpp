@@ -3,7 +3,6 @@
 #include "models/content_search.h"
 #include "utils/text.h"
 
-#include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -43,21 +42,22 @@ public:
     {
         const PortableContent &content = m_collection.m_contents.at(slot);
         const Entry &entry = m_collection.m_entries[slot];
+        const DistinctValues &values = m_collection.m_values;
         if (m_state.selectedStandard && content.standardName() != *m_state.selectedStandard)
             return false;
-        if ((m_searching || m_tagging) && !passesSearchAndTags(entry, textMatched))
+        if ((m_searching || m_tagging) && !passesSearchAndTags(values.tags(entry.tags), textMatched))
             return false;
         if (m_state.showRegisteredOnly && content.rps() <= 0)
             return false;
-        return !m_checkingFacts || m_facts.matches(entry.facts);
+        return !m_checkingFacts || m_facts.matches(values.facts(entry.facts));
     }
 
 private:
-    bool passesSearchAndTags(const Entry &entry, bool textMatched) const
+    bool passesSearchAndTags(const QStringList &tags, bool textMatched) const
     {
         if (!m_tagging)
             return textMatched;
-        const auto carried = [&entry](const QString &tag) { return entry.tags.contains(tag); };
+        const auto carried = [&tags](const QString &tag) { return tags.contains(tag); };
         const QStringList &selected = m_state.selectedTags;
         const bool tagged = m_state.useAndLogic ? std::all_of(selected.cbegin(), selected.cend(), carried)
                                                 : std::any_of(selected.cbegin(), selected.cend(), carried);
@@ -74,19 +74,59 @@ private:
     const bool m_checkingFacts;
 };
 
-ContentCollection::Entry ContentCollection::makeEntry(
-    const PortableContent &content, ContentSearchIndex::Entry &search)
+ContentCollection::DistinctValues::DistinctValues()
+    : m_tags(1)
+    , m_facts(1)
+{
+    m_tagsNumbers.insert({}, 0);
+    m_factsNumbers.insert({ QString(), QString(), QString() }, 0);
+}
+
+quint32 ContentCollection::DistinctValues::tagsNumber(const QStringList &tags)
+{
+    const auto found = m_tagsNumbers.constFind(tags);
+    if (found != m_tagsNumbers.cend())
+        return *found;
+    const auto number = static_cast<quint32>(m_tags.size());
+    m_tags.push_back(tags);
+    m_tagsNumbers.insert(tags, number);
+    return number;
+}
+
+quint32 ContentCollection::DistinctValues::factsNumber(const CertificateFacts &facts)
+{
+    const QStringList key { facts.foldedType, facts.foldedIssuer, facts.date };
+    const auto found = m_factsNumbers.constFind(key);
+    if (found != m_factsNumbers.cend())
+        return *found;
+    const auto number = static_cast<quint32>(m_facts.size());
+    m_facts.push_back(facts);
+    m_factsNumbers.insert(key, number);
+    return number;
+}
+
+ContentCollection::MadeEntry ContentCollection::makeEntry(const PortableContent &content)
 {
     const Json data = content.standardData();
     const SearchableTexts texts = searchableTexts(content, data);
     const auto validUtf16 = [](const QString &text) { return QStringView(text).isValidUtf16(); };
-    Entry entry;
-    search = ContentSearchIndex::makeEntry(texts);
-    entry.searchedExactly
+    MadeEntry made;
+    made.search = ContentSearchIndex::makeEntry(texts);
+    made.entry.searchedExactly
         = !(validUtf16(texts.contentHash) && std::all_of(texts.words.begin(), texts.words.end(), validUtf16));
-    entry.tags = certificateTags(data);
-    entry.facts = CertificateFacts::of(data);
-    entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
+    made.entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
+    made.tags = certificateTags(data);
+    made.facts = CertificateFacts::of(data);
+    return made;
+}
+
+ContentCollection::Entry ContentCollection::take(
+    MadeEntry &made, const QString &standard, DistinctValues &values, MenuCounts &menus)
+{
+    Entry entry = made.entry;
+    entry.tags = values.tagsNumber(made.tags);
+    entry.facts = values.factsNumber(made.facts);
+    menus.add(values.tags(entry.tags), standard);
     return entry;
 }
 
@@ -94,18 +134,13 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
     : m_contents(std::move(contents))
 {
     const auto count = static_cast<std::size_t>(m_contents.size());
-    m_entries.resize(count);
-    // Most certificates carry one of a few tag lists: equal lists share one copy.
-    QSet<QStringList> tagLists;
-    // So do the few types and dates and the issuers of one institution.
-    QSet<QString> facts;
-    const auto shared = [&facts](QString &text) { text = *facts.insert(text); };
+    m_entries.reserve(count);
     // The entries are made on every core, a batch at a time, so that the search texts waiting for
-    // the index never amount to more than a batch's; the index and the shared values take them
-    // in order on this thread.
+    // the index never amount to more than a batch's; the index and the tables take them in order
+    // on this thread.
     constexpr std::size_t batchSize = 16384;
     constexpr std::size_t pieceSize = 512;
-    std::vector<ContentSearchIndex::Entry> searches(std::min(count, batchSize));
+    std::vector<MadeEntry> made(std::min(count, batchSize));
     std::vector<std::size_t> pieces;
     for (std::size_t batch = 0; batch < count; batch += batchSize) {
         const std::size_t end = std::min(count, batch + batchSize);
@@ -114,17 +149,14 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
             pieces.push_back(piece);
         QtConcurrent::blockingMap(pieces, [&](std::size_t piece) {
             for (std::size_t i = piece; i < std::min(end, piece + pieceSize); ++i)
-                m_entries[i] = makeEntry(m_contents.at(static_cast<qsizetype>(i)), searches[i - batch]);
+                made[i - batch] = makeEntry(m_contents.at(static_cast<qsizetype>(i)));
         });
         for (std::size_t i = batch; i < end; ++i) {
-            m_index.append(searches[i - batch]);
-            Entry &entry = m_entries[i];
-            entry.tags = *tagLists.insert(entry.tags);
-            shared(entry.facts.foldedType);
-            shared(entry.facts.foldedIssuer);
-            shared(entry.facts.date);
-            m_menuCounts.add(entry.tags, m_contents.at(static_cast<qsizetype>(i)).standardName());
-            m_exactlySearched += entry.searchedExactly ? 1 : 0;
+            MadeEntry &one = made[i - batch];
+            m_index.append(one.search);
+            m_entries.push_back(
+                take(one, m_contents.at(static_cast<qsizetype>(i)).standardName(), m_values, m_menuCounts));
+            m_exactlySearched += one.entry.searchedExactly ? 1 : 0;
         }
     }
     m_oldestFirst = oldestFirstOrder(m_entries);
@@ -204,6 +236,7 @@ void ContentCollection::reset(Prepared prepared)
     m_live.assign(static_cast<std::size_t>(m_contents.size()), 1);
     m_deadSlots.clear();
     m_index = std::move(prepared.m_index);
+    m_values = std::move(prepared.m_values);
     m_oldestFirst = std::move(prepared.m_oldestFirst);
     m_orderValid = true;
     m_slotOf = std::move(prepared.m_slotOf);
@@ -215,11 +248,10 @@ void ContentCollection::reset(Prepared prepared)
 void ContentCollection::append(PortableContent content)
 {
     const qsizetype slot = m_contents.size();
-    ContentSearchIndex::Entry search;
-    m_entries.push_back(makeEntry(content, search));
+    MadeEntry made = makeEntry(content);
+    m_entries.push_back(take(made, content.standardName(), m_values, m_menuCounts));
     m_live.push_back(1);
-    m_index.append(search);
-    m_menuCounts.add(m_entries.back().tags, content.standardName());
+    m_index.append(made.search);
     m_exactlySearched += m_entries.back().searchedExactly ? 1 : 0;
     // The first of two equal ids wins, as a scan from the front would find it.
     if (!m_slotOf.contains(content.id()))
@@ -237,30 +269,29 @@ void ContentCollection::append(PortableContent content)
 void ContentCollection::replace(qsizetype row, PortableContent content)
 {
     const qsizetype slot = slotOf(row);
-    ContentSearchIndex::Entry search;
-    Entry entry = makeEntry(content, search);
-    if (entry.createdAtMicros != m_entries[slot].createdAtMicros)
-        m_orderValid = false;
+    MadeEntry made = makeEntry(content);
     // Counted in before the old values are counted out, so that a value both carry never
     // disappears on the way.
-    m_menuCounts.add(entry.tags, content.standardName());
-    m_menuCounts.remove(m_entries[slot].tags, m_contents.at(slot).standardName());
+    const Entry entry = take(made, content.standardName(), m_values, m_menuCounts);
+    m_menuCounts.remove(m_values.tags(m_entries[slot].tags), m_contents.at(slot).standardName());
+    if (entry.createdAtMicros != m_entries[slot].createdAtMicros)
+        m_orderValid = false;
     m_exactlySearched += (entry.searchedExactly ? 1 : 0) - (m_entries[slot].searchedExactly ? 1 : 0);
-    m_entries[slot] = std::move(entry);
+    m_entries[slot] = entry;
     m_contents[slot] = std::move(content);
-    m_index.replace(slot, search);
+    m_index.replace(slot, made.search);
 }
 
 void ContentCollection::remove(qsizetype row)
 {
     const qsizetype slot = slotOf(row);
     Entry &entry = m_entries[slot];
-    m_menuCounts.remove(entry.tags, m_contents.at(slot).standardName());
+    m_menuCounts.remove(m_values.tags(entry.tags), m_contents.at(slot).standardName());
     m_exactlySearched -= entry.searchedExactly ? 1 : 0;
     const QString id = m_contents.at(slot).id();
     const bool idsDistinct = m_slotOf.size() == size();
     // The slot stays, holding only its creation instant for the kept order.
-    entry = Entry { false, {}, {}, entry.createdAtMicros };
+    entry = Entry { entry.createdAtMicros };
     m_contents[slot] = PortableContent();
     m_live[static_cast<std::size_t>(slot)] = 0;
     m_deadSlots.insert(std::upper_bound(m_deadSlots.begin(), m_deadSlots.end(), slot), slot);

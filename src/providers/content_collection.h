@@ -27,11 +27,38 @@ namespace vexo {
 // look-up, all held in slots, stay as they are. A row and its slot convert into each other by a
 // binary search over the dead slots.
 class ContentCollection {
+    // What filtering needs of a content beside its search texts: small, as there is one per
+    // content; its tags and facts are numbers in the collection's tables of distinct values.
     struct Entry {
+        qint64 createdAtMicros = 0; // kept for a dead slot too: the creation order holds it
+        quint32 tags = 0;
+        quint32 facts = 0;
         bool searchedExactly = false; // fields that are not valid UTF-16 skip the UTF-8 index
+    };
+
+    // An entry as it is made from a content, on any thread, before the tables number its values.
+    struct MadeEntry {
+        Entry entry;
         QStringList tags;
         CertificateFacts facts;
-        qint64 createdAtMicros = 0; // kept for a dead slot too: the creation order holds it
+        ContentSearchIndex::Entry search;
+    };
+
+    // Most certificates carry one of a few tag lists, types, dates and issuers: each distinct one
+    // is kept once. Number 0 is the empty value. Values stay until the next reset.
+    class DistinctValues {
+    public:
+        DistinctValues();
+        quint32 tagsNumber(const QStringList &tags);
+        quint32 factsNumber(const CertificateFacts &facts);
+        const QStringList &tags(quint32 number) const { return m_tags[number]; }
+        const CertificateFacts &facts(quint32 number) const { return m_facts[number]; }
+
+    private:
+        std::vector<QStringList> m_tags;
+        QHash<QStringList, quint32> m_tagsNumbers;
+        std::vector<CertificateFacts> m_facts;
+        QHash<QStringList, quint32> m_factsNumbers; // keyed by type, issuer and date
     };
 
     // The values the filter menus offer, counted over the contents.
@@ -54,6 +81,7 @@ public:
         QList<PortableContent> m_contents;
         std::vector<Entry> m_entries;
         ContentSearchIndex m_index;
+        DistinctValues m_values;
         std::vector<qsizetype> m_oldestFirst;
         QHash<QString, qsizetype> m_slotOf;
         MenuCounts m_menuCounts;
@@ -64,7 +92,7 @@ public:
     qsizetype size() const { return m_contents.size() - static_cast<qsizetype>(m_deadSlots.size()); }
     const PortableContent &at(qsizetype row) const { return m_contents.at(slotOf(row)); }
     // The tags of the content in that row, as its certificate data carries them.
-    const QStringList &tagsAt(qsizetype row) const { return m_entries[slotOf(row)].tags; }
+    const QStringList &tagsAt(qsizetype row) const { return m_values.tags(m_entries[slotOf(row)].tags); }
     // The row holding that id, or -1. A hashed look-up.
     qsizetype indexOf(const QString &id) const;
     // The contents in row order.
@@ -108,8 +136,9 @@ private:
     // What the filter decides for one content, once the text search has been decided.
     class Rule;
 
-    // The entry of a content; search receives its texts for the search index.
-    static Entry makeEntry(const PortableContent &content, ContentSearchIndex::Entry &search);
+    static MadeEntry makeEntry(const PortableContent &content);
+    // The entry numbered in values, counted in the menus.
+    static Entry take(MadeEntry &made, const QString &standard, DistinctValues &values, MenuCounts &menus);
     static std::vector<qsizetype> oldestFirstOrder(const std::vector<Entry> &entries);
     std::vector<char> textMatches(const QString &query) const;
     bool textMatchesAt(qsizetype slot, const QString &query) const;
@@ -123,6 +152,7 @@ private:
     std::vector<char> m_live; // by slot
     std::vector<qsizetype> m_deadSlots; // increasing
     ContentSearchIndex m_index;
+    DistinctValues m_values;
     // Slots, oldest first, and among equal instants the later slot first: read backwards, the
     // newest-first order, which a new content joins at the end.
     mutable std::vector<qsizetype> m_oldestFirst;
