@@ -431,6 +431,15 @@ std::string loadAverage()
 // Prints what each run measured, then the ratios the targets are stated in.
 void printRatios(const vexo::bench::RecordingReporter &times, int large)
 {
+    // With --benchmark_repetitions, the median of the repetitions.
+    const auto timeOf = [&times](const std::string &name) {
+        const double median = times.time(name + "_median");
+        return median > 0 ? median : times.time(name);
+    };
+    const auto counterOf = [&times](const std::string &name, const std::string &counter) {
+        const double median = times.counter(name + "_median", counter);
+        return median > 0 ? median : times.counter(name, counter);
+    };
     const std::string n = std::to_string(large);
     const std::string tenth = std::to_string(large / 10);
     const std::string label = large % 1'000'000 == 0 ? std::to_string(large / 1'000'000) + "M"
@@ -438,10 +447,10 @@ void printRatios(const vexo::bench::RecordingReporter &times, int large)
                                                      : n;
     const char *const at = label.c_str();
     for (const std::string mode : { "0", "1" }) {
-        const double small = times.time("BM_Keystroke/contents:" + tenth + "/nomatch:" + mode); // ms
-        const double whole = times.time("BM_Keystroke/contents:" + n + "/nomatch:" + mode);
+        const double small = timeOf("BM_Keystroke/contents:" + tenth + "/nomatch:" + mode); // ms
+        const double whole = timeOf("BM_Keystroke/contents:" + n + "/nomatch:" + mode);
         const double reference
-            = times.time("BM_KeystrokeRecomputedAtEachRead/contents:" + n + "/nomatch:" + mode);
+            = timeOf("BM_KeystrokeRecomputedAtEachRead/contents:" + n + "/nomatch:" + mode);
         if (small <= 0 || whole <= 0)
             continue;
         std::printf(
@@ -452,19 +461,19 @@ void printRatios(const vexo::bench::RecordingReporter &times, int large)
                 "; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / whole);
         std::printf("\n");
     }
-    const double unsorted = times.time("BM_Keystroke/contents:" + n + "/nomatch:0");
+    const double unsorted = timeOf("BM_Keystroke/contents:" + n + "/nomatch:0");
     const char *const typed[] = { "search keystroke", "issuer keystroke (all shown)" };
-    const double allShown = times.time("BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:2");
+    const double allShown = timeOf("BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:2");
     for (int mode = 0; mode < 2; ++mode) {
-        const double filtered = times.time(
-            "BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:" + std::to_string(mode));
+        const double filtered
+            = timeOf("BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:" + std::to_string(mode));
         if (filtered > 0 && unsorted > 0)
             std::printf(
                 "%s with type, issuer and dates set: %s %.2f ms = %.2f x the 16 ms frame = %.2f x the "
                 "search keystroke without them (%.2f ms)\n",
                 typed[mode], at, filtered, filtered / 16.0, filtered / unsorted, unsorted);
     }
-    const double issuerTyped = times.time("BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:1");
+    const double issuerTyped = timeOf("BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:1");
     if (issuerTyped > 0 && allShown > 0)
         std::printf(
             "issuer keystroke (all shown): %.2f x a standard change that shows them all without the new "
@@ -472,23 +481,23 @@ void printRatios(const vexo::bench::RecordingReporter &times, int large)
             issuerTyped / allShown, allShown);
     for (int key = 0; key < 4; ++key) {
         const std::string args = "/contents:" + n + "/key:" + std::to_string(key);
-        const double keystroke = times.time("BM_KeystrokeSorted" + args);
+        const double keystroke = timeOf("BM_KeystrokeSorted" + args);
         if (keystroke > 0 && unsorted > 0)
             std::printf("keystroke sorted by %s: %s %.2f ms = %.2f x the keystroke in the default order "
                         "(%.2f ms)\n",
                 sortKeys[key].toUtf8().constData(), at, keystroke, keystroke / unsorted, unsorted);
-        const double change = times.time("BM_SortKeyChange" + args + "/real_time");
-        const double onTheSpot = times.time("BM_SortOnTheSpot" + args);
+        const double change = timeOf("BM_SortKeyChange" + args + "/real_time");
+        const double onTheSpot = timeOf("BM_SortOnTheSpot" + args);
         if (change > 0 && onTheSpot > 0)
             std::printf(
                 "sort key change to %s: %s %.0f ms until in place = %.2f x sorting on the spot (%.0f ms)\n",
                 sortKeys[key].toUtf8().constData(), at, change, change / onTheSpot, onTheSpot);
     }
-    const double resort = times.time("BM_SortOnTheSpot/contents:" + n + "/key:1");
+    const double resort = timeOf("BM_SortOnTheSpot/contents:" + n + "/key:1");
     for (int change = 0; change < 3; ++change) {
         const std::string args = "/change:" + std::to_string(change) + "/real_time";
-        const double byName = times.time("BM_ChangeWhileSorted/contents:" + n + "/key:1" + args);
-        const double byCreation = times.time("BM_ChangeWhileSorted/contents:" + n + "/key:0" + args);
+        const double byName = timeOf("BM_ChangeWhileSorted/contents:" + n + "/key:1" + args);
+        const double byCreation = timeOf("BM_ChangeWhileSorted/contents:" + n + "/key:0" + args);
         if (byName <= 0 || byCreation <= 0)
             continue;
         std::printf("%s at %s sorted by name: %.2f ms until in place = %.2f x the same sorted by creation "
@@ -498,12 +507,12 @@ void printRatios(const vexo::bench::RecordingReporter &times, int large)
             std::printf("; a full sort by name %.0f ms", resort);
         std::printf("\n");
     }
-    const double menus = times.time("BM_FilterMenusRecomputed/contents:" + n);
+    const double menus = timeOf("BM_FilterMenusRecomputed/contents:" + n);
     for (int change = 0; change < 3; ++change) {
         for (int key = 0; key < 2; ++key) {
             const std::string name = "BM_ChangeWhileSorted/contents:" + n + "/key:" + std::to_string(key)
                 + "/change:" + std::to_string(change) + "/real_time";
-            const double cpu = times.counter(name, "ui_cpu_ms");
+            const double cpu = counterOf(name, "ui_cpu_ms");
             if (cpu <= 0 || menus <= 0)
                 continue;
             std::printf(

@@ -138,8 +138,8 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
     // The entries are made on every core, a batch at a time, so that the search texts waiting for
     // the index never amount to more than a batch's; the index and the tables take them in order
     // on this thread.
-    constexpr std::size_t batchSize = 16384;
-    constexpr std::size_t pieceSize = 512;
+    constexpr std::size_t batchSize = 4096;
+    constexpr std::size_t pieceSize = 256;
     std::vector<MadeEntry> made(std::min(count, batchSize));
     std::vector<std::size_t> pieces;
     for (std::size_t batch = 0; batch < count; batch += batchSize) {
