@@ -266,6 +266,9 @@ void BM_SortOnTheSpot(benchmark::State &state)
 }
 
 const char *const changeNames[] = { "create", "tag edit", "delete" };
+// Enough changes that one that waits behind the store following the previous ones does not stand
+// for them all.
+constexpr int changeIterations = 50;
 
 // The processor time the calling thread has used: the window's own work, without the waits for
 // the store and pool threads.
@@ -404,9 +407,7 @@ void registerBenchmarks(int large)
         ->ArgsProduct({ { large }, { 0, 1 }, { 0, 1, 2 } })
         ->ArgNames({ "contents", "key", "change" })
         ->Unit(benchmark::kMillisecond)
-        // Enough changes that one that waits behind the store following the previous ones does
-        // not stand for them all.
-        ->Iterations(50)
+        ->Iterations(changeIterations)
         ->UseRealTime();
 
     benchmark::RegisterBenchmark("BM_FilterMenusRecomputed", BM_FilterMenusRecomputed)
@@ -495,7 +496,8 @@ void printRatios(const vexo::bench::RecordingReporter &times, int large)
     }
     const double resort = timeOf("BM_SortOnTheSpot/contents:" + n + "/key:1");
     for (int change = 0; change < 3; ++change) {
-        const std::string args = "/change:" + std::to_string(change) + "/real_time";
+        const std::string args = "/change:" + std::to_string(change)
+            + "/iterations:" + std::to_string(changeIterations) + "/real_time";
         const double byName = timeOf("BM_ChangeWhileSorted/contents:" + n + "/key:1" + args);
         const double byCreation = timeOf("BM_ChangeWhileSorted/contents:" + n + "/key:0" + args);
         if (byName <= 0 || byCreation <= 0)
@@ -511,7 +513,8 @@ void printRatios(const vexo::bench::RecordingReporter &times, int large)
     for (int change = 0; change < 3; ++change) {
         for (int key = 0; key < 2; ++key) {
             const std::string name = "BM_ChangeWhileSorted/contents:" + n + "/key:" + std::to_string(key)
-                + "/change:" + std::to_string(change) + "/real_time";
+                + "/change:" + std::to_string(change) + "/iterations:" + std::to_string(changeIterations)
+                + "/real_time";
             const double cpu = counterOf(name, "ui_cpu_ms");
             if (cpu <= 0 || menus <= 0)
                 continue;

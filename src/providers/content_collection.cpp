@@ -82,27 +82,32 @@ ContentCollection::DistinctValues::DistinctValues()
     m_factsNumbers.insert({ QString(), QString(), QString() }, 0);
 }
 
+namespace {
+
+// The number of value among values, known by key; a value not yet there takes the next.
+template <typename Key, typename Value>
+quint32 numberIn(const Key &key, const Value &value, QHash<Key, quint32> &numbers, std::vector<Value> &values)
+{
+    const auto found = numbers.constFind(key);
+    if (found != numbers.cend())
+        return *found;
+    const auto number = static_cast<quint32>(values.size());
+    values.push_back(value);
+    numbers.insert(key, number);
+    return number;
+}
+
+} // namespace
+
 quint32 ContentCollection::DistinctValues::tagsNumber(const QStringList &tags)
 {
-    const auto found = m_tagsNumbers.constFind(tags);
-    if (found != m_tagsNumbers.cend())
-        return *found;
-    const auto number = static_cast<quint32>(m_tags.size());
-    m_tags.push_back(tags);
-    m_tagsNumbers.insert(tags, number);
-    return number;
+    return numberIn(tags, tags, m_tagsNumbers, m_tags);
 }
 
 quint32 ContentCollection::DistinctValues::factsNumber(const CertificateFacts &facts)
 {
-    const QStringList key { facts.foldedType, facts.foldedIssuer, facts.date };
-    const auto found = m_factsNumbers.constFind(key);
-    if (found != m_factsNumbers.cend())
-        return *found;
-    const auto number = static_cast<quint32>(m_facts.size());
-    m_facts.push_back(facts);
-    m_factsNumbers.insert(key, number);
-    return number;
+    return numberIn(
+        QStringList { facts.foldedType, facts.foldedIssuer, facts.date }, facts, m_factsNumbers, m_facts);
 }
 
 ContentCollection::MadeEntry ContentCollection::makeEntry(const PortableContent &content)
