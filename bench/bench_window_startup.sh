@@ -41,6 +41,8 @@ measure() {
   echo "$(printf '%s\n' "${frames[@]}" | median) $(printf '%s\n' "${loads[@]}" | median)"
 }
 
+# One listing first, so that the window and the command line both read a store the page cache holds.
+cli_once "$work/full" >/dev/null
 read -r empty_frame empty_loaded < <(measure "$work/empty")
 read -r full_frame full_loaded < <(measure "$work/full")
 cli_loaded=$(for _ in $(seq "$runs"); do cli_once "$work/full"; done | median)
