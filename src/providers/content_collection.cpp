@@ -3,9 +3,7 @@
 #include "models/content_search.h"
 #include "utils/text.h"
 
-#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentMap>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <numeric>
@@ -142,14 +140,6 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
 {
     const auto count = static_cast<std::size_t>(m_contents.size());
     m_entries.reserve(count);
-    // The id look-up needs only the records: made meanwhile, on a core of its own.
-    QFuture<void> lookUp = QtConcurrent::run([this] {
-        m_slotOf.reserve(m_contents.size());
-        // The first of two equal ids wins, as a scan from the front would find it.
-        for (qsizetype slot = m_contents.size() - 1; slot >= 0; --slot)
-            m_slotOf.insert(m_contents.at(slot).id(), slot);
-    });
-    const auto joined = qScopeGuard([&lookUp] { lookUp.waitForFinished(); }); // also when a step throws
     // The entries are made on every core, a batch at a time, so that the search texts waiting for
     // the index never amount to more than a batch's; the index and the tables take them in order
     // on this thread.
@@ -175,6 +165,10 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
         }
     }
     m_oldestFirst = oldestFirstOrder(m_entries);
+    m_slotOf.reserve(m_contents.size());
+    // The first of two equal ids wins, as a scan from the front would find it.
+    for (qsizetype slot = m_contents.size() - 1; slot >= 0; --slot)
+        m_slotOf.insert(m_contents.at(slot).id(), slot);
 }
 
 QHash<QString, qsizetype> ContentCollection::slotsById() const
