@@ -1,14 +1,14 @@
-// The content list under load: one keystroke in the search field over 10,000 and 100,000
-// contents (set the query, then read the page, the total and the page count, as a list rebuild
-// does), against the plain recompute-at-every-read filter as reference; the same keystroke with
-// each sort key active, and with the type, issuer and date filters set, against the keystroke in
-// the default order; a change of the sort key,
-// until the new order is in place, against sorting the same contents on the spot; one create,
-// tag edit or delete while sorted by name, until the order is in place, against the same change in
-// creation order and against the full sort by name; the window thread's processor time of such a
-// change against recomputing the filter menus over the whole collection; and the
-// start-up with 50,000 stored contents, where construction must return long before the load has
-// finished.
+// The content list under load (bench_provider_filter [CERTIFICATES], 100,000 by default): one
+// keystroke in the search field over a tenth of them and over all of them (set the query, then
+// read the page, the total and the page count, as a list rebuild does), against the plain
+// recompute-at-every-read filter as reference; the same keystroke with each sort key active, and
+// with the type, issuer and date filters set, against the keystroke in the default order; a
+// change of the sort key, until the new order is in place, against sorting the same contents on
+// the spot; one create, tag edit or delete while sorted by name, until the order is in place,
+// against the same change in creation order and against the full sort by name; the window
+// thread's processor time of such a change against the 4 ms budget and against recomputing the
+// filter menus over the whole collection; and the start-up with 50,000 stored contents, where
+// construction must return long before the load has finished.
 
 #include "content_list.h"
 #include "content_provider.h"
@@ -135,10 +135,6 @@ void BM_Keystroke(benchmark::State &state)
     }
     state.counters["shown"] = static_cast<double>(list.filter.count());
 }
-BENCHMARK(BM_Keystroke)
-    ->ArgsProduct({ { 10'000, 100'000 }, { 0, 1 } })
-    ->ArgNames({ "contents", "nomatch" })
-    ->Unit(benchmark::kMillisecond);
 
 // Reference: the view recomputed at every read, lower-casing each field on the way, for each of
 // the three reads a rebuild makes.
@@ -168,10 +164,6 @@ void BM_KeystrokeRecomputedAtEachRead(benchmark::State &state)
         benchmark::DoNotOptimize(filtered(query).size() / 20);
     }
 }
-BENCHMARK(BM_KeystrokeRecomputedAtEachRead)
-    ->ArgsProduct({ { 100'000 }, { 0, 1 } })
-    ->ArgNames({ "contents", "nomatch" })
-    ->Unit(benchmark::kMillisecond);
 
 // With the type and date range set, all of which every certificate passes: a name being typed
 // in the search (issuer set too), or the issuer being typed, which every certificate holds, so that
@@ -213,10 +205,6 @@ void BM_KeystrokeWithCertificateFilters(benchmark::State &state)
     state.counters["shown"] = static_cast<double>(list.filter.count());
     list.filter.clear();
 }
-BENCHMARK(BM_KeystrokeWithCertificateFilters)
-    ->ArgsProduct({ { 100'000 }, { 0, 1, 2 } })
-    ->ArgNames({ "contents", "typed" })
-    ->Unit(benchmark::kMillisecond);
 
 const QString sortKeys[] = { "created", "name", "date", "recipient" };
 
@@ -245,10 +233,6 @@ void BM_KeystrokeSorted(benchmark::State &state)
     list.filter.setSearchText({});
     sortBy(list, sortKeys[0]);
 }
-BENCHMARK(BM_KeystrokeSorted)
-    ->ArgsProduct({ { 100'000 }, { 0, 1, 2, 3 } })
-    ->ArgNames({ "contents", "key" })
-    ->Unit(benchmark::kMillisecond);
 
 // From the choice of a key until its order is in place; ui_ms is what of it the window's thread
 // spends (the setter's return), the rest runs on a pool thread.
@@ -270,11 +254,6 @@ void BM_SortKeyChange(benchmark::State &state)
     }
     state.counters["ui_ms"] = uiMs;
 }
-BENCHMARK(BM_SortKeyChange)
-    ->ArgsProduct({ { 100'000 }, { 1, 2, 3 } })
-    ->ArgNames({ "contents", "key" })
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 // Reference: the same order computed on the spot, as a window sorting on its own thread would.
 void BM_SortOnTheSpot(benchmark::State &state)
@@ -285,12 +264,11 @@ void BM_SortOnTheSpot(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(sortedPositions(contents, key, defaultSortOrder(key), QLocale()));
 }
-BENCHMARK(BM_SortOnTheSpot)
-    ->ArgsProduct({ { 100'000 }, { 1, 2, 3 } })
-    ->ArgNames({ "contents", "key" })
-    ->Unit(benchmark::kMillisecond);
 
 const char *const changeNames[] = { "create", "tag edit", "delete" };
+// Enough changes that one that waits behind the store following the previous ones does not stand
+// for them all.
+constexpr int changeIterations = 50;
 
 // The processor time the calling thread has used: the window's own work, without the waits for
 // the store and pool threads.
@@ -343,11 +321,6 @@ void BM_ChangeWhileSorted(benchmark::State &state)
     state.counters["ui_cpu_ms"] = uiCpuMs / static_cast<double>(state.iterations());
     sortBy(list, sortKeys[0]);
 }
-BENCHMARK(BM_ChangeWhileSorted)
-    ->ArgsProduct({ { 100'000 }, { 0, 1 }, { 0, 1, 2 } })
-    ->ArgNames({ "contents", "key", "change" })
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 // Reference: the filter menus (sorted distinct tags and standards) computed over the whole
 // collection, as a change once did on the window's thread to learn whether they had changed.
@@ -371,7 +344,6 @@ void BM_FilterMenusRecomputed(benchmark::State &state)
         benchmark::DoNotOptimize(sortedDistinct(standards));
     }
 }
-BENCHMARK(BM_FilterMenusRecomputed)->Arg(100'000)->ArgName("contents")->Unit(benchmark::kMillisecond);
 
 // Construction against the whole start-up load, 50,000 stored contents.
 void BM_StartUp(benchmark::State &state)
@@ -395,83 +367,162 @@ void BM_StartUp(benchmark::State &state)
     state.counters["load_ms"] = loadMs;
     state.counters["load_per_construct"] = loadMs / constructionMs;
 }
-BENCHMARK(BM_StartUp)->Arg(50'000)->ArgName("stored")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Registered once the number of certificates is known: the large collection, and a tenth of it
+// for the keystroke's growth.
+void registerBenchmarks(int large)
+{
+    benchmark::RegisterBenchmark("BM_Keystroke", BM_Keystroke)
+        ->ArgsProduct({ { large / 10, large }, { 0, 1 } })
+        ->ArgNames({ "contents", "nomatch" })
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("BM_KeystrokeRecomputedAtEachRead", BM_KeystrokeRecomputedAtEachRead)
+        ->ArgsProduct({ { large }, { 0, 1 } })
+        ->ArgNames({ "contents", "nomatch" })
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("BM_KeystrokeWithCertificateFilters", BM_KeystrokeWithCertificateFilters)
+        ->ArgsProduct({ { large }, { 0, 1, 2 } })
+        ->ArgNames({ "contents", "typed" })
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("BM_KeystrokeSorted", BM_KeystrokeSorted)
+        ->ArgsProduct({ { large }, { 0, 1, 2, 3 } })
+        ->ArgNames({ "contents", "key" })
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("BM_SortKeyChange", BM_SortKeyChange)
+        ->ArgsProduct({ { large }, { 1, 2, 3 } })
+        ->ArgNames({ "contents", "key" })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+
+    benchmark::RegisterBenchmark("BM_SortOnTheSpot", BM_SortOnTheSpot)
+        ->ArgsProduct({ { large }, { 1, 2, 3 } })
+        ->ArgNames({ "contents", "key" })
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("BM_ChangeWhileSorted", BM_ChangeWhileSorted)
+        ->ArgsProduct({ { large }, { 0, 1 }, { 0, 1, 2 } })
+        ->ArgNames({ "contents", "key", "change" })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(changeIterations)
+        ->UseRealTime();
+
+    benchmark::RegisterBenchmark("BM_FilterMenusRecomputed", BM_FilterMenusRecomputed)
+        ->Arg(large)
+        ->ArgName("contents")
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("BM_StartUp", BM_StartUp)
+        ->Arg(50'000)
+        ->ArgName("stored")
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The machine's load average as /proc/loadavg gives it: other work running beside the figures.
+std::string loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().toStdString() : std::string("unknown\n");
+}
 
 // Prints what each run measured, then the ratios the targets are stated in.
-void printRatios(const vexo::bench::RecordingReporter &times)
+void printRatios(const vexo::bench::RecordingReporter &times, int large)
 {
+    // With --benchmark_repetitions, the median of the repetitions.
+    const auto timeOf = [&times](const std::string &name) {
+        const double median = times.time(name + "_median");
+        return median > 0 ? median : times.time(name);
+    };
+    const auto counterOf = [&times](const std::string &name, const std::string &counter) {
+        const double median = times.counter(name + "_median", counter);
+        return median > 0 ? median : times.counter(name, counter);
+    };
+    const std::string n = std::to_string(large);
+    const std::string tenth = std::to_string(large / 10);
+    const std::string label = large % 1'000'000 == 0 ? std::to_string(large / 1'000'000) + "M"
+        : large % 1000 == 0                          ? std::to_string(large / 1000) + "k"
+                                                     : n;
+    const char *const at = label.c_str();
     for (const std::string mode : { "0", "1" }) {
-        const double small = times.time("BM_Keystroke/contents:10000/nomatch:" + mode); // ms
-        const double large = times.time("BM_Keystroke/contents:100000/nomatch:" + mode);
+        const double small = timeOf("BM_Keystroke/contents:" + tenth + "/nomatch:" + mode); // ms
+        const double whole = timeOf("BM_Keystroke/contents:" + n + "/nomatch:" + mode);
         const double reference
-            = times.time("BM_KeystrokeRecomputedAtEachRead/contents:100000/nomatch:" + mode);
-        if (small <= 0 || large <= 0)
+            = timeOf("BM_KeystrokeRecomputedAtEachRead/contents:" + n + "/nomatch:" + mode);
+        if (small <= 0 || whole <= 0)
             continue;
         std::printf(
-            "keystroke nomatch=%s: 100k %.2f ms = %.2f x the 16 ms frame; 100k/10k = %.1f (linear: 10)",
-            mode.c_str(), large, large / 16.0, large / small);
+            "keystroke nomatch=%s: %s %.2f ms = %.2f x the 16 ms frame; %s/a tenth = %.1f (linear: 10)",
+            mode.c_str(), at, whole, whole / 16.0, at, whole / small);
         if (reference > 0)
             std::printf(
-                "; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / large);
+                "; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / whole);
         std::printf("\n");
     }
-    const double unsorted = times.time("BM_Keystroke/contents:100000/nomatch:0");
+    const double unsorted = timeOf("BM_Keystroke/contents:" + n + "/nomatch:0");
     const char *const typed[] = { "search keystroke", "issuer keystroke (all shown)" };
-    const double allShown = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:2");
+    const double allShown = timeOf("BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:2");
     for (int mode = 0; mode < 2; ++mode) {
         const double filtered
-            = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:" + std::to_string(mode));
+            = timeOf("BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:" + std::to_string(mode));
         if (filtered > 0 && unsorted > 0)
             std::printf(
-                "%s with type, issuer and dates set: 100k %.2f ms = %.2f x the 16 ms frame = %.2f x the "
+                "%s with type, issuer and dates set: %s %.2f ms = %.2f x the 16 ms frame = %.2f x the "
                 "search keystroke without them (%.2f ms)\n",
-                typed[mode], filtered, filtered / 16.0, filtered / unsorted, unsorted);
+                typed[mode], at, filtered, filtered / 16.0, filtered / unsorted, unsorted);
     }
-    const double issuerTyped = times.time("BM_KeystrokeWithCertificateFilters/contents:100000/typed:1");
+    const double issuerTyped = timeOf("BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:1");
     if (issuerTyped > 0 && allShown > 0)
         std::printf(
             "issuer keystroke (all shown): %.2f x a standard change that shows them all without the new "
             "filters (%.2f ms)\n",
             issuerTyped / allShown, allShown);
     for (int key = 0; key < 4; ++key) {
-        const std::string args = "/contents:100000/key:" + std::to_string(key);
-        const double keystroke = times.time("BM_KeystrokeSorted" + args);
+        const std::string args = "/contents:" + n + "/key:" + std::to_string(key);
+        const double keystroke = timeOf("BM_KeystrokeSorted" + args);
         if (keystroke > 0 && unsorted > 0)
-            std::printf("keystroke sorted by %s: 100k %.2f ms = %.2f x the keystroke in the default order "
+            std::printf("keystroke sorted by %s: %s %.2f ms = %.2f x the keystroke in the default order "
                         "(%.2f ms)\n",
-                sortKeys[key].toUtf8().constData(), keystroke, keystroke / unsorted, unsorted);
-        const double change = times.time("BM_SortKeyChange" + args + "/real_time");
-        const double onTheSpot = times.time("BM_SortOnTheSpot" + args);
+                sortKeys[key].toUtf8().constData(), at, keystroke, keystroke / unsorted, unsorted);
+        const double change = timeOf("BM_SortKeyChange" + args + "/real_time");
+        const double onTheSpot = timeOf("BM_SortOnTheSpot" + args);
         if (change > 0 && onTheSpot > 0)
             std::printf(
-                "sort key change to %s: 100k %.0f ms until in place = %.2f x sorting on the spot (%.0f ms)\n",
-                sortKeys[key].toUtf8().constData(), change, change / onTheSpot, onTheSpot);
+                "sort key change to %s: %s %.0f ms until in place = %.2f x sorting on the spot (%.0f ms)\n",
+                sortKeys[key].toUtf8().constData(), at, change, change / onTheSpot, onTheSpot);
     }
-    const double resort = times.time("BM_SortOnTheSpot/contents:100000/key:1");
+    const double resort = timeOf("BM_SortOnTheSpot/contents:" + n + "/key:1");
     for (int change = 0; change < 3; ++change) {
-        const std::string args = "/change:" + std::to_string(change) + "/real_time";
-        const double byName = times.time("BM_ChangeWhileSorted/contents:100000/key:1" + args);
-        const double byCreation = times.time("BM_ChangeWhileSorted/contents:100000/key:0" + args);
+        const std::string args = "/change:" + std::to_string(change)
+            + "/iterations:" + std::to_string(changeIterations) + "/real_time";
+        const double byName = timeOf("BM_ChangeWhileSorted/contents:" + n + "/key:1" + args);
+        const double byCreation = timeOf("BM_ChangeWhileSorted/contents:" + n + "/key:0" + args);
         if (byName <= 0 || byCreation <= 0)
             continue;
-        std::printf("%s at 100k sorted by name: %.2f ms until in place = %.2f x the same sorted by creation "
+        std::printf("%s at %s sorted by name: %.2f ms until in place = %.2f x the same sorted by creation "
                     "time (%.2f ms)",
-            changeNames[change], byName, byName / byCreation, byCreation);
+            changeNames[change], at, byName, byName / byCreation, byCreation);
         if (resort > 0)
             std::printf("; a full sort by name %.0f ms", resort);
         std::printf("\n");
     }
-    const double menus = times.time("BM_FilterMenusRecomputed/contents:100000");
+    const double menus = timeOf("BM_FilterMenusRecomputed/contents:" + n);
     for (int change = 0; change < 3; ++change) {
         for (int key = 0; key < 2; ++key) {
-            const std::string name = "BM_ChangeWhileSorted/contents:100000/key:" + std::to_string(key)
-                + "/change:" + std::to_string(change) + "/real_time";
-            const double cpu = times.counter(name, "ui_cpu_ms");
+            const std::string name = "BM_ChangeWhileSorted/contents:" + n + "/key:" + std::to_string(key)
+                + "/change:" + std::to_string(change) + "/iterations:" + std::to_string(changeIterations)
+                + "/real_time";
+            const double cpu = counterOf(name, "ui_cpu_ms");
             if (cpu <= 0 || menus <= 0)
                 continue;
-            std::printf("%s at 100k sorted by %s: %.2f ms of the window thread's processor time = %.2f x "
-                        "recomputing the filter menus over the whole collection (%.2f ms)\n",
-                changeNames[change], sortKeys[key].toUtf8().constData(), cpu, cpu / menus, menus);
+            std::printf(
+                "%s at %s sorted by %s: %.2f ms of the window thread's processor time = %.2f x the 4 "
+                "ms budget = %.2f x recomputing the filter menus over the whole collection (%.2f ms)\n",
+                changeNames[change], at, sortKeys[key].toUtf8().constData(), cpu, cpu / 4.0, cpu / menus,
+                menus);
         }
     }
 }
@@ -484,9 +535,17 @@ int main(int argc, char **argv)
     // The store traces every content it loads; hundreds of thousands of lines would swamp the figures.
     QLoggingCategory::setFilterRules(QStringLiteral("vexo.*=false"));
     benchmark::Initialize(&argc, argv);
+    // What is left once the benchmark's own flags are taken: the number of certificates.
+    const int large = argc > 1 ? std::atoi(argv[1]) : 100'000;
+    if (large < 10) {
+        std::fprintf(stderr, "usage: %s [CERTIFICATES, default 100000] [--benchmark_...]\n", argv[0]);
+        return 2;
+    }
+    registerBenchmarks(large);
     vexo::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios(reporter);
+    std::printf("load average %s", loadAverage().c_str());
+    printRatios(reporter, large);
     loadedLists.clear();
     benchmark::Shutdown();
     return 0;

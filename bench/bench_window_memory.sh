@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Peak memory (maximum resident set) of the window once it lists a store of many certificates,
 # against the same window over an empty store in the same run; prints the difference per
-# certificate (target: under 2 KB). Runs offscreen; settings go to a private folder.
+# certificate (target: 1.2 KB). Runs offscreen; settings go to a private folder.
 #
 #   bench/bench_window_memory.sh [BUILD_DIR] [CERTIFICATES]
 set -euo pipefail
@@ -20,6 +20,6 @@ print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$app" --document
 
 empty=$(peak_kib "$work/empty")
 full=$(peak_kib "$work/full")
-awk -v e="$empty" -v f="$full" -v n="$count" -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+awk -v e="$empty" -v f="$full" -v n="$count" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
   printf "peak RSS: empty store %.1f MB, %d certificates %.1f MB\n", e / 1024, n, f / 1024
-  printf "beyond the empty store: %.2f KB per certificate (target < 2); load average %s\n", (f - e) * 1.024 / n, load }'
+  printf "beyond the empty store: %.2f KB per certificate (target 1.2); load average %s\n", (f - e) * 1.024 / n, load }'

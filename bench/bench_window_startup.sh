@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of the window over a store of many certificates against the same start-up over an
 # empty store, in the same run: the first frame must not wait for the store, so its time should
-# stay near the empty store's while the load itself takes seconds. Prints the median of RUNS
-# runs of each and the ratio. Runs offscreen; settings go to a private folder.
+# stay near the empty store's while the load itself takes seconds. The list filled is held against
+# the command line's load of the same store (`vexocert list`, which loads and verifies every
+# certificate). Prints the median of RUNS runs of each and the ratios. Runs offscreen; settings go
+# to a private folder.
 #
 #   bench/bench_window_startup.sh [BUILD_DIR] [CERTIFICATES] [RUNS]
 set -euo pipefail
@@ -20,6 +22,14 @@ start_once() {
     paste -sd' '
 }
 
+# Milliseconds of one command-line listing of the store.
+cli_once() {
+  local start
+  start=$(date +%s%N)
+  "$build/bin/vexocert" --documents "$1" -q list >/dev/null
+  echo $((($(date +%s%N) - start) / 1000000))
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 measure() {
@@ -31,10 +41,16 @@ measure() {
   echo "$(printf '%s\n' "${frames[@]}" | median) $(printf '%s\n' "${loads[@]}" | median)"
 }
 
+# One listing first, so that the window and the command line both read a store the page cache holds.
+cli_once "$work/full" >/dev/null
 read -r empty_frame empty_loaded < <(measure "$work/empty")
 read -r full_frame full_loaded < <(measure "$work/full")
+cli_loaded=$(for _ in $(seq "$runs"); do cli_once "$work/full"; done | median)
 printf '%-28s %10s %14s\n' "store" "first frame" "list filled"
 printf '%-28s %8s ms %11s ms\n' "empty" "$empty_frame" "$empty_loaded"
 printf '%-28s %8s ms %11s ms\n' "$count certificates" "$full_frame" "$full_loaded"
-awk -v f="$full_frame" -v e="$empty_frame" -v l="$full_loaded" 'BEGIN {
-  printf "first frame, full/empty: %.2fx   (the load runs %.1fx as long as the first frame)\n", f / e, l / f }'
+printf '%-28s %8s    %11s ms\n' "vexocert list, same store" "" "$cli_loaded"
+awk -v f="$full_frame" -v e="$empty_frame" -v l="$full_loaded" -v c="$cli_loaded" \
+  -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
+  printf "first frame, full/empty: %.2fx   (the load runs %.1fx as long as the first frame)\n", f / e, l / f
+  printf "list filled / command-line load: %.2fx (target 1.2); load average %s\n", l / c, load }'

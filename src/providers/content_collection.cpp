@@ -3,7 +3,7 @@
 #include "models/content_search.h"
 #include "utils/text.h"
 
-#include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <numeric>
@@ -24,214 +24,372 @@ void ContentCollection::MenuCounts::remove(const QStringList &contentTags, const
     standards.remove(standard);
 }
 
-ContentCollection::Entry ContentCollection::makeEntry(
-    const PortableContent &content, ContentSearchIndex::Entry &search)
+class ContentCollection::Rule {
+public:
+    Rule(const ContentCollection &collection, const ContentFilterState &state)
+        : m_collection(collection)
+        , m_state(state)
+        , m_facts(state.certificateCriteria())
+        , m_searching(!state.searchQuery.isEmpty())
+        , m_tagging(!state.selectedTags.isEmpty())
+        , m_checkingFacts(!m_facts.isEmpty())
+    {
+    }
+
+    bool searching() const { return m_searching; }
+
+    bool passes(qsizetype slot, bool textMatched) const
+    {
+        const PortableContent &content = m_collection.m_contents.at(slot);
+        const Entry &entry = m_collection.m_entries[slot];
+        const DistinctValues &values = m_collection.m_values;
+        if (m_state.selectedStandard && content.standardName() != *m_state.selectedStandard)
+            return false;
+        if ((m_searching || m_tagging) && !passesSearchAndTags(values.tags(entry.tags), textMatched))
+            return false;
+        if (m_state.showRegisteredOnly && content.rps() <= 0)
+            return false;
+        return !m_checkingFacts || m_facts.matches(values.facts(entry.facts));
+    }
+
+private:
+    bool passesSearchAndTags(const QStringList &tags, bool textMatched) const
+    {
+        if (!m_tagging)
+            return textMatched;
+        const auto carried = [&tags](const QString &tag) { return tags.contains(tag); };
+        const QStringList &selected = m_state.selectedTags;
+        const bool tagged = m_state.useAndLogic ? std::all_of(selected.cbegin(), selected.cend(), carried)
+                                                : std::any_of(selected.cbegin(), selected.cend(), carried);
+        if (!m_searching)
+            return tagged;
+        return m_state.includeContentInTagFilter ? tagged || textMatched : tagged && textMatched;
+    }
+
+    const ContentCollection &m_collection;
+    const ContentFilterState &m_state;
+    const CertificateFactsRule m_facts;
+    const bool m_searching;
+    const bool m_tagging;
+    const bool m_checkingFacts;
+};
+
+ContentCollection::DistinctValues::DistinctValues()
+    : m_tags(1)
+    , m_facts(1)
+{
+    m_tagsNumbers.insert({}, 0);
+    m_factsNumbers.insert({ QString(), QString(), QString() }, 0);
+}
+
+namespace {
+
+// The number of value among values, known by key; a value not yet there takes the next.
+template <typename Key, typename Value>
+quint32 numberIn(const Key &key, const Value &value, QHash<Key, quint32> &numbers, std::vector<Value> &values)
+{
+    const auto found = numbers.constFind(key);
+    if (found != numbers.cend())
+        return *found;
+    const auto number = static_cast<quint32>(values.size());
+    values.push_back(value);
+    numbers.insert(key, number);
+    return number;
+}
+
+} // namespace
+
+quint32 ContentCollection::DistinctValues::tagsNumber(const QStringList &tags)
+{
+    return numberIn(tags, tags, m_tagsNumbers, m_tags);
+}
+
+quint32 ContentCollection::DistinctValues::factsNumber(const CertificateFacts &facts)
+{
+    return numberIn(
+        QStringList { facts.foldedType, facts.foldedIssuer, facts.date }, facts, m_factsNumbers, m_facts);
+}
+
+ContentCollection::MadeEntry ContentCollection::makeEntry(const PortableContent &content)
 {
     const Json data = content.standardData();
     const SearchableTexts texts = searchableTexts(content, data);
     const auto validUtf16 = [](const QString &text) { return QStringView(text).isValidUtf16(); };
-    Entry entry;
-    search = ContentSearchIndex::makeEntry(texts);
-    entry.searchedExactly
+    MadeEntry made;
+    made.search = ContentSearchIndex::makeEntry(texts);
+    made.entry.searchedExactly
         = !(validUtf16(texts.contentHash) && std::all_of(texts.words.begin(), texts.words.end(), validUtf16));
-    entry.tags = certificateTags(data);
-    entry.facts = CertificateFacts::of(data);
-    entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
+    made.entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
+    made.tags = certificateTags(data);
+    made.facts = CertificateFacts::of(data);
+    return made;
+}
+
+ContentCollection::Entry ContentCollection::take(
+    MadeEntry &made, const QString &standard, DistinctValues &values, MenuCounts &menus)
+{
+    Entry entry = made.entry;
+    entry.tags = values.tagsNumber(made.tags);
+    entry.facts = values.factsNumber(made.facts);
+    menus.add(values.tags(entry.tags), standard);
     return entry;
 }
 
 ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
     : m_contents(std::move(contents))
 {
-    m_entries.reserve(m_contents.size());
-    ContentSearchIndex::Entry search;
-    // Most certificates carry one of a few tag lists: equal lists share one copy.
-    QSet<QStringList> tagLists;
-    // So do the few types and dates and the issuers of one institution.
-    QSet<QString> facts;
-    const auto shared = [&facts](QString &text) { text = *facts.insert(text); };
-    for (const PortableContent &content : std::as_const(m_contents)) {
-        m_entries.push_back(makeEntry(content, search));
-        m_index.append(search);
-        QStringList &tags = m_entries.back().tags;
-        tags = *tagLists.insert(tags);
-        CertificateFacts &own = m_entries.back().facts;
-        shared(own.foldedType);
-        shared(own.foldedIssuer);
-        shared(own.date);
-        m_menuCounts.add(tags, content.standardName());
+    const auto count = static_cast<std::size_t>(m_contents.size());
+    m_entries.reserve(count);
+    // The entries are made on every core, a batch at a time, so that the search texts waiting for
+    // the index never amount to more than a batch's; the index and the tables take them in order
+    // on this thread.
+    constexpr std::size_t batchSize = 4096;
+    constexpr std::size_t pieceSize = 256;
+    std::vector<MadeEntry> made(std::min(count, batchSize));
+    std::vector<std::size_t> pieces;
+    for (std::size_t batch = 0; batch < count; batch += batchSize) {
+        const std::size_t end = std::min(count, batch + batchSize);
+        pieces.clear();
+        for (std::size_t piece = batch; piece < end; piece += pieceSize)
+            pieces.push_back(piece);
+        QtConcurrent::blockingMap(pieces, [&](std::size_t piece) {
+            for (std::size_t i = piece; i < std::min(end, piece + pieceSize); ++i)
+                made[i - batch] = makeEntry(m_contents.at(static_cast<qsizetype>(i)));
+        });
+        for (std::size_t i = batch; i < end; ++i) {
+            MadeEntry &one = made[i - batch];
+            m_index.append(one.search);
+            m_entries.push_back(
+                take(one, m_contents.at(static_cast<qsizetype>(i)).standardName(), m_values, m_menuCounts));
+            m_exactlySearched += one.entry.searchedExactly ? 1 : 0;
+        }
     }
-    m_newestFirst = newestFirstOrder(m_entries);
-    m_positionOf = positionsById(m_contents);
-}
-
-QHash<QString, qsizetype> ContentCollection::positionsById(const QList<PortableContent> &contents)
-{
-    QHash<QString, qsizetype> positions;
-    positions.reserve(contents.size());
+    m_oldestFirst = oldestFirstOrder(m_entries);
+    m_slotOf.reserve(m_contents.size());
     // The first of two equal ids wins, as a scan from the front would find it.
-    for (qsizetype position = contents.size() - 1; position >= 0; --position)
-        positions.insert(contents.at(position).id(), position);
-    return positions;
+    for (qsizetype slot = m_contents.size() - 1; slot >= 0; --slot)
+        m_slotOf.insert(m_contents.at(slot).id(), slot);
 }
 
-std::vector<qsizetype> ContentCollection::newestFirstOrder(const std::vector<Entry> &entries)
+QHash<QString, qsizetype> ContentCollection::slotsById() const
+{
+    QHash<QString, qsizetype> firstSlots;
+    firstSlots.reserve(size());
+    for (qsizetype slot = m_contents.size() - 1; slot >= 0; --slot) {
+        if (isLive(slot))
+            firstSlots.insert(m_contents.at(slot).id(), slot);
+    }
+    return firstSlots;
+}
+
+std::vector<qsizetype> ContentCollection::oldestFirstOrder(const std::vector<Entry> &entries)
 {
     std::vector<qsizetype> order(entries.size());
     std::iota(order.begin(), order.end(), qsizetype(0));
     std::stable_sort(order.begin(), order.end(), [&entries](qsizetype a, qsizetype b) {
         return entries[a].createdAtMicros > entries[b].createdAtMicros;
     });
+    std::reverse(order.begin(), order.end());
     return order;
+}
+
+qsizetype ContentCollection::slotOf(qsizetype row) const
+{
+    // dead[i] - i counts the live slots before the i-th dead one; it never decreases.
+    qsizetype below = 0;
+    qsizetype count = static_cast<qsizetype>(m_deadSlots.size());
+    while (count > 0) {
+        const qsizetype half = count / 2;
+        if (m_deadSlots[static_cast<std::size_t>(below + half)] - (below + half) <= row) {
+            below += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return row + below;
+}
+
+qsizetype ContentCollection::rowOf(qsizetype slot) const
+{
+    return slot - (std::lower_bound(m_deadSlots.begin(), m_deadSlots.end(), slot) - m_deadSlots.begin());
+}
+
+qsizetype ContentCollection::indexOf(const QString &id) const
+{
+    const qsizetype slot = m_slotOf.value(id, -1);
+    return slot < 0 ? -1 : rowOf(slot);
+}
+
+QList<PortableContent> ContentCollection::contents() const
+{
+    if (m_deadSlots.empty())
+        return m_contents;
+    QList<PortableContent> live;
+    live.reserve(size());
+    for (qsizetype slot = 0; slot < m_contents.size(); ++slot) {
+        if (isLive(slot))
+            live.append(m_contents.at(slot));
+    }
+    return live;
 }
 
 void ContentCollection::reset(Prepared prepared)
 {
     m_contents = std::move(prepared.m_contents);
     m_entries = std::move(prepared.m_entries);
+    m_live.assign(static_cast<std::size_t>(m_contents.size()), 1);
+    m_deadSlots.clear();
     m_index = std::move(prepared.m_index);
-    m_newestFirst = std::move(prepared.m_newestFirst);
+    m_values = std::move(prepared.m_values);
+    m_oldestFirst = std::move(prepared.m_oldestFirst);
     m_orderValid = true;
-    m_positionOf = std::move(prepared.m_positionOf);
+    m_slotOf = std::move(prepared.m_slotOf);
     m_menuCounts.tags.replaceWith(std::move(prepared.m_menuCounts.tags));
     m_menuCounts.standards.replaceWith(std::move(prepared.m_menuCounts.standards));
+    m_exactlySearched = prepared.m_exactlySearched;
 }
 
 void ContentCollection::append(PortableContent content)
 {
-    const qsizetype position = m_contents.size();
-    ContentSearchIndex::Entry search;
-    m_entries.push_back(makeEntry(content, search));
-    m_index.append(search);
-    m_menuCounts.add(m_entries.back().tags, content.standardName());
+    const qsizetype slot = m_contents.size();
+    MadeEntry made = makeEntry(content);
+    m_entries.push_back(take(made, content.standardName(), m_values, m_menuCounts));
+    m_live.push_back(1);
+    m_index.append(made.search);
+    m_exactlySearched += m_entries.back().searchedExactly ? 1 : 0;
     // The first of two equal ids wins, as a scan from the front would find it.
-    if (!m_positionOf.contains(content.id()))
-        m_positionOf.insert(content.id(), position);
+    if (!m_slotOf.contains(content.id()))
+        m_slotOf.insert(content.id(), slot);
     m_contents.append(std::move(content));
     if (!m_orderValid)
         return;
-    // Keep the order without sorting again: after every content at least as new.
+    // Keep the order without sorting again: newest first, after every content at least as new.
     const qint64 created = m_entries.back().createdAtMicros;
-    const auto at = std::partition_point(m_newestFirst.begin(), m_newestFirst.end(),
-        [&](qsizetype p) { return m_entries[p].createdAtMicros >= created; });
-    m_newestFirst.insert(at, position);
+    const auto at = std::partition_point(m_oldestFirst.begin(), m_oldestFirst.end(),
+        [&](qsizetype s) { return m_entries[s].createdAtMicros < created; });
+    m_oldestFirst.insert(at, slot);
 }
 
-void ContentCollection::replace(qsizetype position, PortableContent content)
+void ContentCollection::replace(qsizetype row, PortableContent content)
 {
-    ContentSearchIndex::Entry search;
-    Entry entry = makeEntry(content, search);
-    if (entry.createdAtMicros != m_entries[position].createdAtMicros)
-        m_orderValid = false;
+    const qsizetype slot = slotOf(row);
+    MadeEntry made = makeEntry(content);
     // Counted in before the old values are counted out, so that a value both carry never
     // disappears on the way.
-    m_menuCounts.add(entry.tags, content.standardName());
-    m_menuCounts.remove(m_entries[position].tags, m_contents.at(position).standardName());
-    m_entries[position] = std::move(entry);
-    m_contents[position] = std::move(content);
-    m_index.replace(position, search);
+    const Entry entry = take(made, content.standardName(), m_values, m_menuCounts);
+    m_menuCounts.remove(m_values.tags(m_entries[slot].tags), m_contents.at(slot).standardName());
+    if (entry.createdAtMicros != m_entries[slot].createdAtMicros)
+        m_orderValid = false;
+    m_exactlySearched += (entry.searchedExactly ? 1 : 0) - (m_entries[slot].searchedExactly ? 1 : 0);
+    m_entries[slot] = entry;
+    m_contents[slot] = std::move(content);
+    m_index.replace(slot, made.search);
 }
 
-void ContentCollection::remove(qsizetype position)
+void ContentCollection::remove(qsizetype row)
 {
-    m_menuCounts.remove(m_entries[position].tags, m_contents.at(position).standardName());
-    const QString id = m_contents.at(position).id();
-    const bool idsDistinct = m_positionOf.size() == m_contents.size();
-    m_contents.removeAt(position);
-    m_entries.erase(m_entries.begin() + position);
-    m_index.remove(position);
-    if (idsDistinct) {
-        m_positionOf.remove(id);
-        for (qsizetype &p : m_positionOf) {
-            if (p > position)
-                --p;
-        }
-    } else {
-        // Another content may carry the same id and become the one a look-up finds.
-        m_positionOf = positionsById(m_contents);
-    }
-    if (!m_orderValid)
-        return;
-    // The others keep their order among themselves: no new sort.
-    std::erase(m_newestFirst, position);
-    for (qsizetype &p : m_newestFirst) {
-        if (p > position)
-            --p;
-    }
+    const qsizetype slot = slotOf(row);
+    Entry &entry = m_entries[slot];
+    m_menuCounts.remove(m_values.tags(entry.tags), m_contents.at(slot).standardName());
+    m_exactlySearched -= entry.searchedExactly ? 1 : 0;
+    const QString id = m_contents.at(slot).id();
+    const bool idsDistinct = m_slotOf.size() == size();
+    // The slot stays, holding only its creation instant for the kept order.
+    entry = Entry { entry.createdAtMicros };
+    m_contents[slot] = PortableContent();
+    m_live[static_cast<std::size_t>(slot)] = 0;
+    m_deadSlots.insert(std::upper_bound(m_deadSlots.begin(), m_deadSlots.end(), slot), slot);
+    m_index.remove(slot);
+    if (idsDistinct)
+        m_slotOf.remove(id);
+    else
+        m_slotOf = slotsById(); // another content may carry the same id and become the one found
 }
 
 void ContentCollection::ensureOrder() const
 {
     if (m_orderValid)
         return;
-    m_newestFirst = newestFirstOrder(m_entries);
+    m_oldestFirst = oldestFirstOrder(m_entries);
     m_orderValid = true;
 }
 
-const std::vector<qsizetype> &ContentCollection::newestFirst() const
+std::vector<qsizetype> ContentCollection::newestFirst() const
 {
     ensureOrder();
-    return m_newestFirst;
+    std::vector<qsizetype> rows;
+    rows.reserve(static_cast<std::size_t>(size()));
+    for (auto slot = m_oldestFirst.rbegin(); slot != m_oldestFirst.rend(); ++slot) {
+        if (isLive(*slot))
+            rows.push_back(rowOf(*slot));
+    }
+    return rows;
 }
 
 std::vector<char> ContentCollection::textMatches(const QString &query) const
 {
     const QString lowerQuery = query.toLower();
-    std::vector<char> matched(m_contents.size(), 0);
+    std::vector<char> matched(static_cast<std::size_t>(m_contents.size()), 0);
     const bool indexable = QStringView(lowerQuery).isValidUtf16() && !lowerQuery.contains(QChar(u'\0'));
-    if (indexable) {
+    if (indexable)
         m_index.markMatches(lowerQuery.toStdString(), matched);
-    }
-    for (qsizetype position = 0; position < m_contents.size(); ++position) {
-        if (!indexable || m_entries[position].searchedExactly)
-            matched[position]
-                = matchesSearch(m_contents.at(position), query); // the rule the index stands in for
+    if (indexable && m_exactlySearched == 0)
+        return matched;
+    for (qsizetype slot = 0; slot < m_contents.size(); ++slot) {
+        if (isLive(slot) && (!indexable || m_entries[slot].searchedExactly))
+            matched[slot] = matchesSearch(m_contents.at(slot), query); // the rule the index stands in for
     }
     return matched;
 }
 
-QList<qsizetype> ContentCollection::filter(const ContentFilterState &state) const
+bool ContentCollection::textMatchesAt(qsizetype slot, const QString &query) const
+{
+    const QString lowerQuery = query.toLower();
+    const bool indexable = QStringView(lowerQuery).isValidUtf16() && !lowerQuery.contains(QChar(u'\0'));
+    if (!indexable || m_entries[slot].searchedExactly)
+        return matchesSearch(m_contents.at(slot), query);
+    return m_index.matches(slot, lowerQuery.toStdString());
+}
+
+QList<qsizetype> ContentCollection::filterSlots(const ContentFilterState &state) const
 {
     ensureOrder();
-    if (!state.hasActiveFilters())
-        return QList<qsizetype>(m_newestFirst.begin(), m_newestFirst.end());
-
-    const bool searching = !state.searchQuery.isEmpty();
-    const CertificateFactsRule facts(state.certificateCriteria());
-    const bool checkingFacts = !facts.isEmpty();
-    const bool tagging = !state.selectedTags.isEmpty();
-    const std::vector<char> textMatched = searching ? textMatches(state.searchQuery) : std::vector<char>();
-
-    const auto tagMatch = [&state](const QStringList &tags) {
-        const auto carried = [&tags](const QString &tag) { return tags.contains(tag); };
-        return state.useAndLogic
-            ? std::all_of(state.selectedTags.cbegin(), state.selectedTags.cend(), carried)
-            : std::any_of(state.selectedTags.cbegin(), state.selectedTags.cend(), carried);
-    };
-    const auto passesSearchAndTags = [&](qsizetype position) {
-        if (!tagging)
-            return textMatched[position] != 0;
-        const bool tagged = tagMatch(m_entries[position].tags);
-        if (!searching)
-            return tagged;
-        return state.includeContentInTagFilter ? tagged || textMatched[position]
-                                               : tagged && textMatched[position];
-    };
-
     QList<qsizetype> kept;
-    for (const qsizetype position : m_newestFirst) {
-        const PortableContent &content = m_contents.at(position);
-        if (state.selectedStandard && content.standardName() != *state.selectedStandard)
-            continue;
-        if ((searching || tagging) && !passesSearchAndTags(position))
-            continue;
-        if (state.showRegisteredOnly && content.rps() <= 0)
-            continue;
-        if (checkingFacts && !facts.matches(m_entries[position].facts))
-            continue;
-        kept.append(position);
+    if (!state.hasActiveFilters()) {
+        kept.reserve(size());
+        for (auto slot = m_oldestFirst.rbegin(); slot != m_oldestFirst.rend(); ++slot) {
+            if (isLive(*slot))
+                kept.append(*slot);
+        }
+        return kept;
+    }
+    const Rule rule(*this, state);
+    const std::vector<char> textMatched
+        = rule.searching() ? textMatches(state.searchQuery) : std::vector<char>();
+    for (auto slot = m_oldestFirst.rbegin(); slot != m_oldestFirst.rend(); ++slot) {
+        if (isLive(*slot) && rule.passes(*slot, rule.searching() && textMatched[*slot]))
+            kept.append(*slot);
     }
     return kept;
+}
+
+bool ContentCollection::passes(qsizetype slot, const ContentFilterState &state) const
+{
+    if (!state.hasActiveFilters())
+        return true;
+    const Rule rule(*this, state);
+    return rule.passes(slot, rule.searching() && textMatchesAt(slot, state.searchQuery));
+}
+
+QList<qsizetype> ContentCollection::filter(const ContentFilterState &state) const
+{
+    QList<qsizetype> rows = filterSlots(state);
+    if (!m_deadSlots.empty()) {
+        for (qsizetype &slot : rows)
+            slot = rowOf(slot);
+    }
+    return rows;
 }
 
 } // namespace vexo

@@ -22,8 +22,6 @@ ContentFilterModel::ContentFilterModel(ContentListModel &source, QObject *parent
     });
     connect(&source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
         [this](const QModelIndex &, int first, int last) { sourceRowsAboutToBeRemoved(first, last); });
-    connect(&source, &QAbstractItemModel::rowsRemoved, this,
-        [this](const QModelIndex &, int first, int last) { sourceRowsRemoved(first, last); });
     connect(&source, &QAbstractItemModel::rowsInserted, this,
         [this](const QModelIndex &, int first, int last) { sourceRowsInserted(first, last); });
     connect(&source, &QAbstractItemModel::dataChanged, this, &ContentFilterModel::sourceDataChanged);
@@ -205,7 +203,7 @@ void ContentFilterModel::clear()
 
 QList<qsizetype> ContentFilterModel::acceptedRows() const
 {
-    return m_order.arrange(m_collection.filter(m_state));
+    return m_order.arrange(m_collection.filterSlots(m_state));
 }
 
 void ContentFilterModel::setRows(QList<qsizetype> rows)
@@ -224,59 +222,134 @@ void ContentFilterModel::refilter()
         emit countChanged();
 }
 
+qsizetype ContentFilterModel::shownAt(qsizetype slot) const
+{
+    if (m_order.placesSingly())
+        return m_order.find(m_rows, slot);
+    const auto at = std::find(m_rows.cbegin(), m_rows.cend(), slot);
+    return at == m_rows.cend() ? -1 : at - m_rows.cbegin();
+}
+
+void ContentFilterModel::show(qsizetype slot)
+{
+    const auto row = static_cast<int>(m_order.placeAmong(m_rows, slot));
+    beginInsertRows({}, row, row);
+    m_rows.insert(row, slot);
+    m_proxyRowOf.clear();
+    endInsertRows();
+}
+
+void ContentFilterModel::hide(qsizetype row)
+{
+    beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+    m_rows.removeAt(row);
+    m_proxyRowOf.clear();
+    endRemoveRows();
+}
+
 void ContentFilterModel::sourceRowsAboutToBeRemoved(int first, int last)
 {
     // The proxy lets its rows go while the source still holds them, as views expect.
     const int before = count();
-    for (int row = count() - 1; row >= 0; --row) {
-        const qsizetype source = m_rows.at(row);
-        if (source < first || source > last)
-            continue;
-        beginRemoveRows({}, row, row);
-        m_rows.removeAt(row);
-        m_proxyRowOf.clear();
-        endRemoveRows();
+    for (int row = last; row >= first; --row) {
+        const qsizetype slot = m_collection.slotOf(row);
+        const qsizetype shown = shownAt(slot);
+        if (shown >= 0)
+            hide(shown);
+        m_order.slotRemoving(slot);
     }
     if (count() != before)
         emit countChanged();
 }
 
-void ContentFilterModel::sourceRowsRemoved(int first, int last)
-{
-    const int removed = last - first + 1;
-    for (qsizetype &row : m_rows) {
-        if (row > last)
-            row -= removed;
-    }
-    m_proxyRowOf.clear();
-    m_order.rowsRemoved(first, last);
-}
-
 void ContentFilterModel::sourceRowsInserted(int first, int last)
 {
-    const int inserted = last - first + 1;
-    for (qsizetype &row : m_rows) {
-        if (row >= first)
-            row += inserted;
+    const int before = count();
+    std::vector<qsizetype> added;
+    for (int row = first; row <= last; ++row) {
+        added.push_back(m_collection.slotOf(row));
+        m_order.slotAdded(added.back());
     }
-    m_proxyRowOf.clear();
-    m_order.rowsInserted(first, last);
-    changeRowsTo(acceptedRows());
+    if (!m_order.placesSingly()) {
+        changeRowsTo(acceptedRows());
+        return;
+    }
+    for (const qsizetype slot : added) {
+        if (m_collection.passes(slot, m_state))
+            show(slot);
+    }
+    if (count() != before)
+        emit countChanged();
 }
 
 void ContentFilterModel::sourceDataChanged(
     const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
     // A pick in the selection cannot change what passes or the order; any other change may.
-    if (roles != QList<int> { ContentListModel::SelectedRole }) {
-        m_order.rowsReplaced(topLeft.row(), bottomRight.row());
-        changeRowsTo(acceptedRows());
-    }
+    const bool mayMove = roles != QList<int> { ContentListModel::SelectedRole };
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        const QModelIndex mapped = mapFromSource(sourceModel()->index(row, 0));
-        if (mapped.isValid())
+        const qsizetype slot = m_collection.slotOf(row);
+        if (mayMove) {
+            // Its place was found by what it was: look for it by its slot.
+            const auto wasAt = std::find(m_rows.cbegin(), m_rows.cend(), slot);
+            const qsizetype was = wasAt == m_rows.cend() ? -1 : wasAt - m_rows.cbegin();
+            m_order.slotReplaced(slot);
+            if (!m_order.placesSingly())
+                changeRowsTo(acceptedRows());
+            else
+                moveShown(slot, was);
+        }
+        const qsizetype shown = shownAt(slot);
+        if (shown >= 0) {
+            const QModelIndex mapped = index(static_cast<int>(shown), 0);
             emit dataChanged(mapped, mapped, roles);
+        }
     }
+}
+
+void ContentFilterModel::moveShown(qsizetype slot, qsizetype was)
+{
+    const int before = count();
+    const bool passes = m_collection.passes(slot, m_state);
+    if (was < 0) {
+        if (passes)
+            show(slot);
+    } else if (!passes) {
+        hide(was);
+    } else {
+        m_rows.removeAt(was);
+        const qsizetype to = m_order.placeAmong(m_rows, slot);
+        m_rows.insert(was, slot);
+        if (to != was)
+            moveRow(was, to);
+    }
+    if (count() != before)
+        emit countChanged();
+}
+
+void ContentFilterModel::moveRow(qsizetype from, qsizetype to)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const qsizetype slot = m_rows.at(from);
+    m_rows.removeAt(from);
+    m_rows.insert(to, slot);
+    m_proxyRowOf.clear();
+    // Rows between the two places move up or down by one.
+    const auto moved = [from, to](int row) -> int {
+        if (row == from)
+            return static_cast<int>(to);
+        if (from < to && row > from && row <= to)
+            return row - 1;
+        if (to < from && row >= to && row < from)
+            return row + 1;
+        return row;
+    };
+    const QModelIndexList persistent = persistentIndexList();
+    QModelIndexList movedTo;
+    for (const QModelIndex &index : persistent)
+        movedTo.append(this->index(moved(index.row()), 0));
+    changePersistentIndexList(persistent, movedTo);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void ContentFilterModel::changeRowsTo(const QList<qsizetype> &rows)
@@ -284,7 +357,7 @@ void ContentFilterModel::changeRowsTo(const QList<qsizetype> &rows)
     if (rows == m_rows)
         return;
     const int before = count();
-    std::vector<char> kept(static_cast<std::size_t>(m_collection.size()), 0);
+    std::vector<char> kept(static_cast<std::size_t>(m_collection.slotCount()), 0);
     for (const qsizetype row : rows)
         kept[static_cast<std::size_t>(row)] = 1;
     const auto staying = std::count_if(m_rows.cbegin(), m_rows.cend(),
@@ -326,13 +399,13 @@ void ContentFilterModel::changeRowsTo(const QList<qsizetype> &rows)
     } else {
         emit layoutAboutToBeChanged();
         const QModelIndexList persistent = persistentIndexList();
-        QList<qsizetype> sourceRows;
+        QList<qsizetype> shownSlots;
         for (const QModelIndex &index : persistent)
-            sourceRows.append(m_rows.at(index.row()));
+            shownSlots.append(m_rows.at(index.row()));
         setRows(rows);
         QModelIndexList moved;
-        for (const qsizetype source : std::as_const(sourceRows))
-            moved.append(index(proxyRow(static_cast<int>(source)), 0));
+        for (const qsizetype slot : std::as_const(shownSlots))
+            moved.append(index(proxyRow(static_cast<int>(m_collection.rowOf(slot))), 0));
         changePersistentIndexList(persistent, moved);
         emit layoutChanged();
     }
@@ -345,15 +418,24 @@ bool ContentFilterModel::filterAcceptsRow(int sourceRow) const
     return mapFromSource(sourceModel()->index(sourceRow, 0)).isValid();
 }
 
+int ContentFilterModel::sourceRow(int proxyRow) const
+{
+    return static_cast<int>(m_collection.rowOf(m_rows.at(proxyRow)));
+}
+
 int ContentFilterModel::proxyRow(int sourceRow) const
 {
+    if (sourceRow < 0 || sourceRow >= m_collection.size())
+        return -1;
+    const qsizetype slot = m_collection.slotOf(sourceRow);
+    if (m_order.placesSingly())
+        return static_cast<int>(m_order.find(m_rows, slot));
     if (m_proxyRowOf.empty()) {
-        m_proxyRowOf.assign(static_cast<std::size_t>(sourceModel()->rowCount()), -1);
+        m_proxyRowOf.assign(static_cast<std::size_t>(m_collection.slotCount()), -1);
         for (qsizetype row = 0; row < m_rows.size(); ++row)
             m_proxyRowOf[static_cast<std::size_t>(m_rows.at(row))] = static_cast<int>(row);
     }
-    const auto row = static_cast<std::size_t>(sourceRow);
-    return row < m_proxyRowOf.size() ? m_proxyRowOf[row] : -1;
+    return m_proxyRowOf[static_cast<std::size_t>(slot)];
 }
 
 } // namespace vexo

@@ -18,12 +18,12 @@ class ContentListModel;
 
 // The certificates that pass the search and the filters, in the order of the sort key (newest
 // first by default): a proxy over the content list that only reads it. The collection's search
-// index decides which source rows are accepted in one pass per change, and the kept order of the
-// whole collection puts them in order in another, so a keystroke over 100,000 certificates costs
-// two scans of flat memory and no sort; the proxy then resets. A single certificate created,
-// changed or deleted in the source is announced as rows inserted, changed or removed here (a
-// change that moves rows, as a layout change). Every setting is a property with its own NOTIFY
-// signal.
+// index decides which contents are accepted in one pass per change, and the kept order of the
+// whole collection puts them in order in another, so a keystroke costs two scans of flat memory
+// and no sort; the proxy then resets. A single certificate created, changed or deleted in the
+// source is tested alone and put into its place, or found in it, by a binary search in the
+// order, announced as one row inserted, changed or removed here (a change that moves a row, as a
+// layout change). Every setting is a property with its own NOTIFY signal.
 class ContentFilterModel : public FlatProxyModel {
     Q_OBJECT
     QML_ELEMENT
@@ -117,7 +117,7 @@ signals:
     void filterChanged();
 
 protected:
-    int sourceRow(int proxyRow) const override { return static_cast<int>(m_rows.at(proxyRow)); }
+    int sourceRow(int proxyRow) const override;
     int proxyRow(int sourceRow) const override;
 
 private:
@@ -127,10 +127,18 @@ private:
     void refilter();
     void sortBy(ContentSortKey key, Qt::SortOrder order);
     void sourceRowsAboutToBeRemoved(int first, int last);
-    void sourceRowsRemoved(int first, int last);
     void sourceRowsInserted(int first, int last);
     void sourceDataChanged(
         const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+    // The row showing that slot, or -1.
+    qsizetype shownAt(qsizetype slot) const;
+    // One row shown or hidden, announced as such.
+    void show(qsizetype slot);
+    void hide(qsizetype row);
+    // The slot, shown in row `was` (or -1) before its content was replaced, takes the row its
+    // new content belongs in, if any.
+    void moveShown(qsizetype slot, qsizetype was);
+    void moveRow(qsizetype from, qsizetype to);
     // Moves to those rows, announcing the difference as removed and inserted rows, or as a
     // layout change when rows that stay change places.
     void changeRowsTo(const QList<qsizetype> &rows);
@@ -140,8 +148,9 @@ private:
     const ContentCollection &m_collection;
     ContentFilterState m_state;
     ContentSortOrder m_order;
-    QList<qsizetype> m_rows; // proxy row -> source row
-    mutable std::vector<int> m_proxyRowOf; // source row -> proxy row or -1; made on first use
+    QList<qsizetype> m_rows; // proxy row -> the slot of its content in the collection
+    // slot -> proxy row or -1, while an order is being computed; made on first use
+    mutable std::vector<int> m_proxyRowOf;
 };
 
 } // namespace vexo

@@ -1,5 +1,7 @@
 #include "content_search_index.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 #include <cstring>
 
@@ -41,43 +43,38 @@ ContentSearchIndex::Entry ContentSearchIndex::makeEntry(const SearchableTexts &t
     return entry;
 }
 
-void ContentSearchIndex::appendSegment(const Entry &entry, qsizetype position)
+void ContentSearchIndex::appendSegment(const Entry &entry, qsizetype slot)
 {
     m_text.append(entry.text);
     m_hashes.append(entry.hexHash);
-    m_positions.push_back(position);
+    m_slots.push_back(slot);
 }
 
 void ContentSearchIndex::append(const Entry &entry)
 {
-    const auto position = static_cast<qsizetype>(m_segmentOf.size());
-    m_segmentOf.push_back(m_positions.size());
-    appendSegment(entry, position);
+    const auto slot = static_cast<qsizetype>(m_segmentOf.size());
+    m_segmentOf.push_back(m_slots.size());
+    appendSegment(entry, slot);
 }
 
-void ContentSearchIndex::kill(qsizetype position)
+void ContentSearchIndex::kill(qsizetype slot)
 {
-    const std::size_t segment = m_segmentOf[position];
-    m_positions[segment] = -1;
+    const std::size_t segment = m_segmentOf[slot];
+    m_slots[segment] = -1;
     m_deadBytes += m_text.segmentSize(segment) + m_hashes.segmentSize(segment);
 }
 
-void ContentSearchIndex::replace(qsizetype position, const Entry &entry)
+void ContentSearchIndex::replace(qsizetype slot, const Entry &entry)
 {
-    kill(position);
-    m_segmentOf[position] = m_positions.size();
-    appendSegment(entry, position);
+    kill(slot);
+    m_segmentOf[slot] = m_slots.size();
+    appendSegment(entry, slot);
     compactIfMostlyDead();
 }
 
-void ContentSearchIndex::remove(qsizetype position)
+void ContentSearchIndex::remove(qsizetype slot)
 {
-    kill(position);
-    m_segmentOf.erase(m_segmentOf.begin() + position);
-    for (qsizetype &p : m_positions) {
-        if (p > position)
-            --p;
-    }
+    kill(slot);
     compactIfMostlyDead();
 }
 
@@ -86,30 +83,51 @@ void ContentSearchIndex::compactIfMostlyDead()
     if (m_deadBytes <= m_text.size() + m_hashes.size() - m_deadBytes)
         return;
     ContentSearchIndex compact;
-    compact.m_segmentOf.resize(m_segmentOf.size());
-    for (std::size_t segment = 0; segment < m_positions.size(); ++segment) {
-        const qsizetype position = m_positions[segment];
-        if (position < 0)
+    // A dead slot keeps a segment number that no longer names its own segment.
+    compact.m_segmentOf = m_segmentOf;
+    for (std::size_t segment = 0; segment < m_slots.size(); ++segment) {
+        const qsizetype slot = m_slots[segment];
+        if (slot < 0)
             continue;
-        compact.m_segmentOf[position] = compact.m_positions.size();
+        compact.m_segmentOf[slot] = compact.m_slots.size();
         compact.m_text.append(m_text.segmentBytes(segment));
         compact.m_hashes.append(m_hashes.segmentBytes(segment));
-        compact.m_positions.push_back(position);
+        compact.m_slots.push_back(slot);
     }
     *this = std::move(compact);
 }
 
-void ContentSearchIndex::markMatches(std::string_view lowerNeedle, std::vector<char> &matched) const
+std::string ContentSearchIndex::foldedNeedle(std::string_view lowerNeedle)
 {
     // Callers hand the query lower-cased; folding it too makes it compare as the texts do.
-    const std::string folded
-        = searchFold(QString::fromUtf8(lowerNeedle.data(), qsizetype(lowerNeedle.size()))).toStdString();
-    const std::string_view needle = folded;
-    m_text.markMatches(needle, m_positions, matched);
-    const bool couldBeHex = std::all_of(needle.begin(), needle.end(),
+    return searchFold(QString::fromUtf8(lowerNeedle.data(), qsizetype(lowerNeedle.size()))).toStdString();
+}
+
+bool ContentSearchIndex::couldBeHex(std::string_view needle)
+{
+    return std::all_of(needle.begin(), needle.end(),
         [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-    if (couldBeHex)
-        m_hashes.markMatches(needle, m_positions, matched);
+}
+
+void ContentSearchIndex::markMatches(std::string_view lowerNeedle, std::vector<char> &matched) const
+{
+    const std::string needle = foldedNeedle(lowerNeedle);
+    m_text.markMatches(needle, m_slots, matched);
+    if (couldBeHex(needle))
+        m_hashes.markMatches(needle, m_slots, matched);
+}
+
+bool ContentSearchIndex::matches(qsizetype slot, std::string_view lowerNeedle) const
+{
+    const std::string needle = foldedNeedle(lowerNeedle);
+    const std::size_t segment = m_segmentOf[slot];
+    if (segment >= m_slots.size() || m_slots[segment] != slot)
+        return false; // a dead slot
+    const auto holds = [&needle](std::string_view bytes) {
+        return findBytes(bytes.data(), bytes.size(), needle) != nullptr;
+    };
+    return holds(m_text.segmentBytes(segment))
+        || (couldBeHex(needle) && holds(m_hashes.segmentBytes(segment)));
 }
 
 std::string_view ContentSearchIndex::Buffer::segmentBytes(std::size_t segment) const
@@ -133,24 +151,38 @@ void ContentSearchIndex::Buffer::append(std::string_view segment)
 }
 
 void ContentSearchIndex::Buffer::markMatches(
-    std::string_view needle, const std::vector<qsizetype> &positions, std::vector<char> &matched) const
+    std::string_view needle, const std::vector<qsizetype> &slotOfSegment, std::vector<char> &matched) const
 {
-    for (const Block &block : blocks) {
-        std::size_t from = 0;
-        std::size_t segment = block.firstSegment;
-        while (from < block.bytes.size()) {
-            const char *hit = findBytes(block.bytes.data() + from, block.bytes.size() - from, needle);
-            if (!hit)
-                break;
-            const std::size_t at = block.start + (hit - block.bytes.data());
-            while (starts[segment + 1] <= at)
-                ++segment;
-            if (positions[segment] >= 0)
-                matched[positions[segment]] = 1;
-            // One hit is enough: go on with the next content.
-            from = starts[segment + 1] - block.start;
+    // Below a few blocks, handing them to other threads costs more than it saves.
+    constexpr std::size_t blocksWorthSharing = 8;
+    if (blocks.size() < blocksWorthSharing) {
+        for (const Block &block : blocks)
+            markMatchesIn(block, needle, slotOfSegment, matched);
+        return;
+    }
+    // Each block marks the slots of its own segments, so no two threads write the same byte; the
+    // calling thread takes part.
+    QtConcurrent::blockingMap(
+        blocks, [&](const Block &block) { markMatchesIn(block, needle, slotOfSegment, matched); });
+}
+
+void ContentSearchIndex::Buffer::markMatchesIn(const Block &block, std::string_view needle,
+    const std::vector<qsizetype> &slotOfSegment, std::vector<char> &matched) const
+{
+    std::size_t from = 0;
+    std::size_t segment = block.firstSegment;
+    while (from < block.bytes.size()) {
+        const char *hit = findBytes(block.bytes.data() + from, block.bytes.size() - from, needle);
+        if (!hit)
+            break;
+        const std::size_t at = block.start + (hit - block.bytes.data());
+        while (starts[segment + 1] <= at)
             ++segment;
-        }
+        if (slotOfSegment[segment] >= 0)
+            matched[static_cast<std::size_t>(slotOfSegment[segment])] = 1;
+        // One hit is enough: go on with the next content.
+        from = starts[segment + 1] - block.start;
+        ++segment;
     }
 }
 

@@ -28,15 +28,18 @@ public:
     // Folds each field as the search compares them.
     static Entry makeEntry(const SearchableTexts &texts);
 
-    // The texts of the content at the next position, one after the last.
+    // Contents are known by their slots: the texts of the content in the next slot, one after the
+    // last.
     void append(const Entry &entry);
-    void replace(qsizetype position, const Entry &entry);
-    // The contents after position move one place down.
-    void remove(qsizetype position);
+    void replace(qsizetype slot, const Entry &entry);
+    // Its texts go; the slot stays, matching nothing, and no other slot moves.
+    void remove(qsizetype slot);
 
-    // Sets matched[position] for every content whose fields hold lowerNeedle, folded; a
-    // lower-cased UTF-8 text without '\0'.
+    // Sets matched[slot] for every content whose fields hold lowerNeedle, folded; a
+    // lower-cased UTF-8 text without '\0'. Large indexes are searched on several cores at once.
     void markMatches(std::string_view lowerNeedle, std::vector<char> &matched) const;
+    // Whether the fields of that slot's content hold lowerNeedle, as markMatches decides it.
+    bool matches(qsizetype slot, std::string_view lowerNeedle) const;
 
 private:
     // Segments laid end to end in blocks of a fixed capacity. A segment never straddles two
@@ -55,17 +58,21 @@ private:
         std::size_t segmentSize(std::size_t segment) const { return starts[segment + 1] - starts[segment]; }
         std::string_view segmentBytes(std::size_t segment) const;
         void append(std::string_view segment);
-        void markMatches(std::string_view needle, const std::vector<qsizetype> &positions,
+        void markMatches(std::string_view needle, const std::vector<qsizetype> &slotOfSegment,
             std::vector<char> &matched) const;
+        void markMatchesIn(const Block &block, std::string_view needle,
+            const std::vector<qsizetype> &slotOfSegment, std::vector<char> &matched) const;
     };
-    void appendSegment(const Entry &entry, qsizetype position);
-    void kill(qsizetype position);
+    static std::string foldedNeedle(std::string_view lowerNeedle);
+    static bool couldBeHex(std::string_view needle);
+    void appendSegment(const Entry &entry, qsizetype slot);
+    void kill(qsizetype slot);
     void compactIfMostlyDead();
 
     Buffer m_text;
     Buffer m_hashes;
-    std::vector<qsizetype> m_positions; // segment -> position of its content, -1 for a dead one
-    std::vector<std::size_t> m_segmentOf; // position -> its live segment
+    std::vector<qsizetype> m_slots; // segment -> slot of its content, -1 for a dead one
+    std::vector<std::size_t> m_segmentOf; // slot -> its live segment
     std::size_t m_deadBytes = 0;
 };
 

@@ -41,10 +41,28 @@ void ContentSortOrder::start()
     m_sortingLocale = QLocale();
     setRunning(true);
     // The collection's list is shared, not copied: the store replaces records, never edits them.
-    m_watcher.setFuture(QtConcurrent::run(
-        [contents = m_collection.contents(), key = m_key, order = m_order, locale = m_sortingLocale] {
-            const QList<qsizetype> sorted = sortedPositions(contents, key, order, locale);
-            return std::vector<int>(sorted.begin(), sorted.end());
+    m_watcher.setFuture(
+        QtConcurrent::run([bySlot = m_collection.slotContents(), dead = m_collection.deadSlots(), key = m_key,
+                              order = m_order, locale = m_sortingLocale] {
+            QList<PortableContent> live;
+            std::vector<int> slotOf;
+            live.reserve(bySlot.size() - static_cast<qsizetype>(dead.size()));
+            slotOf.reserve(static_cast<std::size_t>(live.capacity()));
+            auto nextDead = dead.begin();
+            for (qsizetype slot = 0; slot < bySlot.size(); ++slot) {
+                if (nextDead != dead.end() && *nextDead == slot) {
+                    ++nextDead;
+                    continue;
+                }
+                live.append(bySlot.at(slot));
+                slotOf.push_back(static_cast<int>(slot));
+            }
+            const QList<qsizetype> sorted = sortedPositions(live, key, order, locale);
+            std::vector<int> ordered;
+            ordered.reserve(static_cast<std::size_t>(sorted.size()));
+            for (const qsizetype position : sorted)
+                ordered.push_back(slotOf[static_cast<std::size_t>(position)]);
+            return ordered;
         }));
 }
 
@@ -60,6 +78,8 @@ void ContentSortOrder::landed()
         return;
     }
     m_positions = m_watcher.result();
+    // Certificates removed while it ran leave their slots dead.
+    std::erase_if(m_positions, [this](int slot) { return !m_collection.isLive(slot); });
     m_placing.emplace(m_key, m_order, m_sortingLocale);
     setRunning(false);
     emit orderChanged();
@@ -79,53 +99,69 @@ void ContentSortOrder::collectionReset()
     invalidate();
 }
 
-void ContentSortOrder::rowsInserted(qsizetype first, qsizetype last)
+template <typename Ordered> auto ContentSortOrder::placeIn(const Ordered &ordered, qsizetype slot) const
 {
-    const int count = static_cast<int>(last - first + 1);
-    for (int &p : m_positions) {
-        if (p >= first)
-            p += count;
+    if (!keepsPositions()) {
+        // The creation order: newest first, equal instants in slot order; reversed when ascending.
+        const qint64 created = m_collection.createdAtMicros(slot);
+        const bool ascending = m_order == Qt::AscendingOrder;
+        return std::partition_point(ordered.begin(), ordered.end(), [&](qsizetype other) {
+            const qint64 otherCreated = m_collection.createdAtMicros(other);
+            if (otherCreated != created)
+                return ascending ? otherCreated < created : otherCreated > created;
+            return ascending ? other > slot : other < slot;
+        });
     }
-    if (!m_placing) {
-        invalidate();
-        return;
-    }
-    for (qsizetype position = first; position <= last; ++position)
-        place(position);
-}
-
-void ContentSortOrder::rowsReplaced(qsizetype first, qsizetype last)
-{
-    if (!m_placing) {
-        invalidate();
-        return;
-    }
-    for (qsizetype position = first; position <= last; ++position) {
-        std::erase(m_positions, static_cast<int>(position));
-        place(position);
-    }
-}
-
-void ContentSortOrder::place(qsizetype position)
-{
     const ContentOrder &order = *m_placing;
-    const ContentOrder::Item placed = order.item(m_collection.at(position), position);
+    const ContentOrder::Item placed = order.item(m_collection.inSlot(slot), slot);
     // Only the certificates probed get a collation key: log2(n) of them.
-    const auto at = std::partition_point(m_positions.begin(), m_positions.end(),
-        [&](int p) { return order.before(order.item(m_collection.at(p), p), placed); });
-    m_positions.insert(at, static_cast<int>(position));
+    return std::partition_point(ordered.begin(), ordered.end(),
+        [&](qsizetype other) { return order.before(order.item(m_collection.inSlot(other), other), placed); });
 }
 
-void ContentSortOrder::rowsRemoved(qsizetype first, qsizetype last)
+void ContentSortOrder::slotAdded(qsizetype slot)
 {
-    const int count = static_cast<int>(last - first + 1);
-    std::erase_if(m_positions, [&](int p) { return p >= first && p <= last; });
-    for (int &p : m_positions) {
-        if (p > last)
-            p -= count;
+    if (!m_placing)
+        invalidate();
+    else
+        place(slot);
+}
+
+void ContentSortOrder::slotReplaced(qsizetype slot)
+{
+    if (!m_placing) {
+        invalidate();
+        return;
     }
-    if (m_running)
-        ++m_generation;
+    std::erase(m_positions, static_cast<int>(slot));
+    place(slot);
+}
+
+void ContentSortOrder::slotRemoving(qsizetype slot)
+{
+    if (!m_placing) {
+        std::erase(m_positions, static_cast<int>(slot));
+        return;
+    }
+    const auto at = placeIn(m_positions, slot);
+    if (at != m_positions.end() && *at == slot)
+        m_positions.erase(at);
+}
+
+void ContentSortOrder::place(qsizetype slot)
+{
+    m_positions.insert(placeIn(m_positions, slot), static_cast<int>(slot));
+}
+
+qsizetype ContentSortOrder::placeAmong(const QList<qsizetype> &ordered, qsizetype slot) const
+{
+    return placeIn(ordered, slot) - ordered.begin();
+}
+
+qsizetype ContentSortOrder::find(const QList<qsizetype> &ordered, qsizetype slot) const
+{
+    const auto at = placeIn(ordered, slot);
+    return at != ordered.end() && *at == slot ? at - ordered.begin() : -1;
 }
 
 QList<qsizetype> ContentSortOrder::arrange(QList<qsizetype> newestFirst) const
@@ -136,7 +172,7 @@ QList<qsizetype> ContentSortOrder::arrange(QList<qsizetype> newestFirst) const
         return newestFirst;
     }
     // One pass over the whole order instead of a sort of the accepted ones.
-    std::vector<char> wanted(static_cast<std::size_t>(m_collection.size()), 0);
+    std::vector<char> wanted(static_cast<std::size_t>(m_collection.slotCount()), 0);
     for (const qsizetype position : newestFirst)
         wanted[static_cast<std::size_t>(position)] = 1;
     QList<qsizetype> arranged;

@@ -23,7 +23,8 @@ class ContentCollection;
 // was computed in, instead of sorting the whole store again. Until a new order lands, the
 // previous one stays in use: insertions and removals of the collection are applied to it at once,
 // certificates it does not know yet follow the ones it does, newest first. Its owner tells it of
-// every change of the collection before it asks for an arrangement.
+// every change of the collection before it asks for an arrangement. It knows the certificates by
+// their slots in the collection, which a removal leaves in place.
 class ContentSortOrder : public QObject {
     Q_OBJECT
 
@@ -36,14 +37,22 @@ public:
     // Whether a new order is being computed.
     bool isSorting() const { return m_running; }
 
-    // Those positions of the collection, given newest first, in this order.
+    // Those slots of the collection, given newest first, in this order.
     QList<qsizetype> arrange(QList<qsizetype> newestFirst) const;
 
-    // The collection's changes, as its list model announces them.
+    // Whether a single slot can be placed among slots in this order (placeAmong, find): true in
+    // the creation order and once a computed order is in place.
+    bool placesSingly() const { return !keepsPositions() || m_placing.has_value(); }
+    // Where that slot goes among slots already in this order, which must not hold it.
+    qsizetype placeAmong(const QList<qsizetype> &ordered, qsizetype slot) const;
+    // Where that slot is among slots in this order, or -1; its record must be the one ordered.
+    qsizetype find(const QList<qsizetype> &ordered, qsizetype slot) const;
+
+    // The collection's changes, as its list model announces them; a removal before it happens.
     void collectionReset();
-    void rowsInserted(qsizetype first, qsizetype last);
-    void rowsReplaced(qsizetype first, qsizetype last);
-    void rowsRemoved(qsizetype first, qsizetype last);
+    void slotAdded(qsizetype slot);
+    void slotReplaced(qsizetype slot);
+    void slotRemoving(qsizetype slot);
 
 signals:
     // A newly computed order is in place.
@@ -57,12 +66,14 @@ private:
     void start();
     void landed();
     void setRunning(bool running);
-    void place(qsizetype position);
+    void place(qsizetype slot);
+    // A partition point of ordered: the first slot that `slot` goes before.
+    template <typename Ordered> auto placeIn(const Ordered &ordered, qsizetype slot) const;
 
     const ContentCollection &m_collection;
     ContentSortKey m_key = ContentSortKey::Created;
     Qt::SortOrder m_order = Qt::DescendingOrder;
-    std::vector<int> m_positions; // collection positions in display order; may lack the newest
+    std::vector<int> m_positions; // collection slots in display order; may lack the newest
     // The rule of the order in place, once it is complete; nothing while one is being computed.
     std::optional<ContentOrder> m_placing;
     QLocale m_sortingLocale; // the language of the order being computed
