@@ -754,37 +754,37 @@
         <translation>املأ القالب ببيانات شهاداتك وقم بتحميله هنا.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="409"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="410"/>
         <source>Step 3: Review &amp; Process</source>
         <translation>الخطوة 3: المراجعة والمعالجة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="435"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="436"/>
         <source>Add tags to all certificates:</source>
         <translation>إضافة علامات إلى جميع الشهادات:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="444"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="445"/>
         <source>Enter common tags for all certificates</source>
         <translation>أدخل العلامات المشتركة لجميع الشهادات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="510"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="511"/>
         <source>%1 from %2</source>
         <translation>%1 من %2</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="556"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="557"/>
         <source>Create Certificates</source>
         <translation>إنشاء الشهادات</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="577"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="578"/>
         <source>Skipped rows</source>
         <translation>الصفوف المتخطاة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="588"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="589"/>
         <source>Row %1: %2</source>
         <translation>الصف %1: %2</translation>
     </message>
@@ -794,7 +794,7 @@
         <translation>مكررة لشهادة موجودة في المجموعة</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="617"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="618"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
@@ -811,7 +811,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="429"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="430"/>
         <source>%n row(s) left out by the reader (listed below)</source>
         <translation>
             <numerusform>تم استبعاد %n صف عند القراءة (مدرجة أدناه)</numerusform>
@@ -823,7 +823,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="520"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="521"/>
         <source>Will fail: %1</source>
         <translation>سيفشل: %1</translation>
     </message>
@@ -1022,39 +1022,39 @@
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="342"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="343"/>
         <source>Ignored columns (not certificate fields): %1</source>
         <translation>أعمدة متجاهلة (ليست من حقول الشهادة): %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="352"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="366"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="353"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="367"/>
         <source>Encoding</source>
         <translation>الترميز</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="373"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="389"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="374"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="390"/>
         <source>Day/month order of the dates</source>
         <translation>ترتيب اليوم/الشهر في التواريخ</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="381"/>
         <source>Day first (DD/MM/YYYY)</source>
         <translation>اليوم أولًا (يوم/شهر/سنة)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="381"/>
         <source>Month first (MM/DD/YYYY)</source>
         <translation>الشهر أولًا (شهر/يوم/سنة)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="381"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="382"/>
         <source>Choose…</source>
         <translation>اختر…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="495"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="496"/>
         <source>Row %1: the sheet says &quot;%2&quot;, stored as %3 (%4)</source>
         <translation>الصف %1: في الجدول &quot;%2&quot;، ويُحفظ بصيغة %3 (%4)</translation>
     </message>

@@ -39,7 +39,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="429"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="430"/>
         <source>%n row(s) left out by the reader (listed below)</source>
         <translation>
             <numerusform>%n row left out by the reader (listed below)</numerusform>

@@ -739,37 +739,37 @@
         <translation>Şablonu sertifika bilgilerinizle doldurup buraya yükleyin.</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="409"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="410"/>
         <source>Step 3: Review &amp; Process</source>
         <translation>Adım 3: Gözden Geçirin ve İşleyin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="435"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="436"/>
         <source>Add tags to all certificates:</source>
         <translation>Tüm sertifikalara etiket ekleyin:</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="444"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="445"/>
         <source>Enter common tags for all certificates</source>
         <translation>Tüm sertifikalar için ortak etiketleri girin</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="510"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="511"/>
         <source>%1 from %2</source>
         <translation>%2 tarafından verilen %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="556"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="557"/>
         <source>Create Certificates</source>
         <translation>Sertifikaları Oluştur</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="577"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="578"/>
         <source>Skipped rows</source>
         <translation>Atlanan satırlar</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="588"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="589"/>
         <source>Row %1: %2</source>
         <translation>Satır %1: %2</translation>
     </message>
@@ -779,7 +779,7 @@
         <translation>koleksiyondaki bir sertifikanın aynısı</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="617"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="618"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
@@ -791,14 +791,14 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="429"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="430"/>
         <source>%n row(s) left out by the reader (listed below)</source>
         <translation>
             <numerusform>%n satır okunurken dışarıda bırakıldı (aşağıda listelenmiştir)</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="520"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="521"/>
         <source>Will fail: %1</source>
         <translation>Başarısız olacak: %1</translation>
     </message>
@@ -987,39 +987,39 @@
         </translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="342"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="343"/>
         <source>Ignored columns (not certificate fields): %1</source>
         <translation>Yok sayılan sütunlar (sertifika alanı değil): %1</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="352"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="366"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="353"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="367"/>
         <source>Encoding</source>
         <translation>Kodlama</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="373"/>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="389"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="374"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="390"/>
         <source>Day/month order of the dates</source>
         <translation>Tarihlerin gün/ay sırası</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="381"/>
         <source>Day first (DD/MM/YYYY)</source>
         <translation>Önce gün (GG/AA/YYYY)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="380"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="381"/>
         <source>Month first (MM/DD/YYYY)</source>
         <translation>Önce ay (AA/GG/YYYY)</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="381"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="382"/>
         <source>Choose…</source>
         <translation>Seçin…</translation>
     </message>
     <message>
-        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="495"/>
+        <location filename="../../ui/qml/screens/CertificateBatchScreen.qml" line="496"/>
         <source>Row %1: the sheet says &quot;%2&quot;, stored as %3 (%4)</source>
         <translation>Satır %1: tabloda &quot;%2&quot; yazıyor, %3 (%4) olarak saklanacak</translation>
     </message>
