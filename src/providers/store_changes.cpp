@@ -68,11 +68,11 @@ QList<ReloadedContent> StoreChanges::reloadChanged(ContentService &store)
     for (auto entry = now.cbegin(); entry != now.cend(); ++entry) {
         const auto before = m_listing.constFind(entry.key());
         if (before == m_listing.cend() || *before != entry.value())
-            ids.append(entry.key());
+            ids.append(entry.key().toString(QUuid::WithoutBraces));
     }
     for (auto entry = m_listing.cbegin(); entry != m_listing.cend(); ++entry) {
         if (!now.contains(entry.key()))
-            ids.append(entry.key());
+            ids.append(entry.key().toString(QUuid::WithoutBraces));
     }
     m_listing = std::move(now);
     ids.sort();
@@ -91,7 +91,7 @@ StoreChanges::Listing StoreChanges::list(const QString &folder)
     const int directoryFd = ::dirfd(directory);
     struct Entry {
         std::string name;
-        QString id;
+        QUuid id;
         std::optional<Stamp> stamp;
     };
     std::vector<Entry> entries;
@@ -102,11 +102,13 @@ StoreChanges::Listing StoreChanges::list(const QString &folder)
     // The status of every file is most of a large store's listing, and each call touches nothing
     // but its own entry: they run on all cores, the listing still complete before the load starts.
     QtConcurrent::blockingMap(entries, [directoryFd](Entry &entry) {
-        entry.id = metadataFiles::idOf(QFile::decodeName(entry.name.c_str()));
+        const QString id = metadataFiles::idOf(QFile::decodeName(entry.name.c_str()));
         struct stat status { };
-        if (!isCanonicalUuid(entry.id)
+        // Only a canonical (lower-case) id comes back from its 16 bytes as the same text.
+        if (!isCanonicalUuid(id)
             || ::fstatat(directoryFd, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return;
+        entry.id = QUuid::fromString(id);
         // Every store write renames a new file into place: a new inode even when size and time agree.
         entry.stamp = Stamp { static_cast<quint64>(status.st_ino), static_cast<qint64>(status.st_size),
             qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec };

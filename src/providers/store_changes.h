@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <optional>
 
@@ -57,7 +58,9 @@ private:
         qint64 changedNs = 0;
         bool operator==(const Stamp &) const = default;
     };
-    using Listing = QHash<QString, Stamp>; // by certificate id
+    // By certificate id, kept as the 16 bytes of its canonical form: a store of a million
+    // certificates keeps this listing beside the window's records for as long as the window runs.
+    using Listing = QHash<QUuid, Stamp>;
     static Listing list(const QString &folder);
 
     QString m_folder;
