@@ -1,5 +1,7 @@
 #include "app_localizations.h"
 
+#include "utils/bidi_isolation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -133,7 +135,7 @@ QString AppLocalizations::templateDownloaded(const QString &path) const
 {
     // The path keeps its left-to-right order (and its leading "/") inside an Arabic sentence.
     return tr("Template downloaded to: %1\nYou can open it with any spreadsheet application.")
-        .arg(QChar(0x2066) + path + QChar(0x2069));
+        .arg(leftToRight(path));
 }
 
 QString AppLocalizations::verificationError(const QString &error) const

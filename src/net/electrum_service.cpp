@@ -102,7 +102,12 @@ QString ElectrumService::nodeAddress() const
 {
     if (!m_host || !m_port)
         return {};
-    return QStringLiteral("%1:%2").arg(cleanHost(*m_host)).arg(*m_port);
+    return nodeAddress(*m_host, *m_port);
+}
+
+QString ElectrumService::nodeAddress(const QString &host, int port)
+{
+    return QStringLiteral("%1:%2").arg(cleanHost(host)).arg(port);
 }
 
 QFuture<Json> ElectrumService::verifyProfile(const QString &contentHash)

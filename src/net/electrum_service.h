@@ -53,6 +53,8 @@ public:
     bool isConnected() const { return m_isConnected; }
     // "host:port" as a lookup dials it, or empty before initialize().
     QString nodeAddress() const;
+    // The same for any node: what names it in answers, pins and settings.
+    static QString nodeAddress(const QString &host, int port);
 
     // A server that stays silent, or sends without end, must not hold a lookup or memory.
     void setConnectTimeout(std::chrono::milliseconds limit) { m_connectTimeout = limit; }

@@ -93,8 +93,7 @@ void checkReceivedFiles(QPromise<QList<ReceivedCertificate>> &promise, const Rec
     QObject::connect(
         &lookup, &ChainLookup::certificatePinned, &lookup, [&nodes](const QString &node, const QString &pin) {
             for (NodeTarget &target : nodes) {
-                if (QStringLiteral("%1:%2").arg(ElectrumService::cleanHost(target.host)).arg(target.port)
-                    == node)
+                if (ElectrumService::nodeAddress(target.host, target.port) == node)
                     target.pinnedCertificate = pin;
             }
         });

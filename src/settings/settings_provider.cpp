@@ -359,7 +359,7 @@ QString SettingsProvider::requestAskEveryNode(bool ask)
 
 QString SettingsProvider::nodeKey(const QString &host, int port)
 {
-    return QStringLiteral("%1:%2").arg(ElectrumService::cleanHost(host)).arg(port);
+    return ElectrumService::nodeAddress(host, port);
 }
 
 void SettingsProvider::pinCertificate(const QString &node, const QString &fingerprint)

@@ -84,9 +84,14 @@ QString isolated(const QString &text)
     return isolatedAs(firstStrongIsolate, text);
 }
 
+QString leftToRight(const QString &text)
+{
+    return isolatedAs(leftToRightIsolate, text);
+}
+
 QString leftToRightIn(const QString &sentence, const QString &value)
 {
-    return sentence.isRightToLeft() || mayReorder(value) ? isolatedAs(leftToRightIsolate, value) : value;
+    return sentence.isRightToLeft() || mayReorder(value) ? leftToRight(value) : value;
 }
 
 QString isolatedIn(const QString &sentence, const QString &text)

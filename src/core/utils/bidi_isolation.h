@@ -16,6 +16,10 @@ bool isBidiControl(char16_t c);
 // the isolate), and embeddings or overrides it leaves open end with it.
 QString isolated(const QString &text);
 
+// A value that reads left to right in every language (a path, a hash, a date) as a left-to-right
+// isolate (LRI ... PDI), hardened as isolated() is.
+QString leftToRight(const QString &text);
+
 // A value that reads left to right in every language (a hash, an id, a fingerprint, an address,
 // a path, a date) inside `sentence`, a translated sentence of ours: isolated left to right
 // (LRI ... PDI) where the sentence reads right to left or the value holds anything that could

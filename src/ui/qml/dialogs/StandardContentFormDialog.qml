@@ -260,7 +260,7 @@ AppDialog {
                 visible: dialog.typedDate.iso.length > 0 && dateField.errorText.length === 0
                 // The ISO date isolated left to right: in Arabic it must not read as day-month-year.
                 text: qsTr("Will be stored as %1 (%2)").arg(dialog.typedDate.writtenOut)
-                      .arg("\u2066" + dialog.typedDate.iso + "\u2069")
+                      .arg(Bidi.leftToRight(dialog.typedDate.iso))
                 color: Theme.colors.primary
                 font.pixelSize: Theme.labelSize
                 wrapMode: Text.Wrap

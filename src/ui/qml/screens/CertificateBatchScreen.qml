@@ -495,8 +495,8 @@ AppPage {
                                             // Isolated left to right: in Arabic, 2024-06-15 must not read as 15-06-2024.
                                             text: qsTr("Row %1: the sheet says \"%2\", stored as %3 (%4)")
                                                   .arg(batch.rowNumbers[row.index])
-                                                  .arg("\u2066" + batch.writtenDates[row.index] + "\u2069")
-                                                  .arg("\u2066" + row.modelData.date + "\u2069")
+                                                  .arg(Bidi.leftToRight(batch.writtenDates[row.index]))
+                                                  .arg(Bidi.leftToRight(row.modelData.date))
                                                   .arg(CertificateDates.writtenOut(row.modelData.date, AppLocalizations.languageCode))
                                             color: Theme.colors.onSurfaceVariant
                                             font.pixelSize: Theme.labelSize

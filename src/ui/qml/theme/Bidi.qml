@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQml
+import VexoCertifier
 
 // Isolates text of one direction inside a sentence of the other, so that neither reorders the
 // other: an Arabic sentence would otherwise pull a path's leading "/" to its far end, and a
@@ -7,12 +8,13 @@ import QtQml
 QtObject {
     // Paths, hashes, ids and dates: left to right in every language.
     function leftToRight(text) {
-        return "\u2066" + text + "\u2069"
+        return TextIsolation.leftToRight(String(text))
     }
 
     // Text whose direction only its own letters decide (a name, a value typed by the user).
+    // Controls inside the text (a stray PDI, an override left open) end with it.
     function isolated(text) {
-        return "\u2068" + text + "\u2069"
+        return TextIsolation.isolated(String(text))
     }
 
     // A certificate's name as written ("Recipient - 2025-10-07"): the name keeps its own

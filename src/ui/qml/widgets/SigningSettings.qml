@@ -179,7 +179,7 @@ ColumnLayout {
                         }
                         Label {
                             // Hex digits read left to right in every language.
-                            text: "\u2066" + issuer.modelData.fingerprint + "\u2069"
+                            text: Bidi.leftToRight(issuer.modelData.fingerprint)
                             font.family: "monospace"
                             color: Theme.colors.onSurfaceVariant
                             horizontalAlignment: Text.AlignLeft
@@ -189,7 +189,7 @@ ColumnLayout {
                             objectName: "trustedIssuerAddresses"
                             visible: issuer.modelData.addresses.length > 0
                             // Addresses, like the fingerprint, read left to right in every language.
-                            text: qsTr("Addresses on the chain: %1").arg("\u2066" + issuer.modelData.addresses.join(", ") + "\u2069")
+                            text: qsTr("Addresses on the chain: %1").arg(Bidi.leftToRight(issuer.modelData.addresses.join(", ")))
                             textFormat: Text.PlainText
                             font.family: "monospace"
                             color: Theme.colors.onSurfaceVariant
