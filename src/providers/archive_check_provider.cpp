@@ -373,11 +373,8 @@ void ArchiveCheckProvider::checkReceived(const QStringList &paths)
     }
     inputs->connectTimeout = m_chainLookup.connectTimeout();
     inputs->replyTimeout = m_chainLookup.replyTimeout();
-    if (m_contentProvider) {
-        const ContentCollection &stored = m_contentProvider->collection();
-        for (qsizetype position = 0; position < stored.size(); ++position)
-            inputs->storedHashes.insert(stored.at(position).contentHash());
-    }
+    if (m_contentProvider)
+        inputs->inStore = m_contentProvider->storeQuestion();
     m_stopReceived = std::make_shared<std::atomic_bool>(false);
     m_receivedWatcher = std::make_unique<QFutureWatcher<QList<ReceivedCertificate>>>();
     connect(

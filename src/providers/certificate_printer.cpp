@@ -149,12 +149,9 @@ void CertificatePrinter::saveAsPdf(const QStringList &ids, const QString &fileUr
     const QList<PortableContent> contents = contentsToPrint(ids);
     if (contents.isEmpty())
         return;
-    // The drawing thread waits for each archive while the store's own thread exports it; result()
-    // alone would not wait for a job that has not started yet.
+    // The drawing thread waits for each archive while the store's own thread exports it.
     savePdf(contents, fileUrlOrPath, [provider = &m_contents](const PortableContent &content) {
-        QFuture<ExportedArchive> archive = provider->exportedArchive(content);
-        archive.waitForFinished();
-        return archive.result();
+        return provider->exportedArchive(content).result();
     });
 }
 

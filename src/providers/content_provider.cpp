@@ -123,16 +123,22 @@ ContentProvider::ContentProvider(const QString &documentsDir, QObject *parent)
     : QObject(parent)
     , m_contentService(std::make_unique<ContentService>(documentsDir))
     , m_worker(std::make_unique<StoreWorker>(*m_contentService))
+    , m_storeAccess(std::make_shared<StoreAccess>())
     , m_deletionUndo(new DeletionUndo(this))
     , m_storeWatcher(new StoreWatcher(this))
     , m_storeChanges(std::make_shared<StoreChanges>())
 {
+    m_storeAccess->worker = m_worker.get();
     connect(m_storeWatcher, &StoreWatcher::changed, this, &ContentProvider::followStoreChanges);
     initialize();
 }
 
 ContentProvider::~ContentProvider()
 {
+    {
+        const std::lock_guard hold(m_storeAccess->mutex);
+        m_storeAccess->worker = nullptr;
+    }
     // The worker needs the store until its last job has run.
     m_worker.reset();
 }
@@ -286,6 +292,26 @@ void ContentProvider::refresh()
 void ContentProvider::setSigningKey(std::optional<SigningKey> key)
 {
     m_contentService->setSigningKey(std::move(key));
+}
+
+StoreQuestion ContentProvider::storeQuestion() const
+{
+    return [access = m_storeAccess](const QString &contentHash) {
+        const std::lock_guard hold(access->mutex);
+        if (!access->worker)
+            return false;
+        QFuture<bool> stored = access->worker->run([contentHash](ContentService &store) {
+            return !store.loadContentsWithHash(contentHash).isEmpty();
+        });
+        try {
+            return stored.result();
+        } catch (const std::exception &error) {
+            // The step only adds that the user holds the certificate: a store that cannot be read
+            // now leaves it out and says why in the log.
+            providerLog(QStringLiteral("Cannot look the hash up in the store: %1").arg(errorText(error)));
+            return false;
+        }
+    };
 }
 
 storeSignatures::Provenance ContentProvider::provenance(const QString &id) const

@@ -9,6 +9,7 @@
 #include "deletion_undo.h"
 #include "models/portable_content.h"
 #include "operation_failure.h"
+#include "received_check.h"
 #include "store/content_service.h"
 
 #include <QFuture>
@@ -19,6 +20,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -76,6 +78,10 @@ public:
     std::optional<StoredContent> storedContent(const QString &id) const;
     // The key exports of certificates created here are signed with; none leaves them unsigned.
     void setSigningKey(std::optional<SigningKey> key);
+    // Whether the store holds a certificate with that hash, as the command line asks it: for a
+    // thread other than the window's and the store's, which waits while the store thread looks.
+    // Once this provider is gone, the answer is no.
+    StoreQuestion storeQuestion() const;
     // Who signed a stored certificate, as its import recorded it.
     storeSignatures::Provenance provenance(const QString &id) const;
     Q_INVOKABLE QVariantMap contentMap(const QString &id) const; // empty when not found
@@ -193,6 +199,13 @@ private:
 
     std::unique_ptr<ContentService> m_contentService;
     std::unique_ptr<StoreWorker> m_worker;
+    // The worker as the store questions of other threads reach it: cleared, under its mutex, before
+    // the worker goes, so that a question either runs to its end first or is never posted.
+    struct StoreAccess {
+        std::mutex mutex;
+        StoreWorker *worker = nullptr;
+    };
+    std::shared_ptr<StoreAccess> m_storeAccess;
     DeletionUndo *m_deletionUndo = nullptr;
     StoreWatcher *m_storeWatcher = nullptr;
     std::shared_ptr<StoreChanges> m_storeChanges; // used on the store thread only

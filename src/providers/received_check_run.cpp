@@ -102,14 +102,13 @@ void checkReceivedFiles(QPromise<QList<ReceivedCertificate>> &promise, const Rec
         chain = [&](const QString &contentHash) {
             return awaitAnswers(lookup, lookup.lookUp(nodes, contentHash), cancelled);
         };
-    const StoreQuestion inStore
-        = [&](const QString &contentHash) { return inputs.storedHashes.contains(contentHash); };
 
     for (qsizetype done = 0; done < files.size() && !cancelled; ++done) {
         const Listed &file = files.at(done);
         QList<ReceivedCertificate> rows;
         if (file.problem.isEmpty())
-            rows = checkReceivedFile(standards, readReceivedFile(file.path), chain, inStore, inputs.trusted);
+            rows = checkReceivedFile(
+                standards, readReceivedFile(file.path), chain, inputs.inStore, inputs.trusted);
         else
             rows = { problemRow(file.path, file.problem) };
         if (cancelled)

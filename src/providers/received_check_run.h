@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QPromise>
-#include <QSet>
 #include <QStringList>
 
 #include <atomic>
@@ -24,7 +23,7 @@ struct ReceivedCheckInputs {
     std::chrono::milliseconds replyTimeout { 30'000 };
     // Called with the worker's own lookup, to keep the certificates its nodes present.
     std::function<void(ChainLookup &)> followCertificates;
-    QSet<QString> storedHashes; // the certificate hashes of the user's store
+    StoreQuestion inStore; // none: the user's store is not asked
     TrustedIssuers trusted;
 };
 

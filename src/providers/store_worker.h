@@ -26,12 +26,15 @@ public:
     StoreWorker(const StoreWorker &) = delete;
     StoreWorker &operator=(const StoreWorker &) = delete;
 
-    // Runs job(store) on the store thread. The future holds its result, or the exception it threw.
+    // Runs job(store) on the store thread. The future holds its result, or the exception it threw;
+    // it counts as started from the moment the job is queued, as QtConcurrent::run's does, so that
+    // result() from another thread waits for a job still in the queue.
     template <typename Job> auto run(Job job) -> QFuture<std::invoke_result_t<Job &, ContentService &>>
     {
         using Result = std::invoke_result_t<Job &, ContentService &>;
         auto promise = std::make_shared<QPromise<Result>>();
         QFuture<Result> future = promise->future();
+        promise->start();
         post(task(promise, std::move(job)));
         return future;
     }
@@ -44,6 +47,7 @@ public:
         using Result = std::invoke_result_t<Job &, ContentService &>;
         auto promise = std::make_shared<QPromise<Result>>();
         auto continued = promise->future().then(context, std::move(then));
+        promise->start();
         post(task(promise, std::move(job)));
         return continued;
     }
@@ -53,7 +57,6 @@ private:
     std::function<void()> task(std::shared_ptr<QPromise<Result>> promise, Job job)
     {
         return [promise, job = std::move(job), store = &m_store]() mutable {
-            promise->start();
             try {
                 if constexpr (std::is_void_v<Result>)
                     job(*store);

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
 
@@ -429,6 +430,21 @@ TEST_F(ProviderTest, StoreCallsRunInCallOrderAndFinishBeforeShutdown)
     ContentProvider &reloaded = load();
     EXPECT_EQ(reloaded.contentCount(), 2);
     EXPECT_EQ(reloaded.contentById(stored.id())->standardData()["tags"], "kept");
+}
+
+// Another thread asks the store through its thread, behind the jobs already queued, and gets "no"
+// once the provider is gone instead of reaching a stopped store.
+TEST_F(ProviderTest, AStoreQuestionFromAnotherThreadWaitsForTheStoreThread)
+{
+    const PortableContent stored = createStored(m_store, QStringLiteral("Cert"), certificateData("Jane"));
+    ContentProvider &provider = load();
+    const StoreQuestion inStore = provider.storeQuestion();
+    const auto ask = [&inStore](const QString &hash) { return QtConcurrent::run(inStore, hash).result(); };
+    provider.createContent("Second", "d", certificateData("Joe"));
+    EXPECT_TRUE(ask(stored.contentHash()));
+    EXPECT_FALSE(ask(QString(64, u'0')));
+    unload();
+    EXPECT_FALSE(ask(stored.contentHash()));
 }
 
 TEST_F(ProviderTest, MultiSelectionAndBatchDeleteWithOneFailure)
