@@ -18,7 +18,8 @@ std::string shown(const QString &text)
 {
     QString out;
     for (const QChar c : text)
-        out += c.unicode() < 0x80 ? QString(c) : QStringLiteral("<U+%1>").arg(int(c.unicode()), 4, 16, u'0');
+        out += c.unicode() < 0x80 ? QString(c)
+                                  : QStringLiteral("<U+%1>").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
     return out.toStdString();
 }
 

@@ -46,7 +46,7 @@ TEST(JsonReader, RefusesWhatTheLibraryRefusesAndDeepNesting)
         { "{\"a\":1,}", "{\"a\":1} x", "[1,2", "{\"a\" 1}", "\"\\ud800\"", "1e999", "" }) {
         std::string expected;
         try {
-            (void)Json::parse(text);
+            [[maybe_unused]] const Json parsed = Json::parse(text);
         } catch (const Json::parse_error &error) {
             expected = error.what();
             expected = "Malformed JSON: " + expected.substr(expected.find("] ") + 2);

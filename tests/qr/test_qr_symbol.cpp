@@ -27,7 +27,7 @@ TEST(QrPayload, WrapsTheValueExactlyAsGiven)
 TEST(QrPayload, CertificateDataTravelsAsBase64urlOfTheExactBytes)
 {
     // "???" and ">>>" give "/" and "+" in standard base64: "_" and "-" here.
-    const QByteArray canonical = QByteArrayLiteral("{\"recipient\":\"J\xc3\xbcrgen ???>>>\"}");
+    const QByteArray canonical = QByteArrayLiteral("{\"recipient\":\"J\xc3\xbcrgen ?\?\?>>>\"}");
     const QString payload = certificateDataPayload(canonical);
     EXPECT_EQ(payload, QStringLiteral("UR:CERT-DATA/eyJyZWNpcGllbnQiOiJKw7xyZ2VuID8_Pz4-PiJ9"));
     EXPECT_EQ(certificateDataOfPayload(payload), canonical);
