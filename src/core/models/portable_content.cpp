@@ -50,18 +50,20 @@ PortableContent::PortableContent(Fields fields)
     keep(std::move(fields), std::move(dataText));
 }
 
-void PortableContent::keep(Fields fields, std::string dataText)
+void PortableContent::keep(Fields f, std::string dataText)
 {
-    fields.standardData = Json();
     dataText.shrink_to_fit(); // written by doubling: up to half of it would be room never used
-    m_kept = std::make_shared<const Kept>(Kept { std::move(fields), std::move(dataText) });
+    m_kept = std::make_shared<const Kept>(
+        Kept { std::move(f.id), std::move(f.name), std::move(f.description), std::move(f.standardName),
+            std::move(f.standardVersion), f.contentHash, std::move(f.parts), f.createdAt, f.updatedAt,
+            std::move(f.owner), std::move(f.creator), f.rps, std::move(f.tags), std::move(dataText) });
 }
 
 PortableContent::Fields PortableContent::fields() const
 {
-    Fields copy = kept();
-    copy.standardData = standardData();
-    return copy;
+    const Kept &k = *m_kept;
+    return { k.id, k.name, k.description, k.standardName, k.standardVersion, standardData(), contentHash(),
+        k.parts, k.createdAt, k.updatedAt, k.owner, k.creator, k.rps, k.tags };
 }
 
 Json PortableContent::standardData() const
@@ -72,7 +74,7 @@ Json PortableContent::standardData() const
 
 Json PortableContent::toJson() const
 {
-    const Fields &f = kept();
+    const Kept &f = *m_kept;
     Json parts = Json::array();
     for (const ContentPart &part : f.parts)
         parts.push_back(part.toJson());
@@ -84,7 +86,7 @@ Json PortableContent::toJson() const
     json["standardName"] = f.standardName.toStdString();
     json["standardVersion"] = f.standardVersion.toStdString();
     json["standardData"] = standardData();
-    json["contentHash"] = f.contentHash.toStdString();
+    json["contentHash"] = contentHash().toStdString();
     json["parts"] = std::move(parts);
     json["createdAt"] = f.createdAt.toIso8601();
     json["updatedAt"] = f.updatedAt.toIso8601();

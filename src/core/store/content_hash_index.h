@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/packed_text.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,7 @@ namespace vexo {
 class ContentHashIndex {
 public:
     struct Entry {
-        QString hash;
+        PackedDigest hash; // a store holds one per certificate: kept as its bytes
         QString id;
     };
 

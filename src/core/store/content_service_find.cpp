@@ -25,7 +25,7 @@ std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
     for (const QString &name : metadataFiles::names(contentsFolder)) {
         try {
             entries.push_back(
-                { metadataFiles::read(metadataFiles::pathOf(contentsFolder, name)).contentHash(),
+                { metadataFiles::read(metadataFiles::pathOf(contentsFolder, name)).packedContentHash(),
                     metadataFiles::idOf(name) });
         } catch (const VexoError &) {
         }

@@ -160,7 +160,7 @@ void ContentService::loadContents()
                 readable.insert(content.id());
                 // A file is named after its record's id in a sound store: that text then serves both.
                 const QString &name = names.at(i);
-                hashes.push_back({ content.contentHash(),
+                hashes.push_back({ content.packedContentHash(),
                     QStringView(name).chopped(5) == content.id() ? content.id()
                                                                  : metadataFiles::idOf(name) });
             } catch (const std::exception &error) {
