@@ -139,7 +139,7 @@ TEST(ContentHashIndex, FindsEveryHashAmongTheSortedEntries)
         QStringList expected;
         for (const ContentHashIndex::Entry &other : entries) {
             if (other.hash == entry.hash)
-                expected << other.id;
+                expected << other.id.text();
         }
         EXPECT_EQ(
             sorted(index.candidates(entry.hash.text()).value_or(QStringList { "none" })), sorted(expected))
@@ -172,7 +172,7 @@ TEST(ContentHashIndex, ALongAppendedTailIsSortedInByTheNextLookup)
     EXPECT_EQ(index.snapshot()->entries().size(), appended.size() + 1);
     for (const int i : { 0, 4'321, 15'999 })
         EXPECT_EQ(index.candidates(appended[std::size_t(i)].hash.text()),
-            QStringList { appended[std::size_t(i)].id });
+            QStringList { appended[std::size_t(i)].id.text() });
 }
 
 // With a current index only the contents it names are read: a broken metadata file elsewhere

@@ -62,7 +62,7 @@ void PortableContent::keep(Fields f, std::string dataText)
 PortableContent::Fields PortableContent::fields() const
 {
     const Kept &k = *m_kept;
-    return { k.id, k.name, k.description, k.standardName, k.standardVersion, standardData(), contentHash(),
+    return { id(), k.name, k.description, k.standardName, k.standardVersion, standardData(), contentHash(),
         k.parts, k.createdAt, k.updatedAt, k.owner, k.creator, k.rps, k.tags };
 }
 
@@ -80,7 +80,7 @@ Json PortableContent::toJson() const
         parts.push_back(part.toJson());
 
     Json json = Json::object();
-    json["id"] = f.id.toStdString();
+    json["id"] = id().toStdString();
     json["name"] = f.name.toStdString();
     json["description"] = f.description.toStdString();
     json["standardName"] = f.standardName.toStdString();

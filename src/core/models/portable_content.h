@@ -44,7 +44,10 @@ public:
 
     // A copy of the fields, to build a changed record from.
     Fields fields() const;
-    const QString &id() const { return m_kept->id; }
+    // Made on every call (kept as its 16 bytes when it is a canonical UUID); packedId() is the
+    // same text as it is kept, for look-ups by id.
+    QString id() const { return m_kept->id.text(); }
+    const PackedUuid &packedId() const { return m_kept->id; }
     const QString &name() const { return m_kept->name; }
     const QString &description() const { return m_kept->description; }
     const QString &standardName() const { return m_kept->standardName; }
@@ -74,9 +77,9 @@ public:
 private:
     // The fields as a store of many records holds them: the certificate data as its compact
     // JSON text (the screens read the data of a few, and the tree takes three times the text's
-    // memory), the certificate hash as its bytes.
+    // memory), the id and the certificate hash as their bytes.
     struct Kept {
-        QString id;
+        PackedUuid id;
         QString name;
         QString description;
         QString standardName;

@@ -40,9 +40,9 @@ bool indexable(const QString &text)
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c > u' ' && c < u'\x7f'; });
 }
 
-bool indexable(const PackedDigest &hash)
+template <typename Layout> bool indexable(const PackedText<Layout> &text)
 {
-    return hash.isPacked() || indexable(hash.text());
+    return text.isPacked() || indexable(text.text());
 }
 
 QByteArray stampLine(const QByteArray &stamp)
@@ -55,7 +55,7 @@ void appendEntryLine(QByteArray &text, const ContentHashIndex::Entry &entry)
     text += "+ ";
     text += entry.hash.text().toLatin1();
     text += ' ';
-    text += entry.id.toLatin1();
+    text += entry.id.text().toLatin1();
     text += '\n';
 }
 
@@ -302,7 +302,7 @@ std::optional<QStringList> ContentHashIndex::Snapshot::candidates(const QString 
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), wanted,
         [](const Entry &entry, const PackedDigest &wanted) { return entry.hash < wanted; });
     for (; it != m_entries.end() && it->hash == wanted; ++it)
-        addOnce(ids, it->id);
+        addOnce(ids, it->id.text());
     return ids;
 }
 

@@ -30,8 +30,9 @@ namespace vexo {
 class ContentHashIndex {
 public:
     struct Entry {
-        PackedDigest hash; // a store holds one per certificate: kept as its bytes
-        QString id;
+        // A store holds one of each per certificate: kept as their bytes.
+        PackedDigest hash;
+        PackedUuid id;
     };
 
     // The index as it was at one moment, for any number of look-ups: a batch's duplicate checks

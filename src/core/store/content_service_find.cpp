@@ -93,7 +93,7 @@ QList<StoredContent> ContentService::loadContentsWithHash(
             for (const ContentHashIndex::Entry &entry :
                 scanHashes(storePaths::contentsFolder(storageDir()))) {
                 if (entry.hash == contentHash)
-                    ids->append(entry.id);
+                    ids->append(entry.id.text());
             }
         } catch (const VexoError &) {
             return found;

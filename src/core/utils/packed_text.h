@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
@@ -41,6 +42,12 @@ public:
         if (a.isPacked() && b.isPacked())
             return std::get<Bytes>(a.m_value) <=> std::get<Bytes>(b.m_value);
         return QString::compare(a.text(), b.text()) <=> 0;
+    }
+    friend size_t qHash(const PackedText &key, size_t seed = 0)
+    {
+        if (const Bytes *bytes = std::get_if<Bytes>(&key.m_value))
+            return qHashBits(bytes->data(), bytes->size(), seed);
+        return qHash(std::get<QString>(key.m_value), seed);
     }
 
 private:
