@@ -50,8 +50,8 @@ public:
     const PackedUuid &packedId() const { return m_kept->id; }
     const QString &name() const { return m_kept->name; }
     const QString &description() const { return m_kept->description; }
-    const QString &standardName() const { return m_kept->standardName; }
-    const QString &standardVersion() const { return m_kept->standardVersion; }
+    const QString &standardName() const { return m_kept->common->standardName; }
+    const QString &standardVersion() const { return m_kept->common->standardVersion; }
     // Parsed from the kept text on every call: read it once where several members are wanted.
     Json standardData() const;
     // The certificate data as compact JSON text, as kept.
@@ -59,13 +59,13 @@ public:
     // Made on every call (kept as its 32 bytes when it is plain lower-case hexadecimal).
     QString contentHash() const { return m_kept->contentHash.text(); }
     const PackedDigest &packedContentHash() const { return m_kept->contentHash; }
-    const QList<ContentPart> &parts() const { return m_kept->parts; }
+    const QList<ContentPart> &parts() const { return m_kept->extras->parts; }
     const DateTime &createdAt() const { return m_kept->createdAt; }
     const DateTime &updatedAt() const { return m_kept->updatedAt; }
-    const QString &owner() const { return m_kept->owner; }
-    const QString &creator() const { return m_kept->creator; }
+    const QString &owner() const { return m_kept->common->owner; }
+    const QString &creator() const { return m_kept->common->creator; }
     qint64 rps() const { return m_kept->rps; }
-    const QStringList &tags() const { return m_kept->tags; }
+    const QStringList &tags() const { return m_kept->extras->tags; }
 
     // The metadata JSON object: thirteen members in their fixed order.
     Json toJson() const;
@@ -75,6 +75,19 @@ public:
     static PortableContent fromJson(const Json &json);
 
 private:
+    // What nearly every record of a store has the same of: one copy serves a record and those
+    // read after it that name the same.
+    struct Common {
+        QString standardName;
+        QString standardVersion;
+        QString owner;
+        QString creator;
+    };
+    // Empty for most records: all those share one.
+    struct Extras {
+        QList<ContentPart> parts;
+        QStringList tags;
+    };
     // The fields as a store of many records holds them: the certificate data as its compact
     // JSON text (the screens read the data of a few, and the tree takes three times the text's
     // memory), the id and the certificate hash as their bytes.
@@ -82,19 +95,20 @@ private:
         PackedUuid id;
         QString name;
         QString description;
-        QString standardName;
-        QString standardVersion;
         PackedDigest contentHash;
-        QList<ContentPart> parts;
         DateTime createdAt;
         DateTime updatedAt;
-        QString owner;
-        QString creator;
         qint64 rps = 0;
-        QStringList tags;
+        std::shared_ptr<const Common> common;
+        std::shared_ptr<const Extras> extras;
         std::string dataText;
     };
     void keep(Fields fields, std::string dataText);
+    // The copy of these texts a record takes: the one the record made before on this thread
+    // when it names the same, otherwise a new one sharing the texts that are still the same.
+    // One memory per thread, as a load reads on all cores.
+    static std::shared_ptr<const Common> shared(Common common);
+    static std::shared_ptr<const Extras> shared(Extras extras);
 
     // Shared by every copy, as the record never changes: the store's cache, the window's list
     // and the lists handed between threads hold one set of fields, not a copy each.
