@@ -140,6 +140,7 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
 {
     const auto count = static_cast<std::size_t>(m_contents.size());
     m_entries.reserve(count);
+    m_index.reserve(count);
     // The entries are made on every core, a batch at a time, so that the search texts waiting for
     // the index never amount to more than a batch's; the index and the tables take them in order
     // on this thread.
