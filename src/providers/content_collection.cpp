@@ -140,6 +140,7 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
 {
     const auto count = static_cast<std::size_t>(m_contents.size());
     m_entries.reserve(count);
+    m_index.reserve(count);
     // The entries are made on every core, a batch at a time, so that the search texts waiting for
     // the index never amount to more than a batch's; the index and the tables take them in order
     // on this thread.
@@ -168,16 +169,16 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
     m_slotOf.reserve(m_contents.size());
     // The first of two equal ids wins, as a scan from the front would find it.
     for (qsizetype slot = m_contents.size() - 1; slot >= 0; --slot)
-        m_slotOf.insert(m_contents.at(slot).id(), slot);
+        m_slotOf.insert(m_contents.at(slot).packedId(), slot);
 }
 
-QHash<QString, qsizetype> ContentCollection::slotsById() const
+QHash<PackedUuid, qsizetype> ContentCollection::slotsById() const
 {
-    QHash<QString, qsizetype> firstSlots;
+    QHash<PackedUuid, qsizetype> firstSlots;
     firstSlots.reserve(size());
     for (qsizetype slot = m_contents.size() - 1; slot >= 0; --slot) {
         if (isLive(slot))
-            firstSlots.insert(m_contents.at(slot).id(), slot);
+            firstSlots.insert(m_contents.at(slot).packedId(), slot);
     }
     return firstSlots;
 }
@@ -217,7 +218,7 @@ qsizetype ContentCollection::rowOf(qsizetype slot) const
 
 qsizetype ContentCollection::indexOf(const QString &id) const
 {
-    const qsizetype slot = m_slotOf.value(id, -1);
+    const qsizetype slot = m_slotOf.value(PackedUuid(id), -1);
     return slot < 0 ? -1 : rowOf(slot);
 }
 
@@ -259,8 +260,8 @@ void ContentCollection::append(PortableContent content)
     m_index.append(made.search);
     m_exactlySearched += m_entries.back().searchedExactly ? 1 : 0;
     // The first of two equal ids wins, as a scan from the front would find it.
-    if (!m_slotOf.contains(content.id()))
-        m_slotOf.insert(content.id(), slot);
+    if (!m_slotOf.contains(content.packedId()))
+        m_slotOf.insert(content.packedId(), slot);
     m_contents.append(std::move(content));
     if (!m_orderValid)
         return;
@@ -293,7 +294,7 @@ void ContentCollection::remove(qsizetype row)
     Entry &entry = m_entries[slot];
     m_menuCounts.remove(m_values.tags(entry.tags), m_contents.at(slot).standardName());
     m_exactlySearched -= entry.searchedExactly ? 1 : 0;
-    const QString id = m_contents.at(slot).id();
+    const PackedUuid id = m_contents.at(slot).packedId();
     const bool idsDistinct = m_slotOf.size() == size();
     // The slot stays, holding only its creation instant for the kept order.
     entry = Entry { entry.createdAtMicros };

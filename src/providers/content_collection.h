@@ -83,7 +83,7 @@ public:
         ContentSearchIndex m_index;
         DistinctValues m_values;
         std::vector<qsizetype> m_oldestFirst;
-        QHash<QString, qsizetype> m_slotOf;
+        QHash<PackedUuid, qsizetype> m_slotOf;
         MenuCounts m_menuCounts;
         qsizetype m_exactlySearched = 0;
     };
@@ -145,7 +145,7 @@ private:
     // Sorts again lazily after a replacement changed a creation instant.
     void ensureOrder() const;
     // The first live slot of each id, as a scan from the front would find it.
-    QHash<QString, qsizetype> slotsById() const;
+    QHash<PackedUuid, qsizetype> slotsById() const;
 
     QList<PortableContent> m_contents; // by slot
     std::vector<Entry> m_entries; // by slot
@@ -157,7 +157,7 @@ private:
     // newest-first order, which a new content joins at the end.
     mutable std::vector<qsizetype> m_oldestFirst;
     mutable bool m_orderValid = true;
-    QHash<QString, qsizetype> m_slotOf;
+    QHash<PackedUuid, qsizetype> m_slotOf;
     MenuCounts m_menuCounts;
     qsizetype m_exactlySearched = 0; // live entries that are searchedExactly
 };

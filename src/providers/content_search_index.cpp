@@ -43,17 +43,25 @@ ContentSearchIndex::Entry ContentSearchIndex::makeEntry(const SearchableTexts &t
     return entry;
 }
 
+void ContentSearchIndex::reserve(std::size_t contents)
+{
+    m_slots.reserve(contents);
+    m_segmentOf.reserve(contents);
+    m_text.ends.reserve(contents);
+    m_hashes.ends.reserve(contents);
+}
+
 void ContentSearchIndex::appendSegment(const Entry &entry, qsizetype slot)
 {
     m_text.append(entry.text);
     m_hashes.append(entry.hexHash);
-    m_slots.push_back(slot);
+    m_slots.push_back(static_cast<std::int32_t>(slot));
 }
 
 void ContentSearchIndex::append(const Entry &entry)
 {
     const auto slot = static_cast<qsizetype>(m_segmentOf.size());
-    m_segmentOf.push_back(m_slots.size());
+    m_segmentOf.push_back(static_cast<std::uint32_t>(m_slots.size()));
     appendSegment(entry, slot);
 }
 
@@ -67,7 +75,7 @@ void ContentSearchIndex::kill(qsizetype slot)
 void ContentSearchIndex::replace(qsizetype slot, const Entry &entry)
 {
     kill(slot);
-    m_segmentOf[slot] = m_slots.size();
+    m_segmentOf[slot] = static_cast<std::uint32_t>(m_slots.size());
     appendSegment(entry, slot);
     compactIfMostlyDead();
 }
@@ -85,11 +93,12 @@ void ContentSearchIndex::compactIfMostlyDead()
     ContentSearchIndex compact;
     // A dead slot keeps a segment number that no longer names its own segment.
     compact.m_segmentOf = m_segmentOf;
+    compact.reserve(m_segmentOf.size());
     for (std::size_t segment = 0; segment < m_slots.size(); ++segment) {
-        const qsizetype slot = m_slots[segment];
+        const std::int32_t slot = m_slots[segment];
         if (slot < 0)
             continue;
-        compact.m_segmentOf[slot] = compact.m_slots.size();
+        compact.m_segmentOf[slot] = static_cast<std::uint32_t>(compact.m_slots.size());
         compact.m_text.append(m_text.segmentBytes(segment));
         compact.m_hashes.append(m_hashes.segmentBytes(segment));
         compact.m_slots.push_back(slot);
@@ -134,7 +143,8 @@ std::string_view ContentSearchIndex::Buffer::segmentBytes(std::size_t segment) c
 {
     const auto block = std::prev(std::upper_bound(blocks.begin(), blocks.end(), segment,
         [](std::size_t wanted, const Block &b) { return wanted < b.firstSegment; }));
-    return std::string_view(block->bytes).substr(starts[segment] - block->start, segmentSize(segment));
+    const std::size_t begin = segment == block->firstSegment ? 0 : ends[segment - 1];
+    return std::string_view(block->bytes).substr(begin, ends[segment] - begin);
 }
 
 void ContentSearchIndex::Buffer::append(std::string_view segment)
@@ -143,15 +153,17 @@ void ContentSearchIndex::Buffer::append(std::string_view segment)
     // few certificates does not keep much room it never fills.
     constexpr std::size_t blockBytes = 256 * 1024;
     if (blocks.empty() || blocks.back().bytes.capacity() - blocks.back().bytes.size() < segment.size()) {
-        Block &block = blocks.emplace_back(Block { starts.size() - 1, size(), {} });
+        Block &block = blocks.emplace_back(Block { ends.size(), {} });
         block.bytes.reserve(std::max(blockBytes, segment.size()));
     }
-    blocks.back().bytes += segment;
-    starts.push_back(size() + segment.size());
+    std::string &bytes = blocks.back().bytes;
+    bytes += segment;
+    ends.push_back(static_cast<std::uint32_t>(bytes.size()));
+    totalBytes += segment.size();
 }
 
 void ContentSearchIndex::Buffer::markMatches(
-    std::string_view needle, const std::vector<qsizetype> &slotOfSegment, std::vector<char> &matched) const
+    std::string_view needle, const Slots &slotOfSegment, std::vector<char> &matched) const
 {
     // Below a few blocks, handing them to other threads costs more than it saves.
     constexpr std::size_t blocksWorthSharing = 8;
@@ -166,8 +178,8 @@ void ContentSearchIndex::Buffer::markMatches(
         blocks, [&](const Block &block) { markMatchesIn(block, needle, slotOfSegment, matched); });
 }
 
-void ContentSearchIndex::Buffer::markMatchesIn(const Block &block, std::string_view needle,
-    const std::vector<qsizetype> &slotOfSegment, std::vector<char> &matched) const
+void ContentSearchIndex::Buffer::markMatchesIn(
+    const Block &block, std::string_view needle, const Slots &slotOfSegment, std::vector<char> &matched) const
 {
     std::size_t from = 0;
     std::size_t segment = block.firstSegment;
@@ -175,13 +187,13 @@ void ContentSearchIndex::Buffer::markMatchesIn(const Block &block, std::string_v
         const char *hit = findBytes(block.bytes.data() + from, block.bytes.size() - from, needle);
         if (!hit)
             break;
-        const std::size_t at = block.start + (hit - block.bytes.data());
-        while (starts[segment + 1] <= at)
+        const auto at = static_cast<std::size_t>(hit - block.bytes.data());
+        while (ends[segment] <= at)
             ++segment;
         if (slotOfSegment[segment] >= 0)
             matched[static_cast<std::size_t>(slotOfSegment[segment])] = 1;
         // One hit is enough: go on with the next content.
-        from = starts[segment + 1] - block.start;
+        from = ends[segment];
         ++segment;
     }
 }

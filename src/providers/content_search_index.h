@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     // Folds each field as the search compares them.
     static Entry makeEntry(const SearchableTexts &texts);
 
+    // Room for that many contents in all, so that a store's index is laid out at its size.
+    void reserve(std::size_t contents);
     // Contents are known by their slots: the texts of the content in the next slot, one after the
     // last.
     void append(const Entry &entry);
@@ -45,23 +48,29 @@ private:
     // Segments laid end to end in blocks of a fixed capacity. A segment never straddles two
     // blocks, so one search per block sees every match; a block never moves, so a large store's
     // index grows without copying itself and without holding two copies while it grows.
+    // Slots and segment numbers in 32 bits: there is one of each per content, and a window holds
+    // far fewer than two thousand million contents. A dead segment's slot is -1.
+    using Slots = std::vector<std::int32_t>;
     struct Buffer {
         struct Block {
             std::size_t firstSegment;
-            std::size_t start; // offset of its first byte among all the buffer's bytes
             std::string bytes;
         };
         std::vector<Block> blocks;
-        std::vector<std::size_t> starts { 0 }; // segment k is bytes [starts[k], starts[k + 1])
+        // Segment k ends ends[k] bytes into its block and begins where the one before it ends, or at
+        // the block's start when it is the block's first. A block holds a few hundred kilobytes or
+        // one content's texts, so 32 bits hold any offset in it.
+        std::vector<std::uint32_t> ends;
+        std::size_t totalBytes = 0;
 
-        std::size_t size() const { return starts.back(); }
-        std::size_t segmentSize(std::size_t segment) const { return starts[segment + 1] - starts[segment]; }
+        std::size_t size() const { return totalBytes; }
+        std::size_t segmentSize(std::size_t segment) const { return segmentBytes(segment).size(); }
         std::string_view segmentBytes(std::size_t segment) const;
         void append(std::string_view segment);
-        void markMatches(std::string_view needle, const std::vector<qsizetype> &slotOfSegment,
+        void markMatches(
+            std::string_view needle, const Slots &slotOfSegment, std::vector<char> &matched) const;
+        void markMatchesIn(const Block &block, std::string_view needle, const Slots &slotOfSegment,
             std::vector<char> &matched) const;
-        void markMatchesIn(const Block &block, std::string_view needle,
-            const std::vector<qsizetype> &slotOfSegment, std::vector<char> &matched) const;
     };
     static std::string foldedNeedle(std::string_view lowerNeedle);
     static bool couldBeHex(std::string_view needle);
@@ -71,8 +80,8 @@ private:
 
     Buffer m_text;
     Buffer m_hashes;
-    std::vector<qsizetype> m_slots; // segment -> slot of its content, -1 for a dead one
-    std::vector<std::size_t> m_segmentOf; // slot -> its live segment
+    Slots m_slots; // segment -> slot of its content
+    std::vector<std::uint32_t> m_segmentOf; // slot -> its live segment
     std::size_t m_deadBytes = 0;
 };
 

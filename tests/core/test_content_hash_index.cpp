@@ -139,10 +139,11 @@ TEST(ContentHashIndex, FindsEveryHashAmongTheSortedEntries)
         QStringList expected;
         for (const ContentHashIndex::Entry &other : entries) {
             if (other.hash == entry.hash)
-                expected << other.id;
+                expected << other.id.text();
         }
-        EXPECT_EQ(sorted(index.candidates(entry.hash).value_or(QStringList { "none" })), sorted(expected))
-            << entry.hash.toStdString();
+        EXPECT_EQ(
+            sorted(index.candidates(entry.hash.text()).value_or(QStringList { "none" })), sorted(expected))
+            << entry.hash.text().toStdString();
     }
     for (const char *absent : { "!", "0a", "5", "999b", "~" })
         EXPECT_EQ(index.candidates(QString::fromLatin1(absent)), QStringList()) << absent;
@@ -170,8 +171,8 @@ TEST(ContentHashIndex, ALongAppendedTailIsSortedInByTheNextLookup)
     EXPECT_LT(index.snapshot()->appendedBytes(), 100); // the stamp line alone
     EXPECT_EQ(index.snapshot()->entries().size(), appended.size() + 1);
     for (const int i : { 0, 4'321, 15'999 })
-        EXPECT_EQ(
-            index.candidates(appended[std::size_t(i)].hash), QStringList { appended[std::size_t(i)].id });
+        EXPECT_EQ(index.candidates(appended[std::size_t(i)].hash.text()),
+            QStringList { appended[std::size_t(i)].id.text() });
 }
 
 // With a current index only the contents it names are read: a broken metadata file elsewhere

@@ -1,5 +1,6 @@
 #include "models/portable_content.h"
 #include "utils/errors.h"
+#include "utils/packed_text.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,61 @@ TEST(PortableContentJson, RejectsBrokenMembersWithTheirTypes)
         } catch (const VexoError &error) {
             EXPECT_EQ(error.message().toStdString(), c.message) << c.name;
         }
+    }
+}
+
+TEST(PackedText, GivesBackEveryTextExactlyAndOrdersAsTheTexts)
+{
+    const QString digest = QString("0123456789abcdef").repeated(4);
+    const QString uuid = "0b6c1f7e-2a51-4d8e-9d0a-4f1c2b3a4d5e";
+    struct Case {
+        QString text;
+        bool digestPacks;
+        bool uuidPacks;
+    };
+    const Case cases[] = {
+        { digest, true, false },
+        { QString(64, 'f'), true, false },
+        { QString(64, '0'), true, false },
+        { digest.toUpper(), false, false }, // only the lower-case writing comes back from bytes
+        { digest.left(63), false, false },
+        { digest + "0", false, false },
+        { digest.left(63) + "g", false, false },
+        { digest.left(63) + QChar(0x0660), false, false }, // an Arabic-Indic zero
+        { uuid, false, true },
+        { uuid.toUpper(), false, false },
+        { QString(uuid).replace(8, 1, "0"), false, false }, // a digit where the hyphen goes
+        { QString(uuid).remove('-'), false, false },
+        { "", false, false },
+        { "ab12", false, false },
+    };
+    for (const Case &c : cases) {
+        const PackedDigest packedDigest(c.text);
+        const PackedUuid packedUuid(c.text);
+        EXPECT_EQ(packedDigest.text(), c.text) << c.text.toStdString();
+        EXPECT_EQ(packedUuid.text(), c.text) << c.text.toStdString();
+        EXPECT_EQ(packedDigest.size(), c.text.size());
+        EXPECT_EQ(packedDigest.isPacked(), c.digestPacks) << c.text.toStdString();
+        EXPECT_EQ(packedUuid.isPacked(), c.uuidPacks) << c.text.toStdString();
+        for (const Case &other : cases) {
+            const PackedDigest otherDigest(other.text);
+            EXPECT_EQ(packedDigest < otherDigest, c.text < other.text)
+                << c.text.toStdString() << " " << other.text.toStdString();
+            EXPECT_EQ(packedDigest == otherDigest, c.text == other.text);
+            EXPECT_EQ(packedUuid < PackedUuid(other.text), c.text < other.text);
+        }
+    }
+}
+
+TEST(PortableContentJson, KeepsAnyCertificateHashAsWritten)
+{
+    for (const QString &hash : { QString(64, 'a'), QString(64, 'A'), QString("ab12"), QString() }) {
+        Json json = metadata();
+        json["contentHash"] = hash.toStdString();
+        const PortableContent content = PortableContent::fromJson(json);
+        EXPECT_EQ(content.contentHash(), hash);
+        EXPECT_EQ(content.fields().contentHash, hash);
+        EXPECT_EQ(content.toJsonText(), toCompactJson(json));
     }
 }
 

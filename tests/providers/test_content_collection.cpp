@@ -197,6 +197,53 @@ TEST(ContentCollection, SearchAfterManyChangesAgreesWithAFreshCollection)
     }
 }
 
+// Enough long texts for the index to lay them out in many blocks (and search them on several
+// cores): contents at the ends of blocks, their hashes and their replacements are found exactly
+// as the plain rule finds them.
+TEST(ContentCollection, SearchOverManyIndexBlocksAgreesWithThePlainRule)
+{
+    QList<PortableContent> contents;
+    for (int i = 0; i < 1200; ++i) {
+        const QString hash = QString::number(0x1000 + i, 16).repeated(16);
+        contents.append(
+            makeContent({ QString(2000 + i % 13, QLatin1Char('x')) + QStringLiteral(" n%1;").arg(i),
+                at(i % 60), Json::object(), i % 5 == 0 ? hash.toUpper() : hash }));
+    }
+    ContentCollection collection;
+    collection.reset(ContentCollection::Prepared(contents));
+    const auto sortedNames = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    const auto check = [&](const char *step) {
+        const QList<PortableContent> now = collection.contents();
+        for (const QString query : { "n0;", "n1199;", "n37", "x n", "14a1", "14a", "4a514a", "14B5", "zz" }) {
+            QStringList expected;
+            for (const PortableContent &content : now) {
+                if (matchesSearch(content, query))
+                    expected.append(content.name());
+            }
+            ContentFilterState state;
+            state.searchQuery = query;
+            EXPECT_EQ(sortedNames(filtered(collection, state)), sortedNames(expected))
+                << step << ": " << query.toStdString();
+            for (qsizetype row = 0; row < collection.size(); row += 97)
+                EXPECT_EQ(collection.passes(collection.slotOf(row), state),
+                    matchesSearch(collection.at(row), query))
+                    << step << ": " << query.toStdString() << " at " << row;
+        }
+    };
+    check("reset");
+    for (qsizetype row = 0; row < collection.size(); row += 41) {
+        PortableContent::Fields fields = collection.at(row).fields();
+        fields.name = QStringLiteral("renamed n%1;").arg(row);
+        collection.replace(row, PortableContent(fields));
+    }
+    for (int i = 0; i < 700; ++i)
+        collection.remove((i * 31) % collection.size());
+    check("after changes");
+}
+
 // A look-up finds the first of two contents with the same id, and the other once that one is gone.
 TEST(ContentCollection, RemovingTheFirstOfTwoEqualIdsLeavesTheOtherFound)
 {

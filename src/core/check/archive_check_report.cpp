@@ -184,7 +184,7 @@ CheckStep hashStep(const ArchiveCheck &check)
         const QString sentence = ArchiveCheckReport::tr(
             "The archive records %1, but the data gives %2: this is not the certificate that was "
             "registered");
-        const QString &recorded = check.recorded.contentHash();
+        const QString recorded = check.recorded.contentHash();
         step.detail = sentence.arg(
             recorded.isEmpty() ? ArchiveCheckReport::tr("no hash") : leftToRightIn(sentence, recorded),
             leftToRightIn(sentence, check.recomputedHash));

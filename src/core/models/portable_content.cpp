@@ -17,26 +17,36 @@ DateTime requireDateTime(const Json &object, const char *key)
     return *moment;
 }
 
-// Most records of a store name the same standard, version, owner and creator: a record read
-// after one with the same text shares that one's copy. One memory per reading thread, as a load
-// reads on all cores.
-QString sharedWithPrevious(QString text, QString &previous)
+void shareIfSame(QString &text, const QString &previous)
 {
     if (text == previous)
-        return previous;
-    previous = text;
-    return text;
+        text = previous;
 }
 
-struct PreviousTexts {
-    QString standardName;
-    QString standardVersion;
-    QString owner;
-    QString creator;
-};
-thread_local PreviousTexts previousTexts;
-
 } // namespace
+
+std::shared_ptr<const PortableContent::Common> PortableContent::shared(Common common)
+{
+    thread_local std::shared_ptr<const Common> previous = std::make_shared<const Common>();
+    const Common &last = *previous;
+    if (common.standardName == last.standardName && common.standardVersion == last.standardVersion
+        && common.owner == last.owner && common.creator == last.creator)
+        return previous;
+    shareIfSame(common.standardName, last.standardName);
+    shareIfSame(common.standardVersion, last.standardVersion);
+    shareIfSame(common.owner, last.owner);
+    shareIfSame(common.creator, last.creator);
+    previous = std::make_shared<const Common>(std::move(common));
+    return previous;
+}
+
+std::shared_ptr<const PortableContent::Extras> PortableContent::shared(Extras extras)
+{
+    static const std::shared_ptr<const Extras> none = std::make_shared<const Extras>();
+    if (extras.parts.isEmpty() && extras.tags.isEmpty())
+        return none;
+    return std::make_shared<const Extras>(std::move(extras));
+}
 
 PortableContent::PortableContent()
 {
@@ -50,18 +60,21 @@ PortableContent::PortableContent(Fields fields)
     keep(std::move(fields), std::move(dataText));
 }
 
-void PortableContent::keep(Fields fields, std::string dataText)
+void PortableContent::keep(Fields f, std::string dataText)
 {
-    fields.standardData = Json();
     dataText.shrink_to_fit(); // written by doubling: up to half of it would be room never used
-    m_kept = std::make_shared<const Kept>(Kept { std::move(fields), std::move(dataText) });
+    m_kept = std::make_shared<const Kept>(Kept { f.id, std::move(f.name), std::move(f.description),
+        f.contentHash, f.createdAt, f.updatedAt, f.rps,
+        shared(Common { std::move(f.standardName), std::move(f.standardVersion), std::move(f.owner),
+            std::move(f.creator) }),
+        shared(Extras { std::move(f.parts), std::move(f.tags) }), std::move(dataText) });
 }
 
 PortableContent::Fields PortableContent::fields() const
 {
-    Fields copy = kept();
-    copy.standardData = standardData();
-    return copy;
+    const Kept &k = *m_kept;
+    return { id(), k.name, k.description, standardName(), standardVersion(), standardData(), contentHash(),
+        parts(), k.createdAt, k.updatedAt, owner(), creator(), k.rps, tags() };
 }
 
 Json PortableContent::standardData() const
@@ -72,24 +85,24 @@ Json PortableContent::standardData() const
 
 Json PortableContent::toJson() const
 {
-    const Fields &f = kept();
-    Json parts = Json::array();
-    for (const ContentPart &part : f.parts)
-        parts.push_back(part.toJson());
+    const Kept &f = *m_kept;
+    Json partsJson = Json::array();
+    for (const ContentPart &part : parts())
+        partsJson.push_back(part.toJson());
 
     Json json = Json::object();
-    json["id"] = f.id.toStdString();
+    json["id"] = id().toStdString();
     json["name"] = f.name.toStdString();
     json["description"] = f.description.toStdString();
-    json["standardName"] = f.standardName.toStdString();
-    json["standardVersion"] = f.standardVersion.toStdString();
+    json["standardName"] = standardName().toStdString();
+    json["standardVersion"] = standardVersion().toStdString();
     json["standardData"] = standardData();
-    json["contentHash"] = f.contentHash.toStdString();
-    json["parts"] = std::move(parts);
+    json["contentHash"] = contentHash().toStdString();
+    json["parts"] = std::move(partsJson);
     json["createdAt"] = f.createdAt.toIso8601();
     json["updatedAt"] = f.updatedAt.toIso8601();
-    json["owner"] = f.owner.toStdString();
-    json["creator"] = f.creator.toStdString();
+    json["owner"] = owner().toStdString();
+    json["creator"] = creator().toStdString();
     json["rps"] = f.rps;
     return json;
 }
@@ -104,9 +117,8 @@ PortableContent PortableContent::fromJson(const Json &json)
     f.id = requireString(json, "id");
     f.name = requireString(json, "name");
     f.description = requireString(json, "description");
-    f.standardName = sharedWithPrevious(requireString(json, "standardName"), previousTexts.standardName);
-    f.standardVersion
-        = sharedWithPrevious(requireString(json, "standardVersion"), previousTexts.standardVersion);
+    f.standardName = requireString(json, "standardName");
+    f.standardVersion = requireString(json, "standardVersion");
 
     const Json &data = member(json, "standardData");
     if (!data.is_object())
@@ -123,8 +135,8 @@ PortableContent PortableContent::fromJson(const Json &json)
 
     f.createdAt = requireDateTime(json, "createdAt");
     f.updatedAt = requireDateTime(json, "updatedAt");
-    f.owner = sharedWithPrevious(optionalString(json, "owner"), previousTexts.owner);
-    f.creator = sharedWithPrevious(optionalString(json, "creator"), previousTexts.creator);
+    f.owner = optionalString(json, "owner");
+    f.creator = optionalString(json, "creator");
     f.rps = optionalInteger(json, "rps");
     PortableContent content;
     content.keep(std::move(f), toCompactJson(data));

@@ -3,6 +3,7 @@
 #include "models/content_part.h"
 #include "utils/date_time.h"
 #include "utils/json.h"
+#include "utils/packed_text.h"
 
 #include <QList>
 #include <QString>
@@ -43,23 +44,28 @@ public:
 
     // A copy of the fields, to build a changed record from.
     Fields fields() const;
-    const QString &id() const { return kept().id; }
-    const QString &name() const { return kept().name; }
-    const QString &description() const { return kept().description; }
-    const QString &standardName() const { return kept().standardName; }
-    const QString &standardVersion() const { return kept().standardVersion; }
+    // Made on every call (kept as its 16 bytes when it is a canonical UUID); packedId() is the
+    // same text as it is kept, for look-ups by id.
+    QString id() const { return m_kept->id.text(); }
+    const PackedUuid &packedId() const { return m_kept->id; }
+    const QString &name() const { return m_kept->name; }
+    const QString &description() const { return m_kept->description; }
+    const QString &standardName() const { return m_kept->common->standardName; }
+    const QString &standardVersion() const { return m_kept->common->standardVersion; }
     // Parsed from the kept text on every call: read it once where several members are wanted.
     Json standardData() const;
     // The certificate data as compact JSON text, as kept.
     std::string_view standardDataText() const { return m_kept->dataText; }
-    const QString &contentHash() const { return kept().contentHash; }
-    const QList<ContentPart> &parts() const { return kept().parts; }
-    const DateTime &createdAt() const { return kept().createdAt; }
-    const DateTime &updatedAt() const { return kept().updatedAt; }
-    const QString &owner() const { return kept().owner; }
-    const QString &creator() const { return kept().creator; }
-    qint64 rps() const { return kept().rps; }
-    const QStringList &tags() const { return kept().tags; }
+    // Made on every call (kept as its 32 bytes when it is plain lower-case hexadecimal).
+    QString contentHash() const { return m_kept->contentHash.text(); }
+    const PackedDigest &packedContentHash() const { return m_kept->contentHash; }
+    const QList<ContentPart> &parts() const { return m_kept->extras->parts; }
+    const DateTime &createdAt() const { return m_kept->createdAt; }
+    const DateTime &updatedAt() const { return m_kept->updatedAt; }
+    const QString &owner() const { return m_kept->common->owner; }
+    const QString &creator() const { return m_kept->common->creator; }
+    qint64 rps() const { return m_kept->rps; }
+    const QStringList &tags() const { return m_kept->extras->tags; }
 
     // The metadata JSON object: thirteen members in their fixed order.
     Json toJson() const;
@@ -69,15 +75,40 @@ public:
     static PortableContent fromJson(const Json &json);
 
 private:
-    // The fields with the certificate data taken out of its JSON tree and kept as its compact
-    // text: a store holds many records while the screens read the data of a few, and the tree
-    // takes three times the text's memory.
+    // What nearly every record of a store has the same of: one copy serves a record and those
+    // read after it that name the same.
+    struct Common {
+        QString standardName;
+        QString standardVersion;
+        QString owner;
+        QString creator;
+    };
+    // Empty for most records: all those share one.
+    struct Extras {
+        QList<ContentPart> parts;
+        QStringList tags;
+    };
+    // The fields as a store of many records holds them: the certificate data as its compact
+    // JSON text (the screens read the data of a few, and the tree takes three times the text's
+    // memory), the id and the certificate hash as their bytes.
     struct Kept {
-        Fields fields; // standardData left null
+        PackedUuid id;
+        QString name;
+        QString description;
+        PackedDigest contentHash;
+        DateTime createdAt;
+        DateTime updatedAt;
+        qint64 rps = 0;
+        std::shared_ptr<const Common> common;
+        std::shared_ptr<const Extras> extras;
         std::string dataText;
     };
-    const Fields &kept() const { return m_kept->fields; }
     void keep(Fields fields, std::string dataText);
+    // The copy of these texts a record takes: the one the record made before on this thread
+    // when it names the same, otherwise a new one sharing the texts that are still the same.
+    // One memory per thread, as a load reads on all cores.
+    static std::shared_ptr<const Common> shared(Common common);
+    static std::shared_ptr<const Extras> shared(Extras extras);
 
     // Shared by every copy, as the record never changes: the store's cache, the window's list
     // and the lists handed between threads hold one set of fields, not a copy each.

@@ -40,6 +40,11 @@ bool indexable(const QString &text)
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c > u' ' && c < u'\x7f'; });
 }
 
+template <typename Layout> bool indexable(const PackedText<Layout> &text)
+{
+    return text.isPacked() || indexable(text.text());
+}
+
 QByteArray stampLine(const QByteArray &stamp)
 {
     return "= " + stamp + '\n';
@@ -48,9 +53,9 @@ QByteArray stampLine(const QByteArray &stamp)
 void appendEntryLine(QByteArray &text, const ContentHashIndex::Entry &entry)
 {
     text += "+ ";
-    text += entry.hash.toLatin1();
+    text += entry.hash.text().toLatin1();
     text += ' ';
-    text += entry.id.toLatin1();
+    text += entry.id.text().toLatin1();
     text += '\n';
 }
 
@@ -293,10 +298,11 @@ std::optional<QStringList> ContentHashIndex::Snapshot::candidates(const QString 
         addAppendedMatches(ids, m_mapping->appended, m_mapping->end, wanted);
         return ids;
     }
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), hash,
-        [](const Entry &entry, const QString &wanted) { return entry.hash < wanted; });
-    for (; it != m_entries.end() && it->hash == hash; ++it)
-        addOnce(ids, it->id);
+    const PackedDigest wanted(hash);
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), wanted,
+        [](const Entry &entry, const PackedDigest &wanted) { return entry.hash < wanted; });
+    for (; it != m_entries.end() && it->hash == wanted; ++it)
+        addOnce(ids, it->id.text());
     return ids;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/packed_text.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,8 +30,9 @@ namespace vexo {
 class ContentHashIndex {
 public:
     struct Entry {
-        QString hash;
-        QString id;
+        // A store holds one of each per certificate: kept as their bytes.
+        PackedDigest hash;
+        PackedUuid id;
     };
 
     // The index as it was at one moment, for any number of look-ups: a batch's duplicate checks

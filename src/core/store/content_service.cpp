@@ -63,7 +63,7 @@ QList<PortableContent> ContentService::allContents() const
 std::optional<StoredContent> ContentService::cachedContent(const QString &id) const
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_arrivalById.constFind(id);
+    const auto found = m_arrivalById.constFind(PackedUuid(id));
     if (found == m_arrivalById.cend())
         return std::nullopt;
     return m_contents.at(*found);
@@ -78,37 +78,41 @@ qsizetype ContentService::cachedCount() const
 void ContentService::cacheContent(StoredContent entry, std::optional<quint64> position)
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_arrivalById.constFind(entry.content.id());
+    const auto found = m_arrivalById.constFind(entry.content.packedId());
     if (found != m_arrivalById.cend()) {
         m_contents.at(*found) = std::move(entry);
         return;
     }
     if (position && !m_contents.contains(*position)) {
-        m_arrivalById.insert(entry.content.id(), *position);
+        m_arrivalById.insert(entry.content.packedId(), *position);
         m_contents.emplace(*position, std::move(entry));
         return;
     }
-    m_arrivalById.insert(entry.content.id(), m_nextArrival);
+    m_arrivalById.insert(entry.content.packedId(), m_nextArrival);
     m_contents.emplace_hint(m_contents.end(), m_nextArrival++, std::move(entry));
 }
 
 QStringList ContentService::cachedIds() const
 {
     const std::lock_guard lock(m_cacheMutex);
-    return m_arrivalById.keys();
+    QStringList ids;
+    ids.reserve(m_arrivalById.size());
+    for (auto it = m_arrivalById.keyBegin(); it != m_arrivalById.keyEnd(); ++it)
+        ids.append(it->text());
+    return ids;
 }
 
 std::optional<quint64> ContentService::cachedPosition(const QString &id) const
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_arrivalById.constFind(id);
+    const auto found = m_arrivalById.constFind(PackedUuid(id));
     return found == m_arrivalById.cend() ? std::nullopt : std::optional(*found);
 }
 
 void ContentService::uncacheContent(const QString &id)
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_arrivalById.find(id);
+    const auto found = m_arrivalById.find(PackedUuid(id));
     if (found == m_arrivalById.end())
         return;
     m_contents.erase(*found);

@@ -284,7 +284,7 @@ private:
     // removing one touches no other entry.
     mutable std::mutex m_cacheMutex;
     std::map<quint64, StoredContent> m_contents;
-    QHash<QString, quint64> m_arrivalById;
+    QHash<PackedUuid, quint64> m_arrivalById;
     quint64 m_nextArrival = 0;
 };
 

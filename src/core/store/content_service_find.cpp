@@ -25,7 +25,7 @@ std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
     for (const QString &name : metadataFiles::names(contentsFolder)) {
         try {
             entries.push_back(
-                { metadataFiles::read(metadataFiles::pathOf(contentsFolder, name)).contentHash(),
+                { metadataFiles::read(metadataFiles::pathOf(contentsFolder, name)).packedContentHash(),
                     metadataFiles::idOf(name) });
         } catch (const VexoError &) {
         }
@@ -93,7 +93,7 @@ QList<StoredContent> ContentService::loadContentsWithHash(
             for (const ContentHashIndex::Entry &entry :
                 scanHashes(storePaths::contentsFolder(storageDir()))) {
                 if (entry.hash == contentHash)
-                    ids->append(entry.id);
+                    ids->append(entry.id.text());
             }
         } catch (const VexoError &) {
             return found;

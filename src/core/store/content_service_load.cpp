@@ -148,7 +148,7 @@ void ContentService::loadContents()
         hashes.reserve(read.size());
         // A reload leaves the cache as a fresh start would: what another program deleted or spoiled
         // meanwhile goes.
-        QSet<QString> readable;
+        QSet<PackedUuid> readable;
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString path = metadataFiles::pathOf(contentsFolder, names.at(i));
             const metadataFiles::ReadResult &result = read[static_cast<std::size_t>(i)];
@@ -157,18 +157,14 @@ void ContentService::loadContents()
                 if (result.error)
                     std::rethrow_exception(result.error);
                 const PortableContent content = settleAndCheck(root, result.content, staged);
-                readable.insert(content.id());
-                // A file is named after its record's id in a sound store: that text then serves both.
-                const QString &name = names.at(i);
-                hashes.push_back({ content.contentHash(),
-                    QStringView(name).chopped(5) == content.id() ? content.id()
-                                                                 : metadataFiles::idOf(name) });
+                readable.insert(content.packedId());
+                hashes.push_back({ content.packedContentHash(), metadataFiles::idOf(names.at(i)) });
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
         }
         for (const QString &id : cachedIds()) {
-            if (!readable.contains(id))
+            if (!readable.contains(PackedUuid(id)))
                 uncacheContent(id);
         }
         // Every metadata file was read anyway: a stale index costs nothing more to rewrite.

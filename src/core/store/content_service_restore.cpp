@@ -167,7 +167,7 @@ ContentRestoration ContentService::restoreContents(const QList<DeletedContent> &
 
     std::vector<ContentHashIndex::Entry> entries;
     for (const DeletedContent *gone : std::as_const(copied))
-        entries.push_back({ gone->content.contentHash(), gone->content.id() });
+        entries.push_back({ gone->content.packedContentHash(), gone->content.id() });
     ContentHashIndex(root).change(entries, [&] {
         for (qsizetype i = 0; i < copied.size(); ++i) {
             const PortableContent &content = copied[i]->content;

@@ -228,7 +228,7 @@ void ContentService::writeMetadata(const QString &root, const PortableContent &c
     storeLog(QStringLiteral("Saving metadata to: %1").arg(metadataPath));
     storeEntries::makeStoreFolder(root, storePaths::contentsFolder(root));
     const std::string metadata = checkedMetadata(content);
-    ContentHashIndex(root).change({ { content.contentHash(), content.id() } }, [&] {
+    ContentHashIndex(root).change({ { content.packedContentHash(), content.id() } }, [&] {
         writeFileAtomically(metadataPath,
             QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())), FileAccess::OwnerOnly);
     });
@@ -336,7 +336,7 @@ void ContentService::saveContentGroup(const QList<PortableContent> &contents, bo
         const std::string metadata = checkedMetadata(content);
         records.add(content.id() + QStringLiteral(".json"),
             QByteArrayView(metadata.data(), static_cast<qsizetype>(metadata.size())));
-        entries.push_back({ content.contentHash(), content.id() });
+        entries.push_back({ content.packedContentHash(), content.id() });
     }
     ContentHashIndex(root).change(entries, [&] {
         qsizetype placed = 0;
