@@ -194,8 +194,9 @@ QVariantMap ArchiveCheckProvider::storedCertificate() const
     if (m_mode != Mode::Hash || !m_contentProvider)
         return {};
     const ContentCollection &stored = m_contentProvider->collection();
+    const PackedDigest wanted(m_lookedUpHash);
     for (qsizetype position = 0; position < stored.size(); ++position) {
-        if (stored.at(position).contentHash() == m_lookedUpHash)
+        if (stored.at(position).packedContentHash() == wanted)
             return contentToVariantMap(stored.at(position));
     }
     return {};

@@ -487,9 +487,10 @@ QFuture<void> ContentProvider::updateCertificate(const PortableContent &content)
 
 bool ContentProvider::recordProfile(const QString &contentHash, const Json &profile)
 {
+    const PackedDigest wanted(contentHash);
     for (const qsizetype position : collection().newestFirst()) {
         const PortableContent &content = collection().at(position);
-        if (content.contentHash() == contentHash) {
+        if (content.packedContentHash() == wanted) {
             updateCertificate(withProfile(content, profile, DateTime::currentLocal()));
             return true;
         }
