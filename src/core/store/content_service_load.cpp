@@ -120,7 +120,7 @@ void logNotAllVerified(qsizetype verified, qsizetype total)
 
 } // namespace
 
-void ContentService::loadContents()
+void ContentService::loadContents(const FolderReadHook &whenRead)
 {
     m_loadError.clear();
     try {
@@ -145,6 +145,8 @@ void ContentService::loadContents()
         // Read on all cores first; then checked, repaired and cached one by one in the order of
         // the listing, as if each had just been read.
         const std::vector<metadataFiles::ReadResult> read = metadataFiles::readAll(contentsFolder, names);
+        if (whenRead)
+            whenRead(names, read);
         hashes.reserve(read.size());
         // A reload leaves the cache as a fresh start would: what another program deleted or spoiled
         // meanwhile goes.
