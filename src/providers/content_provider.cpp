@@ -27,6 +27,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcContentProvider, "vexo.provider")
 
 namespace vexo {
@@ -296,6 +300,12 @@ QFuture<void> ContentProvider::initialize()
             // an empty one.
             if (!store.loadError().isEmpty())
                 throw VexoError(QStringLiteral("Cannot read the store: %1").arg(store.loadError()));
+#ifdef __GLIBC__
+            // What the load kept while it ran was freed on this thread, while the list is being
+            // prepared on others, which cannot reuse it: handed back rather than kept beside the
+            // list for as long as the window runs.
+            malloc_trim(0);
+#endif
             QList<PortableContent> contents = store.allContents();
             if (early.isValid() && sameRecords(contents, read))
                 return early.result();

@@ -150,6 +150,7 @@ void ContentService::loadContents(const FolderReadHook &whenRead)
         hashes.reserve(read.size());
         // A reload leaves the cache as a fresh start would: what another program deleted or spoiled
         // meanwhile goes.
+        const bool reloading = cachedCount() > 0;
         QSet<QString> readable;
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString path = metadataFiles::pathOf(contentsFolder, names.at(i));
@@ -159,7 +160,8 @@ void ContentService::loadContents(const FolderReadHook &whenRead)
                 if (result.error)
                     std::rethrow_exception(result.error);
                 const PortableContent content = settleAndCheck(root, result.content, staged);
-                readable.insert(content.id());
+                if (reloading)
+                    readable.insert(content.id());
                 // A file is named after its record's id in a sound store: that text then serves both.
                 const QString &name = names.at(i);
                 hashes.push_back({ content.contentHash(),
@@ -169,7 +171,7 @@ void ContentService::loadContents(const FolderReadHook &whenRead)
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
         }
-        for (const QString &id : cachedIds()) {
+        for (const QString &id : reloading ? cachedIds() : QStringList()) {
             if (!readable.contains(id))
                 uncacheContent(id);
         }
