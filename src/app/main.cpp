@@ -171,6 +171,9 @@ int main(int argc, char *argv[])
     vexo::KeychainCredentialStore signingKeyEntry = vexo::KeychainCredentialStore::signingKeyEntry();
     vexo::SigningProvider signing(preferences, signingKeyEntry);
     state.setSigning(&signing);
+    // The store starts loading on its own threads now rather than when the screens first ask
+    // for the list, once they are compiled.
+    state.content();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(":/"));

@@ -3,6 +3,7 @@
 #include "models/content_search.h"
 #include "utils/text.h"
 
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -142,23 +143,41 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
     m_entries.reserve(count);
     m_index.reserve(count);
     // The entries are made on every core, a batch at a time, so that the search texts waiting for
-    // the index never amount to more than a batch's; the index and the tables take them in order
-    // on this thread.
+    // the index never amount to more than two batches'; the index and the tables take one batch in
+    // order on this thread while the next is being made.
     constexpr std::size_t batchSize = 4096;
     constexpr std::size_t pieceSize = 256;
-    std::vector<MadeEntry> made(std::min(count, batchSize));
-    std::vector<std::size_t> pieces;
-    for (std::size_t batch = 0; batch < count; batch += batchSize) {
-        const std::size_t end = std::min(count, batch + batchSize);
-        pieces.clear();
-        for (std::size_t piece = batch; piece < end; piece += pieceSize)
-            pieces.push_back(piece);
-        QtConcurrent::blockingMap(pieces, [&](std::size_t piece) {
+    struct Batch {
+        std::vector<MadeEntry> made;
+        std::vector<std::size_t> pieces;
+    };
+    Batch batches[2];
+    const auto startMaking = [&](std::size_t first, Batch &batch) {
+        const std::size_t end = std::min(count, first + batchSize);
+        batch.made.resize(end - first);
+        batch.pieces.clear();
+        for (std::size_t piece = first; piece < end; piece += pieceSize)
+            batch.pieces.push_back(piece);
+        return QtConcurrent::map(batch.pieces, [this, &batch, first, end, pieceSize](std::size_t piece) {
             for (std::size_t i = piece; i < std::min(end, piece + pieceSize); ++i)
-                made[i - batch] = makeEntry(m_contents.at(static_cast<qsizetype>(i)));
+                batch.made[i - first] = makeEntry(m_contents.at(static_cast<qsizetype>(i)));
         });
-        for (std::size_t i = batch; i < end; ++i) {
-            MadeEntry &one = made[i - batch];
+    };
+    QFuture<void> making = count > 0 ? startMaking(0, batches[0]) : QFuture<void>();
+    // The batch being made fills the batches here: it is never left running, even when making
+    // the one before threw.
+    const auto finish = qScopeGuard([&making] {
+        try {
+            making.waitForFinished();
+        } catch (...) {
+        }
+    });
+    for (std::size_t first = 0, turn = 0; first < count; first += batchSize, turn ^= 1) {
+        making.waitForFinished();
+        making
+            = first + batchSize < count ? startMaking(first + batchSize, batches[turn ^ 1]) : QFuture<void>();
+        for (std::size_t i = first; i < first + batches[turn].made.size(); ++i) {
+            MadeEntry &one = batches[turn].made[i - first];
             m_index.append(one.search);
             m_entries.push_back(
                 take(one, m_contents.at(static_cast<qsizetype>(i)).standardName(), m_values, m_menuCounts));

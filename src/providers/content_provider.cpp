@@ -23,6 +23,13 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcContentProvider, "vexo.provider")
 
@@ -35,6 +42,25 @@ namespace {
 
 // Whole collections cross from the store thread by pointer: a future hands its result out by copy.
 using SharedContents = std::shared_ptr<ContentCollection::Prepared>;
+
+// The records a full load read, in its order: what a first load caches, in that order, but for
+// those that fail their checks.
+QList<PortableContent> recordsRead(const std::vector<metadataFiles::ReadResult> &read)
+{
+    QList<PortableContent> records;
+    records.reserve(static_cast<qsizetype>(read.size()));
+    for (const metadataFiles::ReadResult &one : read) {
+        if (!one.error)
+            records.append(one.content);
+    }
+    return records;
+}
+
+bool sameRecords(const QList<PortableContent> &a, const QList<PortableContent> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+        [](const PortableContent &x, const PortableContent &y) { return x.isCopyOf(y); });
+}
 
 SharedContents prepare(QList<PortableContent> contents)
 {
@@ -260,17 +286,47 @@ QFuture<void> ContentProvider::initialize()
     setLoading(true);
     return m_worker->run(
         this,
-        [changes = m_storeChanges](ContentService &store) {
-            changes->takeBaseline(store);
-            store.initialize();
+        [changes = m_storeChanges, watcher = m_storeWatcher](ContentService &store) {
+            const QString folder = changes->prepareLoad(store);
+            // The list is prepared from the records as read while the store checks and caches
+            // them, which leaves most cores idle. Prepared again from the cache when that came out
+            // otherwise: a record failed its checks, or a refresh kept the order of the load before.
+            QList<PortableContent> read;
+            QFuture<SharedContents> early;
+            changes->load(
+                store, [&](const QStringList &, const std::vector<metadataFiles::ReadResult> &results) {
+                    read = recordsRead(results);
+                    early = QtConcurrent::run(prepare, read);
+                    // Watching a folder of many entries takes the kernel a while, and a watched
+                    // folder slows every read of a file in it: the window's thread starts the watch
+                    // once the files are read, while the load checks them.
+                    QMetaObject::invokeMethod(watcher, [watcher, folder] { watcher->watch(folder); });
+                });
             // A store that could not be read (its lock held too long by another program) is not
             // an empty one.
             if (!store.loadError().isEmpty())
                 throw VexoError(QStringLiteral("Cannot read the store: %1").arg(store.loadError()));
-            return prepare(store.allContents());
+#ifdef __GLIBC__
+            // What the load kept while it ran was freed on this thread, while the list is being
+            // prepared on others, which cannot reuse it: handed back rather than kept beside the
+            // list for as long as the window runs.
+            malloc_trim(0);
+#endif
+            QList<PortableContent> contents = store.allContents();
+            if (early.isValid() && sameRecords(contents, read))
+                return early.result();
+            // Its memory goes before the list is prepared again.
+            early.waitForFinished();
+            early = {};
+            return prepare(std::move(contents));
         },
         [this](QFuture<SharedContents> loaded) {
-            m_storeWatcher->watch(m_storeChanges->folder());
+            // A store this load made: its folder was not there to watch before.
+            if (!m_storeWatcher->isWatching())
+                m_storeWatcher->watch(m_storeChanges->folder());
+            // What was written before the watch began is looked for once.
+            if (m_storeChanges->folderChangedSinceLoad())
+                followStoreChanges();
             try {
                 setContents(std::move(*loaded.result()));
                 providerLog(QStringLiteral("Loaded %1 contents").arg(contentCount()));

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <optional>
 #include <string>
@@ -51,14 +52,61 @@ GuardedWrite updateUnlessChangedElsewhere(
     return { false, reloadContents(store, { editedFrom.id() }) };
 }
 
-void StoreChanges::takeBaseline(ContentService &store)
+namespace {
+
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    struct stat status { };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp::of(status);
+}
+
+} // namespace
+
+QString StoreChanges::prepareLoad(ContentService &store)
 {
     try {
         m_folder = storePaths::contentsFolder(store.storageDir());
     } catch (const std::exception &) {
         m_folder.clear(); // no store at all: nothing to follow
     }
-    m_listing = list(m_folder);
+    m_folderStamp = stampOf(m_folder);
+    return m_folder;
+}
+
+bool StoreChanges::folderChangedSinceLoad() const
+{
+    return stampOf(m_folder) != m_folderStamp;
+}
+
+void StoreChanges::load(ContentService &store, const ContentService::FolderReadHook &whenRead)
+{
+    // A load that reads no folder (there is none yet, or the store could not be read) leaves
+    // nothing known: whatever is there later is new.
+    m_listing.clear();
+    QFuture<Listing> listed;
+    store.initialize([&](const QStringList &names, const std::vector<metadataFiles::ReadResult> &read) {
+        if (whenRead)
+            whenRead(names, read);
+        std::vector<std::optional<FileStamp>> stamps;
+        stamps.reserve(read.size());
+        for (const metadataFiles::ReadResult &one : read)
+            stamps.push_back(one.stamp);
+        // Kept while the load checks and caches what it read.
+        listed = QtConcurrent::run([names, stamps = std::move(stamps)] {
+            Listing listing;
+            listing.reserve(names.size());
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                const QString id = metadataFiles::idOf(names.at(i));
+                if (stamps[static_cast<std::size_t>(i)] && isCanonicalUuid(id))
+                    listing.insert(QUuid::fromString(id), *stamps[static_cast<std::size_t>(i)]);
+            }
+            return listing;
+        });
+    });
+    if (listed.isValid())
+        m_listing = listed.result();
 }
 
 QList<ReloadedContent> StoreChanges::reloadChanged(ContentService &store)
@@ -92,7 +140,7 @@ StoreChanges::Listing StoreChanges::list(const QString &folder)
     struct Entry {
         std::string name;
         QUuid id;
-        std::optional<Stamp> stamp;
+        std::optional<FileStamp> stamp;
     };
     std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(directory)) {
@@ -100,7 +148,7 @@ StoreChanges::Listing StoreChanges::list(const QString &folder)
             entries.push_back({ entry->d_name, {}, {} });
     }
     // The status of every file is most of a large store's listing, and each call touches nothing
-    // but its own entry: they run on all cores, the listing still complete before the load starts.
+    // but its own entry: they run on all cores.
     QtConcurrent::blockingMap(entries, [directoryFd](Entry &entry) {
         const QString id = metadataFiles::idOf(QFile::decodeName(entry.name.c_str()));
         struct stat status { };
@@ -109,9 +157,7 @@ StoreChanges::Listing StoreChanges::list(const QString &folder)
             || ::fstatat(directoryFd, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return;
         entry.id = QUuid::fromString(id);
-        // Every store write renames a new file into place: a new inode even when size and time agree.
-        entry.stamp = Stamp { static_cast<quint64>(status.st_ino), static_cast<qint64>(status.st_size),
-            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec };
+        entry.stamp = FileStamp::of(status);
     });
     listing.reserve(static_cast<qsizetype>(entries.size()));
     for (const Entry &entry : entries) {

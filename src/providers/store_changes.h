@@ -1,6 +1,8 @@
 #pragma once
 
 #include "models/portable_content.h"
+#include "store/content_service.h"
+#include "store/file_stamp.h"
 
 #include <QHash>
 #include <QList>
@@ -11,8 +13,6 @@
 #include <optional>
 
 namespace vexo {
-
-class ContentService;
 
 // A certificate as the store holds it now: its content, or none when it is gone (deleted, or no
 // longer loading).
@@ -43,27 +43,31 @@ GuardedWrite updateUnlessChangedElsewhere(
 // added, rewrote or removed without opening a single file, and only those are loaded again.
 class StoreChanges {
 public:
-    // Lists the folder as it is before a full load, so that nothing written during the load is missed.
-    void takeBaseline(ContentService &store);
+    // The store's metadata folder, to be followed from the full load that comes next; empty
+    // when there is no store.
+    QString prepareLoad(ContentService &store);
+    // Runs a full load of the store (whenRead as initialize() takes it), taking as the listing
+    // the stamp of every metadata file as the load read it: a file changed after its read differs
+    // at the next listing, and one made after the load listed the folder is new there.
+    void load(ContentService &store, const ContentService::FolderReadHook &whenRead = {});
     // Lists the folder again and loads what differs from the listing before.
     QList<ReloadedContent> reloadChanged(ContentService &store);
     // The folder listed, empty when there is no store; read by the window's thread once the
-    // job that took the baseline has finished.
+    // job that loaded has finished.
     QString folder() const { return m_folder; }
+    // Whether an entry of the folder was added, renamed or removed since prepareLoad(), as every
+    // store write does: what a watch of the folder begun after that may not have seen. Read by
+    // the window's thread once the load's job has finished.
+    bool folderChangedSinceLoad() const;
 
 private:
-    struct Stamp {
-        quint64 inode = 0;
-        qint64 size = 0;
-        qint64 changedNs = 0;
-        bool operator==(const Stamp &) const = default;
-    };
     // By certificate id, kept as the 16 bytes of its canonical form: a store of a million
     // certificates keeps this listing beside the window's records for as long as the window runs.
-    using Listing = QHash<QUuid, Stamp>;
+    using Listing = QHash<QUuid, FileStamp>;
     static Listing list(const QString &folder);
 
     QString m_folder;
+    std::optional<FileStamp> m_folderStamp;
     Listing m_listing;
 };
 

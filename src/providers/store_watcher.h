@@ -20,6 +20,7 @@ public:
     // Watches that folder from now on. Called again (on a refresh) it takes up a folder that was
     // removed and made again, which a watch does not follow.
     void watch(const QString &contentsFolder);
+    bool isWatching() const { return m_watcher.directories().contains(m_folder); }
     // The receiver of changed() has finished with it. Until then no other changed() comes; a
     // change seen meanwhile gives one more afterwards.
     void settled();

@@ -1,5 +1,6 @@
 #include "store_test_support.h"
 
+#include "store/metadata_files.h"
 #include "store/store_entries.h"
 #include "utils/sha256.h"
 
@@ -291,6 +292,40 @@ TEST(ContentStoreLoad, LaterListedDuplicateIdReplacesTheEarlier)
     const QList<PortableContent> all = service.allContents();
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all.first().name(), "Renamed copy");
+}
+
+// Each file read is stamped with the file it opened, before its first byte: what another program
+// replaced or removed between the listing and the read gives the stamp of what was read, or none.
+TEST(ContentStoreLoad, EachFileReadCarriesTheStampOfWhatWasRead)
+{
+    TempStore store;
+    const PortableContent kept = store.create("Kept Person");
+    const PortableContent rewritten = store.create("Jane Doe");
+    const PortableContent removed = store.create("John Roe");
+    const PortableContent broken = store.create("Broken Record");
+    writeBytes(store.metadataFile(broken.id()), "{ broken");
+    ContentService elsewhere(store.documents());
+    elsewhere.initialize();
+    const QString folder = store.root() + "/contents";
+    const QStringList names = metadataFiles::names(folder);
+
+    PortableContent::Fields fields = rewritten.fields();
+    fields.name = QStringLiteral("Jane Roe");
+    elsewhere.updateContent(PortableContent(std::move(fields)));
+    QFile::remove(store.metadataFile(removed.id()));
+    const std::vector<metadataFiles::ReadResult> read = metadataFiles::readAll(folder, names);
+
+    ASSERT_EQ(read.size(), 4U);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(names.at(static_cast<qsizetype>(i)).toStdString());
+        const QString id = metadataFiles::idOf(names.at(static_cast<qsizetype>(i)));
+        struct stat now { };
+        const bool exists = ::lstat(QFile::encodeName(store.metadataFile(id)).constData(), &now) == 0;
+        EXPECT_EQ(read[i].stamp, exists ? std::optional(FileStamp::of(now)) : std::nullopt);
+        EXPECT_EQ(read[i].error != nullptr, id == removed.id() || id == broken.id());
+        if (id == rewritten.id())
+            EXPECT_EQ(read[i].content.name(), "Jane Roe");
+    }
 }
 
 // Another program changes the store while it is open: a reload, whole or of one id, leaves the

@@ -4,11 +4,14 @@
 #include "provider_test_support.h"
 
 #include "store/content_service.h"
+#include "store/metadata_files.h"
 #include "store_changes.h"
 
 #include <gmock/gmock.h>
 
 #include <QProcess>
+
+#include <algorithm>
 
 using namespace vexo;
 using namespace vexo::testing;
@@ -194,4 +197,94 @@ TEST(StoreFollowing, AnEditNeverWritesOverAChangeMadeElsewhereMeanwhile)
                 << "the others are written";
         }
     }
+}
+
+// The window knows each file as its load read it: what another program writes once the files are
+// read (a rewrite, a deletion, a certificate added after the listing) is loaded at the next look,
+// and only that.
+TEST(StoreFollowing, NothingWrittenDuringTheLoadIsMissed)
+{
+    TemporaryStore store;
+    store.add({ QStringLiteral("Untouched Person") });
+    const PortableContent rewritten = store.add({ QStringLiteral("Jane Doe") });
+    const PortableContent removed = store.add({ QStringLiteral("John Roe") });
+    QTemporaryDir files;
+    ContentService service(store.documentsDir());
+    StoreChanges changes;
+    changes.prepareLoad(service);
+    PortableContent added;
+    // Written straight to the folder: the load holds the store's lock, which other writers wait for.
+    changes.load(service, [&](const QStringList &names, const std::vector<metadataFiles::ReadResult> &) {
+        EXPECT_EQ(names.size(), 3);
+        PortableContent::Fields fields = rewritten.fields();
+        fields.name = QStringLiteral("Jane Roe");
+        const QString path = store.metadataPath(rewritten.id());
+        writeFile(files, QStringLiteral("new.json"),
+            QByteArray::fromStdString(PortableContent(std::move(fields)).toJsonText()));
+        EXPECT_TRUE(QFile::remove(path) && QFile::rename(files.filePath(QStringLiteral("new.json")), path));
+        QFile::remove(store.metadataPath(removed.id()));
+        added = store.add({ QStringLiteral("Added Person") });
+    });
+    EXPECT_TRUE(changes.folderChangedSinceLoad()) << "a watch begun after the load would miss them";
+
+    QList<ReloadedContent> reloaded = changes.reloadChanged(service);
+    std::sort(reloaded.begin(), reloaded.end(),
+        [](const ReloadedContent &a, const ReloadedContent &b) { return a.id < b.id; });
+    QStringList expected { rewritten.id(), removed.id(), added.id() };
+    expected.sort();
+    ASSERT_EQ(reloaded.size(), 3);
+    for (qsizetype i = 0; i < reloaded.size(); ++i) {
+        SCOPED_TRACE(reloaded.at(i).id.toStdString());
+        EXPECT_EQ(reloaded.at(i).id, expected.at(i));
+        const std::optional<PortableContent> now = storedNow(store, reloaded.at(i).id);
+        ASSERT_EQ(reloaded.at(i).content.has_value(), now.has_value());
+        if (now)
+            EXPECT_TRUE(sameVersion(*reloaded.at(i).content, *now));
+        if (reloaded.at(i).id == rewritten.id())
+            EXPECT_EQ(reloaded.at(i).content->name(), "Jane Roe");
+    }
+    EXPECT_TRUE(changes.reloadChanged(service).isEmpty());
+}
+
+// The list is prepared while the store checks what it read; when the store keeps something else
+// (a later file with the same id replaces the earlier one, a refresh keeps the order it had), the
+// window shows what the store keeps, in its order.
+TEST(StoreFollowing, TheListIsWhatTheStoreKeeps)
+{
+    TemporaryStore store;
+    const PortableContent first = store.add({ QStringLiteral("First Person") });
+    const PortableContent second = store.add({ QStringLiteral("Second Person") });
+    Json copy = first.toJson();
+    copy["name"] = "Renamed copy";
+    QFile file(store.contentsFolder() + QStringLiteral("/zzz-copy.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(toCompactJson(copy)));
+    file.close();
+    const auto shown = [](const ContentProvider &provider) {
+        QStringList names;
+        for (const PortableContent &content : provider.collection().contents())
+            names << content.name();
+        return names;
+    };
+    const std::unique_ptr<ContentProvider> provider = loadedProvider(store);
+    const QStringList loaded = first.id() < second.id()
+        ? QStringList { QStringLiteral("Renamed copy"), QStringLiteral("Second Person") }
+        : QStringList { QStringLiteral("Second Person"), QStringLiteral("Renamed copy") };
+    EXPECT_EQ(shown(*provider), loaded);
+
+    QFile::remove(file.fileName());
+    // Listed before the others, kept after them.
+    PortableContent added = makeContent({ QStringLiteral("Added Person") });
+    PortableContent::Fields fields = added.fields();
+    fields.id = QStringLiteral("00000000-0000-4000-8000-000000000000");
+    added = PortableContent(std::move(fields));
+    QFile addedFile(store.metadataPath(added.id()));
+    ASSERT_TRUE(addedFile.open(QIODevice::WriteOnly));
+    addedFile.write(QByteArray::fromStdString(added.toJsonText()));
+    addedFile.close();
+    provider->refresh();
+    ASSERT_TRUE(processEventsUntil([&] { return !provider->isLoading(); }));
+    QStringList refreshed = loaded;
+    refreshed.replace(refreshed.indexOf(QStringLiteral("Renamed copy")), QStringLiteral("First Person"));
+    EXPECT_EQ(shown(*provider), refreshed + QStringList { QStringLiteral("Added Person") });
 }

@@ -67,6 +67,10 @@ public:
     qint64 rps() const { return m_kept->rps; }
     const QStringList &tags() const { return m_kept->extras->tags; }
 
+    // Whether this is a copy of that very record, not merely an equal one: cheap, for a caller
+    // that keeps work done on a record.
+    bool isCopyOf(const PortableContent &other) const { return m_kept == other.m_kept; }
+
     // The metadata JSON object: thirteen members in their fixed order.
     Json toJson() const;
     // The compact metadata text, as stored in "contents/{id}.json" and "metadata.json".

@@ -19,9 +19,9 @@ ContentService::ContentService(QString documentsDir)
 
 ContentService::~ContentService() = default;
 
-void ContentService::initialize()
+void ContentService::initialize(const FolderReadHook &whenRead)
 {
-    loadContents();
+    loadContents(whenRead);
 }
 
 StoreLockHold::~StoreLockHold()

@@ -5,6 +5,7 @@
 #include "signing/signing_key.h"
 #include "standards/content_standard.h"
 #include "store/content_hash_index.h"
+#include "store/metadata_files.h"
 #include "store/store_signatures.h"
 #include "store/verification_report.h"
 #include "utils/errors.h"
@@ -139,7 +140,14 @@ public:
     ContentService &operator=(const ContentService &) = delete;
 
     // --- loading and cache ---
-    void initialize(); // runs loadContents; never throws
+    // Called by initialize() on its own thread once every metadata file is read, before any is
+    // checked or cached: the names listed and what the read gave for each, in the same order. A
+    // caller may start on the records meanwhile (a first load caches them in this order, but for
+    // those that fail their checks or settle an interrupted import) or keep the stamps of the
+    // very bytes read. Not called when no folder was read.
+    using FolderReadHook
+        = std::function<void(const QStringList &names, const std::vector<metadataFiles::ReadResult> &read)>;
+    void initialize(const FolderReadHook &whenRead = {}); // runs loadContents; never throws
     // Why the last initialize() could not read the store (empty when it could): a cache left
     // empty by an unreadable store is then not taken for an empty store.
     const QString &loadError() const { return m_loadError; }
@@ -243,7 +251,7 @@ private:
     friend class StoreLockHold;
     void unlockStore() const;
 
-    void loadContents();
+    void loadContents(const FolderReadHook &whenRead);
     // staged: the ids with a staging folder, settled before their files are verified. Gives the
     // content read, cached or not; throws when its metadata cannot be read.
     // Under the store lock, calls load with the store's folder and the metadata file of the

@@ -120,7 +120,7 @@ void logNotAllVerified(qsizetype verified, qsizetype total)
 
 } // namespace
 
-void ContentService::loadContents()
+void ContentService::loadContents(const FolderReadHook &whenRead)
 {
     m_loadError.clear();
     try {
@@ -145,9 +145,12 @@ void ContentService::loadContents()
         // Read on all cores first; then checked, repaired and cached one by one in the order of
         // the listing, as if each had just been read.
         const std::vector<metadataFiles::ReadResult> read = metadataFiles::readAll(contentsFolder, names);
+        if (whenRead)
+            whenRead(names, read);
         hashes.reserve(read.size());
         // A reload leaves the cache as a fresh start would: what another program deleted or spoiled
         // meanwhile goes.
+        const bool reloading = cachedCount() > 0;
         QSet<PackedUuid> readable;
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString path = metadataFiles::pathOf(contentsFolder, names.at(i));
@@ -157,13 +160,14 @@ void ContentService::loadContents()
                 if (result.error)
                     std::rethrow_exception(result.error);
                 const PortableContent content = settleAndCheck(root, result.content, staged);
-                readable.insert(content.packedId());
+                if (reloading)
+                    readable.insert(content.packedId());
                 hashes.push_back({ content.packedContentHash(), metadataFiles::idOf(names.at(i)) });
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
         }
-        for (const QString &id : cachedIds()) {
+        for (const QString &id : reloading ? cachedIds() : QStringList()) {
             if (!readable.contains(PackedUuid(id)))
                 uncacheContent(id);
         }

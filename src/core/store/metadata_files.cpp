@@ -45,9 +45,9 @@ QStringList names(const QString &contentsFolder)
     return names;
 }
 
-PortableContent read(const QString &path)
+PortableContent read(const QString &path, std::optional<FileStamp> *stamp)
 {
-    const QByteArray text = storeEntries::readRegularFile(path, storeEntries::maxMetadataBytes);
+    const QByteArray text = storeEntries::readRegularFile(path, storeEntries::maxMetadataBytes, stamp);
     const Json json = parseJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!json.is_object())
         throw VexoError(QStringLiteral("Metadata is not a JSON object"));
@@ -69,7 +69,7 @@ std::vector<ReadResult> readAll(const QString &contentsFolder, const QStringList
         for (qsizetype i = chunk * chunkSize; i < end; ++i) {
             ReadResult &result = results[static_cast<std::size_t>(i)];
             try {
-                result.content = read(pathOf(contentsFolder, names.at(i)));
+                result.content = read(pathOf(contentsFolder, names.at(i)), &result.stamp);
             } catch (...) {
                 result.error = std::current_exception();
             }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "models/portable_content.h"
+#include "store/file_stamp.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 // The metadata files of the store's contents folder, read as the start-up load reads them.
@@ -23,13 +25,15 @@ inline QString pathOf(const QString &contentsFolder, const QString &name)
 }
 
 // The content of a metadata file: a bounded regular file (never through a link) holding a JSON
-// object with canonical ids. Throws VexoError otherwise.
-PortableContent read(const QString &path);
+// object with canonical ids. Throws VexoError otherwise. stamp: as readRegularFile gives it.
+PortableContent read(const QString &path, std::optional<FileStamp> *stamp = nullptr);
 
-// What read() gave for one file: the content, or the error it threw.
+// What read() gave for one file: the content, or the error it threw; and the stamp of the file
+// it opened, none when it could open none.
 struct ReadResult {
     PortableContent content;
     std::exception_ptr error;
+    std::optional<FileStamp> stamp;
 };
 
 // read() of every named file, on all cores, in the order of names: a full load spends most of

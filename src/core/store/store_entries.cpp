@@ -84,7 +84,7 @@ void removeStoreEntry(const QString &root, const QString &path, EntryKind kind)
         throw VexoError(QStringLiteral("Cannot delete %1: %2").arg(path, file.errorString()));
 }
 
-QByteArray readRegularFile(const QString &path, qint64 maxBytes)
+QByteArray readRegularFile(const QString &path, qint64 maxBytes, std::optional<FileStamp> *stamp)
 {
     const auto tooLarge = [maxBytes] { return QStringLiteral("it is larger than %1 bytes").arg(maxBytes); };
 #ifdef Q_OS_UNIX
@@ -97,7 +97,10 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes)
     }
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     struct stat status { };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+    const bool known = ::fstat(fd, &status) == 0;
+    if (known && stamp)
+        *stamp = FileStamp::of(status);
+    if (!known || !S_ISREG(status.st_mode))
         refuse(path, notRegularText());
     if (status.st_size > maxBytes)
         refuse(path, tooLarge());
@@ -123,6 +126,7 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes)
     bytes.truncate(done);
     return bytes;
 #else
+    Q_UNUSED(stamp);
     QFile file(path);
     const QFileInfo info(path);
     if (info.isSymLink())

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "store/file_stamp.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // The store acts only on its own entries: nothing is read, written, renamed or removed through
 // a symbolic link planted in it, and files are read with a bound.
@@ -30,7 +34,9 @@ enum class EntryKind { File, Folder };
 void removeStoreEntry(const QString &root, const QString &path, EntryKind kind);
 
 // The bytes of a regular file of at most maxBytes, opened without following a link. Throws
-// VexoError for a link, a folder, a device or a pipe, a larger file or a read error.
-QByteArray readRegularFile(const QString &path, qint64 maxBytes);
+// VexoError for a link, a folder, a device or a pipe, a larger file or a read error. stamp, when
+// given, receives the stamp of the file opened, taken before its first byte is read: set even
+// when the read then fails, left as it was when no file could be opened.
+QByteArray readRegularFile(const QString &path, qint64 maxBytes, std::optional<FileStamp> *stamp = nullptr);
 
 } // namespace vexo::storeEntries
