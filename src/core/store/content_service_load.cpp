@@ -147,7 +147,11 @@ void ContentService::loadContents(const FolderReadHook &whenRead)
         const std::vector<metadataFiles::ReadResult> read = metadataFiles::readAll(contentsFolder, names);
         if (whenRead)
             whenRead(names, read);
-        hashes.reserve(read.size());
+        // Every metadata file is read anyway: a stale index costs nothing more to rewrite. A current
+        // one is left as it is, and its entries are not gathered (a store's worth of them).
+        const bool indexCurrent = index.isCurrent();
+        if (!indexCurrent)
+            hashes.reserve(read.size());
         // A reload leaves the cache as a fresh start would: what another program deleted or spoiled
         // meanwhile goes.
         const bool reloading = cachedCount() > 0;
@@ -162,7 +166,8 @@ void ContentService::loadContents(const FolderReadHook &whenRead)
                 const PortableContent content = settleAndCheck(root, result.content, staged);
                 if (reloading)
                     readable.insert(content.packedId());
-                hashes.push_back({ content.packedContentHash(), metadataFiles::idOf(names.at(i)) });
+                if (!indexCurrent)
+                    hashes.push_back({ content.packedContentHash(), metadataFiles::idOf(names.at(i)) });
             } catch (const std::exception &error) {
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
@@ -171,8 +176,7 @@ void ContentService::loadContents(const FolderReadHook &whenRead)
             if (!readable.contains(PackedUuid(id)))
                 uncacheContent(id);
         }
-        // Every metadata file was read anyway: a stale index costs nothing more to rewrite.
-        if (!index.isCurrent())
+        if (!indexCurrent)
             index.rebuild(hashes, stamp);
         // What is left staged belongs to no committed metadata: an import that never finished.
         for (const QString &id : staged)
