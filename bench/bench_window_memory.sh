@@ -3,7 +3,7 @@
 # against the same window over an empty store in the same run; prints the difference per
 # certificate (target: 1.2 KB). Runs offscreen; settings go to a private folder.
 #
-#   bench/bench_window_memory.sh [BUILD_DIR] [CERTIFICATES]
+#   [FIRST_START=1] bench/bench_window_memory.sh [BUILD_DIR] [CERTIFICATES]
 set -euo pipefail
 
 build=${1:-"$(dirname "$0")/../build"}
@@ -18,6 +18,10 @@ subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNUL
 print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$app" --documents "$1" --screenshot "$work/shot.png"
 }
 
+# A store the application writes keeps its hash index current; the generator writes none, and the
+# first start that finds it missing rebuilds it. One listing writes it first, so the window opens the
+# store as it usually finds it; FIRST_START=1 measures the start that rebuilds it.
+[ "${FIRST_START:-0}" = 1 ] || "$build/bin/vexocert" --documents "$work/full" -q list >/dev/null
 empty=$(peak_kib "$work/empty")
 full=$(peak_kib "$work/full")
 awk -v e="$empty" -v f="$full" -v n="$count" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
