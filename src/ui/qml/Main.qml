@@ -26,20 +26,21 @@ ApplicationWindow {
     // Qt 6.4's qmllint has no type for a locale.
     locale: Qt.locale(AppLocalizations.languageCode) // qmllint disable type
 
-    // The page on top, told to whoever switches the trace on ("vexo.window.info=true"): a program
-    // that drives the real window from outside sees what it shows.
-    LoggingCategory {
-        id: windowLog
-        name: "vexo.window"
-        defaultLogLevel: LoggingCategory.Warning
-    }
-
     StackView {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
         initialItem: HomeScreen { id: homeScreen }
         onCurrentItemChanged: console.info(windowLog, "Page shown: " + (currentItem ? currentItem.objectName : ""))
+    }
+
+    // The page on top, told to whoever switches the trace on ("vexo.window.info=true"): a program
+    // that drives the real window from outside sees what it shows. Declared after the stack, as
+    // objects are completed last first and the stack shows its first page as it completes.
+    LoggingCategory {
+        id: windowLog
+        name: "vexo.window"
+        defaultLogLevel: LoggingCategory.Warning
     }
 
     // In the overlay, above every dialog and its scrim.
