@@ -21,6 +21,23 @@ const char *findBytes(const char *haystack, std::size_t size, std::string_view n
     return static_cast<const char *>(memmem(haystack, size, needle.data(), needle.size()));
 }
 
+// The bytes of digests are evenly spread, so that the first byte of a needle is as rare as any: a
+// memchr for it, then a comparison, outruns memmem, which can barely skip with a needle of a few
+// bytes.
+const char *findDigestBytes(const char *haystack, std::size_t size, std::string_view needle)
+{
+    const char *const end = haystack + size;
+    for (const char *at = haystack; static_cast<std::size_t>(end - at) >= needle.size(); ++at) {
+        at = static_cast<const char *>(
+            memchr(at, needle.front(), static_cast<std::size_t>(end - at) - needle.size() + 1));
+        if (!at)
+            return nullptr;
+        if (std::memcmp(at + 1, needle.data() + 1, needle.size() - 1) == 0)
+            return at;
+    }
+    return nullptr;
+}
+
 constexpr auto none = std::pair<std::size_t, std::size_t>(std::string_view::npos, 0);
 
 bool isHexDigits(std::string_view text)
@@ -69,7 +86,7 @@ struct DigitsInBytes {
             std::size_t at = from;
             if (!whole.empty()) {
                 const char *hit
-                    = findBytes(bytes.data() + from + before, bytes.size() - from - before, whole);
+                    = findDigestBytes(bytes.data() + from + before, bytes.size() - from - before, whole);
                 if (!hit)
                     break;
                 at = static_cast<std::size_t>(hit - bytes.data()) - before;
