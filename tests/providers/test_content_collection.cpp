@@ -30,6 +30,17 @@ QStringList filtered(ContentCollection &collection, const ContentFilterState &st
     return names(pick(collection, collection.filter(state)));
 }
 
+// The names of the contents that matchesSearch finds, newest first as the view shows them.
+QStringList plainSearch(const QList<PortableContent> &contents, const QString &query)
+{
+    QStringList kept;
+    for (auto it = contents.crbegin(); it != contents.crend(); ++it) {
+        if (matchesSearch(*it, query))
+            kept.append(it->name());
+    }
+    return kept;
+}
+
 QString at(int minute)
 {
     return QStringLiteral("2024-05-01T10:%1:00.000").arg(minute, 2, 10, QLatin1Char('0'));
@@ -131,14 +142,6 @@ TEST(ContentCollection, SearchAgreesWithThePlainRuleOnAwkwardTexts)
         makeContent({ QStringLiteral("Tab\tand\nlines"), at(4),
             Json { { "recipient", "İpek" }, { "issuer", 42 } }, QString() }),
     };
-    const auto plainRule = [&contents](const QString &query) {
-        QStringList kept;
-        for (auto it = contents.crbegin(); it != contents.crend(); ++it) {
-            if (matchesSearch(*it, query))
-                kept.append(it->name());
-        }
-        return kept;
-    };
     const QStringList queries { QStringLiteral("b") + QChar(u'\0') + QStringLiteral("c"), "cd", "bc", "İ",
         "i̇stanbul", "ŞEHİR", "t-h", "HEX", "cdef01", "ABCDEF0123Z", "تخرج", loneSurrogate, "n\nl", "z5-cert",
         "\t", " ", "i̇pek", "42" };
@@ -148,7 +151,7 @@ TEST(ContentCollection, SearchAgreesWithThePlainRuleOnAwkwardTexts)
     for (const QString &query : queries) {
         ContentFilterState state;
         state.searchQuery = query;
-        EXPECT_EQ(filtered(collection, state), plainRule(query)) << query.toStdString();
+        EXPECT_EQ(filtered(collection, state), plainSearch(contents, query)) << query.toStdString();
     }
     // The same after its newest content was replaced.
     const qsizetype newest = collection.newestFirst().front();
@@ -266,14 +269,6 @@ TEST(ContentCollection, HexQueriesFindInPackedHashesWhatThePlainRuleFinds)
             stored[i].hash, {}, QStringLiteral("x") }));
     ContentCollection collection;
     collection.reset(ContentCollection::Prepared(contents));
-    const auto plainRule = [&contents](const QString &query) {
-        QStringList kept;
-        for (auto it = contents.crbegin(); it != contents.crend(); ++it) {
-            if (matchesSearch(*it, query))
-                kept.append(it->name());
-        }
-        return kept;
-    };
     // What the index finds for the whole collection, and for each content on its own.
     const auto found = [&collection](const QString &query) {
         ContentFilterState state;
@@ -309,7 +304,7 @@ TEST(ContentCollection, HexQueriesFindInPackedHashesWhatThePlainRuleFinds)
         { "a hex query ending in another letter", first.left(5) + QLatin1Char('g'), {} },
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(plainRule(c.query), c.expected) << c.label;
+        EXPECT_EQ(plainSearch(contents, c.query), c.expected) << c.label;
         EXPECT_EQ(found(c.query), c.expected) << c.label;
     }
 
@@ -326,7 +321,7 @@ TEST(ContentCollection, HexQueriesFindInPackedHashesWhatThePlainRuleFinds)
             const QString query = first.mid(offset, length);
             EXPECT_TRUE(found(query).contains("mint")) << query.toStdString();
             for (const QString &near : { query, changed(query, 0), changed(query, length - 1) })
-                EXPECT_EQ(found(near), plainRule(near)) << near.toStdString();
+                EXPECT_EQ(found(near), plainSearch(contents, near)) << near.toStdString();
         }
     }
 }
