@@ -119,8 +119,11 @@ void readPage(const ContentPageModel &pages)
         benchmark::DoNotOptimize(pages.index(row, 0).data(ContentListModel::ContentRole));
 }
 
-// Two queries typed in turn: a name being typed, or text that no field holds (every field scanned).
-const QString typedQueries[2][2] = { { "recipient 12", "recipient 123" }, { "zqx", "zqxj" } };
+// Two queries typed in turn: a name being typed, text that no field holds (every field scanned),
+// or the start of a certificate hash, a few of which hold it at an even and at an odd length.
+const QString typedQueries[3][2]
+    = { { "recipient 12", "recipient 123" }, { "zqx", "zqxj" }, { "5a3f", "5a3f0" } };
+const char *const queryNames[3] = { "a name", "no match", "hex" };
 
 void BM_Keystroke(benchmark::State &state)
 {
@@ -373,13 +376,13 @@ void BM_StartUp(benchmark::State &state)
 void registerBenchmarks(int large)
 {
     benchmark::RegisterBenchmark("BM_Keystroke", BM_Keystroke)
-        ->ArgsProduct({ { large / 10, large }, { 0, 1 } })
-        ->ArgNames({ "contents", "nomatch" })
+        ->ArgsProduct({ { large / 10, large }, { 0, 1, 2 } })
+        ->ArgNames({ "contents", "query" })
         ->Unit(benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark("BM_KeystrokeRecomputedAtEachRead", BM_KeystrokeRecomputedAtEachRead)
-        ->ArgsProduct({ { large }, { 0, 1 } })
-        ->ArgNames({ "contents", "nomatch" })
+        ->ArgsProduct({ { large }, { 0, 1, 2 } })
+        ->ArgNames({ "contents", "query" })
         ->Unit(benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark("BM_KeystrokeWithCertificateFilters", BM_KeystrokeWithCertificateFilters)
@@ -447,22 +450,21 @@ void printRatios(const vexo::bench::RecordingReporter &times, int large)
         : large % 1000 == 0                          ? std::to_string(large / 1000) + "k"
                                                      : n;
     const char *const at = label.c_str();
-    for (const std::string mode : { "0", "1" }) {
-        const double small = timeOf("BM_Keystroke/contents:" + tenth + "/nomatch:" + mode); // ms
-        const double whole = timeOf("BM_Keystroke/contents:" + n + "/nomatch:" + mode);
-        const double reference
-            = timeOf("BM_KeystrokeRecomputedAtEachRead/contents:" + n + "/nomatch:" + mode);
+    for (int query = 0; query < 3; ++query) {
+        const std::string mode = std::to_string(query);
+        const double small = timeOf("BM_Keystroke/contents:" + tenth + "/query:" + mode); // ms
+        const double whole = timeOf("BM_Keystroke/contents:" + n + "/query:" + mode);
+        const double reference = timeOf("BM_KeystrokeRecomputedAtEachRead/contents:" + n + "/query:" + mode);
         if (small <= 0 || whole <= 0)
             continue;
-        std::printf(
-            "keystroke nomatch=%s: %s %.2f ms = %.2f x the 16 ms frame; %s/a tenth = %.1f (linear: 10)",
-            mode.c_str(), at, whole, whole / 16.0, at, whole / small);
+        std::printf("keystroke (%s): %s %.2f ms = %.2f x the 16 ms frame; %s/a tenth = %.1f (linear: 10)",
+            queryNames[query], at, whole, whole / 16.0, at, whole / small);
         if (reference > 0)
             std::printf(
                 "; recompute-at-each-read reference %.1f ms = %.1f x slower", reference, reference / whole);
         std::printf("\n");
     }
-    const double unsorted = timeOf("BM_Keystroke/contents:" + n + "/nomatch:0");
+    const double unsorted = timeOf("BM_Keystroke/contents:" + n + "/query:0");
     const char *const typed[] = { "search keystroke", "issuer keystroke (all shown)" };
     const double allShown = timeOf("BM_KeystrokeWithCertificateFilters/contents:" + n + "/typed:2");
     for (int mode = 0; mode < 2; ++mode) {

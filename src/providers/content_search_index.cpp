@@ -9,13 +9,6 @@ namespace vexo {
 
 namespace {
 
-bool isLowerHex(QStringView text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
-    });
-}
-
 void appendField(std::string &text, const QString &field)
 {
     text += searchFold(field).toStdString();
@@ -28,6 +21,86 @@ const char *findBytes(const char *haystack, std::size_t size, std::string_view n
     return static_cast<const char *>(memmem(haystack, size, needle.data(), needle.size()));
 }
 
+// The bytes of digests are evenly spread, so that the first byte of a needle is as rare as any: a
+// memchr for it, then a comparison, outruns memmem, which can barely skip with a needle of a few
+// bytes.
+const char *findDigestBytes(const char *haystack, std::size_t size, std::string_view needle)
+{
+    const char *const end = haystack + size;
+    for (const char *at = haystack; static_cast<std::size_t>(end - at) >= needle.size(); ++at) {
+        at = static_cast<const char *>(
+            memchr(at, needle.front(), static_cast<std::size_t>(end - at) - needle.size() + 1));
+        if (!at)
+            return nullptr;
+        if (std::memcmp(at + 1, needle.data() + 1, needle.size() - 1) == 0)
+            return at;
+    }
+    return nullptr;
+}
+
+constexpr auto none = std::pair<std::size_t, std::size_t>(std::string_view::npos, 0);
+
+bool isHexDigits(std::string_view text)
+{
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+int hexValue(char digit)
+{
+    return digit <= '9' ? digit - '0' : digit - 'a' + 10;
+}
+
+// Hexadecimal digits as they lie in bytes of two digits each, when the first digit is the high
+// half of a byte or the low one: whole bytes, and a half byte at either end.
+struct DigitsInBytes {
+    int lead = -1; // the low half of the first byte, when the digits start there
+    std::string whole;
+    int trail = -1; // the high half of the last byte, when a digit is left over
+
+    DigitsInBytes(std::string_view digits, bool fromLowHalf)
+    {
+        if (fromLowHalf) {
+            lead = hexValue(digits.front());
+            digits.remove_prefix(1);
+        }
+        for (; digits.size() >= 2; digits.remove_prefix(2))
+            whole += static_cast<char>(hexValue(digits[0]) << 4 | hexValue(digits[1]));
+        if (!digits.empty())
+            trail = hexValue(digits.front());
+    }
+
+    std::size_t span() const { return (lead >= 0 ? 1 : 0) + whole.size() + (trail >= 0 ? 1 : 0); }
+
+    bool halvesFit(const unsigned char *at) const
+    {
+        return (lead < 0 || (at[0] & 0xf) == lead) && (trail < 0 || at[span() - 1] >> 4 == trail);
+    }
+
+    std::pair<std::size_t, std::size_t> find(std::string_view bytes, std::size_t from) const
+    {
+        const std::size_t length = span();
+        const std::size_t before = lead >= 0 ? 1 : 0;
+        while (from + length <= bytes.size()) {
+            // With one or two digits there is no whole byte to look for: every byte is a place to try.
+            std::size_t at = from;
+            if (!whole.empty()) {
+                const char *hit
+                    = findDigestBytes(bytes.data() + from + before, bytes.size() - from - before, whole);
+                if (!hit)
+                    break;
+                at = static_cast<std::size_t>(hit - bytes.data()) - before;
+                if (at + length > bytes.size())
+                    break;
+            }
+            if (halvesFit(reinterpret_cast<const unsigned char *>(bytes.data()) + at))
+                return { at, length };
+            from = at + 1;
+        }
+        return none;
+    }
+};
+
 } // namespace
 
 ContentSearchIndex::Entry ContentSearchIndex::makeEntry(const SearchableTexts &texts)
@@ -36,8 +109,9 @@ ContentSearchIndex::Entry ContentSearchIndex::makeEntry(const SearchableTexts &t
     for (const QString &word : texts.words)
         appendField(entry.text, word);
     const QString hash = texts.contentHash.toLower();
-    if (isLowerHex(hash))
-        entry.hexHash = hash.toStdString() + '\0';
+    const PackedDigest digest(hash);
+    if (digest.bytes())
+        entry.hash = *digest.bytes();
     else
         appendField(entry.text, hash);
     return entry;
@@ -54,7 +128,9 @@ void ContentSearchIndex::reserve(std::size_t contents)
 void ContentSearchIndex::appendSegment(const Entry &entry, qsizetype slot)
 {
     m_text.append(entry.text);
-    m_hashes.append(entry.hexHash);
+    m_hashes.append(entry.hash
+            ? std::string_view(reinterpret_cast<const char *>(entry.hash->data()), entry.hash->size())
+            : std::string_view());
     m_slots.push_back(static_cast<std::int32_t>(slot));
 }
 
@@ -112,18 +188,34 @@ std::string ContentSearchIndex::foldedNeedle(std::string_view lowerNeedle)
     return searchFold(QString::fromUtf8(lowerNeedle.data(), qsizetype(lowerNeedle.size()))).toStdString();
 }
 
-bool ContentSearchIndex::couldBeHex(std::string_view needle)
+ContentSearchIndex::Find ContentSearchIndex::textFind(std::string_view needle)
 {
-    return std::all_of(needle.begin(), needle.end(),
-        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return [needle](std::string_view bytes, std::size_t from) {
+        const char *hit = findBytes(bytes.data() + from, bytes.size() - from, needle);
+        return hit ? std::pair(static_cast<std::size_t>(hit - bytes.data()), needle.size()) : none;
+    };
+}
+
+std::vector<ContentSearchIndex::Find> ContentSearchIndex::hashFinds(std::string_view needle)
+{
+    std::vector<Find> finds;
+    if (needle.empty() || !isHexDigits(needle))
+        return finds;
+    for (const bool fromLowHalf : { false, true }) {
+        DigitsInBytes digits(needle, fromLowHalf);
+        if (digits.span() <= std::tuple_size_v<PackedDigest::Bytes>)
+            finds.push_back([digits = std::move(digits)](std::string_view bytes, std::size_t from) {
+                return digits.find(bytes, from);
+            });
+    }
+    return finds;
 }
 
 void ContentSearchIndex::markMatches(std::string_view lowerNeedle, std::vector<char> &matched) const
 {
     const std::string needle = foldedNeedle(lowerNeedle);
-    m_text.markMatches(needle, m_slots, matched);
-    if (couldBeHex(needle))
-        m_hashes.markMatches(needle, m_slots, matched);
+    m_text.markMatches({ textFind(needle) }, m_slots, matched);
+    m_hashes.markMatches(hashFinds(needle), m_slots, matched);
 }
 
 bool ContentSearchIndex::matches(qsizetype slot, std::string_view lowerNeedle) const
@@ -132,11 +224,14 @@ bool ContentSearchIndex::matches(qsizetype slot, std::string_view lowerNeedle) c
     const std::size_t segment = m_segmentOf[slot];
     if (segment >= m_slots.size() || m_slots[segment] != slot)
         return false; // a dead slot
-    const auto holds = [&needle](std::string_view bytes) {
-        return findBytes(bytes.data(), bytes.size(), needle) != nullptr;
+    const auto holds = [](std::string_view bytes, const Find &find) {
+        return find(bytes, 0).first != std::string_view::npos;
     };
-    return holds(m_text.segmentBytes(segment))
-        || (couldBeHex(needle) && holds(m_hashes.segmentBytes(segment)));
+    const std::string_view hash = m_hashes.segmentBytes(segment);
+    const std::vector<Find> hashFound = hashFinds(needle);
+    return holds(m_text.segmentBytes(segment), textFind(needle))
+        || std::any_of(
+            hashFound.begin(), hashFound.end(), [&](const Find &find) { return holds(hash, find); });
 }
 
 std::string_view ContentSearchIndex::Buffer::segmentBytes(std::size_t segment) const
@@ -163,33 +258,40 @@ void ContentSearchIndex::Buffer::append(std::string_view segment)
 }
 
 void ContentSearchIndex::Buffer::markMatches(
-    std::string_view needle, const Slots &slotOfSegment, std::vector<char> &matched) const
+    const std::vector<Find> &finds, const Slots &slotOfSegment, std::vector<char> &matched) const
 {
+    if (finds.empty())
+        return;
+    const auto markIn = [&](const Block &block) {
+        for (const Find &find : finds)
+            markMatchesIn(block, find, slotOfSegment, matched);
+    };
     // Below a few blocks, handing them to other threads costs more than it saves.
     constexpr std::size_t blocksWorthSharing = 8;
     if (blocks.size() < blocksWorthSharing) {
-        for (const Block &block : blocks)
-            markMatchesIn(block, needle, slotOfSegment, matched);
+        std::for_each(blocks.begin(), blocks.end(), markIn);
         return;
     }
     // Each block marks the slots of its own segments, so no two threads write the same byte; the
     // calling thread takes part.
-    QtConcurrent::blockingMap(
-        blocks, [&](const Block &block) { markMatchesIn(block, needle, slotOfSegment, matched); });
+    QtConcurrent::blockingMap(blocks, markIn);
 }
 
 void ContentSearchIndex::Buffer::markMatchesIn(
-    const Block &block, std::string_view needle, const Slots &slotOfSegment, std::vector<char> &matched) const
+    const Block &block, const Find &find, const Slots &slotOfSegment, std::vector<char> &matched) const
 {
     std::size_t from = 0;
     std::size_t segment = block.firstSegment;
     while (from < block.bytes.size()) {
-        const char *hit = findBytes(block.bytes.data() + from, block.bytes.size() - from, needle);
-        if (!hit)
+        const auto [at, length] = find(block.bytes, from);
+        if (at == std::string_view::npos)
             break;
-        const auto at = static_cast<std::size_t>(hit - block.bytes.data());
         while (ends[segment] <= at)
             ++segment;
+        if (at + length > ends[segment]) {
+            from = at + 1; // across two hashes
+            continue;
+        }
         if (slotOfSegment[segment] >= 0)
             matched[static_cast<std::size_t>(slotOfSegment[segment])] = 1;
         // One hit is enough: go on with the next content.

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "models/content_search.h"
+#include "utils/packed_text.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +17,9 @@ namespace vexo {
 // The folded search text (searchFold) of every content, laid out in two flat UTF-8 buffers so that a
 // keystroke costs one pass of a fast substring search over memory read in order, instead of
 // one search per content. Every content's fields end in '\0', so a query without '\0' never
-// matches across two fields or two contents. Certificate hashes that are plain hexadecimal sit
-// in a buffer of their own, which a query holding any other character cannot match.
+// matches across two fields or two contents. Certificate hashes of 64 hexadecimal digits sit in
+// a buffer of their own as their 32 bytes, half the bytes to read, searched only for a query of
+// hexadecimal digits (the only kind that can match them), digit by digit inside one hash.
 //
 // The buffers are the only copy of the folded texts. A content replaced or removed leaves its
 // segment behind as dead space, skipped by the search, until the dead space outgrows the live
@@ -23,8 +27,8 @@ namespace vexo {
 class ContentSearchIndex {
 public:
     struct Entry {
-        std::string text; // the words of a content (and a hash that is not plain hex)
-        std::string hexHash; // the certificate hash when it is plain lower-case hexadecimal
+        std::string text; // the words of a content (and a hash that is not 64 hex digits)
+        std::optional<PackedDigest::Bytes> hash; // the certificate hash when it is 64 hex digits
     };
     // Folds each field as the search compares them.
     static Entry makeEntry(const SearchableTexts &texts);
@@ -51,6 +55,9 @@ private:
     // Slots and segment numbers in 32 bits: there is one of each per content, and a window holds
     // far fewer than two thousand million contents. A dead segment's slot is -1.
     using Slots = std::vector<std::int32_t>;
+    // The first match of a query in bytes at or after from: where it starts and how many bytes it
+    // takes (in the hashes, the bytes its digits fall in), or npos.
+    using Find = std::function<std::pair<std::size_t, std::size_t>(std::string_view bytes, std::size_t from)>;
     struct Buffer {
         struct Block {
             std::size_t firstSegment;
@@ -67,13 +74,17 @@ private:
         std::size_t segmentSize(std::size_t segment) const { return segmentBytes(segment).size(); }
         std::string_view segmentBytes(std::size_t segment) const;
         void append(std::string_view segment);
+        // Every way the query can lie in the bytes, each searched for on its own; a match must lie
+        // inside one segment.
         void markMatches(
-            std::string_view needle, const Slots &slotOfSegment, std::vector<char> &matched) const;
-        void markMatchesIn(const Block &block, std::string_view needle, const Slots &slotOfSegment,
+            const std::vector<Find> &finds, const Slots &slotOfSegment, std::vector<char> &matched) const;
+        void markMatchesIn(const Block &block, const Find &find, const Slots &slotOfSegment,
             std::vector<char> &matched) const;
     };
     static std::string foldedNeedle(std::string_view lowerNeedle);
-    static bool couldBeHex(std::string_view needle);
+    static Find textFind(std::string_view needle);
+    // None unless the needle is 1 to 64 hexadecimal digits.
+    static std::vector<Find> hashFinds(std::string_view needle);
     void appendSegment(const Entry &entry, qsizetype slot);
     void kill(qsizetype slot);
     void compactIfMostlyDead();

@@ -1,6 +1,7 @@
 #include "content_collection.h"
 #include "models/content_search.h"
 #include "provider_test_support.h"
+#include "utils/sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,17 @@ QList<PortableContent> pick(const ContentCollection &collection, const QList<qsi
 QStringList filtered(ContentCollection &collection, const ContentFilterState &state)
 {
     return names(pick(collection, collection.filter(state)));
+}
+
+// The names of the contents that matchesSearch finds, newest first as the view shows them.
+QStringList plainSearch(const QList<PortableContent> &contents, const QString &query)
+{
+    QStringList kept;
+    for (auto it = contents.crbegin(); it != contents.crend(); ++it) {
+        if (matchesSearch(*it, query))
+            kept.append(it->name());
+    }
+    return kept;
 }
 
 QString at(int minute)
@@ -130,14 +142,6 @@ TEST(ContentCollection, SearchAgreesWithThePlainRuleOnAwkwardTexts)
         makeContent({ QStringLiteral("Tab\tand\nlines"), at(4),
             Json { { "recipient", "İpek" }, { "issuer", 42 } }, QString() }),
     };
-    const auto plainRule = [&contents](const QString &query) {
-        QStringList kept;
-        for (auto it = contents.crbegin(); it != contents.crend(); ++it) {
-            if (matchesSearch(*it, query))
-                kept.append(it->name());
-        }
-        return kept;
-    };
     const QStringList queries { QStringLiteral("b") + QChar(u'\0') + QStringLiteral("c"), "cd", "bc", "İ",
         "i̇stanbul", "ŞEHİR", "t-h", "HEX", "cdef01", "ABCDEF0123Z", "تخرج", loneSurrogate, "n\nl", "z5-cert",
         "\t", " ", "i̇pek", "42" };
@@ -147,7 +151,7 @@ TEST(ContentCollection, SearchAgreesWithThePlainRuleOnAwkwardTexts)
     for (const QString &query : queries) {
         ContentFilterState state;
         state.searchQuery = query;
-        EXPECT_EQ(filtered(collection, state), plainRule(query)) << query.toStdString();
+        EXPECT_EQ(filtered(collection, state), plainSearch(contents, query)) << query.toStdString();
     }
     // The same after its newest content was replaced.
     const qsizetype newest = collection.newestFirst().front();
@@ -242,6 +246,84 @@ TEST(ContentCollection, SearchOverManyIndexBlocksAgreesWithThePlainRule)
     for (int i = 0; i < 700; ++i)
         collection.remove((i * 31) % collection.size());
     check("after changes");
+}
+
+// A certificate hash of 64 hex digits is searched in its packed bytes digit by digit: a query of
+// any length, starting at an even or an odd digit, matches inside one hash and never across two
+// neighbours, exactly as the plain rule finds it; other hashes are searched as text.
+TEST(ContentCollection, HexQueriesFindInPackedHashesWhatThePlainRuleFinds)
+{
+    const QString first = Sha256::hex("first");
+    const QString second = Sha256::hex("second"); // the first's neighbour in the index
+    const QString upper = Sha256::hex("upper");
+    const QString digits63 = Sha256::hex("short").left(63);
+    // Names and standard without hex digits, so that only the hashes hold them.
+    const struct {
+        const char *name;
+        QString hash;
+    } stored[] = { { "mint", first }, { "sky", second }, { "moon", upper.toUpper() }, { "sun", digits63 },
+        { "pluto", QStringLiteral("dd44ff") }, { "jury", QStringLiteral("Z5-hash-0123") } };
+    QList<PortableContent> contents;
+    for (int i = 0; i < int(std::size(stored)); ++i)
+        contents.append(makeContent({ QString::fromUtf8(stored[i].name), at(i), Json::object(),
+            stored[i].hash, {}, QStringLiteral("x") }));
+    ContentCollection collection;
+    collection.reset(ContentCollection::Prepared(contents));
+    // What the index finds for the whole collection, and for each content on its own.
+    const auto found = [&collection](const QString &query) {
+        ContentFilterState state;
+        state.searchQuery = query;
+        const QStringList all = filtered(collection, state);
+        QStringList eachOnItsOwn;
+        for (qsizetype row = collection.size() - 1; row >= 0; --row) {
+            if (collection.passes(collection.slotOf(row), state))
+                eachOnItsOwn.append(collection.at(row).name());
+        }
+        EXPECT_EQ(all, eachOnItsOwn) << query.toStdString();
+        return all;
+    };
+
+    const struct {
+        const char *label;
+        QString query;
+        QStringList expected;
+    } cases[] = {
+        { "a whole hash", first, { "mint" } },
+        { "a whole hash typed upper-case", first.toUpper(), { "mint" } },
+        { "the start of a hash, odd length", first.left(7), { "mint" } },
+        { "the end of a hash from an odd digit", first.right(9), { "mint" } },
+        { "the end of a hash from an even digit", first.right(10), { "mint" } },
+        { "the end of one hash and the start of the next", first.right(5) + second.left(5), {} },
+        { "across two hashes, whole bytes on either side", first.right(4) + second.left(6), {} },
+        { "the end of a hash and a digit more", first.right(8) + QLatin1Char('0'), {} },
+        { "longer than any hash", first + QLatin1Char('0'), {} },
+        { "a hash stored upper-case", upper.mid(11, 20), { "moon" } },
+        { "a hash of 63 digits, kept as text", digits63.mid(1, 10), { "sun" } },
+        { "a short hex hash, kept as text", QStringLiteral("D44F"), { "pluto" } },
+        { "a hash that is not hex, kept as text", QStringLiteral("hash-01"), { "jury" } },
+        { "a hex query ending in another letter", first.left(5) + QLatin1Char('g'), {} },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(plainSearch(contents, c.query), c.expected) << c.label;
+        EXPECT_EQ(found(c.query), c.expected) << c.label;
+    }
+
+    // Every length at even and odd digits, at the start and the end of the hash, and each with its
+    // first or last digit changed, which must then match only where the plain rule finds it.
+    const auto changed = [](QString query, qsizetype at) {
+        query[at] = QChar(u"123456789abcdef0"[QStringLiteral("0123456789abcdef").indexOf(query.at(at))]);
+        return query;
+    };
+    for (qsizetype length = 1; length <= 64; ++length) {
+        for (const qsizetype offset : { qsizetype(0), qsizetype(1), 63 - length, 64 - length }) {
+            if (offset < 0 || offset + length > 64)
+                continue;
+            const QString query = first.mid(offset, length);
+            EXPECT_TRUE(found(query).contains("mint")) << query.toStdString();
+            for (const QString &near : { query, changed(query, 0), changed(query, length - 1) })
+                EXPECT_EQ(found(near), plainSearch(contents, near)) << near.toStdString();
+        }
+    }
 }
 
 // A look-up finds the first of two contents with the same id, and the other once that one is gone.

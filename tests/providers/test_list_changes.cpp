@@ -10,6 +10,7 @@
 #include "models/content_search.h"
 #include "models/content_tags.h"
 #include "provider_test_support.h"
+#include "utils/sha256.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
@@ -25,8 +26,11 @@ namespace {
 
 const QStringList words { "Ada", "Ayşe", "Şule", "Bob", "ıi", "Straße", "ÉCOLE", "Ünal", "zz" };
 const QStringList tagPool { "a", "b", "Art", "2024", "" };
+// The last ones are parts of the hash of "1" (6b86b273...b7875b4b) from an odd digit and from an
+// even one, each also with a digit at its end changed, which no hash holds; its end; its end
+// followed by its start (no hash holds it, but neighbouring hashes in the index do); upper-case.
 const QStringList queries { "", "a", "ay", "şu", "ss", "ecole", "unal", "ZZ", "nothing", "ab12", "b",
-    "z5-cert", "i", "ı" };
+    "z5-cert", "i", "ı", "b86b27", "c86b27", "86b273f", "86b2730", "7875b4b", "b4b6b8", "6B86B2" };
 const char *const types[] = { "degree", "Degree", "honor", "" };
 const char *const issuers[] = { "Ankara Üniversitesi", "Işık Enstitüsü", "" };
 const QStringList sortKeys { "created", "name", "date", "recipient", "certificate-id" };
@@ -60,7 +64,10 @@ public:
         fields.standardName = oneIn(4) ? QStringLiteral("Other") : QStringLiteral("Z5-CERT-HASH");
         fields.standardVersion = QStringLiteral("1.0.0");
         fields.standardData = data;
-        fields.contentHash = QStringLiteral("ab%1cd").arg(below(100));
+        // Short hashes are searched as text, those of 64 digits in their packed bytes.
+        const QString digest = Sha256::hex(QByteArray::number(below(3)));
+        fields.contentHash
+            = oneIn(2) ? QStringLiteral("ab%1cd").arg(below(100)) : (oneIn(4) ? digest.toUpper() : digest);
         // Few instants, so that many certificates share one.
         fields.createdAt
             = *DateTime::fromIso8601(QStringLiteral("2024-01-01T00:0%1:00.000").arg(below(6)).toStdString());

@@ -27,12 +27,16 @@ using UuidLayout = HexLayout<16, (1u << 4) | (1u << 6) | (1u << 8) | (1u << 10)>
 // so the text always comes back exactly as it was given.
 template <typename Layout> class PackedText {
 public:
+    using Bytes = std::array<unsigned char, Layout::bytes>;
+
     PackedText() = default;
     PackedText(const QString &text); // NOLINT(google-explicit-constructor): the same text
 
     // Made on every call from the bytes, unless kept as text.
     QString text() const;
     bool isPacked() const { return std::holds_alternative<Bytes>(m_value); }
+    // Null when kept as text.
+    const Bytes *bytes() const { return std::get_if<Bytes>(&m_value); }
     qsizetype size() const;
 
     // As the texts compare (by UTF-16 code units), without making them when both are packed.
@@ -51,7 +55,6 @@ public:
     }
 
 private:
-    using Bytes = std::array<unsigned char, Layout::bytes>;
     std::variant<QString, Bytes> m_value;
 };
 
