@@ -3022,7 +3022,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ui/qml/Main.qml" line="69"/>
+        <location filename="../../ui/qml/Main.qml" line="70"/>
         <source>%1 cannot be opened: only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders and CSV files can.</source>
         <translation>لا يمكن فتح %1: لا تُفتح إلا أرشيفات الشهادات (‎.pcontent) وملفات PDF وصور PNG وJPEG والمجلدات وملفات CSV.</translation>
     </message>
@@ -3948,12 +3948,12 @@
 <context>
     <name>vexo::AppLocalizations</name>
     <message>
-        <location filename="../app_localizations.cpp" line="78"/>
+        <location filename="../app_localizations.cpp" line="80"/>
         <source>Address: %1</source>
         <translation>عنوان %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="83"/>
+        <location filename="../app_localizations.cpp" line="85"/>
         <source>Successfully created %n certificate(s)</source>
         <translation>
             <numerusform>تم إنشاء %n شهادة بنجاح</numerusform>
@@ -3965,7 +3965,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="88"/>
+        <location filename="../app_localizations.cpp" line="90"/>
         <source>Successfully created %n certificate(s), skipped %1</source>
         <translation>
             <numerusform>تم إنشاء %n شهادة (شهادات) بنجاح، تم تخطي %1</numerusform>
@@ -3977,7 +3977,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="89"/>
+        <location filename="../app_localizations.cpp" line="91"/>
         <source>%n duplicate(s)</source>
         <translation>
             <numerusform>%n مكررة</numerusform>
@@ -3989,37 +3989,37 @@
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="94"/>
+        <location filename="../app_localizations.cpp" line="96"/>
         <source>Error saving settings: %1</source>
         <translation>خطأ في حفظ الإعدادات: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="99"/>
+        <location filename="../app_localizations.cpp" line="101"/>
         <source>Failed to create certificates: %1</source>
         <translation>فشل في إنشاء الشهادات: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="104"/>
+        <location filename="../app_localizations.cpp" line="106"/>
         <source>Failed to create template: %1</source>
         <translation>فشل في إنشاء القالب: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="109"/>
+        <location filename="../app_localizations.cpp" line="111"/>
         <source>Failed to export content: %1</source>
         <translation>فشل تصدير المحتوى: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="114"/>
+        <location filename="../app_localizations.cpp" line="116"/>
         <source>Failed to process CSV file: %1</source>
         <translation>فشل في معالجة ملف CSV: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="119"/>
+        <location filename="../app_localizations.cpp" line="121"/>
         <source>Failed to update tags: %1</source>
         <translation>فشل تحديث العلامات: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="124"/>
+        <location filename="../app_localizations.cpp" line="126"/>
         <source>Found %n certificate(s) to process.</source>
         <translation>
             <numerusform>تم العثور على %n شهادة للمعالجة.</numerusform>
@@ -4031,24 +4031,24 @@
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="129"/>
+        <location filename="../app_localizations.cpp" line="131"/>
         <source>Selected file: %1</source>
         <translation>الملف المحدد: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="135"/>
+        <location filename="../app_localizations.cpp" line="137"/>
         <source>Template downloaded to: %1
 You can open it with any spreadsheet application.</source>
         <translation>تم تنزيل القالب إلى: %1
 يمكنك فتحه بأي تطبيق جدول بيانات.</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="141"/>
+        <location filename="../app_localizations.cpp" line="143"/>
         <source>Verification error: %1</source>
         <translation>خطأ في التحقق: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="146"/>
+        <location filename="../app_localizations.cpp" line="148"/>
         <source>Processing: %1 of %2</source>
         <translation>جاري المعالجة: %1 من %2</translation>
     </message>
@@ -4061,17 +4061,17 @@ You can open it with any spreadsheet application.</source>
         <translation>لا يوجد توقيع للوثوق به</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="247"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="248"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>لا يمكن فتح إلا ملف يطابق الهاش المسجل له</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="255"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="256"/>
         <source>Cannot create a temporary folder</source>
         <translation>تعذر إنشاء مجلد مؤقت</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="258"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="259"/>
         <source>No program is set up to open %1</source>
         <translation>لا يوجد برنامج مُعد لفتح %1</translation>
     </message>
@@ -4127,12 +4127,12 @@ You can open it with any spreadsheet application.</source>
         <translation>تعذر بدء الطابعة</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="179"/>
+        <location filename="../../providers/certificate_printer.cpp" line="176"/>
         <source>No file selected</source>
         <translation>لم يتم تحديد ملف</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="229"/>
+        <location filename="../../providers/certificate_printer.cpp" line="226"/>
         <source>The print dialogs cannot be shown here</source>
         <translation>لا يمكن عرض نوافذ الطباعة هنا</translation>
     </message>
@@ -4174,7 +4174,7 @@ You can open it with any spreadsheet application.</source>
     <name>vexo::ElectrumService</name>
     <message>
         <location filename="../../net/chain_lookup.cpp" line="85"/>
-        <location filename="../../net/electrum_service.cpp" line="139"/>
+        <location filename="../../net/electrum_service.cpp" line="144"/>
         <source>Electrum server credentials not initialized</source>
         <translation>لم تُضبط بيانات اعتماد خادم Electrum</translation>
     </message>
@@ -4204,53 +4204,53 @@ You can open it with any spreadsheet application.</source>
         <translation>أُلغي</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="124"/>
         <location filename="../../net/electrum_service.cpp" line="129"/>
+        <location filename="../../net/electrum_service.cpp" line="134"/>
         <source>Failed to verify profile: %1</source>
         <translation>فشل التحقق من الملف الشخصي: %1</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="143"/>
+        <location filename="../../net/electrum_service.cpp" line="148"/>
         <source>Failed to connect to Electrum server: %1</source>
         <translation>فشل الاتصال بخادم Electrum: %1</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="165"/>
+        <location filename="../../net/electrum_service.cpp" line="170"/>
         <source>Port %1 is out of range</source>
         <translation>المنفذ %1 خارج النطاق المسموح</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="184"/>
+        <location filename="../../net/electrum_service.cpp" line="189"/>
         <source>Connection timed out after %1</source>
         <translation>انتهت مهلة الاتصال بعد %1</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="207"/>
+        <location filename="../../net/electrum_service.cpp" line="212"/>
         <source>The certificate of %1 has changed: pinned SHA-256 %2, now %3. Accept the new certificate in the settings only if you trust it</source>
         <translation>تغيّرت شهادة %1: بصمة SHA-256 المثبّتة %2، والحالية %3. لا تقبل الشهادة الجديدة في الإعدادات إلا إذا كنت تثق بها</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="257"/>
+        <location filename="../../net/electrum_service.cpp" line="262"/>
         <source>Not connected to Electrum server</source>
         <translation>غير متصل بخادم Electrum</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="270"/>
+        <location filename="../../net/electrum_service.cpp" line="275"/>
         <source>Failed to send request: %1</source>
         <translation>فشل إرسال الطلب: %1</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="302"/>
+        <location filename="../../net/electrum_service.cpp" line="307"/>
         <source>Reply line longer than %1</source>
         <translation>سطر الرد أطول من %1</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="338"/>
+        <location filename="../../net/electrum_service.cpp" line="343"/>
         <source>No reply from the server within %1</source>
         <translation>لم يردّ الخادم خلال %1</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="346"/>
+        <location filename="../../net/electrum_service.cpp" line="351"/>
         <source>Connection closed</source>
         <translation>أُغلق الاتصال</translation>
     </message>

@@ -116,7 +116,7 @@
 <context>
     <name>vexo::AppLocalizations</name>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="83"/>
+        <location filename="../app_localizations.cpp" line="85"/>
         <source>Successfully created %n certificate(s)</source>
         <translation>
             <numerusform>Successfully created %n certificate</numerusform>
@@ -124,7 +124,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="88"/>
+        <location filename="../app_localizations.cpp" line="90"/>
         <source>Successfully created %n certificate(s), skipped %1</source>
         <translation>
             <numerusform>Successfully created %n certificate, skipped %1</numerusform>
@@ -132,7 +132,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="89"/>
+        <location filename="../app_localizations.cpp" line="91"/>
         <source>%n duplicate(s)</source>
         <translation>
             <numerusform>%n duplicate</numerusform>
@@ -140,7 +140,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="124"/>
+        <location filename="../app_localizations.cpp" line="126"/>
         <source>Found %n certificate(s) to process.</source>
         <translation>
             <numerusform>Found %n certificate to process.</numerusform>

@@ -2962,7 +2962,7 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../../ui/qml/Main.qml" line="69"/>
+        <location filename="../../ui/qml/Main.qml" line="70"/>
         <source>%1 cannot be opened: only certificate archives (.pcontent), PDFs, PNG and JPEG images, folders and CSV files can.</source>
         <translation>%1 açılamıyor: yalnızca sertifika arşivleri (.pcontent), PDF&apos;ler, PNG ve JPEG görüntüleri, klasörler ve CSV dosyaları açılabilir.</translation>
     </message>
@@ -3888,87 +3888,87 @@
 <context>
     <name>vexo::AppLocalizations</name>
     <message>
-        <location filename="../app_localizations.cpp" line="78"/>
+        <location filename="../app_localizations.cpp" line="80"/>
         <source>Address: %1</source>
         <translation>Adres: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="83"/>
+        <location filename="../app_localizations.cpp" line="85"/>
         <source>Successfully created %n certificate(s)</source>
         <translation>
             <numerusform>%n sertifika başarıyla oluşturuldu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="88"/>
+        <location filename="../app_localizations.cpp" line="90"/>
         <source>Successfully created %n certificate(s), skipped %1</source>
         <translation>
             <numerusform>%n sertifika başarıyla oluşturuldu, %1 atlandı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="89"/>
+        <location filename="../app_localizations.cpp" line="91"/>
         <source>%n duplicate(s)</source>
         <translation>
             <numerusform>yinelenen %n kayıt</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="94"/>
+        <location filename="../app_localizations.cpp" line="96"/>
         <source>Error saving settings: %1</source>
         <translation>Ayarlar kaydedilirken hata oluştu: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="99"/>
+        <location filename="../app_localizations.cpp" line="101"/>
         <source>Failed to create certificates: %1</source>
         <translation>Sertifikalar oluşturulamadı: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="104"/>
+        <location filename="../app_localizations.cpp" line="106"/>
         <source>Failed to create template: %1</source>
         <translation>Şablon oluşturulamadı: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="109"/>
+        <location filename="../app_localizations.cpp" line="111"/>
         <source>Failed to export content: %1</source>
         <translation>İçerik dışa aktarılamadı: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="114"/>
+        <location filename="../app_localizations.cpp" line="116"/>
         <source>Failed to process CSV file: %1</source>
         <translation>CSV dosyası işlenemedi: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="119"/>
+        <location filename="../app_localizations.cpp" line="121"/>
         <source>Failed to update tags: %1</source>
         <translation>Etiketler güncellenemedi: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app_localizations.cpp" line="124"/>
+        <location filename="../app_localizations.cpp" line="126"/>
         <source>Found %n certificate(s) to process.</source>
         <translation>
             <numerusform>İşlenecek %n sertifika bulundu.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="129"/>
+        <location filename="../app_localizations.cpp" line="131"/>
         <source>Selected file: %1</source>
         <translation>Seçilen dosya: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="135"/>
+        <location filename="../app_localizations.cpp" line="137"/>
         <source>Template downloaded to: %1
 You can open it with any spreadsheet application.</source>
         <translation>Şablon şuraya indirildi: %1
 Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="141"/>
+        <location filename="../app_localizations.cpp" line="143"/>
         <source>Verification error: %1</source>
         <translation>Doğrulama hatası: %1</translation>
     </message>
     <message>
-        <location filename="../app_localizations.cpp" line="146"/>
+        <location filename="../app_localizations.cpp" line="148"/>
         <source>Processing: %1 of %2</source>
         <translation>İşleniyor: %1 / %2</translation>
     </message>
@@ -3981,17 +3981,17 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
         <translation>Güvenilecek bir imza yok</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="247"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="248"/>
         <source>Only a file that matches its recorded hash can be opened</source>
         <translation>Yalnızca kayıtlı hash değeriyle eşleşen bir dosya açılabilir</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="255"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="256"/>
         <source>Cannot create a temporary folder</source>
         <translation>Geçici klasör oluşturulamıyor</translation>
     </message>
     <message>
-        <location filename="../../providers/archive_check_provider.cpp" line="258"/>
+        <location filename="../../providers/archive_check_provider.cpp" line="259"/>
         <source>No program is set up to open %1</source>
         <translation>%1 dosyasını açacak bir program ayarlanmamış</translation>
     </message>
@@ -4047,12 +4047,12 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
         <translation>Yazıcı başlatılamadı</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="179"/>
+        <location filename="../../providers/certificate_printer.cpp" line="176"/>
         <source>No file selected</source>
         <translation>Dosya seçilmedi</translation>
     </message>
     <message>
-        <location filename="../../providers/certificate_printer.cpp" line="229"/>
+        <location filename="../../providers/certificate_printer.cpp" line="226"/>
         <source>The print dialogs cannot be shown here</source>
         <translation>Yazdırma pencereleri burada gösterilemiyor</translation>
     </message>
@@ -4094,7 +4094,7 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
     <name>vexo::ElectrumService</name>
     <message>
         <location filename="../../net/chain_lookup.cpp" line="85"/>
-        <location filename="../../net/electrum_service.cpp" line="139"/>
+        <location filename="../../net/electrum_service.cpp" line="144"/>
         <source>Electrum server credentials not initialized</source>
         <translation>Electrum sunucusu bilgileri ayarlanmadı</translation>
     </message>
@@ -4124,53 +4124,53 @@ Herhangi bir elektronik tablo uygulamasıyla açabilirsiniz.</translation>
         <translation>İptal edildi</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="124"/>
         <location filename="../../net/electrum_service.cpp" line="129"/>
+        <location filename="../../net/electrum_service.cpp" line="134"/>
         <source>Failed to verify profile: %1</source>
         <translation>Profil doğrulanamadı: %1</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="143"/>
+        <location filename="../../net/electrum_service.cpp" line="148"/>
         <source>Failed to connect to Electrum server: %1</source>
         <translation>Electrum sunucusuna bağlanılamadı: %1</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="165"/>
+        <location filename="../../net/electrum_service.cpp" line="170"/>
         <source>Port %1 is out of range</source>
         <translation>%1 bağlantı noktası geçerli aralığın dışında</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="184"/>
+        <location filename="../../net/electrum_service.cpp" line="189"/>
         <source>Connection timed out after %1</source>
         <translation>Bağlantı %1 sonra zaman aşımına uğradı</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="207"/>
+        <location filename="../../net/electrum_service.cpp" line="212"/>
         <source>The certificate of %1 has changed: pinned SHA-256 %2, now %3. Accept the new certificate in the settings only if you trust it</source>
         <translation>%1 sertifikası değişti: sabitlenen SHA-256 %2, şimdiki %3. Yeni sertifikayı ayarlarda yalnızca ona güveniyorsanız kabul edin</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="257"/>
+        <location filename="../../net/electrum_service.cpp" line="262"/>
         <source>Not connected to Electrum server</source>
         <translation>Electrum sunucusuna bağlı değil</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="270"/>
+        <location filename="../../net/electrum_service.cpp" line="275"/>
         <source>Failed to send request: %1</source>
         <translation>İstek gönderilemedi: %1</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="302"/>
+        <location filename="../../net/electrum_service.cpp" line="307"/>
         <source>Reply line longer than %1</source>
         <translation>Yanıt satırı %1 sınırından uzun</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="338"/>
+        <location filename="../../net/electrum_service.cpp" line="343"/>
         <source>No reply from the server within %1</source>
         <translation>Sunucu %1 içinde yanıt vermedi</translation>
     </message>
     <message>
-        <location filename="../../net/electrum_service.cpp" line="346"/>
+        <location filename="../../net/electrum_service.cpp" line="351"/>
         <source>Connection closed</source>
         <translation>Bağlantı kapandı</translation>
     </message>
