@@ -7,6 +7,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace vexo {
@@ -27,60 +28,93 @@ void ContentCollection::MenuCounts::remove(const QStringList &contentTags, const
 
 class ContentCollection::Rule {
 public:
-    Rule(const ContentCollection &collection, const ContentFilterState &state)
-        : m_collection(collection)
+    // For many contents, the tags and facts criteria are decided once per distinct value.
+    enum Reach { OneContent, ManyContents };
+
+    Rule(const ContentCollection &collection, const ContentFilterState &state, Reach reach)
+        : m_entries(collection.m_entries)
+        , m_values(collection.m_values)
         , m_state(state)
         , m_facts(state.certificateCriteria())
         , m_searching(!state.searchQuery.isEmpty())
         , m_tagging(!state.selectedTags.isEmpty())
         , m_checkingFacts(!m_facts.isEmpty())
     {
+        // A standard no content carries: no number matches it.
+        if (state.selectedStandard)
+            m_standard = m_values.knownStandard(*state.selectedStandard).value_or(noStandard);
+        if (reach == OneContent)
+            return;
+        if (m_tagging) {
+            for (const QStringList &tags : m_values.allTags())
+                m_taggedByNumber.push_back(tagged(tags));
+        }
+        if (m_checkingFacts) {
+            for (const CertificateFacts &facts : m_values.allFacts())
+                m_factsByNumber.push_back(m_facts.matches(facts));
+        }
     }
 
     bool searching() const { return m_searching; }
 
     bool passes(qsizetype slot, bool textMatched) const
     {
-        const PortableContent &content = m_collection.m_contents.at(slot);
-        const Entry &entry = m_collection.m_entries[slot];
-        const DistinctValues &values = m_collection.m_values;
-        if (m_state.selectedStandard && content.standardName() != *m_state.selectedStandard)
+        const Entry &entry = m_entries[static_cast<std::size_t>(slot)];
+        if (m_standard && entry.standard != *m_standard)
             return false;
-        if ((m_searching || m_tagging) && !passesSearchAndTags(values.tags(entry.tags), textMatched))
+        if ((m_searching || m_tagging) && !passesSearchAndTags(entry.tags, textMatched))
             return false;
-        if (m_state.showRegisteredOnly && content.rps() <= 0)
+        if (m_state.showRegisteredOnly && !entry.registered)
             return false;
-        return !m_checkingFacts || m_facts.matches(values.facts(entry.facts));
+        return !m_checkingFacts || factsPass(entry.facts);
     }
 
 private:
-    bool passesSearchAndTags(const QStringList &tags, bool textMatched) const
+    static constexpr quint32 noStandard = std::numeric_limits<quint32>::max();
+
+    bool tagged(const QStringList &tags) const
+    {
+        const auto carried = [&tags](const QString &tag) { return tags.contains(tag); };
+        const QStringList &selected = m_state.selectedTags;
+        return m_state.useAndLogic ? std::all_of(selected.cbegin(), selected.cend(), carried)
+                                   : std::any_of(selected.cbegin(), selected.cend(), carried);
+    }
+
+    bool factsPass(quint32 number) const
+    {
+        return m_factsByNumber.empty() ? m_facts.matches(m_values.facts(number)) : m_factsByNumber[number];
+    }
+
+    bool passesSearchAndTags(quint32 tags, bool textMatched) const
     {
         if (!m_tagging)
             return textMatched;
-        const auto carried = [&tags](const QString &tag) { return tags.contains(tag); };
-        const QStringList &selected = m_state.selectedTags;
-        const bool tagged = m_state.useAndLogic ? std::all_of(selected.cbegin(), selected.cend(), carried)
-                                                : std::any_of(selected.cbegin(), selected.cend(), carried);
+        const bool carries = m_taggedByNumber.empty() ? tagged(m_values.tags(tags)) : m_taggedByNumber[tags];
         if (!m_searching)
-            return tagged;
-        return m_state.includeContentInTagFilter ? tagged || textMatched : tagged && textMatched;
+            return carries;
+        return m_state.includeContentInTagFilter ? carries || textMatched : carries && textMatched;
     }
 
-    const ContentCollection &m_collection;
+    const std::vector<Entry> &m_entries;
+    const DistinctValues &m_values;
     const ContentFilterState &m_state;
     const CertificateFactsRule m_facts;
     const bool m_searching;
     const bool m_tagging;
     const bool m_checkingFacts;
+    std::optional<quint32> m_standard;
+    std::vector<char> m_taggedByNumber; // by tags number, when decided once per value
+    std::vector<char> m_factsByNumber; // by facts number, likewise
 };
 
 ContentCollection::DistinctValues::DistinctValues()
     : m_tags(1)
     , m_facts(1)
+    , m_standards(1)
 {
     m_tagsNumbers.insert({}, 0);
     m_factsNumbers.insert({ QString(), QString(), QString() }, 0);
+    m_standardNumbers.insert({}, 0);
 }
 
 namespace {
@@ -111,6 +145,17 @@ quint32 ContentCollection::DistinctValues::factsNumber(const CertificateFacts &f
         QStringList { facts.foldedType, facts.foldedIssuer, facts.date }, facts, m_factsNumbers, m_facts);
 }
 
+quint32 ContentCollection::DistinctValues::standardNumber(const QString &standard)
+{
+    return numberIn(standard, standard, m_standardNumbers, m_standards);
+}
+
+std::optional<quint32> ContentCollection::DistinctValues::knownStandard(const QString &standard) const
+{
+    const auto found = m_standardNumbers.constFind(standard);
+    return found == m_standardNumbers.cend() ? std::nullopt : std::optional(*found);
+}
+
 ContentCollection::MadeEntry ContentCollection::makeEntry(const PortableContent &content)
 {
     const Json data = content.standardData();
@@ -121,6 +166,7 @@ ContentCollection::MadeEntry ContentCollection::makeEntry(const PortableContent 
     made.entry.searchedExactly
         = !(validUtf16(texts.contentHash) && std::all_of(texts.words.begin(), texts.words.end(), validUtf16));
     made.entry.createdAtMicros = content.createdAt().toMicrosSinceEpoch();
+    made.entry.registered = content.rps() > 0;
     made.tags = certificateTags(data);
     made.facts = CertificateFacts::of(data);
     return made;
@@ -132,6 +178,7 @@ ContentCollection::Entry ContentCollection::take(
     Entry entry = made.entry;
     entry.tags = values.tagsNumber(made.tags);
     entry.facts = values.factsNumber(made.facts);
+    entry.standard = values.standardNumber(standard);
     menus.add(values.tags(entry.tags), standard);
     return entry;
 }
@@ -384,11 +431,21 @@ QList<qsizetype> ContentCollection::filterSlots(const ContentFilterState &state)
         }
         return kept;
     }
-    const Rule rule(*this, state);
-    const std::vector<char> textMatched
-        = rule.searching() ? textMatches(state.searchQuery) : std::vector<char>();
+    const Rule rule(*this, state, Rule::ManyContents);
+    // Decided in slot order, a sequential pass over the entries, then read in the creation
+    // order, which visits the slots at random: one byte each instead of a whole entry.
+    std::vector<char> passed = rule.searching()
+        ? textMatches(state.searchQuery)
+        : std::vector<char>(static_cast<std::size_t>(m_contents.size()), 0);
+    qsizetype count = 0;
+    for (qsizetype slot = 0; slot < m_contents.size(); ++slot) {
+        char &decided = passed[static_cast<std::size_t>(slot)];
+        decided = isLive(slot) && rule.passes(slot, decided != 0);
+        count += decided;
+    }
+    kept.reserve(count);
     for (auto slot = m_oldestFirst.rbegin(); slot != m_oldestFirst.rend(); ++slot) {
-        if (isLive(*slot) && rule.passes(*slot, rule.searching() && textMatched[*slot]))
+        if (passed[static_cast<std::size_t>(*slot)])
             kept.append(*slot);
     }
     return kept;
@@ -398,7 +455,7 @@ bool ContentCollection::passes(qsizetype slot, const ContentFilterState &state) 
 {
     if (!state.hasActiveFilters())
         return true;
-    const Rule rule(*this, state);
+    const Rule rule(*this, state, Rule::OneContent);
     return rule.passes(slot, rule.searching() && textMatchesAt(slot, state.searchQuery));
 }
 

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace vexo {
@@ -28,12 +29,15 @@ namespace vexo {
 // binary search over the dead slots.
 class ContentCollection {
     // What filtering needs of a content beside its search texts: small, as there is one per
-    // content; its tags and facts are numbers in the collection's tables of distinct values.
+    // content, and all of it here, so that a filter over a million never reads the records; its
+    // tags, facts and standard are numbers in the collection's tables of distinct values.
     struct Entry {
         qint64 createdAtMicros = 0; // kept for a dead slot too: the creation order holds it
         quint32 tags = 0;
         quint32 facts = 0;
+        quint32 standard = 0;
         bool searchedExactly = false; // fields that are not valid UTF-16 skip the UTF-8 index
+        bool registered = false;
     };
 
     // An entry as it is made from a content, on any thread, before the tables number its values.
@@ -44,21 +48,29 @@ class ContentCollection {
         ContentSearchIndex::Entry search;
     };
 
-    // Most certificates carry one of a few tag lists, types, dates and issuers: each distinct one
-    // is kept once. Number 0 is the empty value. Values stay until the next reset.
+    // Most certificates carry one of a few tag lists, types, dates, issuers and standards: each
+    // distinct one is kept once, so that a filter decides each once. Number 0 is the empty value.
+    // Values stay until the next reset.
     class DistinctValues {
     public:
         DistinctValues();
         quint32 tagsNumber(const QStringList &tags);
         quint32 factsNumber(const CertificateFacts &facts);
+        quint32 standardNumber(const QString &standard);
+        // The number of a standard some content carried, if any did.
+        std::optional<quint32> knownStandard(const QString &standard) const;
         const QStringList &tags(quint32 number) const { return m_tags[number]; }
         const CertificateFacts &facts(quint32 number) const { return m_facts[number]; }
+        const std::vector<QStringList> &allTags() const { return m_tags; }
+        const std::vector<CertificateFacts> &allFacts() const { return m_facts; }
 
     private:
         std::vector<QStringList> m_tags;
         QHash<QStringList, quint32> m_tagsNumbers;
         std::vector<CertificateFacts> m_facts;
         QHash<QStringList, quint32> m_factsNumbers; // keyed by type, issuer and date
+        std::vector<QString> m_standards;
+        QHash<QString, quint32> m_standardNumbers;
     };
 
     // The values the filter menus offer, counted over the contents.
