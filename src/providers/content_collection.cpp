@@ -232,19 +232,19 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
         }
     }
     m_oldestFirst = oldestFirstOrder(m_entries);
-    m_slotOf.reserve(m_contents.size());
-    // The first of two equal ids wins, as a scan from the front would find it.
-    for (qsizetype slot = m_contents.size() - 1; slot >= 0; --slot)
-        m_slotOf.insert(m_contents.at(slot).packedId(), slot);
+    m_slotOf.reserve(m_contents.size(), m_contents);
+    // The first of two equal ids stays, as a scan from the front would find it.
+    for (qsizetype slot = 0; slot < m_contents.size(); ++slot)
+        m_slotOf.insert(slot, m_contents);
 }
 
-QHash<PackedUuid, qsizetype> ContentCollection::slotsById() const
+SlotsById ContentCollection::slotsById() const
 {
-    QHash<PackedUuid, qsizetype> firstSlots;
-    firstSlots.reserve(size());
-    for (qsizetype slot = m_contents.size() - 1; slot >= 0; --slot) {
+    SlotsById firstSlots;
+    firstSlots.reserve(size(), m_contents);
+    for (qsizetype slot = 0; slot < m_contents.size(); ++slot) {
         if (isLive(slot))
-            firstSlots.insert(m_contents.at(slot).packedId(), slot);
+            firstSlots.insert(slot, m_contents);
     }
     return firstSlots;
 }
@@ -284,7 +284,7 @@ qsizetype ContentCollection::rowOf(qsizetype slot) const
 
 qsizetype ContentCollection::indexOf(const QString &id) const
 {
-    const qsizetype slot = m_slotOf.value(PackedUuid(id), -1);
+    const qsizetype slot = m_slotOf.find(PackedUuid(id), m_contents);
     return slot < 0 ? -1 : rowOf(slot);
 }
 
@@ -325,10 +325,9 @@ void ContentCollection::append(PortableContent content)
     m_live.push_back(1);
     m_index.append(made.search);
     m_exactlySearched += m_entries.back().searchedExactly ? 1 : 0;
-    // The first of two equal ids wins, as a scan from the front would find it.
-    if (!m_slotOf.contains(content.packedId()))
-        m_slotOf.insert(content.packedId(), slot);
     m_contents.append(std::move(content));
+    // The first of two equal ids stays, as a scan from the front would find it.
+    m_slotOf.insert(slot, m_contents);
     if (!m_orderValid)
         return;
     // Keep the order without sorting again: newest first, after every content at least as new.
@@ -350,8 +349,11 @@ void ContentCollection::replace(qsizetype row, PortableContent content)
         m_orderValid = false;
     m_exactlySearched += (entry.searchedExactly ? 1 : 0) - (m_entries[slot].searchedExactly ? 1 : 0);
     m_entries[slot] = entry;
+    const bool sameId = m_contents.at(slot).packedId() == content.packedId();
     m_contents[slot] = std::move(content);
     m_index.replace(slot, made.search);
+    if (!sameId)
+        m_slotOf = slotsById(); // the set is keyed by the ids the slots hold
 }
 
 void ContentCollection::remove(qsizetype row)
@@ -360,17 +362,16 @@ void ContentCollection::remove(qsizetype row)
     Entry &entry = m_entries[slot];
     m_menuCounts.remove(m_values.tags(entry.tags), m_contents.at(slot).standardName());
     m_exactlySearched -= entry.searchedExactly ? 1 : 0;
-    const PackedUuid id = m_contents.at(slot).packedId();
     const bool idsDistinct = m_slotOf.size() == size();
+    if (idsDistinct)
+        m_slotOf.remove(m_contents.at(slot).packedId(), m_contents);
     // The slot stays, holding only its creation instant for the kept order.
     entry = Entry { entry.createdAtMicros };
     m_contents[slot] = PortableContent();
     m_live[static_cast<std::size_t>(slot)] = 0;
     m_deadSlots.insert(std::upper_bound(m_deadSlots.begin(), m_deadSlots.end(), slot), slot);
     m_index.remove(slot);
-    if (idsDistinct)
-        m_slotOf.remove(id);
-    else
+    if (!idsDistinct)
         m_slotOf = slotsById(); // another content may carry the same id and become the one found
 }
 

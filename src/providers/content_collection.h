@@ -5,6 +5,7 @@
 #include "models/certificate_filter.h"
 #include "models/content_tags.h"
 #include "models/portable_content.h"
+#include "slots_by_id.h"
 #include "value_counts.h"
 
 #include <QHash>
@@ -95,7 +96,7 @@ public:
         ContentSearchIndex m_index;
         DistinctValues m_values;
         std::vector<qsizetype> m_oldestFirst;
-        QHash<PackedUuid, qsizetype> m_slotOf;
+        SlotsById m_slotOf;
         MenuCounts m_menuCounts;
         qsizetype m_exactlySearched = 0;
     };
@@ -157,7 +158,7 @@ private:
     // Sorts again lazily after a replacement changed a creation instant.
     void ensureOrder() const;
     // The first live slot of each id, as a scan from the front would find it.
-    QHash<PackedUuid, qsizetype> slotsById() const;
+    SlotsById slotsById() const;
 
     QList<PortableContent> m_contents; // by slot
     std::vector<Entry> m_entries; // by slot
@@ -169,7 +170,7 @@ private:
     // newest-first order, which a new content joins at the end.
     mutable std::vector<qsizetype> m_oldestFirst;
     mutable bool m_orderValid = true;
-    QHash<PackedUuid, qsizetype> m_slotOf;
+    SlotsById m_slotOf;
     MenuCounts m_menuCounts;
     qsizetype m_exactlySearched = 0; // live entries that are searchedExactly
 };

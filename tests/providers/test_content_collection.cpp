@@ -341,6 +341,19 @@ TEST(ContentCollection, RemovingTheFirstOfTwoEqualIdsLeavesTheOtherFound)
     EXPECT_EQ(collection.indexOf(copy.id), -1);
 }
 
+// A content replaced by one with another id is found by the new id only.
+TEST(ContentCollection, ReplacingWithAnotherIdMovesTheLookUp)
+{
+    ContentCollection collection = sampleCollection();
+    const QString before = collection.at(2).id();
+    PortableContent::Fields other = collection.at(2).fields();
+    other.id = newUuid();
+    collection.replace(2, PortableContent(other));
+    EXPECT_EQ(collection.indexOf(other.id), 2);
+    EXPECT_EQ(collection.indexOf(before), -1);
+    EXPECT_EQ(collection.indexOf(collection.at(3).id()), 3);
+}
+
 TEST(ContentCollection, FilteringNeverReordersTheCollection)
 {
     ContentCollection collection = sampleCollection();
