@@ -293,8 +293,8 @@ QFuture<void> ContentProvider::initialize()
             // otherwise: a record failed its checks, or a refresh kept the order of the load before.
             QList<PortableContent> read;
             QFuture<SharedContents> early;
-            changes->load(
-                store, [&](const QStringList &, const std::vector<metadataFiles::ReadResult> &results) {
+            changes->load(store,
+                [&](const metadataFiles::Names &, const std::vector<metadataFiles::ReadResult> &results) {
                     read = recordsRead(results);
                     early = QtConcurrent::run(prepare, read);
                     // Watching a folder of many entries takes the kernel a while, and a watched

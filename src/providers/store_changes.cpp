@@ -86,25 +86,26 @@ void StoreChanges::load(ContentService &store, const ContentService::FolderReadH
     // nothing known: whatever is there later is new.
     m_listing.clear();
     QFuture<Listing> listed;
-    store.initialize([&](const QStringList &names, const std::vector<metadataFiles::ReadResult> &read) {
-        if (whenRead)
-            whenRead(names, read);
-        std::vector<std::optional<FileStamp>> stamps;
-        stamps.reserve(read.size());
-        for (const metadataFiles::ReadResult &one : read)
-            stamps.push_back(one.stamp);
-        // Kept while the load checks and caches what it read.
-        listed = QtConcurrent::run([names, stamps = std::move(stamps)] {
-            Listing listing;
-            listing.reserve(names.size());
-            for (qsizetype i = 0; i < names.size(); ++i) {
-                const QString id = metadataFiles::idOf(names.at(i));
-                if (stamps[static_cast<std::size_t>(i)] && isCanonicalUuid(id))
-                    listing.insert(QUuid::fromString(id), *stamps[static_cast<std::size_t>(i)]);
-            }
-            return listing;
+    store.initialize(
+        [&](const metadataFiles::Names &names, const std::vector<metadataFiles::ReadResult> &read) {
+            if (whenRead)
+                whenRead(names, read);
+            std::vector<std::optional<FileStamp>> stamps;
+            stamps.reserve(read.size());
+            for (const metadataFiles::ReadResult &one : read)
+                stamps.push_back(one.stamp);
+            // Kept while the load checks and caches what it read.
+            listed = QtConcurrent::run([names, stamps = std::move(stamps)] {
+                Listing listing;
+                listing.reserve(names.size());
+                for (qsizetype i = 0; i < names.size(); ++i) {
+                    const QString id = metadataFiles::idOf(names.at(i));
+                    if (stamps[static_cast<std::size_t>(i)] && isCanonicalUuid(id))
+                        listing.insert(QUuid::fromString(id), *stamps[static_cast<std::size_t>(i)]);
+                }
+                return listing;
+            });
         });
-    });
     if (listed.isValid())
         m_listing = listed.result();
 }

@@ -205,7 +205,9 @@ inline bool indexCoversStore(const TempStore &store)
     if (!index.isCurrent())
         return false;
     const QString contentsFolder = store.root() + QStringLiteral("/contents");
-    for (const QString &name : metadataFiles::names(contentsFolder)) {
+    const metadataFiles::Names names = metadataFiles::names(contentsFolder);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString name = names.at(i);
         PortableContent content;
         try {
             content = metadataFiles::read(metadataFiles::pathOf(contentsFolder, name));

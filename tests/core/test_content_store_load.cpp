@@ -4,6 +4,8 @@
 #include "store/store_entries.h"
 #include "utils/sha256.h"
 
+#include <QTemporaryDir>
+
 #include <functional>
 
 #include <sys/stat.h>
@@ -15,6 +17,25 @@ namespace {
 
 const QByteArray firstBytes = QByteArray(3000, 'a');
 const QByteArray secondBytes = QByteArray("second file\n").repeated(100);
+
+// The listing decides the order of the load: names in the order of their texts, including those
+// whose UTF-8 bytes order otherwise (a character beyond U+FFFF against one of U+E000..U+FFFF).
+TEST(ContentStoreLoad, MetadataNamesAreListedInTheOrderOfTheirTexts)
+{
+    QTemporaryDir folder;
+    const QStringList written { QStringLiteral("b.json"), QString::fromUtf8("\xef\xbc\xa1.json"),
+        QString::fromUtf8("\xf0\x9f\x98\x80.json"), QStringLiteral("A.json"),
+        QString::fromUtf8("\xc3\xa7.json"), QStringLiteral("a.json") };
+    for (const QString &name : written)
+        writeBytes(folder.filePath(name), "{");
+    const metadataFiles::Names names = metadataFiles::names(folder.path());
+    QStringList listed;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        listed.append(names.at(i));
+    QStringList expected = written;
+    expected.sort(Qt::CaseSensitive);
+    EXPECT_EQ(listed, expected);
+}
 
 TEST(ContentStoreLoad, FirstStartCreatesTheStoreAndLoadsNothing)
 {
@@ -307,7 +328,7 @@ TEST(ContentStoreLoad, EachFileReadCarriesTheStampOfWhatWasRead)
     ContentService elsewhere(store.documents());
     elsewhere.initialize();
     const QString folder = store.root() + "/contents";
-    const QStringList names = metadataFiles::names(folder);
+    const metadataFiles::Names names = metadataFiles::names(folder);
 
     PortableContent::Fields fields = rewritten.fields();
     fields.name = QStringLiteral("Jane Roe");

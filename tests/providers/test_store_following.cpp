@@ -214,17 +214,19 @@ TEST(StoreFollowing, NothingWrittenDuringTheLoadIsMissed)
     changes.prepareLoad(service);
     PortableContent added;
     // Written straight to the folder: the load holds the store's lock, which other writers wait for.
-    changes.load(service, [&](const QStringList &names, const std::vector<metadataFiles::ReadResult> &) {
-        EXPECT_EQ(names.size(), 3);
-        PortableContent::Fields fields = rewritten.fields();
-        fields.name = QStringLiteral("Jane Roe");
-        const QString path = store.metadataPath(rewritten.id());
-        writeFile(files, QStringLiteral("new.json"),
-            QByteArray::fromStdString(PortableContent(std::move(fields)).toJsonText()));
-        EXPECT_TRUE(QFile::remove(path) && QFile::rename(files.filePath(QStringLiteral("new.json")), path));
-        QFile::remove(store.metadataPath(removed.id()));
-        added = store.add({ QStringLiteral("Added Person") });
-    });
+    changes.load(
+        service, [&](const metadataFiles::Names &names, const std::vector<metadataFiles::ReadResult> &) {
+            EXPECT_EQ(names.size(), 3);
+            PortableContent::Fields fields = rewritten.fields();
+            fields.name = QStringLiteral("Jane Roe");
+            const QString path = store.metadataPath(rewritten.id());
+            writeFile(files, QStringLiteral("new.json"),
+                QByteArray::fromStdString(PortableContent(std::move(fields)).toJsonText()));
+            EXPECT_TRUE(
+                QFile::remove(path) && QFile::rename(files.filePath(QStringLiteral("new.json")), path));
+            QFile::remove(store.metadataPath(removed.id()));
+            added = store.add({ QStringLiteral("Added Person") });
+        });
     EXPECT_TRUE(changes.folderChangedSinceLoad()) << "a watch begun after the load would miss them";
 
     QList<ReloadedContent> reloaded = changes.reloadChanged(service);

@@ -145,8 +145,8 @@ public:
     // caller may start on the records meanwhile (a first load caches them in this order, but for
     // those that fail their checks or settle an interrupted import) or keep the stamps of the
     // very bytes read. Not called when no folder was read.
-    using FolderReadHook
-        = std::function<void(const QStringList &names, const std::vector<metadataFiles::ReadResult> &read)>;
+    using FolderReadHook = std::function<void(
+        const metadataFiles::Names &names, const std::vector<metadataFiles::ReadResult> &read)>;
     void initialize(const FolderReadHook &whenRead = {}); // runs loadContents; never throws
     // Why the last initialize() could not read the store (empty when it could): a cache left
     // empty by an unreadable store is then not taken for an empty store.

@@ -22,7 +22,9 @@ constexpr qint64 maxAppendedIndexBytes = qint64(1) << 20;
 std::vector<ContentHashIndex::Entry> scanHashes(const QString &contentsFolder)
 {
     std::vector<ContentHashIndex::Entry> entries;
-    for (const QString &name : metadataFiles::names(contentsFolder)) {
+    const metadataFiles::Names names = metadataFiles::names(contentsFolder);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString name = names.at(i);
         try {
             entries.push_back(
                 { metadataFiles::read(metadataFiles::pathOf(contentsFolder, name)).packedContentHash(),

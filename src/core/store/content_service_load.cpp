@@ -141,7 +141,7 @@ void ContentService::loadContents(const FolderReadHook &whenRead)
         const ContentHashIndex index(root);
         const QByteArray stamp = index.folderStamp();
         std::vector<ContentHashIndex::Entry> hashes;
-        const QStringList names = metadataFiles::names(contentsFolder);
+        const metadataFiles::Names names = metadataFiles::names(contentsFolder);
         // Read on all cores first; then checked, repaired and cached one by one in the order of
         // the listing, as if each had just been read.
         const std::vector<metadataFiles::ReadResult> read = metadataFiles::readAll(contentsFolder, names);

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <numeric>
 #include <string_view>
 
@@ -18,7 +19,33 @@
 
 namespace vexo::metadataFiles {
 
-QStringList names(const QString &contentsFolder)
+QString Names::at(qsizetype i) const
+{
+    const std::size_t start = i == 0 ? 0 : m_ends[static_cast<std::size_t>(i) - 1];
+    // As QFile::decodeName reads them: UTF-8.
+    return QString::fromUtf8(
+        m_bytes.data() + start, static_cast<qsizetype>(m_ends[static_cast<std::size_t>(i)] - start));
+}
+
+namespace {
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The order of the names as texts: byte order gives it for ASCII, not where UTF-16 puts characters
+// beyond U+FFFF before U+E000..U+FFFF.
+bool textBefore(const std::string &a, const std::string &b)
+{
+    if (isAscii(a) && isAscii(b))
+        return a < b;
+    return QString::fromStdString(a) < QString::fromStdString(b);
+}
+
+} // namespace
+
+Names names(const QString &contentsFolder)
 {
     // Read with readdir rather than QDir, which asks for the status of every entry: the type
     // the folder gives is enough for all but links and file systems that give none.
@@ -27,7 +54,7 @@ QStringList names(const QString &contentsFolder)
         throw VexoError(QStringLiteral("Cannot list %1").arg(contentsFolder));
     const auto closeFolder = qScopeGuard([folder] { ::closedir(folder); });
     const int folderFd = ::dirfd(folder);
-    QStringList names;
+    std::vector<std::string> listed;
     while (const dirent *entry = ::readdir(folder)) {
         const std::string_view name(entry->d_name);
         if (!name.ends_with(".json"))
@@ -39,9 +66,17 @@ QStringList names(const QString &contentsFolder)
             isFolder = ::fstatat(folderFd, entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
         }
         if (!isFolder)
-            names.append(QFile::decodeName(entry->d_name));
+            listed.emplace_back(name);
     }
-    names.sort(Qt::CaseSensitive);
+    std::sort(listed.begin(), listed.end(), textBefore);
+    Names names;
+    names.m_ends.reserve(listed.size());
+    names.m_bytes.reserve(std::accumulate(listed.begin(), listed.end(), std::size_t(0),
+        [](std::size_t total, const std::string &name) { return total + name.size(); }));
+    for (const std::string &name : listed) {
+        names.m_bytes += name;
+        names.m_ends.push_back(names.m_bytes.size());
+    }
     return names;
 }
 
@@ -56,7 +91,7 @@ PortableContent read(const QString &path, std::optional<FileStamp> *stamp)
     return content;
 }
 
-std::vector<ReadResult> readAll(const QString &contentsFolder, const QStringList &names)
+std::vector<ReadResult> readAll(const QString &contentsFolder, const Names &names)
 {
     std::vector<ReadResult> results(static_cast<std::size_t>(names.size()));
     // Chunks of a few hundred files: few enough to cost nothing to hand out, many enough that

@@ -8,16 +8,30 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The metadata files of the store's contents folder, read as the start-up load reads them.
 namespace vexo::metadataFiles {
 
+// File names of a folder as it gives them, sorted as texts (by UTF-16 code units), kept in one
+// block: a store of many certificates lists them all at once, and the list lasts the whole load.
+class Names {
+public:
+    qsizetype size() const { return static_cast<qsizetype>(m_ends.size()); }
+    QString at(qsizetype i) const;
+
+private:
+    friend Names names(const QString &contentsFolder);
+    std::string m_bytes;
+    std::vector<std::size_t> m_ends;
+};
+
 // The names of the ".json" entries of the contents folder that are not folders, sorted; other
 // entries are passed over. Links, devices and pipes are listed so that they are reported as
 // damaged metadata. Names rather than paths: a store of many certificates lists them all at once.
 // Throws VexoError when the folder cannot be listed.
-QStringList names(const QString &contentsFolder);
+Names names(const QString &contentsFolder);
 
 inline QString pathOf(const QString &contentsFolder, const QString &name)
 {
@@ -38,7 +52,7 @@ struct ReadResult {
 
 // read() of every named file, on all cores, in the order of names: a full load spends most of
 // its time reading and decoding the metadata, which touches nothing but the file it reads.
-std::vector<ReadResult> readAll(const QString &contentsFolder, const QStringList &names);
+std::vector<ReadResult> readAll(const QString &contentsFolder, const Names &names);
 
 // The content id a metadata file is named after ("{id}.json").
 inline QString idOf(const QString &name)
