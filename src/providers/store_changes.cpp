@@ -3,13 +3,14 @@
 #include "store/content_service.h"
 #include "store/metadata_files.h"
 #include "store/store_paths.h"
-#include "utils/uuid.h"
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,19 @@ GuardedWrite updateUnlessChangedElsewhere(
 
 namespace {
 
+// The 16 bytes of the id a metadata file is named after; none unless the id is canonical (lower
+// case), the only form that comes back from its bytes as the same text.
+std::optional<PackedUuid::Bytes> canonicalIdOf(const QString &metadataName)
+{
+    const PackedUuid id(metadataFiles::idOf(metadataName));
+    return id.isPacked() ? std::optional(*id.bytes()) : std::nullopt;
+}
+
+QString textOf(const PackedUuid::Bytes &id)
+{
+    return QUuid::fromRfc4122(QByteArrayView(id.data(), id.size())).toString(QUuid::WithoutBraces);
+}
+
 std::optional<FileStamp> stampOf(const QString &path)
 {
     struct stat status { };
@@ -84,7 +98,7 @@ void StoreChanges::load(ContentService &store, const ContentService::FolderReadH
 {
     // A load that reads no folder (there is none yet, or the store could not be read) leaves
     // nothing known: whatever is there later is new.
-    m_listing.clear();
+    m_listing = {};
     QFuture<Listing> listed;
     store.initialize(
         [&](const metadataFiles::Names &names, const std::vector<metadataFiles::ReadResult> &read) {
@@ -97,35 +111,47 @@ void StoreChanges::load(ContentService &store, const ContentService::FolderReadH
             // Kept while the load checks and caches what it read.
             listed = QtConcurrent::run([names, stamps = std::move(stamps)] {
                 Listing listing;
-                listing.reserve(names.size());
+                listing.reserve(static_cast<std::size_t>(names.size()));
                 for (qsizetype i = 0; i < names.size(); ++i) {
-                    const QString id = metadataFiles::idOf(names.at(i));
-                    if (stamps[static_cast<std::size_t>(i)] && isCanonicalUuid(id))
-                        listing.insert(QUuid::fromString(id), *stamps[static_cast<std::size_t>(i)]);
+                    const std::optional<FileStamp> &stamp = stamps[static_cast<std::size_t>(i)];
+                    if (const std::optional<PackedUuid::Bytes> id = canonicalIdOf(names.at(i)); id && stamp)
+                        listing.push_back({ *id, *stamp });
                 }
+                sortById(listing);
                 return listing;
             });
         });
     if (listed.isValid())
-        m_listing = listed.result();
+        m_listing = listed.takeResult();
 }
 
 QList<ReloadedContent> StoreChanges::reloadChanged(ContentService &store)
 {
     Listing now = list(m_folder);
+    // One pass over both listings, in the order of the ids: those new, changed or gone.
     QStringList ids;
-    for (auto entry = now.cbegin(); entry != now.cend(); ++entry) {
-        const auto before = m_listing.constFind(entry.key());
-        if (before == m_listing.cend() || *before != entry.value())
-            ids.append(entry.key().toString(QUuid::WithoutBraces));
-    }
-    for (auto entry = m_listing.cbegin(); entry != m_listing.cend(); ++entry) {
-        if (!now.contains(entry.key()))
-            ids.append(entry.key().toString(QUuid::WithoutBraces));
+    auto before = m_listing.cbegin();
+    auto after = now.cbegin();
+    while (before != m_listing.cend() || after != now.cend()) {
+        if (after == now.cend() || (before != m_listing.cend() && before->id < after->id)) {
+            ids.append(textOf((before++)->id));
+        } else if (before == m_listing.cend() || after->id < before->id) {
+            ids.append(textOf((after++)->id));
+        } else {
+            if (before->stamp != after->stamp)
+                ids.append(textOf(after->id));
+            ++before;
+            ++after;
+        }
     }
     m_listing = std::move(now);
-    ids.sort();
     return reloadContents(store, ids);
+}
+
+void StoreChanges::sortById(Listing &listing)
+{
+    std::sort(
+        listing.begin(), listing.end(), [](const ListedFile &a, const ListedFile &b) { return a.id < b.id; });
 }
 
 StoreChanges::Listing StoreChanges::list(const QString &folder)
@@ -140,31 +166,27 @@ StoreChanges::Listing StoreChanges::list(const QString &folder)
     const int directoryFd = ::dirfd(directory);
     struct Entry {
         std::string name;
-        QUuid id;
-        std::optional<FileStamp> stamp;
+        std::optional<ListedFile> listed;
     };
     std::vector<Entry> entries;
     while (const dirent *entry = ::readdir(directory)) {
         if (std::string_view(entry->d_name).ends_with(".json"))
-            entries.push_back({ entry->d_name, {}, {} });
+            entries.push_back({ entry->d_name, {} });
     }
     // The status of every file is most of a large store's listing, and each call touches nothing
     // but its own entry: they run on all cores.
     QtConcurrent::blockingMap(entries, [directoryFd](Entry &entry) {
-        const QString id = metadataFiles::idOf(QFile::decodeName(entry.name.c_str()));
+        const std::optional<PackedUuid::Bytes> id = canonicalIdOf(QFile::decodeName(entry.name.c_str()));
         struct stat status { };
-        // Only a canonical (lower-case) id comes back from its 16 bytes as the same text.
-        if (!isCanonicalUuid(id)
-            || ::fstatat(directoryFd, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return;
-        entry.id = QUuid::fromString(id);
-        entry.stamp = FileStamp::of(status);
+        if (id && ::fstatat(directoryFd, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            entry.listed = ListedFile { *id, FileStamp::of(status) };
     });
-    listing.reserve(static_cast<qsizetype>(entries.size()));
+    listing.reserve(entries.size());
     for (const Entry &entry : entries) {
-        if (entry.stamp)
-            listing.insert(entry.id, *entry.stamp);
+        if (entry.listed)
+            listing.push_back(*entry.listed);
     }
+    sortById(listing);
     return listing;
 }
 

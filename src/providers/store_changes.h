@@ -3,14 +3,14 @@
 #include "models/portable_content.h"
 #include "store/content_service.h"
 #include "store/file_stamp.h"
+#include "utils/packed_text.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QUuid>
 
 #include <optional>
+#include <vector>
 
 namespace vexo {
 
@@ -61,10 +61,17 @@ public:
     bool folderChangedSinceLoad() const;
 
 private:
-    // By certificate id, kept as the 16 bytes of its canonical form: a store of a million
-    // certificates keeps this listing beside the window's records for as long as the window runs.
-    using Listing = QHash<QUuid, FileStamp>;
+    // A metadata file as listed, by the 16 bytes of its certificate's canonical id, which order as
+    // the ids' texts do.
+    struct ListedFile {
+        PackedUuid::Bytes id;
+        FileStamp stamp;
+    };
+    // Sorted by id, with no table beside it: a store of a million certificates keeps this listing
+    // beside the window's records for as long as the window runs.
+    using Listing = std::vector<ListedFile>;
     static Listing list(const QString &folder);
+    static void sortById(Listing &listing);
 
     QString m_folder;
     std::optional<FileStamp> m_folderStamp;

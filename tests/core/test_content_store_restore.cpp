@@ -64,6 +64,39 @@ TEST(ContentStoreRestore, SingleAndBulkDeletesComeBackByteForByteInTheirPlaces)
     }
 }
 
+TEST(ContentStoreRestore, APutBackTakesItsOldPlaceBeforeWhatArrivedSince)
+{
+    TempStore temp;
+    for (const char *name : { "First", "Second", "Third", "Fourth" })
+        temp.create(name);
+    ContentService store(temp.documents());
+    store.initialize();
+    const QStringList loaded = idsOf(store.allContents());
+    ASSERT_EQ(loaded.size(), 4);
+
+    // The second and the last leave; one arrives after them; a refresh reads the store again.
+    const RestorableDeletion deletion = store.deleteRestorably({ loaded[3], loaded[1] });
+    ASSERT_EQ(deletion.deleted.size(), 2);
+    const QString later = store
+                              .createContent(QStringLiteral("Later"), QStringLiteral("A certificate"), {},
+                                  Z5CertificateStandard::standardName, certificateData("Later"))
+                              .id();
+    store.initialize();
+    EXPECT_EQ(idsOf(store.allContents()), (QStringList { loaded[0], loaded[2], later }));
+
+    EXPECT_EQ(store.restoreContents(deletion.deleted).restored.size(), 2);
+    EXPECT_EQ(idsOf(store.allContents()), loaded + QStringList { later });
+
+    // Deleted and stored again under its id, a content arrives anew: last, and listed once.
+    const StoredContent third = *store.cachedContent(loaded[2]);
+    const RestorableDeletion again = store.deleteRestorably({ loaded[2] });
+    store.saveContent(third.content, {});
+    const QStringList readded { loaded[0], loaded[1], loaded[3], later, loaded[2] };
+    EXPECT_EQ(idsOf(store.allContents()), readded);
+    EXPECT_EQ(store.restoreContents(again.deleted).refused.size(), 1u);
+    EXPECT_EQ(idsOf(store.allContents()), readded);
+}
+
 TEST(ContentStoreRestore, AContentWithASpoiledBackupStaysDeletedAndIsNamed)
 {
     TempStore temp;

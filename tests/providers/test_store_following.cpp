@@ -248,6 +248,55 @@ TEST(StoreFollowing, NothingWrittenDuringTheLoadIsMissed)
     EXPECT_TRUE(changes.reloadChanged(service).isEmpty());
 }
 
+// The listings are compared in the order of the ids' texts: a change is found wherever its id
+// falls (before, among or after those listed before), each id once, in that order.
+TEST(StoreFollowing, EveryChangeIsFoundWhereverItsIdFalls)
+{
+    TemporaryStore store;
+    // The last digit group's first digit sets the variant, which orders ids as Qt's comparison
+    // does but not as their texts do.
+    const auto id = [](char first, char variant = '8') {
+        return QString(8, QLatin1Char(first)) + QStringLiteral("-0000-4000-") + QLatin1Char(variant)
+            + QStringLiteral("000-000000000000");
+    };
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(store.contentsFolder() + QLatin1Char('/') + name + QStringLiteral(".json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const auto writeRecord = [&](const QString &contentId, const QString &name) {
+        PortableContent::Fields fields = makeContent({ name }).fields();
+        fields.id = contentId;
+        write(contentId, QByteArray::fromStdString(PortableContent(std::move(fields)).toJsonText()));
+    };
+    for (const char first : { '1', '3', '5', '7' })
+        writeRecord(id(first), QStringLiteral("Before"));
+    const QString notCanonical = id('A');
+    write(notCanonical, "{}");
+    ContentService service(store.documentsDir());
+    StoreChanges changes;
+    changes.prepareLoad(service);
+    changes.load(service);
+
+    ASSERT_TRUE(QFile::remove(store.metadataPath(id('1'))) && QFile::remove(store.metadataPath(id('7'))));
+    writeRecord(id('5'), QStringLiteral("Rewritten"));
+    for (const QString &added : { id('0'), id('9'), id('f', '0') })
+        writeRecord(added, QStringLiteral("Added"));
+    write(notCanonical, "{ }");
+
+    const QList<ReloadedContent> reloaded = changes.reloadChanged(service);
+    QStringList ids;
+    for (const ReloadedContent &one : reloaded) {
+        ids.append(one.id);
+        const bool gone = one.id == id('1') || one.id == id('7');
+        EXPECT_EQ(one.content.has_value(), !gone) << one.id.toStdString();
+        if (one.content)
+            EXPECT_EQ(one.content->name(), one.id == id('5') ? "Rewritten" : "Added");
+    }
+    EXPECT_EQ(ids, (QStringList { id('0'), id('1'), id('5'), id('7'), id('9'), id('f', '0') }));
+    EXPECT_TRUE(changes.reloadChanged(service).isEmpty());
+}
+
 // The list is prepared while the store checks what it read; when the store keeps something else
 // (a later file with the same id replaces the earlier one, a refresh keeps the order it had), the
 // window shows what the store keeps, in its order.

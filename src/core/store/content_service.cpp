@@ -50,13 +50,25 @@ void ContentService::unlockStore() const
     m_lockMutex.unlock();
 }
 
+namespace {
+
+bool isHole(const StoredContent &entry, const PortableContent &hole)
+{
+    return entry.content.isCopyOf(hole);
+}
+
+} // namespace
+
 QList<PortableContent> ContentService::allContents() const
 {
+    const PortableContent hole;
     const std::lock_guard lock(m_cacheMutex);
     QList<PortableContent> contents;
-    contents.reserve(static_cast<qsizetype>(m_contents.size()));
-    for (const auto &[arrival, entry] : m_contents)
-        contents.append(entry.content);
+    contents.reserve(m_arrivalById.size());
+    for (const StoredContent &entry : m_contents) {
+        if (!isHole(entry, hole))
+            contents.append(entry.content);
+    }
     return contents;
 }
 
@@ -66,30 +78,32 @@ std::optional<StoredContent> ContentService::cachedContent(const QString &id) co
     const auto found = m_arrivalById.constFind(PackedUuid(id));
     if (found == m_arrivalById.cend())
         return std::nullopt;
-    return m_contents.at(*found);
+    return m_contents[*found];
 }
 
 qsizetype ContentService::cachedCount() const
 {
     const std::lock_guard lock(m_cacheMutex);
-    return static_cast<qsizetype>(m_contents.size());
+    return m_arrivalById.size();
 }
 
 void ContentService::cacheContent(StoredContent entry, std::optional<quint64> position)
 {
+    const PortableContent hole;
+    Q_ASSERT(!isHole(entry, hole));
     const std::lock_guard lock(m_cacheMutex);
     const auto found = m_arrivalById.constFind(entry.content.packedId());
     if (found != m_arrivalById.cend()) {
-        m_contents.at(*found) = std::move(entry);
+        m_contents[*found] = std::move(entry);
         return;
     }
-    if (position && !m_contents.contains(*position)) {
+    if (position && *position < m_contents.size() && isHole(m_contents[*position], hole)) {
         m_arrivalById.insert(entry.content.packedId(), *position);
-        m_contents.emplace(*position, std::move(entry));
+        m_contents[*position] = std::move(entry);
         return;
     }
-    m_arrivalById.insert(entry.content.packedId(), m_nextArrival);
-    m_contents.emplace_hint(m_contents.end(), m_nextArrival++, std::move(entry));
+    m_arrivalById.insert(entry.content.packedId(), m_contents.size());
+    m_contents.push_back(std::move(entry));
 }
 
 QStringList ContentService::cachedIds() const
@@ -115,7 +129,7 @@ void ContentService::uncacheContent(const QString &id)
     const auto found = m_arrivalById.find(PackedUuid(id));
     if (found == m_arrivalById.end())
         return;
-    m_contents.erase(*found);
+    m_contents[*found] = {};
     m_arrivalById.erase(found);
 }
 

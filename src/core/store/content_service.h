@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -288,12 +289,18 @@ private:
     mutable int m_lockDepth = 0;
     std::chrono::milliseconds m_lockPatience;
 
-    // Insertion-ordered cache, keyed by the order of arrival; replacing an id keeps its position,
-    // removing one touches no other entry.
+    // Insertion-ordered cache, by the order of arrival: replacing an id keeps its position,
+    // removing one touches no other entry. A removed entry leaves a hole, the empty record (no
+    // cached content is a copy of it: every record read or built has fields of its own), which a
+    // put-back at its position fills. Holes are never closed up, as a position handed out for a
+    // put-back must stay meaningful for as long as an undo keeps it: a hole holds 40 bytes once
+    // its record and files are freed, less than a node per entry would cost until more than half
+    // of what arrived in a run has left again. Blocks rather than one array: a store of a million
+    // loaded and then added to neither carries growth slack nor moves its entries while readers
+    // wait on the lock.
     mutable std::mutex m_cacheMutex;
-    std::map<quint64, StoredContent> m_contents;
-    QHash<PackedUuid, quint64> m_arrivalById;
-    quint64 m_nextArrival = 0;
+    std::deque<StoredContent> m_contents;
+    QHash<PackedUuid, quint64> m_arrivalById; // the entries that are not holes
 };
 
 } // namespace vexo
