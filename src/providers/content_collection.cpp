@@ -107,6 +107,16 @@ private:
     std::vector<char> m_factsByNumber; // by facts number, likewise
 };
 
+namespace {
+
+// How the id look-up reads the id in a slot.
+auto idsIn(const QList<PortableContent> &contents)
+{
+    return [&contents](qsizetype slot) -> const PackedUuid & { return contents.at(slot).packedId(); };
+}
+
+} // namespace
+
 ContentCollection::DistinctValues::DistinctValues()
     : m_tags(1)
     , m_facts(1)
@@ -232,19 +242,19 @@ ContentCollection::Prepared::Prepared(QList<PortableContent> contents)
         }
     }
     m_oldestFirst = oldestFirstOrder(m_entries);
-    m_slotOf.reserve(m_contents.size(), m_contents);
+    m_slotOf.reserve(m_contents.size(), idsIn(m_contents));
     // The first of two equal ids stays, as a scan from the front would find it.
     for (qsizetype slot = 0; slot < m_contents.size(); ++slot)
-        m_slotOf.insert(slot, m_contents);
+        m_slotOf.insert(slot, idsIn(m_contents));
 }
 
 SlotsById ContentCollection::slotsById() const
 {
     SlotsById firstSlots;
-    firstSlots.reserve(size(), m_contents);
+    firstSlots.reserve(size(), idsIn(m_contents));
     for (qsizetype slot = 0; slot < m_contents.size(); ++slot) {
         if (isLive(slot))
-            firstSlots.insert(slot, m_contents);
+            firstSlots.insert(slot, idsIn(m_contents));
     }
     return firstSlots;
 }
@@ -284,7 +294,7 @@ qsizetype ContentCollection::rowOf(qsizetype slot) const
 
 qsizetype ContentCollection::indexOf(const QString &id) const
 {
-    const qsizetype slot = m_slotOf.find(PackedUuid(id), m_contents);
+    const qsizetype slot = m_slotOf.find(PackedUuid(id), idsIn(m_contents));
     return slot < 0 ? -1 : rowOf(slot);
 }
 
@@ -327,7 +337,7 @@ void ContentCollection::append(PortableContent content)
     m_exactlySearched += m_entries.back().searchedExactly ? 1 : 0;
     m_contents.append(std::move(content));
     // The first of two equal ids stays, as a scan from the front would find it.
-    m_slotOf.insert(slot, m_contents);
+    m_slotOf.insert(slot, idsIn(m_contents));
     if (!m_orderValid)
         return;
     // Keep the order without sorting again: newest first, after every content at least as new.
@@ -364,7 +374,7 @@ void ContentCollection::remove(qsizetype row)
     m_exactlySearched -= entry.searchedExactly ? 1 : 0;
     const bool idsDistinct = m_slotOf.size() == size();
     if (idsDistinct)
-        m_slotOf.remove(m_contents.at(slot).packedId(), m_contents);
+        m_slotOf.remove(m_contents.at(slot).packedId(), idsIn(m_contents));
     // The slot stays, holding only its creation instant for the kept order.
     entry = Entry { entry.createdAtMicros };
     m_contents[slot] = PortableContent();

@@ -5,7 +5,7 @@
 #include "models/certificate_filter.h"
 #include "models/content_tags.h"
 #include "models/portable_content.h"
-#include "slots_by_id.h"
+#include "utils/slots_by_id.h"
 #include "value_counts.h"
 
 #include <QHash>

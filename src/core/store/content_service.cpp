@@ -57,6 +57,14 @@ bool isHole(const StoredContent &entry, const PortableContent &hole)
     return entry.content.isCopyOf(hole);
 }
 
+// How the id look-up reads the id at an arrival position.
+auto idsIn(const std::deque<StoredContent> &entries)
+{
+    return [&entries](qsizetype at) -> const PackedUuid & {
+        return entries[static_cast<std::size_t>(at)].content.packedId();
+    };
+}
+
 } // namespace
 
 QList<PortableContent> ContentService::allContents() const
@@ -75,10 +83,10 @@ QList<PortableContent> ContentService::allContents() const
 std::optional<StoredContent> ContentService::cachedContent(const QString &id) const
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_arrivalById.constFind(PackedUuid(id));
-    if (found == m_arrivalById.cend())
+    const qsizetype found = m_arrivalById.find(PackedUuid(id), idsIn(m_contents));
+    if (found < 0)
         return std::nullopt;
-    return m_contents[*found];
+    return m_contents[static_cast<std::size_t>(found)];
 }
 
 qsizetype ContentService::cachedCount() const
@@ -92,45 +100,50 @@ void ContentService::cacheContent(StoredContent entry, std::optional<quint64> po
     const PortableContent hole;
     Q_ASSERT(!isHole(entry, hole));
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_arrivalById.constFind(entry.content.packedId());
-    if (found != m_arrivalById.cend()) {
-        m_contents[*found] = std::move(entry);
+    const qsizetype found = m_arrivalById.find(entry.content.packedId(), idsIn(m_contents));
+    if (found >= 0) {
+        m_contents[static_cast<std::size_t>(found)] = std::move(entry);
         return;
     }
     if (position && *position < m_contents.size() && isHole(m_contents[*position], hole)) {
-        m_arrivalById.insert(entry.content.packedId(), *position);
         m_contents[*position] = std::move(entry);
+        m_arrivalById.insert(static_cast<qsizetype>(*position), idsIn(m_contents));
         return;
     }
-    m_arrivalById.insert(entry.content.packedId(), m_contents.size());
     m_contents.push_back(std::move(entry));
+    m_arrivalById.insert(static_cast<qsizetype>(m_contents.size()) - 1, idsIn(m_contents));
 }
 
 QStringList ContentService::cachedIds() const
 {
+    const PortableContent hole;
     const std::lock_guard lock(m_cacheMutex);
     QStringList ids;
     ids.reserve(m_arrivalById.size());
-    for (auto it = m_arrivalById.keyBegin(); it != m_arrivalById.keyEnd(); ++it)
-        ids.append(it->text());
+    for (const StoredContent &entry : m_contents) {
+        if (!isHole(entry, hole))
+            ids.append(entry.content.id());
+    }
     return ids;
 }
 
 std::optional<quint64> ContentService::cachedPosition(const QString &id) const
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_arrivalById.constFind(PackedUuid(id));
-    return found == m_arrivalById.cend() ? std::nullopt : std::optional(*found);
+    const qsizetype found = m_arrivalById.find(PackedUuid(id), idsIn(m_contents));
+    return found < 0 ? std::nullopt : std::optional(static_cast<quint64>(found));
 }
 
 void ContentService::uncacheContent(const QString &id)
 {
     const std::lock_guard lock(m_cacheMutex);
-    const auto found = m_arrivalById.find(PackedUuid(id));
-    if (found == m_arrivalById.end())
+    const PackedUuid packed(id);
+    const qsizetype found = m_arrivalById.find(packed, idsIn(m_contents));
+    if (found < 0)
         return;
-    m_contents[*found] = {};
-    m_arrivalById.erase(found);
+    // Taken out while the entry still carries its id, which the look-up reads.
+    m_arrivalById.remove(packed, idsIn(m_contents));
+    m_contents[static_cast<std::size_t>(found)] = {};
 }
 
 QString ContentService::computeHash(QByteArrayView bytes)

@@ -9,9 +9,9 @@
 #include "store/store_signatures.h"
 #include "store/verification_report.h"
 #include "utils/errors.h"
+#include "utils/slots_by_id.h"
 
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -300,7 +300,7 @@ private:
     // wait on the lock.
     mutable std::mutex m_cacheMutex;
     std::deque<StoredContent> m_contents;
-    QHash<PackedUuid, quint64> m_arrivalById; // the entries that are not holes
+    SlotsById m_arrivalById; // the entries that are not holes
 };
 
 } // namespace vexo
