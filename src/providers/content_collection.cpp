@@ -107,16 +107,6 @@ private:
     std::vector<char> m_factsByNumber; // by facts number, likewise
 };
 
-namespace {
-
-// How the id look-up reads the id in a slot.
-auto idsIn(const QList<PortableContent> &contents)
-{
-    return [&contents](qsizetype slot) -> const PackedUuid & { return contents.at(slot).packedId(); };
-}
-
-} // namespace
-
 ContentCollection::DistinctValues::DistinctValues()
     : m_tags(1)
     , m_facts(1)
@@ -128,6 +118,12 @@ ContentCollection::DistinctValues::DistinctValues()
 }
 
 namespace {
+
+// How the id look-up reads the id in a slot.
+auto idsIn(const QList<PortableContent> &contents)
+{
+    return [&contents](qsizetype slot) -> const PackedUuid & { return contents.at(slot).packedId(); };
+}
 
 // The number of value among values, known by key; a value not yet there takes the next.
 template <typename Key, typename Value>

@@ -114,6 +114,12 @@ void ContentService::cacheContent(StoredContent entry, std::optional<quint64> po
     m_arrivalById.insert(static_cast<qsizetype>(m_contents.size()) - 1, idsIn(m_contents));
 }
 
+void ContentService::reserveCache(qsizetype count)
+{
+    const std::lock_guard lock(m_cacheMutex);
+    m_arrivalById.reserve(count, idsIn(m_contents));
+}
+
 QStringList ContentService::cachedIds() const
 {
     const PortableContent hole;

@@ -274,6 +274,9 @@ private:
     // Cache writes; both take the cache lock. A content put back takes the position it had.
     void cacheContent(StoredContent entry, std::optional<quint64> position = std::nullopt);
     void uncacheContent(const QString &id);
+    // Room for that many contents in the cache's look-up, which otherwise grows by doubling and
+    // reads every id it holds again each time.
+    void reserveCache(qsizetype count);
     qsizetype cachedCount() const;
     QStringList cachedIds() const;
     std::optional<quint64> cachedPosition(const QString &id) const;

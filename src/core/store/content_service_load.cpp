@@ -155,6 +155,7 @@ void ContentService::loadContents(const FolderReadHook &whenRead)
         // A reload leaves the cache as a fresh start would: what another program deleted or spoiled
         // meanwhile goes.
         const bool reloading = cachedCount() > 0;
+        reserveCache(names.size());
         QSet<PackedUuid> readable;
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString path = metadataFiles::pathOf(contentsFolder, names.at(i));

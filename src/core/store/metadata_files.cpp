@@ -29,18 +29,21 @@ QString Names::at(qsizetype i) const
 
 namespace {
 
-bool isAscii(std::string_view text)
+// Whether a comes before b as texts (by UTF-16 code units, as QString compares): the order of
+// the UTF-8 bytes but for one difference, characters beyond U+FFFF (lead bytes F0..F4, surrogates
+// in UTF-16) before those of U+E000..U+FFFF (lead bytes EE, EF).
+bool textBefore(std::string_view a, std::string_view b)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// The order of the names as texts: byte order gives it for ASCII, not where UTF-16 puts characters
-// beyond U+FFFF before U+E000..U+FFFF.
-bool textBefore(const std::string &a, const std::string &b)
-{
-    if (isAscii(a) && isAscii(b))
-        return a < b;
-    return QString::fromStdString(a) < QString::fromStdString(b);
+    const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (inB == b.end())
+        return false;
+    if (inA == a.end())
+        return true;
+    const auto rank = [](char byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        return value == 0xEE || value == 0xEF ? value + 0x10 : int(value);
+    };
+    return rank(*inA) < rank(*inB);
 }
 
 } // namespace
