@@ -44,6 +44,12 @@ TestCase {
         const dialog = findChild(testCase.Overlay.overlay, "messageDialog")
         if (dialog)
             dialog.close()
+        // A modal dialog takes the clicks until its closing transition is over, which a busy
+        // machine draws out into the next test.
+        tryVerify(() => {
+            const left = findChild(testCase.Overlay.overlay, "messageDialog")
+            return !left || !left.visible
+        })
         messages = []
     }
 
