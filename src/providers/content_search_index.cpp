@@ -42,13 +42,7 @@ constexpr auto none = std::pair<std::size_t, std::size_t>(std::string_view::npos
 
 bool isHexDigits(std::string_view text)
 {
-    return std::all_of(
-        text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-int hexValue(char digit)
-{
-    return digit <= '9' ? digit - '0' : digit - 'a' + 10;
+    return std::all_of(text.begin(), text.end(), [](char c) { return lowerHexValue(c) >= 0; });
 }
 
 // Hexadecimal digits as they lie in bytes of two digits each, when the first digit is the high
@@ -61,13 +55,13 @@ struct DigitsInBytes {
     DigitsInBytes(std::string_view digits, bool fromLowHalf)
     {
         if (fromLowHalf) {
-            lead = hexValue(digits.front());
+            lead = lowerHexValue(digits.front());
             digits.remove_prefix(1);
         }
         for (; digits.size() >= 2; digits.remove_prefix(2))
-            whole += static_cast<char>(hexValue(digits[0]) << 4 | hexValue(digits[1]));
+            whole += static_cast<char>(lowerHexValue(digits[0]) << 4 | lowerHexValue(digits[1]));
         if (!digits.empty())
-            trail = hexValue(digits.front());
+            trail = lowerHexValue(digits.front());
     }
 
     std::size_t span() const { return (lead >= 0 ? 1 : 0) + whole.size() + (trail >= 0 ? 1 : 0); }

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QScopeGuard>
-#include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -61,11 +60,6 @@ std::optional<PackedUuid::Bytes> canonicalIdOf(const QString &metadataName)
 {
     const PackedUuid id(metadataFiles::idOf(metadataName));
     return id.isPacked() ? std::optional(*id.bytes()) : std::nullopt;
-}
-
-QString textOf(const PackedUuid::Bytes &id)
-{
-    return QUuid::fromRfc4122(QByteArrayView(id.data(), id.size())).toString(QUuid::WithoutBraces);
 }
 
 std::optional<FileStamp> stampOf(const QString &path)
@@ -134,12 +128,12 @@ QList<ReloadedContent> StoreChanges::reloadChanged(ContentService &store)
     auto after = now.cbegin();
     while (before != m_listing.cend() || after != now.cend()) {
         if (after == now.cend() || (before != m_listing.cend() && before->id < after->id)) {
-            ids.append(textOf((before++)->id));
+            ids.append(PackedUuid((before++)->id).text());
         } else if (before == m_listing.cend() || after->id < before->id) {
-            ids.append(textOf((after++)->id));
+            ids.append(PackedUuid((after++)->id).text());
         } else {
             if (before->stamp != after->stamp)
-                ids.append(textOf(after->id));
+                ids.append(PackedUuid(after->id).text());
             ++before;
             ++after;
         }

@@ -173,9 +173,11 @@ void ContentService::loadContents(const FolderReadHook &whenRead)
                 storeLog(QStringLiteral("Error loading content from %1: %2").arg(path, errorText(error)));
             }
         }
-        for (const QString &id : reloading ? cachedIds() : QStringList()) {
-            if (!readable.contains(PackedUuid(id)))
-                uncacheContent(id);
+        if (reloading) {
+            for (const QString &id : cachedIds()) {
+                if (!readable.contains(PackedUuid(id)))
+                    uncacheContent(id);
+            }
         }
         if (!indexCurrent)
             index.rebuild(hashes, stamp);

@@ -21,10 +21,9 @@ namespace vexo::metadataFiles {
 
 QString Names::at(qsizetype i) const
 {
-    const std::size_t start = i == 0 ? 0 : m_ends[static_cast<std::size_t>(i) - 1];
+    const qsizetype start = i == 0 ? 0 : m_ends.at(i - 1);
     // As QFile::decodeName reads them: UTF-8.
-    return QString::fromUtf8(
-        m_bytes.data() + start, static_cast<qsizetype>(m_ends[static_cast<std::size_t>(i)] - start));
+    return QString::fromUtf8(QByteArrayView(m_bytes).sliced(start, m_ends.at(i) - start));
 }
 
 namespace {
@@ -73,12 +72,14 @@ Names names(const QString &contentsFolder)
     }
     std::sort(listed.begin(), listed.end(), textBefore);
     Names names;
-    names.m_ends.reserve(listed.size());
-    names.m_bytes.reserve(std::accumulate(listed.begin(), listed.end(), std::size_t(0),
-        [](std::size_t total, const std::string &name) { return total + name.size(); }));
+    names.m_ends.reserve(static_cast<qsizetype>(listed.size()));
+    names.m_bytes.reserve(std::accumulate(
+        listed.begin(), listed.end(), qsizetype(0), [](qsizetype total, const std::string &name) {
+            return total + static_cast<qsizetype>(name.size());
+        }));
     for (const std::string &name : listed) {
-        names.m_bytes += name;
-        names.m_ends.push_back(names.m_bytes.size());
+        names.m_bytes += QByteArrayView(name.data(), static_cast<qsizetype>(name.size()));
+        names.m_ends.append(names.m_bytes.size());
     }
     return names;
 }

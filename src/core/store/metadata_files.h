@@ -3,12 +3,13 @@
 #include "models/portable_content.h"
 #include "store/file_stamp.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
 #include <optional>
-#include <string>
 #include <vector>
 
 // The metadata files of the store's contents folder, read as the start-up load reads them.
@@ -16,15 +17,16 @@ namespace vexo::metadataFiles {
 
 // File names of a folder as it gives them, sorted as texts (by UTF-16 code units), kept in one
 // block: a store of many certificates lists them all at once, and the list lasts the whole load.
+// Copies share the block, as Qt's containers do.
 class Names {
 public:
-    qsizetype size() const { return static_cast<qsizetype>(m_ends.size()); }
+    qsizetype size() const { return m_ends.size(); }
     QString at(qsizetype i) const;
 
 private:
     friend Names names(const QString &contentsFolder);
-    std::string m_bytes;
-    std::vector<std::size_t> m_ends;
+    QByteArray m_bytes;
+    QList<qsizetype> m_ends;
 };
 
 // The names of the ".json" entries of the contents folder that are not folders, sorted; other

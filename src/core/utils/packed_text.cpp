@@ -4,15 +4,6 @@ namespace vexo {
 
 namespace {
 
-int hexValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
-
 template <typename Layout> constexpr qsizetype textLength()
 {
     qsizetype length = 2 * static_cast<qsizetype>(Layout::bytes);
@@ -32,8 +23,8 @@ template <typename Layout> PackedText<Layout>::PackedText(const QString &text)
         for (std::size_t byte = 0; byte < Layout::bytes; ++byte) {
             if (Layout::hyphenBefore(byte) && *c++ != u'-')
                 break;
-            const int high = hexValue(*c++);
-            const int low = hexValue(*c++);
+            const int high = lowerHexValue(*c++);
+            const int low = lowerHexValue(*c++);
             if (high < 0 || low < 0)
                 break;
             bytes[byte] = static_cast<unsigned char>(high << 4 | low);

@@ -10,6 +10,16 @@
 
 namespace vexo {
 
+// The value of a lower-case hexadecimal digit, -1 for any other character.
+constexpr int lowerHexValue(char32_t c)
+{
+    if (c >= U'0' && c <= U'9')
+        return static_cast<int>(c - U'0');
+    if (c >= U'a' && c <= U'f')
+        return static_cast<int>(c - U'a') + 10;
+    return -1;
+}
+
 // Where a packed text's lower-case hexadecimal digits break with a hyphen: before the bytes
 // whose positions are set in hyphens (bit i: before byte i).
 template <std::size_t Bytes, unsigned Hyphens = 0> struct HexLayout {
@@ -31,6 +41,10 @@ public:
 
     PackedText() = default;
     PackedText(const QString &text); // NOLINT(google-explicit-constructor): the same text
+    explicit PackedText(const Bytes &bytes)
+        : m_value(bytes)
+    {
+    }
 
     // Made on every call from the bytes, unless kept as text.
     QString text() const;
